@@ -1,0 +1,34 @@
+// Kinovalvet: a catalogue of a private film collection.
+#include "core/app.h"
+#include "platform/dialogmeddelanden.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <memory>
+
+#if __has_include("mainwindow/start.h")
+#include "mainwindow/start.h"
+#define KV_HAR_HUVUDFONSTER 1
+#endif
+
+int main(int argc, char* argv[])
+{
+    QApplication program(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kinovalvet"));
+    QApplication::setOrganizationName(QStringLiteral("Kinovalvet"));
+    app().programmapp = Applikation::standard_programmapp();
+    app().sätt_meddelanden(std::make_unique<ui::Dialogmeddelanden>());
+#ifdef KV_HAR_HUVUDFONSTER
+    const int rc = starta_programmet(program);
+#else
+    QMainWindow fönster;
+    fönster.setWindowTitle(QStringLiteral("Kinovalvet"));
+    fönster.setCentralWidget(new QLabel(QStringLiteral("Kinovalvet"), &fönster));
+    fönster.resize(808, 479);
+    fönster.show();
+    const int rc = program.exec();
+#endif
+    app().stäng_alla();
+    return rc;
+}

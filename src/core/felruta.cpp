@@ -1,0 +1,18 @@
+#include "felruta.h"
+#include "app.h"
+#include "platform/meddelanden.h"
+
+namespace Module1 {
+
+QString felmeddelande_text(const Fel& fel, const QString& meddelande, const QString& plats)
+{
+    return QStringLiteral("[%1] - %2\n\n%3\n\nPlats: %4").arg(fel.nummer).arg(fel.beskrivning, meddelande, plats);
+}
+
+void visa_felmeddelande(const Fel& fel, const QString& meddelande, const QString& plats)
+{
+    app().meddelanden().msgbox(felmeddelande_text(fel, meddelande, plats), ui::Knappar::OK,
+                               ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
+}
+
+} // namespace Module1

@@ -1,0 +1,205 @@
+#include "postfil.h"
+#include "textfil.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+const QString k_sant = QStringLiteral("#TRUE#");
+const QString k_falskt = QStringLiteral("#FALSE#");
+
+bool är_blank(QChar c) { return c == u' ' || c == u'\t'; }
+bool är_radslut(QChar c) { return c == u'\r' || c == u'\n'; }
+} // namespace
+
+bool tolka_tal(const QString& text, double* ut)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    bool ok = false;
+    const double d = t.toDouble(&ok);  // C locale: "." decimal, exponent allowed
+    if (!ok || !std::isfinite(d)) return false;
+    if (ut) *ut = d;
+    return true;
+}
+
+qint64 Värde::som_tal() const
+{
+    double d = 0;
+    if (typ == Typ::Sanning) return rå == k_sant ? -1 : 0;
+    if (tolka_tal(rå, &d)) return qint64(std::nearbyint(d));
+    return 0;
+}
+
+Postläsare::Postläsare(QString innehåll) : m_text(std::move(innehåll)) {}
+
+Postläsare Postläsare::från_fil(const QString& sökväg)
+{
+    return Postläsare(textfil::läs(sökväg));
+}
+
+bool Postläsare::slut() const { return m_pos >= m_text.size(); }
+
+Postläsare::Rått Postläsare::nästa()
+{
+    const qsizetype n = m_text.size();
+    if (m_pos >= n)
+        throw Fel(Fel::EfterFilslut);
+    while (m_pos < n && är_blank(m_text[m_pos]))
+        ++m_pos;
+    Rått r;
+    if (m_pos < n && m_text[m_pos] == u'"') {
+        const qsizetype slutcitat = m_text.indexOf(u'"', m_pos + 1);
+        const qsizetype stopp = slutcitat < 0 ? n : slutcitat;
+        r.text = m_text.mid(m_pos + 1, stopp - m_pos - 1);
+        r.citerad = true;
+        m_pos = slutcitat < 0 ? n : slutcitat + 1;
+        // Anything after the closing quote up to the delimiter is dropped.
+        while (m_pos < n && m_text[m_pos] != u',' && !är_radslut(m_text[m_pos]))
+            ++m_pos;
+    } else {
+        const qsizetype start = m_pos;
+        while (m_pos < n && m_text[m_pos] != u',' && !är_radslut(m_text[m_pos]))
+            ++m_pos;
+        r.text = m_text.mid(start, m_pos - start);
+        while (!r.text.isEmpty() && är_blank(r.text.back()))
+            r.text.chop(1);
+    }
+    // Consume the delimiter: a comma, or one line end (CR LF, LF or CR).
+    if (m_pos < n) {
+        if (m_text[m_pos] == u',') {
+            ++m_pos;
+        } else if (m_text[m_pos] == u'\r') {
+            ++m_pos;
+            if (m_pos < n && m_text[m_pos] == u'\n') ++m_pos;
+        } else if (m_text[m_pos] == u'\n') {
+            ++m_pos;
+        }
+    }
+    return r;
+}
+
+QString Postläsare::läs_text()
+{
+    return nästa().text;
+}
+
+qint64 Postläsare::heltal(qint64 min, qint64 max)
+{
+    const Rått r = nästa();
+    if (!r.citerad) {
+        if (r.text.isEmpty() || r.text == k_falskt) return 0;
+        if (r.text == k_sant) return -1;
+    }
+    double d = 0;
+    if (!tolka_tal(r.text, &d))
+        throw Fel(Fel::TypFel);
+    const double avrundat = std::nearbyint(d);  // half to even, as the runtime does
+    if (avrundat < double(min) || avrundat > double(max))
+        throw Fel(Fel::Spill);
+    return qint64(avrundat);
+}
+
+qint16 Postläsare::läs_int16()
+{
+    return qint16(heltal(std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
+}
+
+qint32 Postläsare::läs_int32()
+{
+    return qint32(heltal(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
+double Postläsare::läs_tal()
+{
+    const Rått r = nästa();
+    if (!r.citerad) {
+        if (r.text.isEmpty() || r.text == k_falskt) return 0;
+        if (r.text == k_sant) return -1;
+    }
+    double d = 0;
+    if (!tolka_tal(r.text, &d))
+        throw Fel(Fel::TypFel);
+    return d;
+}
+
+bool Postläsare::läs_sanning()
+{
+    const Rått r = nästa();
+    if (r.text == k_sant || r.text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+    if (r.text == k_falskt || r.text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+    if (r.text.isEmpty()) return false;
+    double d = 0;
+    if (!tolka_tal(r.text, &d))
+        throw Fel(Fel::TypFel);
+    return d != 0;
+}
+
+Värde Postläsare::läs_värde()
+{
+    const Rått r = nästa();
+    if (r.citerad) return {Värde::Typ::Text, r.text};
+    if (r.text.isEmpty()) return {};
+    if (r.text == k_sant || r.text == k_falskt) return {Värde::Typ::Sanning, r.text};
+    if (tolka_tal(r.text, nullptr)) return {Värde::Typ::Tal, r.text};
+    return {Värde::Typ::Text, r.text};
+}
+
+namespace {
+const QLatin1String k_crlf("\r\n");
+}
+
+Postskrivare& Postskrivare::text(const QString& s)
+{
+    m_text += u'"';
+    QString t = s;
+    t.replace(u'"', u'\'');
+    m_text += t;
+    m_text += u'"';
+    m_text += k_crlf;
+    return *this;
+}
+
+Postskrivare& Postskrivare::heltal(qint64 n)
+{
+    m_text += QString::number(n);
+    m_text += k_crlf;
+    return *this;
+}
+
+Postskrivare& Postskrivare::tal(double d)
+{
+    m_text += QString::number(d, 'g', 9);
+    m_text += k_crlf;
+    return *this;
+}
+
+Postskrivare& Postskrivare::sanning(bool b)
+{
+    m_text += b ? k_sant : k_falskt;
+    m_text += k_crlf;
+    return *this;
+}
+
+Postskrivare& Postskrivare::värde(const Värde& v)
+{
+    switch (v.typ) {
+    case Värde::Typ::Text: return text(v.rå);
+    case Värde::Typ::Tom: return rad(QString());
+    case Värde::Typ::Tal:
+    case Värde::Typ::Sanning: return rad(v.rå);
+    }
+    return *this;
+}
+
+Postskrivare& Postskrivare::rad(const QString& s)
+{
+    m_text += s;
+    m_text += k_crlf;
+    return *this;
+}
+
+void Postskrivare::spara(const QString& sökväg) const
+{
+    textfil::skriv(sökväg, m_text);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The record-file codec: files written value by value, one value a line.
+// A text stands between double quotes with nothing escaped (it may span lines),
+// a number is bare with "." as decimal separator, a truth value is #TRUE# or
+// #FALSE#. A bare value ends at a comma or the line end.
+#include "fel.h"
+#include <QString>
+#include <QStringList>
+
+// A value as it stood in the file, for fields that keep whatever form they were
+// given (the bought flag of a volume).
+struct Värde {
+    enum class Typ { Tom, Tal, Text, Sanning };
+    Typ typ = Typ::Tom;
+    QString rå;  // the text, the number as written, or "#TRUE#"/"#FALSE#"
+
+    static Värde tal(qint64 n) { return {Typ::Tal, QString::number(n)}; }
+    static Värde text(const QString& s) { return {Typ::Text, s}; }
+    // Numeric reading of the value; texts that are no number give 0.
+    qint64 som_tal() const;
+    bool operator==(const Värde&) const = default;
+};
+
+class Postläsare {
+public:
+    explicit Postläsare(QString innehåll);
+    // Reads a whole file; throws Fel 53/76/75.
+    static Postläsare från_fil(const QString& sökväg);
+
+    // Each reader takes the next value; throws Fel 62 past the end, 13 when the
+    // value does not convert, 6 when it is out of range.
+    QString läs_text();
+    qint16 läs_int16();
+    qint32 läs_int32();
+    double läs_tal();
+    bool läs_sanning();
+    Värde läs_värde();
+    // The next value, or nothing at the end of the file.
+    bool slut() const;
+
+private:
+    struct Rått { QString text; bool citerad = false; };
+    Rått nästa();
+    qint64 heltal(qint64 min, qint64 max);
+
+    QString m_text;
+    qsizetype m_pos = 0;
+};
+
+class Postskrivare {
+public:
+    Postskrivare& text(const QString& s);   // a double quote inside becomes '
+    Postskrivare& heltal(qint64 n);
+    Postskrivare& tal(double d);
+    Postskrivare& sanning(bool b);
+    Postskrivare& värde(const Värde& v);
+    Postskrivare& rad(const QString& s);    // a bare line as it stands
+
+    const QString& innehåll() const { return m_text; }
+    // Writes atomically through the text-file module; throws Fel.
+    void spara(const QString& sökväg) const;
+
+private:
+    QString m_text;
+};
+
+// Parses a whole text as a number ("." decimal, optional sign and blanks).
+bool tolka_tal(const QString& text, double* ut);

@@ -1,0 +1,42 @@
+#include "text.h"
+
+namespace Module2 {
+
+QStringList dela_text(const QString& text, const QString& separator)
+{
+    const QString sep = separator.isEmpty() ? QStringLiteral(" ") : separator;
+    QStringList delar;
+    qsizetype från = 0;
+    for (;;) {
+        const qsizetype pos = text.indexOf(sep, från, Qt::CaseSensitive);
+        if (pos < 0) break;
+        delar.append(text.mid(från, pos - från));
+        från = pos + sep.size();
+    }
+    if (från < text.size())
+        delar.append(text.mid(från));
+    if (delar.isEmpty())
+        delar.append(QString());
+    return delar;
+}
+
+QString ersätt_text(const QString& text, const QString& sökt, const QString& ersättning,
+                    int start, int antal, int jämförelse)
+{
+    if (sökt.isEmpty()) return text;
+    const Qt::CaseSensitivity cs = jämförelse == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    QString resultat = text;
+    qsizetype från = qMax(0, start - 1);
+    int gjorda = 0;
+    for (;;) {
+        const qsizetype pos = resultat.indexOf(sökt, från, cs);
+        if (pos < 0) break;
+        resultat.replace(pos, sökt.size(), ersättning);
+        ++gjorda;
+        if (antal != -1 && gjorda >= antal) break;
+        från = pos + ersättning.size();
+    }
+    return resultat;
+}
+
+} // namespace Module2

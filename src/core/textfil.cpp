@@ -1,0 +1,200 @@
+#include "textfil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <array>
+
+namespace textfil {
+namespace {
+
+// Windows-1252 0x80..0x9F. The five unassigned bytes map to the C1 control with
+// the same value so that every byte survives a round trip.
+constexpr std::array<char16_t, 32> k_80_9F = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int till_1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i)
+        if (k_80_9F[i] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+bool giltig_utf8_med_hög_byte(const QByteArray& b)
+{
+    bool hög = false;
+    const auto* p = reinterpret_cast<const unsigned char*>(b.constData());
+    const qsizetype n = b.size();
+    for (qsizetype i = 0; i < n;) {
+        unsigned char c = p[i];
+        if (c < 0x80) { ++i; continue; }
+        hög = true;
+        int längd;
+        char32_t kod;
+        if (c >= 0xC2 && c <= 0xDF) { längd = 2; kod = c & 0x1F; }
+        else if (c >= 0xE0 && c <= 0xEF) { längd = 3; kod = c & 0x0F; }
+        else if (c >= 0xF0 && c <= 0xF4) { längd = 4; kod = c & 0x07; }
+        else return false;
+        if (i + längd > n) return false;
+        for (int k = 1; k < längd; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80) return false;
+            kod = (kod << 6) | (p[i + k] & 0x3F);
+        }
+        if ((längd == 3 && kod < 0x800) || (längd == 4 && (kod < 0x10000 || kod > 0x10FFFF))
+            || (kod >= 0xD800 && kod <= 0xDFFF))
+            return false;
+        i += längd;
+    }
+    return hög;
+}
+
+} // namespace
+
+QString avkoda_1252(const QByteArray& bytes)
+{
+    QString s(bytes.size(), Qt::Uninitialized);
+    QChar* ut = s.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        ut[i] = QChar(c >= 0x80 && c < 0xA0 ? k_80_9F[c - 0x80] : char16_t(c));
+    }
+    return s;
+}
+
+QString avkoda(const QByteArray& bytes, Kodning* kodning)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        if (kodning) *kodning = Kodning::Utf8;
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    }
+    if (giltig_utf8_med_hög_byte(bytes)) {
+        if (kodning) *kodning = Kodning::Utf8;
+        return QString::fromUtf8(bytes);
+    }
+    if (kodning) *kodning = Kodning::Windows1252;
+    return avkoda_1252(bytes);
+}
+
+bool ryms_i_1252(const QString& text)
+{
+    for (QChar c : text)
+        if (till_1252(c.unicode()) < 0)
+            return false;
+    return true;
+}
+
+QByteArray koda_1252(const QString& text)
+{
+    QByteArray b(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int v = till_1252(text[i].unicode());
+        b[i] = char(v < 0 ? '?' : v);
+    }
+    return b;
+}
+
+QByteArray koda(const QString& text, Kodning* kodning)
+{
+    if (ryms_i_1252(text)) {
+        if (kodning) *kodning = Kodning::Windows1252;
+        return koda_1252(text);
+    }
+    if (kodning) *kodning = Kodning::Utf8;
+    return text.toUtf8();
+}
+
+Fel läsfel(const QString& sökväg)
+{
+    const QFileInfo fi(sökväg);
+    if (!fi.absoluteDir().exists())
+        return Fel(Fel::SokvagSaknas);
+    if (!fi.exists())
+        return Fel(Fel::FilenSaknas);
+    return Fel(Fel::SokvagsAtkomst);
+}
+
+QString läs(const QString& sökväg)
+{
+    QFile f(sökväg);
+    if (QFileInfo(sökväg).isDir() || !f.open(QIODevice::ReadOnly))
+        throw läsfel(sökväg);
+    return avkoda(f.readAll());
+}
+
+QStringList dela_rader(const QString& text)
+{
+    QStringList rader;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            rader.append(text.mid(start, i - start));
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        rader.append(text.mid(start));
+    return rader;
+}
+
+QStringList läs_rader(const QString& sökväg)
+{
+    return dela_rader(läs(sökväg));
+}
+
+void rensa_attribut(const QString& sökväg)
+{
+    QFile f(sökväg);
+    if (f.exists())
+        f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
+void skriv_atomiskt(const QString& sökväg, const QByteArray& bytes)
+{
+    const QFileInfo fi(sökväg);
+    if (!fi.absoluteDir().exists())
+        throw Fel(Fel::SokvagSaknas);
+    if (fi.isDir())
+        throw Fel(Fel::SokvagsAtkomst);
+    rensa_attribut(sökväg);
+    QSaveFile f(sökväg);
+    if (!f.open(QIODevice::WriteOnly))
+        throw Fel(Fel::SokvagsAtkomst);
+    if (f.write(bytes) != bytes.size()) {
+        const bool full = f.error() == QFileDevice::ResourceError;
+        f.cancelWriting();
+        throw Fel(full ? Fel::DiskenFull : Fel::IOFel);
+    }
+    if (!f.commit())
+        throw Fel(f.error() == QFileDevice::ResourceError ? Fel::DiskenFull : Fel::SokvagsAtkomst);
+}
+
+void skriv(const QString& sökväg, const QString& text)
+{
+    skriv_atomiskt(sökväg, koda(text));
+}
+
+void skriv_rader(const QString& sökväg, const QStringList& rader)
+{
+    QString text;
+    qsizetype längd = 0;
+    for (const auto& r : rader) längd += r.size() + 2;
+    text.reserve(längd);
+    for (const auto& r : rader) {
+        text += r;
+        text += QLatin1String("\r\n");
+    }
+    skriv(sökväg, text);
+}
+
+} // namespace textfil

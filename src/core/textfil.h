@@ -1,0 +1,48 @@
+#pragma once
+// The one text-file module. Data and settings files are Windows-1252 with CR LF.
+// Readers also take LF and lone CR line ends, and read a file that is valid UTF-8
+// with non-ASCII bytes as UTF-8. Writers write Windows-1252, or UTF-8 when the text
+// holds a character Windows-1252 cannot hold, and replace the file atomically.
+#include "fel.h"
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace textfil {
+
+enum class Kodning { Windows1252, Utf8 };
+
+// Bytes to text: UTF-8 when the bytes are valid UTF-8 holding a non-ASCII byte
+// (a leading byte-order mark is dropped), Windows-1252 otherwise.
+QString avkoda(const QByteArray& bytes, Kodning* kodning = nullptr);
+QString avkoda_1252(const QByteArray& bytes);
+
+// Text to bytes: Windows-1252 when every character fits, else UTF-8.
+QByteArray koda(const QString& text, Kodning* kodning = nullptr);
+bool ryms_i_1252(const QString& text);
+QByteArray koda_1252(const QString& text);  // unmappable characters become '?'
+
+// Reads a whole file as text. Throws Fel 53/76/75.
+QString läs(const QString& sökväg);
+// Reads a file as lines; CR LF, LF and lone CR end a line. A last line without an
+// end is a line; an empty file gives no lines.
+QStringList läs_rader(const QString& sökväg);
+QStringList dela_rader(const QString& text);
+
+// Writes bytes atomically: a read-only attribute is cleared first, the new file is
+// written beside the old one and renamed over it only when complete. Throws Fel
+// (76 folder missing, 75 access denied, 61 disk full, 57 other) and leaves the old
+// file whole on failure.
+void skriv_atomiskt(const QString& sökväg, const QByteArray& bytes);
+// Writes text with the writer's encoding rule.
+void skriv(const QString& sökväg, const QString& text);
+// Writes lines, each followed by CR LF.
+void skriv_rader(const QString& sökväg, const QStringList& rader);
+
+// Clears read-only so the file can be replaced; missing files are ignored.
+void rensa_attribut(const QString& sökväg);
+
+// Error for a file that cannot be opened for reading.
+Fel läsfel(const QString& sökväg);
+
+} // namespace textfil

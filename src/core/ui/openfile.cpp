@@ -1,0 +1,94 @@
+#include "openfile.h"
+#include "core/app.h"
+#include "core/felruta.h"
+#include "platform/hjalpvisare.h"
+#include "platform/meddelanden.h"
+#include "platform/skal.h"
+#include "platform/skrivare.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace openfile {
+namespace {
+const QString k_hjälp_saknas = QStringLiteral("Rezurozoror hjälpfil saknas!");
+
+Hjalpvisare* hjälpvisare()
+{
+    const QString mapp = hjalp::hjälpmapp();
+    if (mapp.isEmpty()) {
+        app().meddelanden().msgbox(k_hjälp_saknas, ui::Knappar::OK, ui::Ikon::Utrop);
+        return nullptr;
+    }
+    auto& v = app().del<Hjalpvisare>();
+    v.sätt_mapp(mapp);
+    return &v;
+}
+
+void visa_fönster(Hjalpvisare& v)
+{
+    v.show();
+    v.raise();
+    v.activateWindow();
+}
+} // namespace
+
+void visa_hjälp(const QString& nyckelord)
+{
+    try {
+        if (auto* v = hjälpvisare()) {
+            v->visa_ämne(nyckelord);
+            visa_fönster(*v);
+        }
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då hjälpfilen skulle visas"),
+                                    QStringLiteral("openfile, Hjälpfil"));
+    }
+}
+
+void visa_hjälpsida(Hjälpsida sida)
+{
+    if (auto* v = hjälpvisare()) {
+        v->visa(Hjalpvisare::Flik(int(sida)));
+        visa_fönster(*v);
+    }
+}
+
+void öppna_fil(const QString& adress, QWidget*)
+{
+    switch (skal::bedöm(adress)) {
+    case skal::Beslut::Saknas:
+        app().meddelanden().msgbox(QStringLiteral("Sökvägen saknas!") + u'\n' + adress, ui::Knappar::OK, ui::Ikon::Utrop);
+        return;
+    case skal::Beslut::FrågaFörst:
+        if (app().meddelanden().msgbox(QStringLiteral("''%1'' kan vara ett program eller en adress av okänd typ.\n"
+                                                      "Vill du öppna den ändå?").arg(adress),
+                                       ui::Knappar::JaNej, ui::Ikon::Fråga, QString(), 2)
+            != ui::Svar::Ja)
+            return;
+        break;
+    case skal::Beslut::Öppna:
+        break;
+    }
+    skal::öppna_url(skal::som_url(adress));
+}
+
+void skriv_ut_fil(const QString& sökväg, QWidget* ägare)
+{
+    if (!QFileInfo(sökväg).isFile()) {
+        app().meddelanden().msgbox(QStringLiteral("Sökvägen saknas!") + u'\n' + sökväg, ui::Knappar::OK, ui::Ikon::Utrop);
+        return;
+    }
+    skrivare::skriv_ut_med_dialog(sökväg, ägare);
+}
+
+void radera_fil(const QString& sökväg)
+{
+    const QFileInfo fi(sökväg);
+    if (!fi.exists() && !fi.isSymLink())
+        throw Fel(fi.absoluteDir().exists() ? Fel::FilenSaknas : Fel::SokvagSaknas);
+    if (!skal::radera(sökväg, app().inställningar.papperskorgen != 0))
+        throw Fel(Fel::SokvagsAtkomst);
+}
+
+} // namespace openfile

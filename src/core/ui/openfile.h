@@ -1,0 +1,29 @@
+#pragma once
+// Help topics, opening and printing documents, and deleting files.
+#include <QString>
+
+class QWidget;
+
+namespace openfile {
+
+// Opens the help topic with this keyword in the program's help viewer. A missing
+// help folder gives "Rezurozoror hjälpfil saknas!".
+void visa_hjälp(const QString& nyckelord);
+// The help viewer at its contents, index or search page (the Help menu).
+enum class Hjälpsida { Innehåll, Index, Sök };
+void visa_hjälpsida(Hjälpsida sida);
+
+// Opens a document, folder, web or mail address with the desktop. Web and mail
+// addresses and existing documents and folders open at once; programs, scripts
+// and unknown schemes are opened only after the user agrees; a missing path gives
+// "Sökvägen saknas!" and the path, and is not passed on.
+void öppna_fil(const QString& adress, QWidget* ägare = nullptr);
+
+// Prints an HTML or text file after the print dialog.
+void skriv_ut_fil(const QString& sökväg, QWidget* ägare = nullptr);
+
+// Deletes one file, to the trash when the setting papperskorgen is on. Throws Fel
+// (53 missing, 75 could not delete) so the caller reports it.
+void radera_fil(const QString& sökväg);
+
+} // namespace openfile

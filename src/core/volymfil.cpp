@@ -1,0 +1,202 @@
+#include "volympost.h"
+#include "app.h"
+#include "backup.h"
+#include "felruta.h"
+#include "text.h"
+#include "textfil.h"
+
+#include <array>
+
+QString volymnummer_text(int nr) { return QStringLiteral("%1").arg(nr, 4, 10, QLatin1Char('0')); }
+QString volymfilnamn(int nr) { return volymnummer_text(nr) + QStringLiteral(".flm"); }
+
+namespace {
+
+// The 38 text fields of a film slot in file order, with the two integers apart.
+// Index = value number - 1 in the slot; nullptr marks the integers and the
+// reserved value 32.
+using Filmfält = QString filmpost::*;
+constexpr std::array<Filmfält, 39> k_filmfält = {
+    &filmpost::filmtitel, &filmpost::skådespelare, &filmpost::regissör, &filmpost::manus,
+    &filmpost::musik, &filmpost::producent, &filmpost::historia, &filmpost::klippare,
+    &filmpost::år, &filmpost::filmtid, &filmpost::kategori, &filmpost::kategori2,
+    nullptr /* betyg */, &filmpost::övrigt, &filmpost::slogan, &filmpost::övrigt2,
+    nullptr /* hastighet */, &filmpost::ljud, &filmpost::bildformat, &filmpost::köpdatum,
+    &filmpost::seddatum, &filmpost::orginaltitel, &filmpost::studio, &filmpost::land,
+    &filmpost::dialogspråk, &filmpost::textspråk, &filmpost::färgfilm, &filmpost::starttid,
+    &filmpost::stopptid, &filmpost::nyckelord, &filmpost::länkar, nullptr /* reserverad */,
+    &filmpost::bildsökväg1, &filmpost::bildsökväg2, &filmpost::bildsökväg3,
+    &filmpost::videokvalitet, &filmpost::åldersgräns, &filmpost::artikelnr, &filmpost::filmlänk};
+
+// A playing time with a colon in minutes: "1:30" 90, "2:" 120, "1:30:15" 90.
+QString speltid_i_minuter(const QString& tid)
+{
+    if (!tid.contains(u':'))
+        return tid;
+    const QStringList delar = Module2::dela_text(tid, QStringLiteral(":"));
+    auto tal = [](const QString& s) {
+        double d = 0;
+        if (!tolka_tal(s, &d))
+            throw Fel(Fel::TypFel);
+        return d;
+    };
+    const double minuter = delar.size() >= 2 ? tal(delar[1]) + 60 * tal(delar[0]) : 60 * tal(delar[0]);
+    return QString::number(minuter, 'g', 15);
+}
+
+void läs_film(Postläsare& in, filmpost& f)
+{
+    for (int i = 0; i < 39; ++i) {
+        switch (i) {
+        case 12: f.betyg = in.läs_int16(); break;
+        case 16: f.hastighet = in.läs_int16(); break;
+        case 31: in.läs_text(); break;
+        default:
+            f.*k_filmfält[i] = in.läs_text();
+            if (i == 9)
+                f.filmtid = speltid_i_minuter(f.filmtid);
+        }
+    }
+}
+
+void skriv_film(Postskrivare& ut, const filmpost& f)
+{
+    for (int i = 0; i < 39; ++i) {
+        switch (i) {
+        case 12: ut.heltal(f.betyg); break;
+        case 16: ut.heltal(f.hastighet); break;
+        case 31: ut.text(QString()); break;
+        default: ut.text(f.*k_filmfält[i]);
+        }
+    }
+}
+
+} // namespace
+
+namespace Module3 {
+
+Volymstatus läs_volymfil(volympost& v, const QString& sökväg)
+{
+    Postläsare in = Postläsare::från_fil(sökväg);
+    v.versionsmärke = in.läs_text();
+    if (v.versionsmärke != k_volymmärke)
+        return Volymstatus::AnnatFormat;
+    v.arkivnr = in.läs_text();
+    v.köpfilm = in.läs_värde();
+    v.filmantal = in.läs_int16();
+    v.bandtid = in.läs_text();
+    if (v.bandtid.isEmpty())
+        v.bandtid = QStringLiteral("0");
+    v.utlånad = in.läs_int16();
+    v.utlånad_till = in.läs_text();
+    v.utlånaddatum = in.läs_text();
+    v.utlånad_återlämning = in.läs_text();
+    v.anteckningar = in.läs_text();
+    v.kostnad = in.läs_text();
+    v.filmformat = in.läs_text();
+    v.filmövrigt = in.läs_text();
+    v.egen_titel = in.läs_text();
+    v.ledigtid = in.läs_text();
+    v.valfri1 = in.läs_text();
+    v.valfri2 = in.läs_text();
+    v.valfri3 = in.läs_text();
+    v.valfri4 = in.läs_text();
+    v.valfri5 = in.läs_text();
+    v.valfri6 = in.läs_text();
+    v.valfri7 = in.läs_text();
+    v.valfri8 = in.läs_text();
+    v.valfri9 = in.läs_int16();
+    v.valfri10 = in.läs_int16();
+    v.inköpsställe = in.läs_text();
+    v.omslagstyp = in.läs_text();
+    // A count the record cannot hold is refused before any slot is touched, so
+    // no caller ever walks past the 20 slots.
+    if (v.filmantal < 0 || v.filmantal > k_max_filmer) {
+        v.filmantal = 0;
+        throw Fel(Fel::IndexUtanfor);
+    }
+    for (int i = 0; i < v.filmantal; ++i)
+        läs_film(in, v.film[i]);
+    return Volymstatus::Aktuell;
+}
+
+Volymstatus läs_volymfil(const QString& sökväg, int)
+{
+    return läs_volymfil(app().aktuell_volympost, sökväg);
+}
+
+QString volymfil_innehåll(const volympost& v)
+{
+    Postskrivare ut;
+    ut.text(k_volymmärke)
+        .text(v.arkivnr)
+        .värde(v.köpfilm)
+        .heltal(v.filmantal)
+        .text(v.bandtid)
+        .heltal(v.utlånad)
+        .text(v.utlånad_till)
+        .text(v.utlånaddatum)
+        .text(v.utlånad_återlämning)
+        .text(v.anteckningar)
+        .text(v.kostnad)
+        .text(v.filmformat)
+        .text(v.filmövrigt)
+        .text(v.egen_titel)
+        .text(v.ledigtid)
+        .text(v.valfri1).text(v.valfri2).text(v.valfri3).text(v.valfri4)
+        .text(v.valfri5).text(v.valfri6).text(v.valfri7).text(v.valfri8)
+        .heltal(v.valfri9)
+        .heltal(v.valfri10)
+        .text(v.inköpsställe)
+        .text(v.omslagstyp);
+    for (const auto& f : v.film)
+        skriv_film(ut, f);
+    return ut.innehåll();
+}
+
+bool spara_volymfil(volympost& v, const QString& sökväg)
+{
+    v.versionsmärke = k_volymmärke;
+    try {
+        textfil::skriv(sökväg, volymfil_innehåll(v));
+    } catch (const Fel& fel) {
+        QString meddelande;
+        if (fel.nummer == Fel::SokvagSaknas)
+            meddelande = QStringLiteral("Hittar inte sökvägen: ") + u'\n' + sökväg;
+        else if (fel.nummer == Fel::SokvagsAtkomst)
+            meddelande = QStringLiteral("Kan inte skriva till fil. Kontrollera om filerna är skrivskyddade!");
+        else
+            meddelande = QStringLiteral("Fel vid skrivning till fil!");
+        Module1::visa_felmeddelande(fel, meddelande, QStringLiteral("Module3, spara hel fil"));
+        return false;
+    }
+    Module1::kopiera_till_backup(sökväg);
+    return true;
+}
+
+bool spara_volymfil(const QString& sökväg, int)
+{
+    return spara_volymfil(app().aktuell_volympost, sökväg);
+}
+
+} // namespace Module3
+
+namespace Module1 {
+
+void töm_volympost(volympost& v)
+{
+    const QString märke = v.versionsmärke;
+    v = volympost();
+    v.versionsmärke = märke;
+    v.köpfilm = Värde::tal(0);
+    v.filmantal = 1;
+    v.bandtid = QStringLiteral("0");
+    for (auto& f : v.film) {
+        f.betyg = -1;
+        f.hastighet = -1;
+    }
+}
+
+void töm_volympost() { töm_volympost(app().aktuell_volympost); }
+
+} // namespace Module1

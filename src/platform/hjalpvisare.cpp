@@ -1,0 +1,171 @@
+#include "hjalpvisare.h"
+#include "core/textfil.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace hjalp {
+
+QString hjälpmapp()
+{
+    QStringList kandidater;
+    const QString env = qEnvironmentVariable("KV_HELP_DIR");
+    if (!env.isEmpty())
+        kandidater << env;
+    const QString programdir = QCoreApplication::applicationDirPath();
+    kandidater << programdir + QStringLiteral("/help") << programdir + QStringLiteral("/../share/kinovalvet/help");
+    for (const auto& k : kandidater)
+        if (QFileInfo(k + QStringLiteral("/index.html")).isFile())
+            return QDir::cleanPath(k);
+    return QString();
+}
+
+QStringList nyckelord(const QString& mapp)
+{
+    QStringList ord;
+    const auto filer = QDir(mapp).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    for (const auto& f : filer) {
+        const QString namn = f.chopped(5);
+        if (namn != QLatin1String("index"))
+            ord << namn;
+    }
+    std::sort(ord.begin(), ord.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    return ord;
+}
+
+QString sida_för(const QString& mapp, const QString& nyckel)
+{
+    for (const auto& n : nyckelord(mapp))
+        if (n.compare(nyckel.trimmed(), Qt::CaseInsensitive) == 0)
+            return mapp + u'/' + n + QStringLiteral(".html");
+    return QString();
+}
+
+QStringList sök(const QString& mapp, const QString& fråga)
+{
+    const QStringList ord = fråga.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QStringList träffar;
+    if (ord.isEmpty())
+        return träffar;
+    for (const auto& n : nyckelord(mapp)) {
+        QTextDocument dok;
+        try {
+            dok.setHtml(textfil::läs(mapp + u'/' + n + QStringLiteral(".html")));
+        } catch (const Fel&) {
+            continue;
+        }
+        const QString text = n + u' ' + dok.toPlainText();
+        if (std::all_of(ord.begin(), ord.end(), [&](const QString& o) { return text.contains(o, Qt::CaseInsensitive); }))
+            träffar << n;
+    }
+    return träffar;
+}
+
+} // namespace hjalp
+
+Hjalpvisare::Hjalpvisare(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmhjälp"));
+    setWindowTitle(QStringLiteral("Kinovalvet - Hjälp"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+    auto* flikar = new QTabBar(this);
+    flikar->addTab(QStringLiteral("Innehåll"));
+    flikar->addTab(QStringLiteral("Index"));
+    flikar->addTab(QStringLiteral("Sök"));
+    m_sök = new QLineEdit(this);
+    m_lista = new QListWidget(this);
+    m_text = new QTextBrowser(this);
+    m_text->setOpenLinks(true);
+    m_text->setOpenExternalLinks(true);
+    auto* vänster = new QWidget(this);
+    auto* vl = new QVBoxLayout(vänster);
+    vl->setContentsMargins(0, 0, 0, 0);
+    vl->addWidget(flikar);
+    vl->addWidget(m_sök);
+    vl->addWidget(m_lista);
+    auto* delare = new QSplitter(this);
+    delare->addWidget(vänster);
+    delare->addWidget(m_text);
+    delare->setStretchFactor(1, 3);
+    auto* l = new QHBoxLayout(this);
+    l->addWidget(delare);
+    resize(820, 560);
+
+    connect(flikar, &QTabBar::currentChanged, this, [this](int i) { visa(Flik(i)); });
+    connect(m_sök, &QLineEdit::textChanged, this, [this] { fyll_lista(); });
+    connect(m_lista, &QListWidget::itemActivated, this, [this] { lista_vald(); });
+    connect(m_lista, &QListWidget::currentRowChanged, this, [this] { lista_vald(); });
+    m_sök->setPlaceholderText(QStringLiteral("Skriv ett sökord"));
+}
+
+void Hjalpvisare::sätt_mapp(const QString& mapp)
+{
+    m_mapp = mapp;
+    m_text->setSearchPaths({mapp});
+}
+
+void Hjalpvisare::visa(Flik flik)
+{
+    m_flik = flik;
+    if (auto* flikar = findChild<QTabBar*>())
+        flikar->setCurrentIndex(int(flik));
+    m_sök->setVisible(flik != Flik::Innehåll);
+    fyll_lista();
+    if (flik == Flik::Innehåll) {
+        m_ämne.clear();
+        m_text->setSource(QUrl::fromLocalFile(m_mapp + QStringLiteral("/index.html")));
+    }
+}
+
+void Hjalpvisare::fyll_lista()
+{
+    m_lista->blockSignals(true);
+    m_lista->clear();
+    if (m_flik == Flik::Sök)
+        m_lista->addItems(hjalp::sök(m_mapp, m_sök->text()));
+    else if (m_flik == Flik::Index) {
+        const QString filter = m_sök->text().trimmed();
+        for (const auto& n : hjalp::nyckelord(m_mapp))
+            if (filter.isEmpty() || n.startsWith(filter, Qt::CaseInsensitive))
+                m_lista->addItem(n);
+    } else
+        m_lista->addItems(hjalp::nyckelord(m_mapp));
+    m_lista->blockSignals(false);
+}
+
+void Hjalpvisare::lista_vald()
+{
+    if (auto* post = m_lista->currentItem()) {
+        m_ämne = post->text();
+        m_text->setSource(QUrl::fromLocalFile(hjalp::sida_för(m_mapp, m_ämne)));
+    }
+}
+
+void Hjalpvisare::visa_ämne(const QString& nyckel)
+{
+    const QString sida = hjalp::sida_för(m_mapp, nyckel);
+    if (sida.isEmpty()) {
+        visa(Flik::Index);
+        m_sök->setText(nyckel);
+        m_text->setHtml(QStringLiteral("<p>Det finns inget hjälpavsnitt för ”%1”. Välj ett avsnitt i listan.</p>").arg(nyckel.toHtmlEscaped()));
+        m_ämne.clear();
+        return;
+    }
+    if (m_flik == Flik::Innehåll)
+        fyll_lista();
+    m_ämne = QFileInfo(sida).completeBaseName();
+    m_text->setSource(QUrl::fromLocalFile(sida));
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The program's help: a folder of HTML topic pages, one page a keyword
+// ("<keyword>.html"), with a contents page (index.html), an index of all
+// keywords and a search over the pages' text.
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+class QListWidget;
+class QTextBrowser;
+
+namespace hjalp {
+// The folder of help pages: $KV_HELP_DIR, else "help" beside the program,
+// else ../share/kinovalvet/help. Empty when none exists.
+QString hjälpmapp();
+// Every keyword that has a page, sorted.
+QStringList nyckelord(const QString& mapp);
+// The page for a keyword (letter case ignored); empty when none.
+QString sida_för(const QString& mapp, const QString& nyckelord);
+// Keywords whose page text holds every word of the query.
+QStringList sök(const QString& mapp, const QString& fråga);
+} // namespace hjalp
+
+// The pages of the help viewer's left side.
+enum class Hjälpflik { Innehåll, Index, Sök };
+
+class Hjalpvisare : public QDialog {
+    Q_OBJECT
+public:
+    explicit Hjalpvisare(QWidget* parent = nullptr);
+
+    using Flik = Hjälpflik;
+    void sätt_mapp(const QString& mapp);
+    // Shows the topic; an unknown keyword opens the index with it typed in.
+    void visa_ämne(const QString& nyckelord);
+    void visa(Flik flik);
+
+    QString visat_ämne() const { return m_ämne; }
+    QTextBrowser* text() const { return m_text; }
+    QListWidget* lista() const { return m_lista; }
+    QLineEdit* sökfält() const { return m_sök; }
+
+private:
+    void fyll_lista();
+    void lista_vald();
+
+    QString m_mapp;
+    QString m_ämne;
+    Flik m_flik = Flik::Innehåll;
+    QLineEdit* m_sök;
+    QListWidget* m_lista;
+    QTextBrowser* m_text;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Handing documents, folders and addresses to the desktop, and deleting files.
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace skal {
+
+enum class Beslut {
+    Öppna,        // web and mail addresses, existing documents and folders
+    FrågaFörst,   // other schemes, programs, scripts and desktop entries
+    Saknas        // a local path that does not exist
+};
+
+// What to do with an address before handing it on.
+Beslut bedöm(const QString& adress);
+// The address as a URL for the desktop (a local path becomes a file URL).
+QUrl som_url(const QString& adress);
+
+// Hands a URL to the desktop; tests replace it to see what would be opened.
+using Öppnare = std::function<bool(const QUrl&)>;
+void sätt_öppnare(Öppnare f);
+bool öppna_url(const QUrl& url);
+
+// Deletes one file: to the trash when `papperskorgen` is set, else for good.
+// Returns false when the file is still there afterwards.
+bool radera(const QString& sökväg, bool papperskorgen);
+
+} // namespace skal

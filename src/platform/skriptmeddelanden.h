@@ -1,0 +1,37 @@
+#pragma once
+// Message boxes answered from a script, for tests: every box shown is recorded,
+// answers are taken in order, and an unscripted box gets its default button.
+#include "meddelanden.h"
+#include <QList>
+#include <QStringList>
+#include <deque>
+
+namespace ui {
+
+class Skriptmeddelanden : public Meddelanden {
+public:
+    Svar visa(const Meddelande& m) override;
+    std::optional<QString> fråga_text(const Inmatning& in) override;
+    int kör_modalt(QDialog& dialog) override;
+
+    // Answers for the next boxes, input boxes and modal dialogs, in order.
+    void svara(Svar s) { svar.push_back(s); }
+    void skriv(std::optional<QString> text) { texter.push_back(std::move(text)); }
+    // Called with the dialog while it "runs"; it may set controls and call
+    // accept() or reject(). Without one the dialog is rejected.
+    void hantera(std::function<void(QDialog&)> f) { dialoger.push_back(std::move(f)); }
+
+    QList<Meddelande> visade;
+    QList<Inmatning> frågade;
+    QStringList modala;  // object names (or class names) of modal dialogs run
+    int oskriptade = 0;
+
+    QStringList texter_visade() const;
+    QString sista_text() const { return visade.isEmpty() ? QString() : visade.back().text; }
+
+    std::deque<Svar> svar;
+    std::deque<std::optional<QString>> texter;
+    std::deque<std::function<void(QDialog&)>> dialoger;
+};
+
+} // namespace ui

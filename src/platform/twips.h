@@ -1,0 +1,11 @@
+#pragma once
+// Window measures stored in twips (1440 to the inch) and the screen's pixels.
+class QWidget;
+
+namespace twips {
+constexpr double k_per_tum = 1440.0;
+// Pixels for twips at the screen's logical resolution (15 twips a pixel at 96 dpi).
+int till_pixlar(double tw);
+double från_pixlar(int px);
+double twips_per_pixel();
+} // namespace twips

@@ -1,0 +1,135 @@
+#include "core/ui/openfile.h"
+#include "platform/hjalpvisare.h"
+#include "platform/skal.h"
+#include "platform/skrivare.h"
+#include "testmiljo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextBrowser>
+
+class Openfile : public Testmiljo {
+protected:
+    void SetUp() override
+    {
+        Testmiljo::SetUp();
+        skal::sätt_öppnare([this](const QUrl& u) { öppnade << u; return true; });
+    }
+    void TearDown() override
+    {
+        skal::sätt_öppnare([](const QUrl&) { return false; });
+        Testmiljo::TearDown();
+    }
+    QList<QUrl> öppnade;
+};
+
+TEST_F(Openfile, SkaletsBeslut)
+{
+    skriv_fil("dok.html", "<p>x</p>");
+    skriv_fil("skript.sh", "#!/bin/sh\n");
+    skriv_fil("start.desktop", "[Desktop Entry]\n");
+    skriv_fil("prog", "x");
+    QFile::setPermissions(sökväg("prog"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const struct { QString adress; skal::Beslut beslut; } fall[] = {
+        {QStringLiteral("https://example.org/sök?q=ö"), skal::Beslut::Öppna},
+        {QStringLiteral("http://example.org"), skal::Beslut::Öppna},
+        {QStringLiteral("mailto:a@example.org"), skal::Beslut::Öppna},
+        {sökväg("dok.html"), skal::Beslut::Öppna},
+        {m_programmapp, skal::Beslut::Öppna},
+        {sökväg("skript.sh"), skal::Beslut::FrågaFörst},
+        {sökväg("start.desktop"), skal::Beslut::FrågaFörst},
+        {sökväg("prog"), skal::Beslut::FrågaFörst},
+        {QStringLiteral("ftp://example.org/x"), skal::Beslut::FrågaFörst},
+        {QStringLiteral("javascript:alert(1)"), skal::Beslut::FrågaFörst},
+        {sökväg("saknas/x.txt"), skal::Beslut::Saknas},
+        {QStringLiteral("C:\\Filmer\\x.txt"), skal::Beslut::Saknas},
+    };
+    for (const auto& f : fall)
+        EXPECT_EQ(skal::bedöm(f.adress), f.beslut) << f.adress.toStdString();
+}
+
+TEST_F(Openfile, ÖppnaFilFrågarVarnarOchÖppnar)
+{
+    openfile::öppna_fil(QStringLiteral("https://example.org"));
+    ASSERT_EQ(öppnade.size(), 1);
+    EXPECT_TRUE(svar().visade.isEmpty());
+
+    const QString saknad = sökväg("finns/inte.txt");
+    openfile::öppna_fil(saknad);
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Sökvägen saknas!\n") + saknad);
+    EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+    EXPECT_EQ(öppnade.size(), 1);
+
+    skriv_fil("x.sh", "#!/bin/sh\n");
+    svar().svara(ui::Svar::Nej);
+    openfile::öppna_fil(sökväg("x.sh"));
+    EXPECT_EQ(öppnade.size(), 1);
+    svar().svara(ui::Svar::Ja);
+    openfile::öppna_fil(sökväg("x.sh"));
+    EXPECT_EQ(öppnade.size(), 2);
+    EXPECT_EQ(öppnade.back(), QUrl::fromLocalFile(sökväg("x.sh")));
+}
+
+TEST_F(Openfile, RaderaTillPapperskorgenEllerFörGott)
+{
+    skriv_fil("a.jpg", "a");
+    skriv_fil("b.jpg", "b");
+    app().inställningar.papperskorgen = 1;
+    openfile::radera_fil(sökväg("a.jpg"));
+    EXPECT_FALSE(QFile::exists(sökväg("a.jpg")));
+    const QDir papperskorg(m_tmp.path() + QStringLiteral("/xdg/Trash/files"));
+    EXPECT_TRUE(papperskorg.exists(QStringLiteral("a.jpg")));
+
+    app().inställningar.papperskorgen = 0;
+    openfile::radera_fil(sökväg("b.jpg"));
+    EXPECT_FALSE(QFile::exists(sökväg("b.jpg")));
+    EXPECT_FALSE(papperskorg.exists(QStringLiteral("b.jpg")));
+
+    for (int korg : {0, 1}) {
+        app().inställningar.papperskorgen = korg;
+        try { openfile::radera_fil(sökväg("saknas.jpg")); ADD_FAILURE(); } catch (const Fel& f) { EXPECT_EQ(f.nummer, 53); }
+    }
+}
+
+TEST_F(Openfile, HjälpSaknasOchHjälpÄmne)
+{
+    const QByteArray sparad = qgetenv("KV_HELP_DIR");
+    qputenv("KV_HELP_DIR", (m_tmp.path() + "/ingenhjälp").toUtf8());
+    openfile::visa_hjälp(QStringLiteral("Fildialog"));
+    // Only when no installed help is found beside the test program either.
+    if (hjalp::hjälpmapp().isEmpty())
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Rezurozoror hjälpfil saknas!"));
+
+    const QString mapp = m_tmp.path() + "/hjälp";
+    QDir().mkpath(mapp);
+    auto skriv = [&](const QString& namn, const QByteArray& html) {
+        QFile f(mapp + u'/' + namn);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(html);
+    };
+    skriv(QStringLiteral("index.html"), "<h1>Inneh\xE5ll</h1>");
+    skriv(QStringLiteral("Börja här.html"), "<h1>B\xF6rja h\xE4r</h1><p>Filmlistor och volymer</p>");
+    skriv(QStringLiteral("Fildialog.html"), "<h1>Fildialog</h1><p>V\xE4lj fil</p>");
+    qputenv("KV_HELP_DIR", mapp.toUtf8());
+    svar().visade.clear();
+    openfile::visa_hjälp(QStringLiteral("börja här"));
+    EXPECT_TRUE(svar().visade.isEmpty());
+    auto* v = app().finns<Hjalpvisare>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->visat_ämne(), QStringLiteral("Börja här"));
+    EXPECT_TRUE(v->text()->toPlainText().contains(QStringLiteral("Filmlistor")));
+    EXPECT_EQ(hjalp::sök(mapp, QStringLiteral("välj")), QStringList{QStringLiteral("Fildialog")});
+    openfile::visa_hjälp(QStringLiteral("Okänt ämne"));
+    EXPECT_TRUE(v->visat_ämne().isEmpty());
+    qputenv("KV_HELP_DIR", sparad);
+}
+
+TEST_F(Openfile, UtskriftTillPdf)
+{
+    skriv_fil("lista.html", "<html><body><h1>Filmlista</h1><p>S\xE5ngen</p></body></html>");
+    const QString pdf = sökväg("ut.pdf");
+    ASSERT_TRUE(skrivare::skriv_ut_pdf(sökväg("lista.html"), pdf));
+    const QByteArray b = läs_fil("ut.pdf");
+    EXPECT_TRUE(b.startsWith("%PDF"));
+    EXPECT_FALSE(skrivare::skriv_ut_pdf(sökväg("saknas.html"), sökväg("x.pdf")));
+}

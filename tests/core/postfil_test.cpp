@@ -1,0 +1,53 @@
+#include "core/postfil.h"
+
+#include <gtest/gtest.h>
+
+TEST(Postläsare, VärdenAvAllaSlag)
+{
+    Postläsare in(QStringLiteral("\"två\r\nrader\"\r\n12\r\n-1,  7 ,x\r\n\"\"\r\n\r\n#TRUE#\r\n#FALSE#\r\n1.5\r\n\"a\" skräp\r\nsist"));
+    EXPECT_EQ(in.läs_text(), QStringLiteral("två\r\nrader"));
+    EXPECT_EQ(in.läs_int16(), 12);
+    EXPECT_EQ(in.läs_int16(), -1);
+    EXPECT_EQ(in.läs_int16(), 7);
+    EXPECT_EQ(in.läs_text(), QStringLiteral("x"));
+    EXPECT_EQ(in.läs_text(), QString());
+    EXPECT_EQ(in.läs_int32(), 0);  // an empty line reads as 0
+    EXPECT_TRUE(in.läs_sanning());
+    EXPECT_FALSE(in.läs_sanning());
+    EXPECT_DOUBLE_EQ(in.läs_tal(), 1.5);
+    EXPECT_EQ(in.läs_text(), QStringLiteral("a"));
+    EXPECT_EQ(in.läs_text(), QStringLiteral("sist"));
+    EXPECT_TRUE(in.slut());
+    try { in.läs_text(); FAIL(); } catch (const Fel& f) { EXPECT_EQ(f.nummer, 62); }
+}
+
+TEST(Postläsare, TypfelOchSpill)
+{
+    const struct { const char* värde; int fel; } fall[] = {
+        {"abc", 13}, {"\"1x\"", 13}, {"40000", 6}, {"-32769", 6}, {"1e9", 6},
+    };
+    for (const auto& f : fall) {
+        Postläsare in(QString::fromLatin1(f.värde));
+        try { in.läs_int16(); ADD_FAILURE() << f.värde; } catch (const Fel& e) { EXPECT_EQ(e.nummer, f.fel) << f.värde; }
+    }
+    Postläsare ok(QStringLiteral("32767\n-32768\n\"5\"\n2.5\n"));
+    EXPECT_EQ(ok.läs_int16(), 32767);
+    EXPECT_EQ(ok.läs_int16(), -32768);
+    EXPECT_EQ(ok.läs_int16(), 5);
+    EXPECT_EQ(ok.läs_int16(), 2);  // half to even
+}
+
+TEST(Postläsare, AllmäntVärdeBehållerSinForm)
+{
+    Postläsare in(QStringLiteral("1\n\"1\"\n#TRUE#\n\nja\n"));
+    Postskrivare ut;
+    for (int i = 0; i < 5; ++i) ut.värde(in.läs_värde());
+    EXPECT_EQ(ut.innehåll(), QStringLiteral("1\r\n\"1\"\r\n#TRUE#\r\n\r\n\"ja\"\r\n"));
+}
+
+TEST(Postskrivare, CiterarOchByterCitattecken)
+{
+    Postskrivare ut;
+    ut.text(QStringLiteral("han sa \"hej\"")).heltal(-3).tal(795).tal(0.25).sanning(true).sanning(false).text(QString());
+    EXPECT_EQ(ut.innehåll(), QStringLiteral("\"han sa 'hej'\"\r\n-3\r\n795\r\n0.25\r\n#TRUE#\r\n#FALSE#\r\n\"\"\r\n"));
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Test fixture support: every test runs on a fresh temporary program folder with
+// message boxes answered from a script. Nothing touches the home folder.
+#include "core/app.h"
+#include "platform/skriptmeddelanden.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class Testmiljo : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Path inside the program folder.
+    QString sökväg(const QString& relativ) const;
+    // Writes raw bytes (creating folders).
+    void skriv_fil(const QString& relativ, const QByteArray& bytes) const;
+    QByteArray läs_fil(const QString& relativ) const;
+
+    ui::Skriptmeddelanden& svar() { return *m_svar; }
+
+    QTemporaryDir m_tmp;
+    QString m_programmapp;  // with trailing "/"
+    ui::Skriptmeddelanden* m_svar = nullptr;
+};
+
+// Joins lines with CR LF after each, for expected file bytes.
+QByteArray crlf(std::initializer_list<const char*> rader);
