@@ -1,0 +1,4 @@
+#include "kopplingar.h"
+#include "app.h"
+
+Kopplingar& kopplingar() { return app().del<Kopplingar>(); }
