@@ -29,7 +29,10 @@ struct inställningspost {
     bool filmlista_gridlines = false;
     bool filmlista_trackselect = false;
     qint16 listläge = 2;
-    QString kopieringsval;
+    // One "True"/"False" flag per entry of the copy-choice list, joined by "-";
+    // no entry chosen until a settings file is read.
+    QString kopieringsval = QStringLiteral(
+        "False-False-False-False-False-False-False-False-False-False-False-False-False-False-False");
     qint16 aktivera_ljud = 0;
     bool nummerbetyg = true;
     qint16 ignorera_ledig_tid = 0;
