@@ -1,0 +1,245 @@
+#include "bildmapp.h"
+#include "app.h"
+#include "backup.h"
+#include "kopplingar.h"
+#include "postfil.h"
+#include "platform/meddelanden.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+// Which list the last missing-folder warning was about, one word per kind of list.
+struct Bildmappsvarningar {
+    QString senast_varnad_filmlista;
+    QString senast_varnad_personlista;
+};
+
+const QString k_egenskaper = QStringLiteral("egenskaper.ini");
+const QString k_personnamn = QStringLiteral("egenskaper_personnamn.ini");
+
+bool mapp_finns(const QString& mapp)
+{
+    return !mapp.isEmpty() && QFileInfo(mapp).isDir();
+}
+
+// The lookup shared by film and person lists.
+QString slå_upp(const QString& namn, const QString& listmapp, QString& senast_varnad, const QString& första_rad)
+{
+    const QString standard = listmapp;
+    QString mapp;
+    try {
+        mapp = bildmapp::läs_egenskaper(listmapp);
+    } catch (...) {
+        mapp.clear();
+    }
+    if (mapp.isEmpty())
+        mapp = standard;
+    if (mapp_finns(mapp))
+        return mapp;
+    if (namn != senast_varnad) {
+        try {
+            app().meddelanden().msgbox(första_rad + u'\n' + mapp + QStringLiteral("\n\n") +
+                                           QStringLiteral("Standardsökvägen kommer att användas istället:") + u'\n' + standard,
+                                       ui::Knappar::OK, ui::Ikon::Utrop);
+        } catch (...) {
+        }
+    }
+    senast_varnad = namn;
+    return standard;
+}
+
+QString sista_mappnamn(const QString& mapp)
+{
+    QString m = mapp;
+    while (m.endsWith(u'/') || m.endsWith(u'\\'))
+        m.chop(1);
+    const qsizetype i = qMax(m.lastIndexOf(u'/'), m.lastIndexOf(u'\\'));
+    return i < 0 ? m : m.mid(i + 1);
+}
+
+} // namespace
+
+namespace Module2 {
+
+void hämta_bildmapp(QString& namn)
+{
+    try {
+        if (namn.isEmpty())
+            namn = bildmapp::aktuell_filmlista();
+        auto& v = app().del<Bildmappsvarningar>();
+        app().filmbildmapp = slå_upp(namn, bildmapp::filmlistmapp(namn), v.senast_varnad_filmlista,
+                                     QStringLiteral("Angiven sökväg för bilder existerar inte:"));
+    } catch (...) {
+    }
+}
+
+void hämta_bildmapp()
+{
+    QString namn;
+    hämta_bildmapp(namn);
+}
+
+void hämta_personbildmapp(QString& namn)
+{
+    try {
+        if (namn.isEmpty())
+            namn = bildmapp::aktuell_personlista();
+        auto& v = app().del<Bildmappsvarningar>();
+        app().personbildmapp = slå_upp(namn, bildmapp::personlistmapp(namn), v.senast_varnad_personlista,
+                                       QStringLiteral("Angiven sökväg för personlistans bilder existerar inte:"));
+    } catch (...) {
+    }
+}
+
+void hämta_personbildmapp()
+{
+    QString namn;
+    hämta_personbildmapp(namn);
+}
+
+} // namespace Module2
+
+namespace bildmapp {
+
+QString filmlistmapp(const QString& namn)
+{
+    return app().programmapp + QStringLiteral("Filmer/") + namn + u'/';
+}
+
+QString personlistmapp(const QString& namn)
+{
+    return app().programmapp + QStringLiteral("Pers/") + namn + u'/';
+}
+
+QString aktuell_filmlista()
+{
+    if (auto& f = kopplingar().vald_filmlista)
+        return f();
+    return sista_mappnamn(app().aktuell_filmlistmapp);
+}
+
+QString aktuell_personlista()
+{
+    if (auto& f = kopplingar().personfönstrets_personlista)
+        return f();
+    return QString();
+}
+
+QString läs_egenskaper(const QString& listmapp)
+{
+    const QString fil = foga(listmapp, k_egenskaper);
+    if (!QFileInfo(fil).isFile())
+        return QString();
+    try {
+        auto läsare = Postläsare::från_fil(fil);
+        if (läsare.slut())
+            return QString();
+        return läsare.läs_text();
+    } catch (const Fel&) {
+        return QString();
+    }
+}
+
+void skriv_egenskaper(const QString& listmapp, const QString& mapp)
+{
+    const QString fil = foga(listmapp, k_egenskaper);
+    Postskrivare().text(mapp).spara(fil);
+    Module1::kopiera_till_backup(fil);
+}
+
+std::optional<bool> läs_personnamnval(const QString& listmapp)
+{
+    const QString fil = foga(listmapp, k_personnamn);
+    if (!QFileInfo(fil).isFile())
+        return std::nullopt;
+    try {
+        auto läsare = Postläsare::från_fil(fil);
+        return läsare.läs_tal() != 0;
+    } catch (const Fel&) {
+        return std::nullopt;
+    }
+}
+
+void skriv_personnamnval(const QString& listmapp, bool tillåt)
+{
+    const QString fil = foga(listmapp, k_personnamn);
+    Postskrivare().heltal(tillåt ? 1 : 0).spara(fil);
+    Module1::kopiera_till_backup(fil);
+}
+
+bool är_fullständig(const QString& värde)
+{
+    static const QRegularExpression enhet(QStringLiteral("^[A-Za-z]:\\\\"));
+    return QDir::isAbsolutePath(värde) || enhet.match(värde).hasMatch();
+}
+
+QString bildsökväg(const QString& värde, const QString& mapp)
+{
+    if (värde.isEmpty())
+        return QString();
+    if (är_fullständig(värde))
+        return värde;
+    // A bare name: every part is a folder or the file inside the picture folder;
+    // ".." steps back only as far as the picture folder itself.
+    QStringList delar;
+    const auto bitar = QString(värde).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
+    for (const auto& b : bitar) {
+        if (b == QLatin1String("."))
+            continue;
+        if (b == QLatin1String("..")) {
+            if (!delar.isEmpty())
+                delar.removeLast();
+            continue;
+        }
+        delar << b;
+    }
+    if (delar.isEmpty())
+        return QString();
+    return foga(mapp, delar.join(u'/'));
+}
+
+QString filmbild(const QString& värde) { return bildsökväg(värde, app().filmbildmapp); }
+
+QString personbild(const QString& värde) { return bildsökväg(värde, app().personbildmapp); }
+
+bool ligger_i_mapp(const QString& sökväg, const QString& mapp)
+{
+    if (sökväg.isEmpty() || mapp.isEmpty() || !QDir::isAbsolutePath(sökväg) || !QDir::isAbsolutePath(mapp))
+        return false;
+    auto verklig = [](const QString& p) {
+        const QFileInfo fi(p);
+        const QString c = fi.canonicalFilePath();
+        if (!c.isEmpty())
+            return c;
+        // A missing file: resolve its folder and keep the name.
+        const QString m = QFileInfo(fi.absolutePath()).canonicalFilePath();
+        return m.isEmpty() ? QDir::cleanPath(p) : m + u'/' + fi.fileName();
+    };
+    QString m = verklig(mapp);
+    const QString s = verklig(sökväg);
+    if (!m.endsWith(u'/'))
+        m += u'/';
+    return s.startsWith(m) && s.size() > m.size();
+}
+
+bool är_bildfil(const QString& sökväg)
+{
+    static const QStringList typer = {QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("jpg"),
+                                      QStringLiteral("jpe"), QStringLiteral("jpeg"), QStringLiteral("ico")};
+    return typer.contains(QFileInfo(sökväg).suffix().toLower());
+}
+
+QString foga(const QString& mapp, const QString& namn)
+{
+    if (mapp.isEmpty())
+        return namn;
+    if (mapp.endsWith(u'/') || mapp.endsWith(u'\\'))
+        return mapp + namn;
+    return mapp + u'/' + namn;
+}
+
+} // namespace bildmapp

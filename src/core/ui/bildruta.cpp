@@ -1,0 +1,126 @@
+#include "bildruta.h"
+#include "core/bildskala.h"
+#include "core/fel.h"
+#include "core/felruta.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+
+Bildruta::Bildruta(QWidget* parent) : QWidget(parent)
+{
+    ritfont = font();
+}
+
+void Bildruta::sätt_bild(const QImage& bild)
+{
+    m_bild = bild;
+    update();
+}
+
+bool Bildruta::läs_in(const QString& sökväg)
+{
+    const QImage b = ladda_bild(sökväg);
+    sätt_bild(b);
+    return !b.isNull();
+}
+
+void Bildruta::töm()
+{
+    m_bild = QImage();
+    m_yta = QImage();
+    update();
+}
+
+void Bildruta::säkra_yta()
+{
+    const QSize s = size().expandedTo(QSize(1, 1));
+    if (m_yta.size() == s)
+        return;
+    QImage ny(s, QImage::Format_ARGB32_Premultiplied);
+    ny.fill(Qt::transparent);
+    if (!m_yta.isNull()) {
+        QPainter p(&ny);
+        p.drawImage(0, 0, m_yta);
+    }
+    m_yta = ny;
+}
+
+void Bildruta::rita_bild(const QImage& bild, const QRect& mål)
+{
+    säkra_yta();
+    QPainter p(&m_yta);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(mål, bild);
+    update();
+}
+
+void Bildruta::rita_text(const QString& text, const QPoint& punkt)
+{
+    säkra_yta();
+    QPainter p(&m_yta);
+    p.setFont(ritfont);
+    p.setPen(ritfärg);
+    const QFontMetrics fm(ritfont);
+    p.drawText(punkt.x(), punkt.y() + fm.ascent(), text);
+    update();
+}
+
+void Bildruta::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!m_bild.isNull())
+        p.drawImage(0, 0, m_bild);
+    if (!m_yta.isNull())
+        p.drawImage(0, 0, m_yta);
+}
+
+void Bildruta::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (!m_yta.isNull())
+        säkra_yta();
+}
+
+void Bildruta::mousePressEvent(QMouseEvent* e)
+{
+    Q_EMIT musnedtryck(e->button(), e->modifiers());
+    QWidget::mousePressEvent(e);
+}
+
+QImage ladda_bild(const QString& sökväg)
+{
+    if (sökväg.isEmpty())
+        return QImage();
+    QImageReader läsare(sökväg);
+    läsare.setAutoTransform(true);
+    QImage b;
+    try {
+        b = läsare.read();
+    } catch (...) {
+        return QImage();
+    }
+    return b;
+}
+
+namespace Module2 {
+
+void skala_bild(Bildruta& ruta, bool centrera)
+{
+    try {
+        const QImage bild = ruta.bild();
+        const Skalning s = beräkna_skalning(bild.size(), ruta.size(), centrera);
+        if (s.oförändrad)
+            return;
+        ruta.sätt_bild(QImage());
+        ruta.rita_bild(bild, s.mål);
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då bilden skulle skalas om."),
+                                    QStringLiteral("Module2, skala bild"));
+    } catch (const std::exception&) {
+        Module1::visa_felmeddelande(Fel(Fel::SlutPaMinne), QStringLiteral("Ett fel uppstod då bilden skulle skalas om."),
+                                    QStringLiteral("Module2, skala bild"));
+    }
+}
+
+} // namespace Module2
