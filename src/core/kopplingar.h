@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+class QWidget;
+
 struct Kopplingar {
     // Reloads the main list (list view).
     std::function<void()> ladda_filmlista;
@@ -90,6 +92,61 @@ struct Kopplingar {
     std::function<void()> spara_html_vid_avslut;
     // The backup window, modal (backup).
     std::function<void()> visa_säkerhetskopiering;
+    // The main window's side of a switch of film list (main window / list view):
+    // shows the names of the set of film lists in the drop-down of film lists and
+    // selects entry `index` (-1: none); filling it must not switch film list.
+    std::function<void(const QStringList& namn, int index)> visa_filmlistor;
+    // Empties the main window's selection list (the urvalsrad entries).
+    std::function<void()> töm_urval;
+    // Turns the "Urval" switch off when it is on: resets its indicators, loads nothing.
+    std::function<void()> stäng_av_urval;
+    // Points the main window's list of volume files at a folder and re-reads it;
+    // throws Fel 76 when the folder is missing.
+    std::function<void(const QString& mapp)> peka_fillista;
+    // Removes every row of the main list.
+    std::function<void()> töm_huvudlistan;
+    // True while the start-up defers the first load of the main list.
+    std::function<bool()> laddning_uppskjuten;
+    // Sets the main window's caption: the program title, " - " and the film list's name.
+    std::function<void(const QString& filmlista)> sätt_huvudrubrik;
+    // The current film list's information-box settings and column presets, read
+    // (with ladda_datafält and ladda_filmlistans_listor) by
+    // filmlistor::läs_filmlistans_inställningar() when the main list loads another list.
+    std::function<void()> ladda_inforutainställningar;
+    std::function<void()> ladda_kolumnval;
+    // The properties window of film and person lists, shown modally on its film
+    // page with the entry selected in the set of film lists chosen.
+    std::function<void(QWidget* ägare)> visa_filmlista_egenskaper;
+    // Desktop services for plain logic (core ui installs them): the hourglass pointer
+    // on or off, deleting a file as openfile::radera_fil does (throws Fel), and
+    // opening a document with its program.
+    std::function<void(bool)> timglas;
+    std::function<void(const QString& sökväg)> radera_fil;
+    std::function<void(const QString& adress)> öppna_fil;
+    // Settings window and settings hub (settings):
+    // Tool tips of the main toolbar's buttons in button order, empty for a separator (main window).
+    std::function<QStringList()> knapprad_tips;
+    // Shows or hides main toolbar button nr, counted from 1 (main window).
+    std::function<void(int nr, bool synlig)> visa_knapp;
+    // Shows or hides the status bar's date panel (4) and time panel (5) (main window).
+    std::function<void(bool datum, bool tid)> visa_statuspaneler;
+    // Gives the main window's drop-downs of film lists, sort columns and saved searches, in this order, this drop-down height in pixels (main window).
+    std::function<void(int höjd)> sätt_huvudfönstrets_listhöjd;
+    // The main list takes the list look (settings/ui/listutseende_ui.h, ge_teckensnitt_och_färger) and is repainted; with true every column is first sized to its contents and the column choice applied again (list view).
+    std::function<void(bool kolumnbredd)> huvudlista_ta_utseende;
+    // Shows this picture tiled behind the main list's rows; the empty text removes it (list view).
+    std::function<void(const QString& sökväg)> huvudlista_bakgrundsbild;
+    // Synchronises the backup folder with the film and person lists' files, or with their picture folders (backup).
+    std::function<void()> synkronisera_backup;
+    std::function<void()> synkronisera_bildmappar;
+    // Show the settings hub's windows modally, nothing preset: film lists, data fields, value lists, columns, info box, special tools, settings import (list properties: visa_filmlista_egenskaper).
+    std::function<void()> visa_filmlistfönster;
+    std::function<void()> visa_datafältfönster;
+    std::function<void()> visa_listfönster;
+    std::function<void()> visa_kolumnfönster;
+    std::function<void()> visa_inforutefönster;
+    std::function<void()> visa_specialfönster;
+    std::function<void()> visa_importfönster;
 };
 
 // The program's one table of hooks, owned by the application object.
