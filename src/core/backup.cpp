@@ -1,10 +1,120 @@
 #include "backup.h"
+#include "app.h"
+#include "text.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace backup {
+
+QString backupmapp()
+{
+    QString mapp = app().inställningar.backupmapp;
+    if (mapp.isEmpty())
+        return QString();
+    if (!mapp.endsWith(u'/'))
+        mapp += u'/';
+    if (!QFileInfo(mapp).isDir())
+        return QString();
+    return mapp;
+}
+
+bool kopiera_om_ändrad(const QString& källa, const QString& mål)
+{
+    const QFileInfo k(källa);
+    const QFileInfo m(mål);
+    if (!k.isFile())
+        return false;
+    const QDateTime tid = k.lastModified();
+    if (m.exists()) {
+        if (!m.isFile())
+            return false;
+        if (m.lastModified().toSecsSinceEpoch() == tid.toSecsSinceEpoch())
+            return true;
+    }
+    // Copy beside the mirror, give it the source's time, then put it in place, so
+    // a failed copy never leaves half a mirror.
+    const QString tillfällig = mål + QStringLiteral(".kvtmp");
+    QFile::remove(tillfällig);
+    if (!QFile::copy(källa, tillfällig))
+        return false;
+    QFile ny(tillfällig);
+    ny.setPermissions(ny.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    bool ok = ny.open(QIODevice::ReadWrite) && ny.setFileTime(tid, QFileDevice::FileModificationTime);
+    ny.close();
+    if (ok && m.exists()) {
+        QFile gammal(mål);
+        gammal.setPermissions(gammal.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+        ok = gammal.remove();
+    }
+    if (ok)
+        ok = QFile::rename(tillfällig, mål);
+    if (!ok)
+        QFile::remove(tillfällig);
+    return ok;
+}
+
+} // namespace backup
 
 namespace Module1 {
 
-void kopiera_till_backup(const QString&)
+void kopiera_till_backup(const QString& sökväg)
 {
-    // Filled in with the backup mirror.
+    if (app().inställningar.autobackup == 0)
+        return;
+    const QString backupmapp = backup::backupmapp();
+    if (backupmapp.isEmpty())
+        return;
+    const QFileInfo fil(sökväg);
+    if (!fil.isFile())
+        return;
+    // Only files below the program folder are mirrored; the path is cleaned first so
+    // that ".." cannot lead the mirror out of the backup folder.
+    const QString programmapp = app().programmapp;
+    const QString ren = QDir::cleanPath(fil.absoluteFilePath());
+    if (!ren.startsWith(programmapp) || ren.size() <= programmapp.size())
+        return;
+    const QStringList delar = Module2::dela_text(ren.mid(programmapp.size()), QStringLiteral("/"));
+    QString mål = backupmapp;
+    for (int i = 0; i + 1 < delar.size(); ++i) {
+        if (delar[i].isEmpty())
+            return;
+        mål += delar[i] + u'/';
+        if (!QFileInfo(mål).isDir() && !QDir().mkdir(mål))
+            return;
+    }
+    backup::kopiera_om_ändrad(ren, mål + delar.back());
+}
+
+void kopiera_bild_till_backup(const QString& filnamn, QString& mapp)
+{
+    if (app().inställningar.autobackup_bilder == 0)
+        return;
+    const QString backupmapp = backup::backupmapp();
+    if (backupmapp.isEmpty())
+        return;
+    if (!mapp.endsWith(u'/'))
+        mapp += u'/';
+    // The picture is one file of its folder; a name that walks into other folders
+    // is not copied.
+    if (filnamn.isEmpty() || filnamn.contains(u'/') || filnamn == QStringLiteral(".") || filnamn == QStringLiteral(".."))
+        return;
+    const QString bild = mapp + filnamn;
+    if (!QFileInfo(bild).isFile() || !QFileInfo(mapp).isDir())
+        return;
+    const QStringList delar = Module2::dela_text(QDir::cleanPath(mapp), QStringLiteral("/"));
+    const QString sista = delar.back();
+    if (sista.isEmpty() || sista == QStringLiteral(".") || sista == QStringLiteral(".."))
+        return;  // a picture folder at the file-system root has no name to mirror under
+    QString mål = backupmapp + QStringLiteral("-Bildmappar-/");
+    if (!QFileInfo(mål).isDir() && !QDir().mkdir(mål))
+        return;
+    mål += sista + u'/';
+    if (!QFileInfo(mål).isDir() && !QDir().mkdir(mål))
+        return;
+    backup::kopiera_om_ändrad(bild, mål + filnamn);
 }
 
 } // namespace Module1

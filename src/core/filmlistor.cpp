@@ -1,0 +1,604 @@
+#include "filmlistor.h"
+#include "app.h"
+#include "backup.h"
+#include "felruta.h"
+#include "kopplingar.h"
+#include "postfil.h"
+#include "textfil.h"
+#include "volympost.h"
+#include "platform/meddelanden.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace filmlistor {
+namespace {
+
+// The hourglass pointer while a command works.
+struct Timglas {
+    Timglas() { if (kopplingar().timglas) kopplingar().timglas(true); }
+    ~Timglas() { if (kopplingar().timglas) kopplingar().timglas(false); }
+    Timglas(const Timglas&) = delete;
+    Timglas& operator=(const Timglas&) = delete;
+};
+
+bool före(const QString& a, const QString& b)
+{
+    static const QCollator ordning = [] {
+        QCollator c{QLocale(QLocale::Swedish, QLocale::Sweden)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return ordning.compare(a, b) < 0;
+}
+
+ui::Meddelanden& rutor() { return app().meddelanden(); }
+
+void varna(const QString& text, const QString& titel = QString())
+{
+    rutor().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop, titel);
+}
+
+// The entry of Filmer that has this name in any letter case, other than `utom`.
+bool finns_annan(const QString& namn, const QString& utom)
+{
+    const QStringList poster = QDir(filmermapp()).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& p : poster)
+        if (p != utom && p.compare(namn, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Gives a folder of Filmer a new name. Another entry that has the new name in any
+// letter case is never replaced (58); a name that is no single folder name is
+// refused (52).
+void byt_mappnamn(const QString& gammalt, const QString& nytt)
+{
+    if (!giltigt_namn(gammalt) || !giltigt_namn(nytt))
+        throw Fel(Fel::FelaktigtFilnamn);
+    const QString filmer = filmermapp();
+    if (!QFileInfo(filmer + gammalt).isDir())
+        throw Fel(QFileInfo(filmer).isDir() ? Fel::FilenSaknas : Fel::SokvagSaknas);
+    if (finns_annan(nytt, gammalt))
+        throw Fel(Fel::FilenFinns);
+    if (!QDir(filmer).rename(gammalt, nytt))
+        throw Fel(Fel::SokvagsAtkomst);
+}
+
+void rapportera_växling(const Fel& fel, const QString& plats)
+{
+    Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod vid växling av filmlista"), plats);
+}
+
+// Selects the current film list in the set again (after a failed switch).
+void välj_aktuell()
+{
+    Filmlistor& m = mängd();
+    const int i = m.index_för(aktuellt_namn());
+    if (i >= 0)
+        m.välj(i);
+    m.update_mainmeny();
+}
+
+// Reads the set again and switches to the list of that name (the one the main
+// window shows), reporting a failed switch.
+void uppdatera_till(const QString& namnet)
+{
+    Filmlistor& m = mängd();
+    m.ladda_filmlistor();
+    m.update_mainmeny();
+    const int i = m.index_för(namnet);
+    if (i < 0)
+        return;
+    m.välj(i);
+    try {
+        m.växla_filmlista();
+    } catch (const Fel& fel) {
+        rapportera_växling(fel, QStringLiteral("Filmlista, uppdatera"));
+        välj_aktuell();
+    }
+}
+
+} // namespace
+
+Filmlistor& mängd() { return app().del<Filmlistor>(); }
+
+QString filmermapp() { return app().programmapp + QStringLiteral("Filmer/"); }
+
+QString filmlistmapp(const QString& namn) { return filmermapp() + namn + u'/'; }
+
+QString aktuellt_namn()
+{
+    const QString filmer = filmermapp();
+    const QString& mapp = app().aktuell_filmlistmapp;
+    if (!mapp.startsWith(filmer) || !mapp.endsWith(u'/') || mapp.size() <= filmer.size() + 1)
+        return QString();
+    const QString namn = mapp.mid(filmer.size(), mapp.size() - filmer.size() - 1);
+    return namn.contains(u'/') ? QString() : namn;
+}
+
+bool giltigt_namn(const QString& namn)
+{
+    if (namn.isEmpty() || namn.startsWith(u'.') || namn.contains(QStringLiteral("..")))
+        return false;
+    for (const QChar c : namn)
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+bool finns_i_filmer(const QString& namn) { return finns_annan(namn, QString()); }
+
+QStringList volymfiler(const QString& mapp)
+{
+    return QDir(mapp).entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+QString läs_beskrivning(const QString& namn)
+{
+    const QString fil = filmlistmapp(namn) + k_beskrivningsfil;
+    if (!QFileInfo(fil).isFile())
+        return QString();
+    try {
+        return Postläsare::från_fil(fil).läs_text();
+    } catch (const Fel&) {
+        return QString();
+    }
+}
+
+QString info_text(const QString& namn)
+{
+    return QString::number(volymfiler(filmlistmapp(namn)).size()) + QStringLiteral(" filmfiler.");
+}
+
+void läs_filmlistans_inställningar()
+{
+    auto& k = kopplingar();
+    for (auto* f : {&k.ladda_datafält, &k.ladda_inforutainställningar, &k.ladda_kolumnval, &k.ladda_filmlistans_listor})
+        if (*f)
+            (*f)();
+}
+
+bool välj_filmlista(int index)
+{
+    Filmlistor& m = mängd();
+    if (index == m.valt)
+        return true;
+    if (index < 0 || index >= m.namn.size())
+        return false;
+    m.välj(index);
+    try {
+        m.växla_filmlista();
+    } catch (const Fel& fel) {
+        rapportera_växling(fel, QStringLiteral("Huvudfönster, växla filmlista"));
+        välj_aktuell();
+        return false;
+    }
+    return true;
+}
+
+bool ok()
+{
+    Filmlistor& m = mängd();
+    if (m.namn.isEmpty()) {
+        rutor().msgbox(k_saknas);
+        return false;
+    }
+    if (m.valt_namn().isEmpty())
+        return false;
+    try {
+        m.växla_filmlista();
+    } catch (const Fel& fel) {
+        rapportera_växling(fel, QStringLiteral("Filmlista, ok"));
+        return false;
+    }
+    m.lblvaldfilmlista = m.valt_namn();
+    return true;
+}
+
+bool avbryt()
+{
+    Filmlistor& m = mängd();
+    if (m.namn.isEmpty()) {
+        rutor().msgbox(k_saknas);
+        return false;
+    }
+    if (m.valt_namn() != m.lblvaldfilmlista) {
+        const int i = m.index_för(m.lblvaldfilmlista);
+        if (i < 0) {
+            varna(QStringLiteral("Kan inte hitta filmlistan ''") + m.lblvaldfilmlista
+                  + QStringLiteral("''\nVälj en filmlista och klicka OK"));
+            return false;
+        }
+        m.välj(i);
+    }
+    return true;
+}
+
+void ny()
+{
+    const QString namn = rutor().inputbox(QStringLiteral("Ange namnet för den nya filmlistan."), QStringLiteral("Namn"));
+    if (namn.isEmpty())
+        return;
+    if (!giltigt_namn(namn)) {
+        varna(k_ogiltigt_namn);
+        return;
+    }
+    if (finns_i_filmer(namn)) {
+        varna(k_finns_redan);
+        return;
+    }
+    try {
+        if (!QFileInfo(filmermapp()).isDir())
+            throw Fel(Fel::SokvagSaknas);
+        if (!QDir(filmermapp()).mkdir(namn))
+            throw Fel(Fel::SokvagsAtkomst);
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då filmlistan skulle skapas!"),
+                                    QStringLiteral("Filmlista, skapa ny"));
+        return;
+    }
+    Filmlistor& m = mängd();
+    m.lägg_till(namn);
+    m.update_mainmeny();
+}
+
+void byt_namn()
+{
+    Filmlistor& m = mängd();
+    if (m.valt < 0) {
+        varna(k_markera_först);
+        return;
+    }
+    const QString gammalt = m.valt_namn();
+    const QString nytt = rutor().inputbox(QStringLiteral("Ange det nya namnet för denna filmlista."),
+                                          QStringLiteral("Nytt namn"), gammalt);
+    if (nytt.isEmpty() || nytt == gammalt)
+        return;
+    if (!giltigt_namn(nytt)) {
+        varna(k_ogiltigt_namn);
+        return;
+    }
+    // A new name that differs only in letter case is the same list; any other entry
+    // of that name, in any letter case, is another list.
+    if (finns_annan(nytt, gammalt)) {
+        varna(k_finns_redan);
+        return;
+    }
+    try {
+        byt_mappnamn(gammalt, nytt);
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."), QStringLiteral("Filmlista, byt namn"));
+        return;
+    }
+    // The renamed list becomes the current film list under its new name, and the
+    // window returns to it on Avbryt.
+    m.namn[m.valt] = nytt;
+    m.meddela_ändring();
+    uppdatera_till(nytt);
+    if (aktuellt_namn() == nytt)
+        m.lblvaldfilmlista = nytt;
+}
+
+void radera()
+{
+    Filmlistor& m = mängd();
+    if (m.valt < 0) {
+        varna(QStringLiteral("Du måste välja en filmlista att radera"), QStringLiteral("Ingen filmlista vald"));
+        return;
+    }
+    if (m.namn.size() == 1) {
+        varna(QStringLiteral("Du måste alltid ha minst en filmlista kvar!"), QStringLiteral("Kan inte radera filmlista"));
+        return;
+    }
+    const QString namn = m.valt_namn();
+    if (rutor().msgbox(QStringLiteral("Detta kommer att radera samtliga filmfiler i denna lista, samt radera filmlistan:\n\n")
+                           + namn + QStringLiteral("\n\nVill du göra detta?"),
+                       ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Radera"))
+        != ui::Svar::Ja)
+        return;
+    const QString mapp = filmlistmapp(namn);
+    const bool var_aktuell = app().aktuell_filmlistmapp == mapp;
+    {
+        Timglas t;
+        try {
+            // Everything that would stop the removal of the folder is looked for
+            // before the first file goes: a subfolder, a hidden file, a folder that
+            // cannot be changed.
+            const QDir d(mapp);
+            if (!d.exists())
+                throw Fel(Fel::SokvagSaknas);
+            const QStringList allt = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            const QStringList filer = d.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+            if (allt.size() != filer.size() || !QFileInfo(mapp).isWritable() || !QFileInfo(filmermapp()).isWritable())
+                throw Fel(Fel::SokvagsAtkomst);
+            for (const QString& f : filer) {
+                if (kopplingar().radera_fil)
+                    kopplingar().radera_fil(mapp + f);
+                else if (!QFile::remove(mapp + f))
+                    throw Fel(Fel::SokvagsAtkomst);
+            }
+            if (!QDir(filmermapp()).rmdir(namn))
+                throw Fel(Fel::SokvagsAtkomst);
+        } catch (const Fel& fel) {
+            const QString felrad = QStringLiteral("[%1] - %2").arg(fel.nummer).arg(fel.beskrivning);
+            QString text;
+            if (fel.nummer == Fel::SokvagsAtkomst)
+                text = QStringLiteral("Radering misslyckades! Kan bero på att mappen du försöker radera innehåller en undermapp.\n"
+                                      "Starta Utforskaren och titta efter. Du kan radera mappen manuellt.\n\n")
+                       + felrad;
+            else
+                text = QStringLiteral("Radering misslyckades!\n\n") + felrad;
+            m.meddela_ändring();  // the window's information line shows what is left
+            varna(text, QStringLiteral("Felmeddelande"));
+            return;
+        }
+        m.ta_bort(m.valt);
+        m.välj(0);
+        // A deleted current list leaves the main window on the first list.
+        if (var_aktuell) {
+            try {
+                m.växla_filmlista();
+            } catch (const Fel& fel) {
+                rapportera_växling(fel, QStringLiteral("Filmlista, radera"));
+            }
+        }
+        m.update_mainmeny();
+    }
+    if (m.index_för(m.lblvaldfilmlista) < 0) {
+        const QString aktuell = aktuellt_namn();
+        if (m.index_för(aktuell) >= 0)
+            m.lblvaldfilmlista = aktuell;
+    }
+}
+
+std::optional<QString> byt_beskrivning(const QString& visad)
+{
+    Filmlistor& m = mängd();
+    if (m.valt < 0) {
+        varna(k_markera_först);
+        return std::nullopt;
+    }
+    const auto svar = rutor().fråga_text(
+        {QStringLiteral("Ange en kort beskrivning för denna filmlistan."), QStringLiteral("Beskrivning"), visad});
+    if (!svar || *svar == visad)
+        return std::nullopt;  // Cancel keeps the description
+    // The file cannot hold a double quote; it is stored as an apostrophe.
+    QString text = *svar;
+    text.replace(u'"', u'\'');
+    const QString fil = filmlistmapp(m.valt_namn()) + k_beskrivningsfil;
+    try {
+        Postskrivare().text(text).spara(fil);
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Beskrivningen kunde inte sparas."),
+                                    QStringLiteral("Filmlista, beskrivning"));
+        return std::nullopt;
+    }
+    Module1::kopiera_till_backup(fil);
+    return text;
+}
+
+void uppdatera() { uppdatera_till(aktuellt_namn()); }
+
+void lås_upp()
+{
+    Filmlistor& m = mängd();
+    {
+        Timglas t;
+        try {
+            if (m.valt >= 0) {
+                const QString mapp = filmlistmapp(m.valt_namn());
+                for (const QString& f : volymfiler(mapp)) {
+                    QFile fil(mapp + f);
+                    if (!fil.setPermissions(fil.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser))
+                        throw Fel(Fel::SokvagsAtkomst);
+                }
+            }
+        } catch (const Fel& fel) {
+            Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då filmlistan skulle låsas upp!"),
+                                        QStringLiteral("Filmlista, lås upp"));
+            return;
+        }
+    }
+    rutor().msgbox(QStringLiteral("Filmlista upplåst!"), ui::Knappar::OK, ui::Ikon::Information);
+}
+
+std::optional<QStringList> innehåll()
+{
+    Filmlistor& m = mängd();
+    QStringList titlar;
+    Timglas t;
+    try {
+        if (m.valt >= 0) {
+            const QString mapp = filmlistmapp(m.valt_namn());
+            // Each volume is read into a cleared record of its own, so no title of
+            // another volume can show up; files of other formats are skipped.
+            volympost v;
+            for (const QString& f : volymfiler(mapp)) {
+                Module1::töm_volympost(v);
+                if (Module3::läs_volymfil(v, mapp + f) != Volymstatus::Aktuell)
+                    continue;
+                for (int i = 0; i < v.filmantal; ++i)
+                    if (!v.film[i].filmtitel.isEmpty())
+                        titlar << v.film[i].filmtitel;
+            }
+        }
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QStringLiteral("Filmlista, innehåll"));
+        return std::nullopt;
+    }
+    return titlar;
+}
+
+int sök_titel(const QStringList& titlar, const QString& text)
+{
+    if (text.isEmpty())
+        return -1;
+    for (int i = 0; i < titlar.size(); ++i)
+        if (titlar[i].contains(text, Qt::CaseInsensitive))
+            return i;
+    return -1;
+}
+
+void spara_textfil(const QStringList& titlar)
+{
+    if (titlar.isEmpty()) {
+        rutor().msgbox(QStringLiteral("Listan är tom. Inget att spara."));
+        return;
+    }
+    const QString fil = app().programmapp + k_innehållsfil;
+    try {
+        Timglas t;
+        textfil::skriv_rader(fil, QStringList{mängd().valt_namn(), QString()} + titlar);
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QStringLiteral("Filmlista, spara textfil"));
+        return;
+    }
+    if (kopplingar().öppna_fil)
+        kopplingar().öppna_fil(fil);
+}
+
+void fixa_gamla_listor()
+{
+    if (rutor().msgbox(QStringLiteral("Vill du uppdatera dina gamla listor?"), ui::Knappar::JaNej, ui::Ikon::Fråga)
+        != ui::Svar::Ja)
+        return;
+    const QString index = app().programmapp + k_gamla_listor;
+    try {
+        Postläsare in = Postläsare::från_fil(index);
+        const qint32 antal = in.läs_int32();
+        QList<std::pair<QString, QString>> byten;
+        for (qint32 i = 0; i < antal; ++i) {
+            const QString post = in.läs_text();
+            if (!post.isEmpty())
+                byten.append({post.left(1), post.mid(1)});
+        }
+        // Every name is checked before the first folder is renamed.
+        for (const auto& [gammalt, nytt] : byten)
+            if (!giltigt_namn(gammalt) || !giltigt_namn(nytt))
+                throw Fel(Fel::FelaktigtFilnamn);
+        for (const auto& [gammalt, nytt] : byten)
+            byt_mappnamn(gammalt, nytt);
+        if (!QFile::remove(index))
+            throw Fel(Fel::SokvagsAtkomst);
+    } catch (const Fel& fel) {
+        varna(QStringLiteral("Ett fel uppstod: ") + fel.beskrivning + QStringLiteral("\nFelkod: ") + QString::number(fel.nummer));
+        return;
+    }
+    Filmlistor& m = mängd();
+    m.ladda_filmlistor();
+    m.update_mainmeny();
+}
+
+void koppla()
+{
+    auto& k = kopplingar();
+    k.filmlistor = [] { return mängd().namn; };
+    k.vald_filmlista = [] { return mängd().valt_namn(); };
+}
+
+} // namespace filmlistor
+
+// ---- The set ----------------------------------------------------------------
+
+Filmlistor::Filmlistor()
+{
+    ladda_filmlistor();
+    const int i = index_för(filmlistor::aktuellt_namn());
+    valt = i >= 0 ? i : (namn.isEmpty() ? -1 : 0);
+}
+
+QString Filmlistor::valt_namn() const { return valt >= 0 && valt < namn.size() ? namn[valt] : QString(); }
+
+int Filmlistor::index_för(const QString& n) const { return n.isEmpty() ? -1 : int(namn.indexOf(n)); }
+
+int Filmlistor::lägg_till(const QString& n)
+{
+    int i = 0;
+    while (i < namn.size() && !filmlistor::före(n, namn[i]))
+        ++i;
+    namn.insert(i, n);
+    if (valt >= i)
+        ++valt;
+    meddela_ändring();
+    return i;
+}
+
+void Filmlistor::ta_bort(int index)
+{
+    if (index < 0 || index >= namn.size())
+        return;
+    namn.removeAt(index);
+    if (valt == index)
+        valt = -1;
+    else if (valt > index)
+        --valt;
+    meddela_ändring();
+}
+
+void Filmlistor::välj(int index)
+{
+    valt = index >= 0 && index < namn.size() ? index : -1;
+    meddela_ändring();
+}
+
+void Filmlistor::ladda_filmlistor()
+{
+    namn.clear();
+    valt = -1;
+    const QStringList mappar = QDir(filmlistor::filmermapp()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList sorterade;
+    for (const QString& m : mappar) {
+        int i = 0;
+        while (i < sorterade.size() && !filmlistor::före(m, sorterade[i]))
+            ++i;
+        sorterade.insert(i, m);
+    }
+    namn = sorterade;
+    meddela_ändring();
+}
+
+void Filmlistor::update_mainmeny()
+{
+    if (kopplingar().visa_filmlistor)
+        kopplingar().visa_filmlistor(namn, index_för(filmlistor::aktuellt_namn()));
+}
+
+void Filmlistor::växla_filmlista()
+{
+    const QString n = valt_namn();
+    if (n.isEmpty())
+        throw Fel(Fel::OgiltigtAnrop);
+    const QString mapp = filmlistor::filmlistmapp(n);
+    if (!QFileInfo(mapp).isDir())
+        throw Fel(Fel::SokvagSaknas);
+    auto& k = kopplingar();
+    if (mapp != app().aktuell_filmlistmapp) {
+        // The main window is pointed at the new folder first: when that fails,
+        // nothing has changed yet.
+        if (k.peka_fillista)
+            k.peka_fillista(mapp);
+        app().aktuell_filmlistmapp = mapp;
+        if (k.töm_urval)
+            k.töm_urval();
+        if (k.töm_huvudlistan)
+            k.töm_huvudlistan();
+        if (k.stäng_av_urval)
+            k.stäng_av_urval();
+        if (!(k.laddning_uppskjuten && k.laddning_uppskjuten()) && k.ladda_filmlista)
+            k.ladda_filmlista();
+    }
+    if (k.sätt_huvudrubrik)
+        k.sätt_huvudrubrik(n);
+    update_mainmeny();
+}
+
+void Filmlistor::meddela_ändring()
+{
+    if (ändrad)
+        ändrad();
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The film lists. Every subfolder of Filmer in the program folder is one film list,
+// named as its folder; one of them is current (app().aktuell_filmlistmapp). The set
+// of film lists below is the program's one register of them: windows with a
+// drop-down of film lists copy its names and its selected entry.
+#include "fel.h"
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+struct Filmlistor {
+    Filmlistor();  // reads the set and selects the current film list (else the first)
+
+    // The set, sorted alphabetically with letter case ignored, and its selected
+    // entry (-1: none). The film list window shows it as its list.
+    QStringList namn;
+    int valt = -1;
+    // The list remembered when the film list window was last activated; Avbryt
+    // returns to it.
+    QString lblvaldfilmlista;
+
+    QString valt_namn() const;
+    int index_för(const QString& namn) const;  // exact comparison, -1 when missing
+    // Sorts a name into the set; the selected entry stays selected. Returns its index.
+    int lägg_till(const QString& namn);
+    void ta_bort(int index);
+    void välj(int index);
+
+    // Rebuilds the set from the folders; no entry is selected afterwards.
+    void ladda_filmlistor();
+    // Mirrors the set into the main window's drop-down of film lists, which then
+    // selects the current film list.
+    void update_mainmeny();
+    // Makes the selected entry the current film list: points the main window at its
+    // folder, empties the selection, turns "Urval" off and reloads the main list
+    // (unless the start-up defers it), then sets the caption. Confirming the list
+    // that is already current only sets the caption again. Throws Fel (76 when the
+    // folder is missing) and changes nothing then.
+    void växla_filmlista();
+
+    // Called whenever the set or its selection changes (the film list window
+    // follows it).
+    std::function<void()> ändrad;
+    void meddela_ändring();
+};
+
+namespace filmlistor {
+
+// The one set (created at first use).
+Filmlistor& mängd();
+
+inline const QString k_beskrivningsfil = QStringLiteral("info.ini");
+inline const QString k_innehållsfil = QStringLiteral("filmlista_innehåll.txt");
+inline const QString k_gamla_listor = QStringLiteral("Listor.ini");
+
+// Texts of the commands' messages.
+inline const QString k_saknas = QStringLiteral("Filmlista saknas. Du måste skapa en filmlista!");
+inline const QString k_finns_redan = QStringLiteral("Det finns redan en filmlista med detta namn!");
+inline const QString k_markera_först = QStringLiteral("Du måste först markera en filmlista!");
+inline const QString k_ogiltigt_namn =
+    QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte innehålla / eller \\, "
+                   "inte börja med en punkt och inte innehålla styrtecken.");
+
+// The Filmer folder and a film list's folder, with a trailing "/".
+QString filmermapp();
+QString filmlistmapp(const QString& namn);
+// The current film list's name (from aktuell_filmlistmapp); empty when none.
+QString aktuellt_namn();
+
+// A name that can be a film list: one folder name, not empty, without "/", "\",
+// "..", a leading "." or control characters.
+bool giltigt_namn(const QString& namn);
+// Whether a folder or file of that name lies in Filmer, letter case ignored.
+bool finns_i_filmer(const QString& namn);
+// The volume files (*.flm) of a folder, sorted by name.
+QStringList volymfiler(const QString& mapp);
+// The description of a film list (its info.ini), empty when it has none.
+QString läs_beskrivning(const QString& namn);
+// The information line of the film list window: "<n> filmfiler.".
+QString info_text(const QString& namn);
+
+// The current film list's own settings, in order: data fields, information box,
+// column presets and value lists. The main list calls it when it loads another
+// list than the one it loaded last.
+void läs_filmlistans_inställningar();
+
+// The main window's drop-down of film lists chose entry `index`: when it differs
+// from the set's selected entry, selects it and switches to it. A failed switch is
+// reported and keeps the current film list. Returns false then.
+bool välj_filmlista(int index);
+
+// The film list window's commands. Each acts on the set's selected entry, shows
+// its own messages and returns whether the window may close (OK, Avbryt).
+bool ok();
+bool avbryt();
+void ny();
+void byt_namn();
+void radera();
+// Asks for a new description of the selected list; returns the description to
+// show, or nothing when it is unchanged (also on Cancel).
+std::optional<QString> byt_beskrivning(const QString& visad);
+// Rebuilds the set and switches again to the list the main window shows.
+void uppdatera();
+void lås_upp();
+// The titles of the selected list's volumes, volume by volume; nothing after a
+// failure (which is reported).
+std::optional<QStringList> innehåll();
+// The first title containing the text (letter case ignored), -1 when none.
+int sök_titel(const QStringList& titlar, const QString& text);
+// Writes filmlista_innehåll.txt and opens it.
+void spara_textfil(const QStringList& titlar);
+// Converts the film lists of Listor.ini (earlier program versions).
+void fixa_gamla_listor();
+
+// Installs the film lists' hooks (filmlistor, vald_filmlista).
+void koppla();
+
+} // namespace filmlistor
