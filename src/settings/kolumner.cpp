@@ -109,7 +109,7 @@ QStringList kolumnrubriker(Listläge läge)
 {
     QStringList r;
     if (läge == Listläge::Enkel) {
-        for (int k : k_enkla_kolumner)
+        for (int k : k_enkla_kolumnnummer)
             r << kolumnrubrik(k);
     } else {
         for (int k = 0; k < k_antal_kolumner; ++k)
@@ -121,7 +121,7 @@ QStringList kolumnrubriker(Listläge läge)
 int kolumnnummer_för(Listläge läge, int kolumn)
 {
     if (läge == Listläge::Enkel)
-        return kolumn >= 0 && kolumn < k_antal_enkla_kolumner ? k_enkla_kolumner[kolumn] : -1;
+        return kolumn >= 0 && kolumn < k_antal_enkla_kolumner ? k_enkla_kolumnnummer[kolumn] : -1;
     return kolumn >= 0 && kolumn < k_antal_kolumner ? kolumn : -1;
 }
 

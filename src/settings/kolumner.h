@@ -19,7 +19,7 @@ constexpr int k_kolumn_filmtitel = 3;     // always shown
 constexpr int k_kolumn_filmnr = 25;       // the film's number within its volume
 
 // kolumnnummer of the simple list's headers 1 to 7 (index 0 to 6).
-inline constexpr std::array<int, k_antal_enkla_kolumner> k_enkla_kolumner = {0, 1, 2, 3, 7, 15, 16};
+inline constexpr std::array<int, k_antal_enkla_kolumner> k_enkla_kolumnnummer = {0, 1, 2, 3, 7, 15, 16};
 
 // The column choice: one flag per kolumnnummer, set for a shown column.
 using kolumnurval = std::array<bool, k_antal_kolumner>;
