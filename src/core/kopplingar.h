@@ -147,6 +147,10 @@ struct Kopplingar {
     std::function<void()> visa_inforutefönster;
     std::function<void()> visa_specialfönster;
     std::function<void()> visa_importfönster;
+    // Shows the conversion window of older volume files modally (conversion); the main list's load returns after it.
+    std::function<void()> visa_filuppdatering;
+    // Shows the list of overdue loans with its overdue choice set (editor); the reminder panel's click.
+    std::function<void()> visa_försenade_lån;
 };
 
 // The program's one table of hooks, owned by the application object.
