@@ -1,0 +1,202 @@
+#include "listkontroll.h"
+
+#include "core/app.h"
+#include "core/fel.h"
+#include "core/kopplingar.h"
+#include "core/postfil.h"
+#include "core/text.h"
+#include "core/textfil.h"
+#include "core/volympost.h"
+#include "vardelistor.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace valuelists {
+
+namespace {
+
+// The value of list k's data field for film slot i (0-based) of a volume.
+QString fältvärde(int k, const volympost& v, int i)
+{
+    const filmpost& f = v.film.at(i);
+    switch (k) {
+    case 0: return f.kategori;
+    case 1: return f.kategori2;
+    case 2: return f.ljud;
+    case 3: return v.filmformat;
+    case 4: return f.bildformat;
+    case 5: return v.bandtid;
+    case 6: return f.studio;
+    case 7: return f.land;
+    case 8: return f.dialogspråk;
+    case 9: return f.textspråk;
+    case 10: return f.nyckelord;
+    case 11: return f.videokvalitet;
+    case 12: return f.åldersgräns;
+    case 13: return f.färgfilm;
+    case 14: return v.inköpsställe;
+    case 15: return v.omslagstyp;
+    case 16: return v.valfri5;
+    case 17: return v.valfri6;
+    case 18: return v.valfri7;
+    case 19: return v.valfri8;
+    }
+    return QString();
+}
+
+bool lika_utan_skiftläge(const QString& a, const QString& b) { return a.toLower() == b.toLower(); }
+
+} // namespace
+
+QStringList volymfiler()
+{
+    if (kopplingar().volymfiler)
+        return kopplingar().volymfiler();
+    QDir mapp(app().aktuell_filmlistmapp);
+    return mapp.entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name);
+}
+
+Skanning skanna_data(int k, const std::function<void(const QString&)>& ge, const Framsteg& framsteg)
+{
+    Skanning s;
+    app().avbryt_begärt = false;
+    const QStringList filer = volymfiler();
+    volympost& post = app().aktuell_volympost;
+    for (int nr = 0; nr < filer.size(); ++nr) {
+        const QString nummer = filer[nr].left(4);
+        const QString sökväg = app().aktuell_filmlistmapp + nummer + QStringLiteral(".flm");
+        if (Module3::läs_volymfil(sökväg, nummer.toInt()) != Volymstatus::Aktuell) {
+            // Not in the current format: the record holds the previous volume.
+            ++s.överhoppade;
+        } else {
+            for (int i = 0; i < post.filmantal && i < k_max_filmer; ++i) {
+                const QString v = fältvärde(k, post, i);
+                if (k == 10) {
+                    for (const QString& ord : Module2::dela_text(v, QStringLiteral(", ")))
+                        if (!ord.isEmpty())
+                            ge(ord);
+                } else {
+                    ge(v);
+                }
+            }
+        }
+        if (framsteg)
+            framsteg(nr + 1, int(filer.size()));
+        if (app().avbryt_begärt) {
+            app().avbryt_begärt = false;
+            s.avbruten = true;
+            break;
+        }
+    }
+    return s;
+}
+
+QStringList listfilens_värden(const QString& sökväg)
+{
+    if (!QFileInfo::exists(sökväg))
+        throw Fel(Fel::FilenSaknas);
+    Postläsare in = Postläsare::från_fil(sökväg);
+    QStringList värden;
+    if (!in.slut())
+        in.läs_text();  // the marker
+    while (!in.slut())
+        värden << in.läs_text();
+    return värden;
+}
+
+Kontrollresultat saknade_värden(int k, const QString& listfil, const Framsteg& framsteg)
+{
+    QStringList kända;
+    for (const QString& v : listfilens_värden(listfil))
+        kända << v.toLower();
+    Kontrollresultat r;
+    QStringList funna;  // lower-cased entries of r.värden
+    r.skanning = skanna_data(
+        k,
+        [&](const QString& v) {
+            if (v.isEmpty())
+                return;
+            const QString l = v.toLower();
+            if (kända.contains(l) || funna.contains(l))
+                return;
+            r.värden << v;
+            funna << l;
+        },
+        framsteg);
+    return r;
+}
+
+Kontrollresultat oanvända_värden(int k, const QString& listfil, const Framsteg& framsteg)
+{
+    Kontrollresultat r;
+    r.värden = listfilens_värden(listfil);
+    r.skanning = skanna_data(
+        k,
+        [&](const QString& v) {
+            for (qsizetype i = 0; i < r.värden.size(); ++i) {
+                if (lika_utan_skiftläge(r.värden[i], v)) {
+                    r.värden.removeAt(i);
+                    return;
+                }
+            }
+        },
+        framsteg);
+    return r;
+}
+
+void lägg_till_i_listfil(const QString& listfil, const QStringList& värden)
+{
+    if (!QFileInfo::exists(listfil))
+        throw Fel(Fel::FilenSaknas);
+    QString text = textfil::läs(listfil);
+    // A last line without its line end would swallow the first appended value.
+    if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r'))
+        text += QStringLiteral("\r\n");
+    Postskrivare ut;
+    for (const QString& v : värden)
+        ut.text(listvärde(v));
+    textfil::skriv(listfil, text + ut.innehåll());
+}
+
+void ta_bort_ur_listfil(const QString& listfil, const QStringList& bort)
+{
+    if (!QFileInfo::exists(listfil))
+        throw Fel(Fel::FilenSaknas);
+    Postläsare in = Postläsare::från_fil(listfil);
+    Postskrivare ut;
+    if (!in.slut()) {
+        const QString märke = in.läs_text();
+        if (!märke.isEmpty())
+            ut.text(märke);
+    }
+    while (!in.slut()) {
+        const QString v = in.läs_text();
+        if (!bort.contains(v))
+            ut.text(listvärde(v));
+    }
+    // Written beside the list file and renamed over it only when complete.
+    textfil::skriv(listfil, ut.innehåll());
+}
+
+void klistra_in_listfil(const QString& från, const QString& till)
+{
+    if (!QFileInfo::exists(från) || !QFileInfo::exists(till))
+        throw Fel(Fel::FilenSaknas);
+    Postläsare in = Postläsare::från_fil(från);
+    in.läs_text();  // the marker, dropped unchecked; an empty file is an error
+    QStringList värden;
+    while (!in.slut())
+        värden << in.läs_text();
+    lägg_till_i_listfil(till, värden);
+}
+
+void ladda_om_listor()
+{
+    if (värdelistor().allalistor)
+        open_listor();
+    else
+        Module2::ladda_filmlistans_listor();
+}
+
+} // namespace valuelists

@@ -1,0 +1,63 @@
+#pragma once
+// Value lists against the data of the current film list: the values the volumes
+// use that a list file lacks (check), the values of a list file that no volume
+// uses (trim), and the file operations that follow: appending values to a list
+// file, removing values from it, and appending one list file to another (paste).
+// They work on the list FILES, not on the store, and then reload the store.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace valuelists {
+
+// Called after each volume file with the number done and the total; a scan stops
+// when the shared cancel flag app().avbryt_begärt is set afterwards (and resets it).
+using Framsteg = std::function<void(int gjorda, int totalt)>;
+
+struct Skanning {
+    int överhoppade = 0;   // volume files not in the current format, skipped
+    bool avbruten = false; // stopped by the cancel flag
+};
+
+// The volume files of the current film list, "NNNN.flm", in name order.
+QStringList volymfiler();
+
+// Reads every volume of the current film list and hands over, per film slot in
+// use, the value of the data field that list k feeds (the volume's own value for
+// a volume-level list); for the keyword list each keyword of ", "-joined
+// keywords, empty ones skipped. A file in another format is skipped and counted.
+// A file that cannot be read throws Fel.
+Skanning skanna_data(int värdelistnummer, const std::function<void(const QString&)>& ge,
+                     const Framsteg& framsteg = {});
+
+// The values of a list file behind its first value (the marker). Throws Fel 53
+// when the file is missing.
+QStringList listfilens_värden(const QString& sökväg);
+
+struct Kontrollresultat {
+    QStringList värden;
+    Skanning skanning;
+};
+// Values the data uses that the list file lacks (compared ignoring letter case,
+// blanks counting), each once, spelled as first met. Throws Fel.
+Kontrollresultat saknade_värden(int värdelistnummer, const QString& listfil, const Framsteg& framsteg = {});
+// Entries of the list file that no volume uses: each value met in the data takes
+// away the first entry equal to it ignoring letter case. Throws Fel.
+Kontrollresultat oanvända_värden(int värdelistnummer, const QString& listfil, const Framsteg& framsteg = {});
+
+// Appends values at the end of a list file, each as one value line (a double
+// quote becomes an apostrophe, a line break a blank). The file is rewritten
+// atomically. Throws Fel (53 when the file is missing).
+void lägg_till_i_listfil(const QString& listfil, const QStringList& värden);
+// Rewrites a list file without every value exactly equal to one of `bort`; the
+// first value (the marker) is kept unless it is empty. Atomic. Throws Fel.
+void ta_bort_ur_listfil(const QString& listfil, const QStringList& bort);
+// Appends the values of `från` (behind its marker) to the end of `till`. Throws
+// Fel (62 when `från` is empty, 53 when a file is missing).
+void klistra_in_listfil(const QString& från, const QString& till);
+
+// Reloads the store from the files in effect: the shared lists when the lists
+// are shared, else the current film list's own lists.
+void ladda_om_listor();
+
+} // namespace valuelists
