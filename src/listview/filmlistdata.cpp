@@ -1,0 +1,50 @@
+#include "filmlistdata.h"
+
+#include <QDir>
+
+void Fillista::sätt_mapp(const QString& ny_mapp)
+{
+    if (ny_mapp == mapp)
+        return;
+    mapp = ny_mapp;
+    uppdatera();
+}
+
+void Fillista::uppdatera()
+{
+    poster.clear();
+    if (mapp.isEmpty())
+        return;
+    QDir d(mapp);
+    d.setNameFilters({QStringLiteral("*.flm")});
+    d.setFilter(QDir::Files | QDir::Hidden);
+    d.setSorting(QDir::Name | QDir::IgnoreCase);
+    poster = d.entryList();
+}
+
+bool äldre_versionsmärke(const QString& märke)
+{
+    static const QStringList äldre = {
+        QStringLiteral("Kinovalvet"), QStringLiteral("Kinovalvet3"), QStringLiteral("Kinovalvet31"),
+        QStringLiteral("Kinovalvet31b"), QStringLiteral("Kinovalvet32"), QStringLiteral("Kinovalvet41"),
+        QStringLiteral("Kinovalvet42"), QStringLiteral("Kinovalvet421"), QString(),
+        QStringLiteral("Kinovalvet500"), QStringLiteral("Kinovalvet520"), QStringLiteral("Kinovalvet530")};
+    return märke.isEmpty() || äldre.contains(märke);
+}
+
+Filmlistdata::Filmlistdata() = default;
+
+QString Filmlistdata::antalsrad(bool urval, qint32 volymer, qint32 filmer)
+{
+    if (urval)
+        return QStringLiteral("Sökning: %1 volymer med %2 filmer.").arg(volymer).arg(filmer);
+    return QStringLiteral("%1 volymer med totalt %2 filmer.").arg(volymer).arg(filmer);
+}
+
+void Filmlistdata::sätt_antal(qint32 volymer, qint32 filmer)
+{
+    lblantalkassett = volymer;
+    lblantalfilm = filmer;
+    lblfilmlistainfo = antalsrad(chkurval == 1, volymer, filmer);
+    meddela_statusrad();
+}

@@ -1,0 +1,192 @@
+#include "listmodell.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace listview {
+
+namespace {
+
+// Sort weight of one character: letter case folded, å ä ö placed after z in
+// that order (with æ as ä and ø as ö), other characters by their code.
+inline char32_t vikt(char16_t c)
+{
+    if (c < 128) {
+        if (c >= u'A' && c <= u'Z')
+            return c + 32;
+        return c;
+    }
+    switch (c) {
+    case u'å': case u'Å': return u'z' + 1;
+    case u'ä': case u'Ä': case u'æ': case u'Æ': return u'z' + 2;
+    case u'ö': case u'Ö': case u'ø': case u'Ø': return u'z' + 3;
+    default: break;
+    }
+    return QChar::toCaseFolded(char32_t(c)) + 0x100;
+}
+
+} // namespace
+
+int jämför_text(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y)
+            continue;
+        const char32_t vx = vikt(x), vy = vikt(y);
+        if (vx != vy)
+            return vx < vy ? -1 : 1;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return 0;
+}
+
+Listmodell::Listmodell(QObject* förälder) : QAbstractTableModel(förälder) {}
+
+int Listmodell::rowCount(const QModelIndex& förälder) const
+{
+    return förälder.isValid() ? 0 : int(m_rader.size());
+}
+
+int Listmodell::columnCount(const QModelIndex& förälder) const
+{
+    return förälder.isValid() ? 0 : int(m_rubriker.size());
+}
+
+QVariant Listmodell::data(const QModelIndex& index, int roll) const
+{
+    if (!index.isValid() || index.row() >= int(m_rader.size()))
+        return {};
+    const Listrad& r = m_rader[size_t(index.row())];
+    switch (roll) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        if (roll == Qt::ToolTipRole && index.column() != 0)
+            return {};
+        return r.kolumntext(index.column());
+    case IkonRoll:
+        return r.ikon();
+    default:
+        return {};
+    }
+}
+
+QVariant Listmodell::headerData(int sektion, Qt::Orientation riktning, int roll) const
+{
+    if (riktning == Qt::Horizontal && roll == Qt::DisplayRole && sektion >= 0 && sektion < m_rubriker.size())
+        return m_rubriker[sektion];
+    return QAbstractTableModel::headerData(sektion, riktning, roll);
+}
+
+void Listmodell::sätt_rubriker(const QStringList& rubriker)
+{
+    beginResetModel();
+    m_rubriker = rubriker;
+    endResetModel();
+}
+
+void Listmodell::töm()
+{
+    if (m_rader.empty())
+        return;
+    beginResetModel();
+    m_rader.clear();
+    m_rader.shrink_to_fit();
+    endResetModel();
+}
+
+void Listmodell::lägg_till(std::vector<Listrad>&& rader)
+{
+    if (rader.empty())
+        return;
+    const int första = int(m_rader.size());
+    beginInsertRows(QModelIndex(), första, första + int(rader.size()) - 1);
+    if (m_rader.empty())
+        m_rader = std::move(rader);
+    else
+        std::move(rader.begin(), rader.end(), std::back_inserter(m_rader));
+    endInsertRows();
+    if (m_sorterad && !m_fyller)
+        sortera();
+}
+
+void Listmodell::börja_fyllning() { m_fyller = true; }
+
+void Listmodell::avsluta_fyllning()
+{
+    m_fyller = false;
+    if (m_sorterad)
+        sortera();
+}
+
+void Listmodell::ta_bort_rader(int första, int antal)
+{
+    if (första < 0 || antal <= 0 || första + antal > int(m_rader.size()))
+        return;
+    beginRemoveRows(QModelIndex(), första, första + antal - 1);
+    m_rader.erase(m_rader.begin() + första, m_rader.begin() + första + antal);
+    endRemoveRows();
+}
+
+bool Listmodell::matchar(int rad, QStringView text) const
+{
+    if (rad < 0 || rad >= int(m_rader.size()))
+        return false;
+    return m_rader[size_t(rad)].söktext().contains(text, Qt::CaseInsensitive);
+}
+
+void Listmodell::sätt_sortering(int nyckel, Qt::SortOrder ordning, bool sorterad)
+{
+    m_nyckel = nyckel;
+    m_ordning = ordning;
+    m_sorterad = sorterad;
+    if (m_sorterad && !m_fyller)
+        sortera();
+}
+
+void Listmodell::sortera()
+{
+    const size_t n = m_rader.size();
+    if (n < 2)
+        return;
+    const int k = m_nyckel;
+    std::vector<QStringView> nycklar(n);
+    for (size_t i = 0; i < n; ++i)
+        nycklar[i] = m_rader[i].kolumn(k);
+    std::vector<int> ordning(n);
+    std::iota(ordning.begin(), ordning.end(), 0);
+    // Stable: rows with the same key keep the order they were added in.
+    if (m_ordning == Qt::AscendingOrder)
+        std::stable_sort(ordning.begin(), ordning.end(),
+                         [&](int a, int b) { return jämför_text(nycklar[a], nycklar[b]) < 0; });
+    else
+        std::stable_sort(ordning.begin(), ordning.end(),
+                         [&](int a, int b) { return jämför_text(nycklar[b], nycklar[a]) < 0; });
+    bool oförändrad = true;
+    for (size_t i = 0; i < n && oförändrad; ++i)
+        oförändrad = ordning[i] == int(i);
+    if (oförändrad)
+        return;
+
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> ny_plats(n);
+    for (size_t i = 0; i < n; ++i)
+        ny_plats[size_t(ordning[i])] = int(i);
+    const QModelIndexList gamla = persistentIndexList();
+    QModelIndexList nya;
+    nya.reserve(gamla.size());
+    for (const QModelIndex& g : gamla)
+        nya << index(ny_plats[size_t(g.row())], g.column());
+    changePersistentIndexList(gamla, nya);
+
+    std::vector<Listrad> sorterade;
+    sorterade.reserve(n);
+    for (int i : ordning)
+        sorterade.push_back(std::move(m_rader[size_t(i)]));
+    m_rader = std::move(sorterade);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+} // namespace listview

@@ -1,0 +1,317 @@
+#include "listrader.h"
+
+#include <cmath>
+
+namespace listview {
+
+// ---- Listrad -------------------------------------------------------------
+
+Listrad::Listrad(const QString* kolumner, int antal, int ikon)
+    : m_antal(qint8(qBound(0, antal, k_detaljerade_kolumner))), m_ikon(qint8(ikon))
+{
+    qsizetype längd = 0;
+    for (int i = 0; i < m_antal; ++i)
+        längd += kolumner[i].size() + 1;
+    m_text.reserve(längd);
+    for (int i = 0; i < m_antal; ++i) {
+        if (i > 0)
+            m_text += u' ';
+        m_start[i] = quint32(m_text.size());
+        m_text += kolumner[i];
+    }
+    m_start[m_antal] = quint32(m_text.size());
+}
+
+Listrad::Listrad(const QStringList& kolumner, int ikon)
+    : Listrad(kolumner.constData(), int(kolumner.size()), ikon)
+{
+}
+
+QStringView Listrad::kolumn(int i) const
+{
+    if (i < 0 || i >= m_antal)
+        return {};
+    return QStringView(m_text).mid(m_start[i], m_start[i + 1] - m_start[i] - (i + 1 < m_antal ? 1 : 0));
+}
+
+QStringList Listrad::kolumner() const
+{
+    QStringList ut;
+    for (int i = 0; i < m_antal; ++i)
+        ut << kolumntext(i);
+    return ut;
+}
+
+QStringView Listrad::söktext() const
+{
+    if (m_antal < 2)
+        return {};
+    // The blank before column 1 starts the search text.
+    return QStringView(m_text).mid(m_start[1] - 1);
+}
+
+// ---- Settings ------------------------------------------------------------
+
+Radinställningar Radinställningar::från(const inställningspost& s)
+{
+    Radinställningar r;
+    r.listläge = s.listläge;
+    r.nummerbetyg = s.nummerbetyg;
+    r.tidformat_min = s.tidformat_min;
+    r.the_a = s.the_a == 1;
+    r.använd_originaltitel = s.använd_originaltitel == 1;
+    r.använd_egentitel = s.använd_egentitel == 1;
+    r.ignorera_ledig_tid = s.ignorera_ledig_tid == 1;
+    return r;
+}
+
+// ---- Film flags ----------------------------------------------------------
+
+Filmflaggor alla_filmer(const volympost& v)
+{
+    Filmflaggor f{};
+    for (int j = 0; j < qBound(0, int(v.filmantal), k_max_filmer); ++j)
+        f[j] = 1;
+    return f;
+}
+
+bool giltig_urvalsrad(const QString& urvalsrad)
+{
+    if (urvalsrad.size() != 4 + k_max_filmer)
+        return false;
+    for (QChar c : urvalsrad)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+Filmflaggor filmflaggor_från_urval(const volympost& v, const QString& urvalsrad)
+{
+    if (!giltig_urvalsrad(urvalsrad))
+        return Filmflaggor{};
+    if (QStringView(urvalsrad).right(k_max_filmer) == QString(k_max_filmer, u'9'))
+        return alla_filmer(v);
+    Filmflaggor f{};
+    for (int j = 0; j < qBound(0, int(v.filmantal), k_max_filmer); ++j)
+        f[j] = urvalsrad.at(4 + j).digitValue();
+    return f;
+}
+
+// ---- Column texts --------------------------------------------------------
+
+QString hastighetstext(int hastighet)
+{
+    switch (hastighet) {
+    case 1: return QStringLiteral("LP");
+    case 0: return QStringLiteral("SP");
+    default: return QString();
+    }
+}
+
+QString betygstext(int betyg, bool nummerbetyg)
+{
+    if (betyg < 0)
+        return QString();
+    if (nummerbetyg)
+        return betyg == 0 ? QStringLiteral("-") : QString::number(betyg);
+    static const char16_t* const ord[] = {u"Usel", u"Dålig", u"Godkänd", u"Bra", u"Mycket bra", u"Mästerverk"};
+    return betyg <= 5 ? QString::fromUtf16(ord[betyg]) : QString();
+}
+
+double ledande_tal(const QString& text)
+{
+    // Blanks before the number are passed over; the number ends at the first
+    // character that cannot continue it.
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    const qsizetype start = i;
+    if (i < n && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    bool siffror = false;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128) { ++i; siffror = true; }
+    if (i < n && text[i] == u'.') {
+        ++i;
+        while (i < n && text[i].isDigit() && text[i].unicode() < 128) { ++i; siffror = true; }
+    }
+    if (!siffror)
+        return 0;
+    bool ok = false;
+    const double d = QStringView(text).mid(start, i - start).toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0;
+}
+
+QString minuter_till_ttmm(double minuter, bool tom_vid_noll)
+{
+    const float sekunder = float(minuter) * 60.0f;
+    const double hela = std::nearbyint(double(sekunder));  // halves to even
+    const qint64 timmar = qint64(hela) / 3600;
+    const qint64 min = qint64(std::nearbyint(double(sekunder) - double(timmar) * 3600)) / 60;
+    if (tom_vid_noll && timmar == 0 && min == 0)
+        return QString();
+    return QString::number(timmar) + u':' + QStringLiteral("%1").arg(min, 2, 10, QLatin1Char('0'));
+}
+
+QString speltidstext(const QString& filmtid, bool tidformat_min)
+{
+    if (tidformat_min)
+        return filmtid;
+    double d = 0;
+    if (!tolka_tal(filmtid, &d))
+        return filmtid;  // empty or not a number: as stored
+    if (d > 0)
+        return minuter_till_ttmm(d, true);
+    if (d == 0)
+        return QString();
+    return filmtid;  // negative: as stored
+}
+
+QString fritidstext(const volympost& v, const Radinställningar& r)
+{
+    static const QString streck = QStringLiteral("---");
+    QString text = v.ledigtid;
+    if (r.ignorera_ledig_tid && v.köpfilm.som_tal() != 0)
+        text = streck;
+    double band = 0;
+    if (!tolka_tal(v.bandtid, &band) || band == 0)
+        text = streck;
+    if (ledande_tal(text) <= 0)
+        text = streck;
+    if (!r.tidformat_min && text != streck && std::nearbyint(ledande_tal(text)) >= 1)
+        text = minuter_till_ttmm(ledande_tal(text));
+    return text;
+}
+
+QString flytta_artikel(const QString& titel)
+{
+    if (titel.left(4).toLower() == u"the ")
+        return titel.mid(4) + QStringLiteral(", ") + titel.left(3);
+    if (titel.left(2).toLower() == u"a ")
+        return titel.mid(2) + QStringLiteral(", ") + titel.left(1);
+    return titel;
+}
+
+QString medelbetyg(const volympost& v, const QLocale& locale)
+{
+    const int n = qBound(0, int(v.filmantal), k_max_filmer);
+    qint64 summa = 0;
+    for (int j = 0; j < n; ++j)
+        if (v.film[j].betyg >= 0)
+            summa += v.film[j].betyg;
+    if (n == 0)
+        return QStringLiteral("0");  // no films: nothing to divide
+    // Hundredths, rounded exactly with halves to the even neighbour.
+    const qint64 täljare = summa * 100;
+    qint64 hundradelar = täljare / n;
+    const qint64 rest = täljare % n;
+    if (2 * rest > n || (2 * rest == n && (hundradelar % 2) != 0))
+        ++hundradelar;
+    QString text = QString::number(hundradelar / 100);
+    const qint64 decimaler = hundradelar % 100;
+    if (decimaler != 0) {
+        QString d = QStringLiteral("%1").arg(decimaler, 2, 10, QLatin1Char('0'));
+        if (d.endsWith(u'0'))
+            d.chop(1);
+        text += locale.decimalPoint() + d;
+    }
+    return text;
+}
+
+QString volymnummer_formaterat(const QString& volymtext)
+{
+    bool ok = false;
+    const int nr = volymtext.trimmed().toInt(&ok);
+    if (!ok || nr < 0)
+        return volymtext;
+    return QStringLiteral("%1").arg(nr, 4, 10, QLatin1Char('0'));
+}
+
+// ---- Rows ----------------------------------------------------------------
+
+void bygg_listrader(const volympost& v, const QString& volymtext, const Filmflaggor& filmflaggor,
+                    const Radinställningar& r, std::vector<Listrad>& rader, const QLocale& locale)
+{
+    const int antal = qBound(0, int(v.filmantal), k_max_filmer);
+
+    // Values derived once per volume.
+    const QString fritid = fritidstext(v, r);
+    QString låntext;
+    if (v.utlånad == -1)
+        låntext = v.utlånad_till + QStringLiteral(" (") + v.utlånaddatum + u')';
+    const QString köptext = v.köpfilm.som_tal() != 0 ? QStringLiteral("Ja") : QString();
+    auto film_har_bilder = [](const filmpost& f) {
+        return !f.bildsökväg1.isEmpty() || !f.bildsökväg2.isEmpty() || !f.bildsökväg3.isEmpty();
+    };
+    bool har_bilder = false;
+    for (int j = 0; j < antal; ++j)
+        har_bilder = har_bilder || film_har_bilder(v.film[j]);
+
+    // Titles with the leading article moved, when the setting asks for it.
+    std::array<QString, k_max_filmer> titel, orginaltitel;
+    QString egen_titel = v.egen_titel;
+    for (int j = 0; j < antal; ++j) {
+        orginaltitel[j] = r.the_a ? flytta_artikel(v.film[j].orginaltitel) : v.film[j].orginaltitel;
+        titel[j] = r.the_a ? flytta_artikel(v.film[j].filmtitel) : v.film[j].filmtitel;
+    }
+    if (r.the_a && !egen_titel.isEmpty())
+        egen_titel = flytta_artikel(egen_titel);
+
+    const QString nr = volymnummer_formaterat(volymtext);
+
+    if (r.enkel()) {
+        QString titelrad;
+        if (egen_titel.isEmpty()) {
+            for (int j = 0; j < antal; ++j) {
+                if (filmflaggor[j] != 1)
+                    continue;
+                if (!titel[j].isEmpty()) {
+                    if (j == 0) {
+                        if (antal != 1)
+                            titelrad += QStringLiteral("[1] ");
+                    } else {
+                        titelrad += QStringLiteral("... [") + QString::number(j + 1) + QStringLiteral("] ");
+                    }
+                }
+                titelrad += titel[j];
+            }
+        }
+        if (egen_titel.isEmpty() && titelrad.isEmpty())
+            return;
+        const QString k[k_enkla_kolumner] = {
+            nr, v.arkivnr, låntext, egen_titel.isEmpty() ? titelrad : egen_titel,
+            fritid, v.filmformat, köptext};
+        rader.emplace_back(k, k_enkla_kolumner, har_bilder ? IkonBilder : IkonNeutral);
+        return;
+    }
+
+    if (!egen_titel.isEmpty() && r.använd_egentitel) {
+        const QString tom;
+        const QString k[k_detaljerade_kolumner] = {
+            nr, v.arkivnr, låntext, egen_titel, medelbetyg(v, locale), tom, tom, fritid,
+            tom, tom, tom, tom, tom, tom, tom, v.filmformat, köptext, tom, tom, tom, tom, tom,
+            tom, tom, tom, QStringLiteral("0"), tom, v.kostnad};
+        const int ikon = v.utlånad == -1 ? IkonUtlanad : (har_bilder ? IkonBilder : IkonNeutral);
+        rader.emplace_back(k, k_detaljerade_kolumner, ikon);
+        return;
+    }
+
+    for (int j = 0; j < antal; ++j) {
+        if (filmflaggor[j] != 1)
+            continue;
+        const filmpost& f = v.film[j];
+        const QString visad_titel =
+            (r.använd_originaltitel && !orginaltitel[j].isEmpty()) ? orginaltitel[j] : titel[j];
+        const QString k[k_detaljerade_kolumner] = {
+            nr, v.arkivnr, låntext, visad_titel, betygstext(f.betyg, r.nummerbetyg),
+            f.kategori, f.kategori2, fritid, speltidstext(f.filmtid, r.tidformat_min), f.år,
+            f.ljud, hastighetstext(f.hastighet), f.bildformat, f.seddatum, f.köpdatum,
+            v.filmformat, köptext, f.nyckelord, f.studio, f.land, f.textspråk, f.dialogspråk,
+            f.artikelnr, f.videokvalitet, f.åldersgräns, QString::number(j + 1), f.färgfilm,
+            v.kostnad};
+        const int ikon = v.utlånad == -1 ? IkonUtlanad : (film_har_bilder(f) ? IkonBilder : IkonNeutral);
+        rader.emplace_back(k, k_detaljerade_kolumner, ikon);
+    }
+}
+
+} // namespace listview

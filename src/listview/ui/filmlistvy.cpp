@@ -1,0 +1,462 @@
+#include "filmlistvy.h"
+#include "laddning.h"
+
+#include "core/app.h"
+#include "platform/meddelanden.h"
+#include "settings/kolumner.h"
+#include "settings/listutseende.h"
+#include "settings/ui/kolumnvy.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// ---- Model with icons -------------------------------------------------------
+
+QVariant Filmlistmodell::data(const QModelIndex& index, int roll) const
+{
+    if (roll == Qt::DecorationRole) {
+        if (!index.isValid() || index.column() != 0)
+            return {};
+        const int nr = Listmodell::data(index, IkonRoll).toInt();
+        if (nr >= 1 && nr <= 3)
+            return ikoner[size_t(nr - 1)];
+        return {};
+    }
+    return Listmodell::data(index, roll);
+}
+
+// ---- The list ---------------------------------------------------------------
+
+Filmlista2::Filmlista2(QWidget* förälder) : QTableView(förälder)
+{
+    setObjectName(QStringLiteral("filmlista2"));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setShowGrid(false);
+    setSortingEnabled(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    // Fixed row heights keep a list of many thousand rows fast.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_vila.setSingleShot(true);
+    m_vila.setInterval(400);
+    connect(&m_vila, &QTimer::timeout, this, [this] {
+        const QModelIndex i = indexAt(m_punkt);
+        if (i.isValid() && selectionModel())
+            selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
+}
+
+void Filmlista2::sätt_följ_markör(bool på)
+{
+    m_följ = på;
+    setMouseTracking(på);
+    viewport()->setMouseTracking(på);
+    if (!på)
+        m_vila.stop();
+}
+
+void Filmlista2::mouseMoveEvent(QMouseEvent* e)
+{
+    if (m_följ && e->buttons() == Qt::NoButton) {
+        m_punkt = e->position().toPoint();
+        m_vila.start();
+    }
+    QTableView::mouseMoveEvent(e);
+}
+
+void Filmlista2::leaveEvent(QEvent* e)
+{
+    m_vila.stop();
+    QTableView::leaveEvent(e);
+}
+
+// ---- The view ---------------------------------------------------------------
+
+namespace {
+
+QIcon tom_ikon()
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    return QIcon(p);
+}
+
+} // namespace
+
+Filmlistvy::Filmlistvy(QWidget* förälder) : QWidget(förälder)
+{
+    setObjectName(QStringLiteral("filmlistvy"));
+    auto* lodrät = new QVBoxLayout(this);
+    lodrät->setContentsMargins(0, 0, 0, 0);
+    lodrät->setSpacing(2);
+
+    sökfält = new QWidget(this);
+    auto* sökrad = new QHBoxLayout(sökfält);
+    sökrad->setContentsMargins(0, 0, 0, 0);
+    txtsök = new QLineEdit(sökfält);
+    txtsök->setObjectName(QStringLiteral("txtsök"));
+    txtsök->setText(listview::k_sök_platshållare);
+    txtsök->setToolTip(QStringLiteral("Sök filmtitel"));
+    cmdsöknästa = new QToolButton(sökfält);
+    cmdsöknästa->setObjectName(QStringLiteral("cmdsöknästa"));
+    cmdsöknästa->setArrowType(Qt::RightArrow);
+    cmdsöknästa->setToolTip(QStringLiteral("Sök nästa"));
+    sökrad->addWidget(txtsök, 1);
+    sökrad->addWidget(cmdsöknästa);
+    lodrät->addWidget(sökfält);
+
+    filmlista2 = new Filmlista2(this);
+    modell = new Filmlistmodell(this);
+    filmlista2->setModel(modell);
+    lodrät->addWidget(filmlista2, 1);
+
+    auto* nederst = new QHBoxLayout;
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->hide();
+    cmdavbryt = new QPushButton(QStringLiteral("avbryt"), this);
+    cmdavbryt->setObjectName(QStringLiteral("cmdavbryt"));
+    cmdavbryt->hide();
+    nederst->addWidget(ProgressBar, 1);
+    nederst->addWidget(cmdavbryt);
+    lodrät->addLayout(nederst);
+
+    combosortering = new QComboBox(this);
+    combosortering->setObjectName(QStringLiteral("combosortering"));
+    combosortering->hide();
+
+    m_esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_esc->setContext(Qt::WindowShortcut);
+    m_esc->setEnabled(false);
+
+    QStyle* s = style();
+    sätt_ikoner(s->standardIcon(QStyle::SP_FileDialogContentsView), tom_ikon(),
+                s->standardIcon(QStyle::SP_DirHomeIcon));
+
+    connect(filmlista2->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int k) { filmlista2_ColumnClick(k); });
+    connect(combosortering, &QComboBox::currentIndexChanged, this, [this](int) { combosortering_Click(); });
+    connect(txtsök, &QLineEdit::textChanged, this, [this] { txtsök_Change(); });
+    connect(txtsök, &QLineEdit::returnPressed, this, [this] { txtsök_KeyPress(13); });
+    txtsök->installEventFilter(this);
+    connect(cmdsöknästa, &QToolButton::clicked, this, [this] { cmdsöknästa_Click(); });
+    connect(cmdavbryt, &QPushButton::clicked, this, [this] { cmdavbryt_Click(); });
+    connect(m_esc, &QShortcut::activated, this, [this] {
+        if (cmdavbryt && !cmdavbryt->isHidden())
+            cmdavbryt_Click();
+    });
+
+    Module2::registrera_huvudlista(filmlista2->horizontalHeader());
+    skapa_kolumnrubriker();
+    fixa_filmlista();
+}
+
+Filmlistvy::~Filmlistvy() = default;
+
+Filmlistdata& Filmlistvy::data() const { return app().del<Filmlistdata>(); }
+
+bool Filmlistvy::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == txtsök && e->type() == QEvent::FocusIn)
+        txtsök_GotFocus();
+    return QWidget::eventFilter(o, e);
+}
+
+void Filmlistvy::sätt_ikoner(const QIcon& bild, const QIcon& neutral, const QIcon& person)
+{
+    modell->ikoner = {bild, neutral, person};
+    if (modell->radantal() > 0)
+        Q_EMIT modell->dataChanged(modell->index(0, 0), modell->index(modell->radantal() - 1, 0),
+                                   {Qt::DecorationRole});
+}
+
+// ---- Rows ---------------------------------------------------------------------
+
+void Filmlistvy::skapa_kolumnrubriker()
+{
+    const bool synlig = !filmlista2->isHidden();
+    filmlista2->hide();
+    modell->sätt_rubriker(Module2::kolumnrubriker(aktuellt_listläge()));
+    Module2::skapa_kolumnrubriker(*filmlista2->horizontalHeader());
+    if (synlig)
+        filmlista2->show();
+}
+
+int Filmlistvy::vald_rad() const
+{
+    QItemSelectionModel* s = filmlista2->selectionModel();
+    if (!s)
+        return -1;
+    const QModelIndex c = s->currentIndex();
+    if (c.isValid() && s->isRowSelected(c.row(), QModelIndex()))
+        return c.row();
+    const QModelIndexList valda = s->selectedRows();
+    return valda.isEmpty() ? -1 : valda.first().row();
+}
+
+void Filmlistvy::välj_rad(int rad)
+{
+    if (rad < 0 || rad >= modell->radantal())
+        return;
+    filmlista2->selectionModel()->setCurrentIndex(
+        modell->index(rad, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void Filmlistvy::visa_rad(int rad)
+{
+    if (rad < 0 || rad >= modell->radantal())
+        return;
+    // Only the vertical position follows; the columns stay where the user has them.
+    const int x = filmlista2->horizontalScrollBar()->value();
+    filmlista2->scrollTo(modell->index(rad, 0));
+    filmlista2->horizontalScrollBar()->setValue(x);
+}
+
+QString Filmlistvy::markerad_rad_text() const
+{
+    const int r = vald_rad();
+    return r < 0 ? QString() : modell->rad(r).kolumntext(0);
+}
+
+QString Filmlistvy::markerad_rad_filmnummer() const
+{
+    const int r = vald_rad();
+    return r < 0 ? QString() : modell->rad(r).kolumntext(listview::k_filmnrkolumn);
+}
+
+// ---- Sorting ------------------------------------------------------------------
+
+void Filmlistvy::fyll_sorteringslista()
+{
+    const QSignalBlocker tyst(combosortering);
+    combosortering->clear();
+    combosortering->addItems(modell->rubriker());
+    combosortering->setCurrentIndex(-1);
+}
+
+void Filmlistvy::filmlista2_ColumnClick(int kolumn)
+{
+    if (combosortering->count() == 0)
+        fyll_sorteringslista();
+    combosortering->setCurrentIndex(-1);
+    combosortering->setCurrentIndex(kolumn);
+}
+
+void Filmlistvy::combosortering_Click()
+{
+    const int i = combosortering->currentIndex();
+    if (i < 0)
+        return;
+    Qt::SortOrder ordning = modell->sorteringsordning();
+    if (i == data().förra_sorteringskolumn)
+        ordning = ordning == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    data().lblsortering = QStringLiteral("Sortering: ") + combosortering->itemText(i) +
+                          (ordning == Qt::AscendingOrder ? QStringLiteral(" - stigande") : QStringLiteral(" - fallande"));
+    data().meddela_statusrad();
+    modell->sätt_sortering(i, ordning, true);
+    if (app().inställningar.ensurevisible)
+        visa_rad(vald_rad());
+    data().förra_sorteringskolumn = i;
+}
+
+void Filmlistvy::mnuensurevisible_Click()
+{
+    app().inställningar.ensurevisible = !app().inställningar.ensurevisible;
+    Q_EMIT menyval_andrade();
+}
+
+void Filmlistvy::sortera_filmlista(int kolumn, int ordning)
+{
+    if (combosortering->count() == 0)
+        fyll_sorteringslista();
+    combosortering->setCurrentIndex(-1);
+    combosortering->setCurrentIndex(kolumn);
+    const int i = combosortering->currentIndex();
+    if (i < 0)
+        return;
+    const Qt::SortOrder o = ordning == 1 ? Qt::DescendingOrder : Qt::AscendingOrder;
+    modell->sätt_sortering(i, o, true);
+    data().lblsortering = QStringLiteral("Sortering: ") + combosortering->itemText(i) +
+                          (o == Qt::AscendingOrder ? QStringLiteral(" - stigande") : QStringLiteral(" - fallande"));
+    data().meddela_statusrad();
+}
+
+// ---- Quick search -------------------------------------------------------------
+
+void Filmlistvy::txtsök_Change() { sök_från(0); }
+
+void Filmlistvy::txtsök_GotFocus()
+{
+    if (txtsök->text() == listview::k_sök_platshållare)
+        txtsök->clear();
+}
+
+void Filmlistvy::txtsök_KeyPress(int tecken)
+{
+    if (tecken == 13)
+        filmlista2->setFocus();
+}
+
+void Filmlistvy::cmdsöknästa_Click()
+{
+    const int r = vald_rad();
+    sök_från(r < 0 ? 0 : r + 1);
+}
+
+bool Filmlistvy::sök_från(int start)
+{
+    // Pending events run every so many rows, so the user can keep typing; a
+    // change of the text starts a new search, which ends this one.
+    constexpr int k_händelseintervall = 256;
+    const quint64 denna = ++m_sökning;
+    const QString text = txtsök->text();
+    int hittad = -1;
+    start = std::max(start, 0);
+    for (int r = start; r < modell->radantal(); ++r) {
+        if ((r - start) % k_händelseintervall == 0) {
+            QCoreApplication::processEvents();
+            if (m_sökning != denna || !txtsök)
+                return false;
+        }
+        if (modell->matchar(r, text)) {
+            hittad = r;
+            break;
+        }
+    }
+    QPalette p = txtsök->palette();
+    p.setColor(QPalette::Text, hittad >= 0 ? listview::k_träffärg : listview::k_missfärg);
+    txtsök->setPalette(p);
+    if (hittad < 0)
+        return false;
+    välj_rad(hittad);
+    visa_rad(hittad);
+    return true;
+}
+
+// ---- List modes, look, reload ---------------------------------------------------
+
+void Filmlistvy::mnufilmlista_enkel2_Click() { välj_listläge(1); }
+void Filmlistvy::mnufilmlista_detaljerad_Click() { välj_listläge(2); }
+
+void Filmlistvy::välj_listläge(int läge)
+{
+    if (data().laddar)
+        return;  // no second load inside a running one
+    app().inställningar.listläge = qint16(läge == 1 ? 1 : 2);
+    Q_EMIT menyval_andrade();
+    skapa_kolumnrubriker();
+    fyll_sorteringslista();
+    data().fillista.mapp = app().aktuell_filmlistmapp;
+    data().fillista.uppdatera();
+    modell->töm();
+    Module1::ladda_filmlista();
+}
+
+void Filmlistvy::fixa_filmlista()
+{
+    const bool synlig = !filmlista2->isHidden();
+    filmlista2->hide();
+    const inställningspost& s = app().inställningar;
+    // Headers stay movable and rows whole whatever the toggles say.
+    filmlista2->horizontalHeader()->setSectionsMovable(true);
+    filmlista2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    filmlista2->setShowGrid(s.filmlista_gridlines);
+    filmlista2->sätt_följ_markör(s.filmlista_trackselect);
+    const QString bild = listutseende::bakgrundsbild_sökväg(s.bakgrundsbild);
+    if (!bild.isEmpty() && QFileInfo(bild).isFile()) {
+        const QPixmap p(bild);
+        if (!p.isNull()) {
+            // A texture brush tiles the picture behind the rows; the rows paint
+            // no background of their own.
+            QPalette pal = filmlista2->palette();
+            pal.setBrush(QPalette::Base, QBrush(p));
+            filmlista2->setPalette(pal);
+        }
+    }
+    if (synlig)
+        filmlista2->show();
+}
+
+void Filmlistvy::mnufilmlista_gridlines_Click()
+{
+    app().inställningar.filmlista_gridlines = !app().inställningar.filmlista_gridlines;
+    Q_EMIT menyval_andrade();
+    fixa_filmlista();
+}
+
+void Filmlistvy::mnufilmlista_trackselect_Click()
+{
+    app().inställningar.filmlista_trackselect = !app().inställningar.filmlista_trackselect;
+    Q_EMIT menyval_andrade();
+    fixa_filmlista();
+}
+
+void Filmlistvy::mnuupdate_Click()
+{
+    int volym = 0, film = 0;
+    Module1::uppdatera_filmlista(volym, film);
+}
+
+void Filmlistvy::cmdavbryt_Click()
+{
+    if (app().meddelanden().msgbox(QStringLiteral("Vill du avbryta inladdningen av filmer?"), ui::Knappar::JaNej,
+                                   ui::Ikon::Fråga, QStringLiteral("Avbryta?")) == ui::Svar::Ja)
+        app().avbryt_begärt = true;
+}
+
+void Filmlistvy::visa_avbryt(bool synlig)
+{
+    if (cmdavbryt)
+        cmdavbryt->setVisible(synlig);
+    m_esc->setEnabled(synlig);
+}
+
+// ---- The one instance -----------------------------------------------------------
+
+namespace {
+struct FilmlistvyDel {
+    QPointer<Filmlistvy> vy;
+    ~FilmlistvyDel() { delete vy.data(); }
+};
+} // namespace
+
+Filmlistvy& filmlistvy()
+{
+    // The shared state first, so that it outlives the widget.
+    app().del<Filmlistdata>();
+    auto& d = app().del<FilmlistvyDel>();
+    if (!d.vy)
+        d.vy = new Filmlistvy;
+    return *d.vy;
+}
+
+Filmlistvy* finns_filmlistvy()
+{
+    auto* d = app().finns<FilmlistvyDel>();
+    return d ? d->vy.data() : nullptr;
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The main list and its companions: the list `filmlista2` (a table view over
+// the row model), the quick search `txtsök` with "Sök nästa", the progress bar
+// and the cancel button of a load, and the hidden sort drop-down. The main window
+// places the widget (or takes its controls into its own toolbars); the handlers
+// of the list's menu commands are here and the main window's menu calls them.
+// The one instance is filmlistvy().
+#include "listview/filmlistdata.h"
+#include "listview/listmodell.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QPointer>
+#include <QTableView>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QShortcut;
+class QToolButton;
+
+// The row model with the rows' small icons from the list's image list.
+class Filmlistmodell : public listview::Listmodell {
+    Q_OBJECT
+public:
+    using Listmodell::Listmodell;
+    QVariant data(const QModelIndex& index, int roll = Qt::DisplayRole) const override;
+    // Image 1 picture indicator, 2 neutral, 3 person (a lent volume).
+    std::array<QIcon, 3> ikoner;
+};
+
+// The report-style list: whole rows selected, headers movable, and, when asked,
+// the row under the resting pointer selected.
+class Filmlista2 : public QTableView {
+    Q_OBJECT
+public:
+    explicit Filmlista2(QWidget* förälder = nullptr);
+    void sätt_följ_markör(bool på);
+    bool följer_markör() const { return m_följ; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
+private:
+    bool m_följ = false;
+    QTimer m_vila;
+    QPoint m_punkt;
+};
+
+class Filmlistvy : public QWidget {
+    Q_OBJECT
+public:
+    explicit Filmlistvy(QWidget* förälder = nullptr);
+    ~Filmlistvy() override;
+
+    // ---- Controls ------------------------------------------------------------
+    Filmlista2* filmlista2 = nullptr;
+    Filmlistmodell* modell = nullptr;
+    QWidget* sökfält = nullptr;               // holds txtsök and cmdsöknästa
+    QPointer<QLineEdit> txtsök;               // tooltip "Sök filmtitel"
+    QPointer<QToolButton> cmdsöknästa;        // tooltip "Sök nästa"
+    QPointer<QProgressBar> ProgressBar;
+    QPointer<QPushButton> cmdavbryt;          // "avbryt", Esc while the list loads
+    QPointer<QComboBox> combosortering;       // hidden: one entry per column header
+
+    // ---- Sorting -------------------------------------------------------------
+    void filmlista2_ColumnClick(int kolumn);
+    void combosortering_Click();
+    void mnuensurevisible_Click();
+    // The settings' sort after the first load: the column chosen as by a header
+    // click, then sorting on in the stored order, and the label written.
+    void sortera_filmlista(int kolumn, int ordning);
+    // Empties the sort drop-down and adds every column header in column order.
+    void fyll_sorteringslista();
+
+    // ---- Quick search --------------------------------------------------------
+    void txtsök_Change();
+    void txtsök_GotFocus();
+    void txtsök_KeyPress(int tecken);
+    void cmdsöknästa_Click();
+    // Searches from row `start`; true when a row was found.
+    bool sök_från(int start);
+
+    // ---- List modes, look, reload --------------------------------------------
+    void mnufilmlista_enkel2_Click();
+    void mnufilmlista_detaljerad_Click();
+    void välj_listläge(int läge);
+    void fixa_filmlista();
+    void mnufilmlista_gridlines_Click();
+    void mnufilmlista_trackselect_Click();
+    void mnuupdate_Click();
+    void cmdavbryt_Click();
+    // Shows or hides the cancel button; Esc presses it while it shows.
+    void visa_avbryt(bool synlig);
+
+    // ---- Rows ----------------------------------------------------------------
+    // Rebuilds the column headers for the list mode of the setting listläge.
+    void skapa_kolumnrubriker();
+    // The selected row, -1 when none.
+    int vald_rad() const;
+    void välj_rad(int rad);
+    void visa_rad(int rad);
+    // Texts of the selected row: the item text and, in detailed mode, column 25.
+    QString markerad_rad_text() const;
+    QString markerad_rad_filmnummer() const;
+    void sätt_ikoner(const QIcon& bild, const QIcon& neutral, const QIcon& person);
+
+    Filmlistdata& data() const;
+
+Q_SIGNALS:
+    // A menu tick the list owns changed (list mode, grid lines, hover select,
+    // "Visa alltid markerad"); the main window sets its ticks from the settings.
+    void menyval_andrade();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    quint64 m_sökning = 0;  // a new search supersedes a running one
+    QShortcut* m_esc = nullptr;
+};
+
+// The program's one list view (created at first use).
+Filmlistvy& filmlistvy();
+// Whether it exists yet.
+Filmlistvy* finns_filmlistvy();
+
+namespace listview {
+// Colours of the quick-search text.
+inline const QColor k_träffärg(0, 128, 0);
+inline const QColor k_missfärg(128, 0, 0);
+inline const QString k_sök_platshållare = QStringLiteral("(Sök...)");
+} // namespace listview

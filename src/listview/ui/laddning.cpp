@@ -1,0 +1,338 @@
+#include "laddning.h"
+#include "filmlistvy.h"
+
+#include "core/app.h"
+#include "core/bildmapp.h"
+#include "core/fel.h"
+#include "core/kopplingar.h"
+#include "core/volympost.h"
+#include "listview/filmlistdata.h"
+#include "listview/listrader.h"
+#include "platform/meddelanden.h"
+#include "settings/kolumner.h"
+#include "settings/ui/kolumnvy.h"
+#include "valuelists/datafalt.h"
+#include "valuelists/vardelistor.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QLineEdit>
+
+using namespace listview;
+
+namespace {
+
+// The hourglass for the whole application while it lives (or until släpp()).
+class Timglas {
+public:
+    Timglas() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Timglas() { släpp(); }
+    void släpp()
+    {
+        if (m_på)
+            QApplication::restoreOverrideCursor();
+        m_på = false;
+    }
+
+private:
+    bool m_på = true;
+};
+
+bool tre_siffror(const QString& t)
+{
+    return t.size() == 3 && t[0].isDigit() && t[1].isDigit() && t[2].isDigit() && t[0].unicode() < 128 &&
+           t[1].unicode() < 128 && t[2].unicode() < 128;
+}
+
+// Renames NNN.flm to 0NNN.flm in the same folder. Throws Fel.
+void byt_till_fyra_siffror(const QString& mapp, const QString& volymtext)
+{
+    const QString från = mapp + volymtext + QStringLiteral(".flm");
+    const QString till = mapp + u'0' + volymtext + QStringLiteral(".flm");
+    if (QFile::exists(till))
+        throw Fel(Fel::FilenFinns);
+    if (!QFile::rename(från, till))
+        throw Fel(QFile::exists(från) ? Fel::AtkomstNekad : Fel::FilenSaknas);
+}
+
+} // namespace
+
+namespace Module1 {
+
+void fyll_filmlista()
+{
+    Filmlistdata& d = app().del<Filmlistdata>();
+    Filmlistvy& vy = filmlistvy();
+    Filmlistmodell& modell = *vy.modell;
+    volympost& v = app().aktuell_volympost;
+
+    // Reminder panel: no count, hidden.
+    d.påminnelse_tag.clear();
+    d.påminnelse_synlig = false;
+    d.meddela_statusrad();
+
+    d.fillista.sätt_mapp(app().aktuell_filmlistmapp);
+
+    QString felmeddelande;
+    vy.filmlista2->hide();
+    modell.töm();
+
+    vy.visa_avbryt(true);
+    app().avbryt_begärt = false;
+
+    const bool urval = d.chkurval == 1;
+    // Copies: a window that runs during the load may change the lists.
+    const QStringList urvalsrader = d.fillista_urval;
+    const QStringList filer = d.fillista.poster;
+    const QString mapp = d.fillista.mapp;
+
+    vy.ProgressBar->setValue(0);
+    vy.ProgressBar->show();
+    vy.ProgressBar->raise();
+    if (urval && !urvalsrader.isEmpty())
+        vy.ProgressBar->setMaximum(int(urvalsrader.size()));
+    else if (!urval && !filer.isEmpty())
+        vy.ProgressBar->setMaximum(int(filer.size()));
+
+    Timglas timglas;
+
+    const qint32 antal = qint32(urval ? urvalsrader.size() : filer.size());
+    qint32 filmer = 0;
+    qint32 försenade = 0;
+    const QString idag = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QLocale locale;
+    std::vector<Listrad> rader;
+    rader.reserve(size_t(antal) * (app().inställningar.listläge == 1 ? 1 : 4));
+
+    // Rows are handed to the list at the end (and before the conversion window).
+    modell.börja_fyllning();
+    auto lämna_rader = [&] {
+        modell.lägg_till(std::move(rader));
+        rader.clear();
+        modell.avsluta_fyllning();
+    };
+
+    for (qint32 i = 0; i < antal; ++i) {
+        QCoreApplication::processEvents();
+        if (app().avbryt_begärt) {
+            app().avbryt_begärt = false;
+            break;
+        }
+        QString volymtext, sökväg, urvalsrad;
+        bool giltig = true;
+        if (urval) {
+            urvalsrad = urvalsrader[i];
+            volymtext = urvalsrad.left(4);
+            sökväg = app().aktuell_filmlistmapp + volymtext + QStringLiteral(".flm");
+            if (!giltig_urvalsrad(urvalsrad)) {
+                // Only four digits and twenty flags name a volume.
+                felmeddelande = QStringLiteral("Felaktig urvalsrad ''%1''.").arg(urvalsrad);
+                giltig = false;
+            }
+        } else {
+            volymtext = filer[i].left(filer[i].size() - 4);
+            sökväg = mapp + filer[i];
+        }
+
+        if (giltig) {
+            try {
+                if (Module3::läs_volymfil(v, sökväg) == Volymstatus::Aktuell) {
+                    const Filmflaggor flaggor = urval ? filmflaggor_från_urval(v, urvalsrad) : alla_filmer(v);
+                    for (int j = 0; j < v.filmantal && j < k_max_filmer; ++j)
+                        if (flaggor[j] == 1)
+                            ++filmer;
+                    bygg_listrader(v, volymtext, flaggor, Radinställningar::från(app().inställningar), rader,
+                                   locale);
+                    // Overdue: a return date that has come (today included).
+                    if (!v.utlånad_återlämning.isEmpty() && v.utlånad_återlämning <= idag) {
+                        ++försenade;
+                        d.påminnelse_tag = QString::number(försenade);
+                        d.påminnelse_text = QStringLiteral("Påminnelse!");
+                        d.påminnelse_tooltip =
+                            d.påminnelse_tag + QStringLiteral(" försenade filmer (klicka för att visa lista)");
+                        d.påminnelse_synlig = true;
+                    }
+                } else if (äldre_versionsmärke(v.versionsmärke)) {
+                    if (kopplingar().visa_filuppdatering) {
+                        timglas.släpp();
+                        lämna_rader();
+                        vy.filmlista2->show();
+                        vy.ProgressBar->hide();
+                        vy.visa_avbryt(false);
+                        d.meddela_statusrad();
+                        kopplingar().visa_filuppdatering();
+                        return;
+                    }
+                    // Until the conversion is there the file is left out and named
+                    // in the message at the end.
+                    felmeddelande = QStringLiteral("Volymfilen ''%1'' har ett äldre filformat och måste uppdateras.")
+                                        .arg(volymtext + QStringLiteral(".flm"));
+                }
+                // Any other marker: no row, no message.
+            } catch (const Fel& fel) {
+                // The record may hold part of this volume and part of the one
+                // before: it gives no row.
+                felmeddelande = fel.beskrivning;
+            } catch (const std::exception& e) {
+                felmeddelande = QString::fromLocal8Bit(e.what());
+            }
+        }
+
+        if (!urval && tre_siffror(volymtext)) {
+            try {
+                byt_till_fyra_siffror(mapp, volymtext);
+            } catch (const Fel& fel) {
+                felmeddelande = fel.beskrivning;
+            }
+        }
+
+        if (vy.ProgressBar)
+            vy.ProgressBar->setValue(vy.ProgressBar->value() + 1);
+    }
+
+    lämna_rader();
+    timglas.släpp();
+    try {
+        Module2::fixa_valda_kolumner();
+    } catch (const Fel& fel) {
+        felmeddelande = fel.beskrivning;
+    }
+    vy.filmlista2->show();
+    if (modell.radantal() > 0)
+        vy.välj_rad(0);
+    d.sätt_antal(antal, filmer);
+    d.laddning_uppskjuten = 0;
+    vy.ProgressBar->hide();
+    vy.visa_avbryt(false);
+    if (!felmeddelande.isEmpty())
+        app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod under inladdning av filmfiler.\n\n[okänd felkod] - ") +
+                                       felmeddelande,
+                                   ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Kinovalvet - Felmeddelande"));
+}
+
+namespace {
+
+// The main window's busy state for as long as it lives: its menus, toolbars,
+// drop-downs and picture frame locked and its status bar hidden, the quick
+// search off. Given back whatever step of the load fails.
+class Upptagen {
+public:
+    explicit Upptagen(Filmlistdata& d) : m_d(d)
+    {
+        m_d.laddar = true;
+        Q_EMIT m_d.upptagen_andrad(true);
+        if (auto* vy = finns_filmlistvy(); vy && vy->txtsök)
+            vy->txtsök->setEnabled(false);
+    }
+    ~Upptagen() { släpp(); }
+    void släpp()
+    {
+        if (!m_på)
+            return;
+        m_på = false;
+        if (auto* vy = finns_filmlistvy(); vy && vy->txtsök)
+            vy->txtsök->setEnabled(true);
+        Q_EMIT m_d.upptagen_andrad(false);
+        m_d.laddar = false;
+    }
+
+private:
+    Filmlistdata& m_d;
+    bool m_på = true;
+};
+
+// The current film list's own settings, in order: data fields, information
+// box, column presets and the value lists kept per film list.
+// The first load of the run reads the data fields, the column presets and the
+// information box (the value lists were read at start-up).
+void läs_listans_inställningar(bool första)
+{
+    auto inforuta = [] {
+        if (kopplingar().ladda_inforutainställningar)
+            kopplingar().ladda_inforutainställningar();
+    };
+    valuelists::ladda_datafält();
+    if (första) {
+        Module2::ladda_kolumnval();
+        inforuta();
+        return;
+    }
+    inforuta();
+    Module2::ladda_kolumnval();
+    Module2::ladda_filmlistans_listor();
+}
+
+} // namespace
+
+void ladda_filmlista()
+{
+    Filmlistdata& d = app().del<Filmlistdata>();
+    if (d.laddar)
+        return;
+    Filmlistvy& vy = filmlistvy();
+    const QString mapp = app().aktuell_filmlistmapp;
+    if (d.senast_laddad_mapp.isEmpty()) {
+        d.senast_laddad_mapp = mapp;
+        if (kopplingar().skapa_redigerare)
+            kopplingar().skapa_redigerare();
+        läs_listans_inställningar(true);
+    } else if (d.senast_laddad_mapp != mapp) {
+        d.senast_laddad_mapp = mapp;
+        läs_listans_inställningar(false);
+    }
+
+    Upptagen upptagen(d);
+    fyll_filmlista();
+    if (vy.modell->radantal() > 0)
+        vy.visa_rad(vy.vald_rad());
+    vy.fyll_sorteringslista();
+    upptagen.släpp();
+
+    Module2::hämta_bildmapp();
+    if (kopplingar().visa_volyminfo)
+        kopplingar().visa_volyminfo();
+}
+
+void uppdatera_filmlista(int& volym, int& film)
+{
+    Filmlistdata& d = app().del<Filmlistdata>();
+    if (d.laddar)
+        return;
+    Filmlistvy& vy = filmlistvy();
+    d.fillista.mapp = app().aktuell_filmlistmapp;
+    d.fillista.uppdatera();
+    const bool detaljerad = app().inställningar.listläge != 1;
+    if (volym == 0 || film == 0) {
+        const int r = vy.vald_rad();
+        if (r >= 0) {
+            volym = vy.modell->rad(r).kolumntext(0).toInt();
+            if (detaljerad)
+                film = vy.modell->rad(r).kolumntext(k_filmnrkolumn).toInt();
+        }
+    }
+    if (d.chkurval == 1) {
+        d.chkurval = 0;
+        d.meddela_statusrad();
+    }
+    vy.modell->töm();
+    try {
+        ladda_filmlista();
+    } catch (const Fel&) {
+        // Each step that fails is passed over.
+    }
+    for (int r = 0; r < vy.modell->radantal(); ++r) {
+        const Listrad& rad = vy.modell->rad(r);
+        if (rad.kolumn(0).toInt() != volym)
+            continue;
+        if (detaljerad && rad.kolumn(k_filmnrkolumn).toInt() != film)
+            continue;
+        vy.välj_rad(r);
+        break;
+    }
+    vy.visa_rad(vy.vald_rad());
+}
+
+} // namespace Module1

@@ -1,0 +1,28 @@
+#pragma once
+// Loading the main list: the fill from the volume files (or the selection), the
+// reload that every window uses, and the reload that keeps the selected row.
+namespace Module1 {
+
+// Fills the main list with the current film list, or with the volumes of the
+// selection when "Urval" is on: rows, counts, the overdue-loan reminder, the
+// rename of three-digit volume files, progress with cancel, and one error
+// message at the end. Only ladda_filmlista() calls it.
+void fyll_filmlista();
+
+// Reloads the main list: brings the film list's own settings into line when the
+// current film list changed since the last load, locks the main window, fills the
+// list, refills the sort drop-down, frees the window and shows the selected
+// volume. The window is freed whatever step fails. Does nothing while a load runs.
+void ladda_filmlista();
+
+// Reloads the whole film list from a fresh listing of its folder and selects the
+// volume and film given; with either 0 both are taken from the selected row and
+// written back.
+void uppdatera_filmlista(int& volym, int& film);
+
+} // namespace Module1
+
+namespace listview {
+// Installs the list view's hooks.
+void koppla();
+} // namespace listview
