@@ -221,6 +221,7 @@ bool avbryt()
 
 void ny()
 {
+    Filmlistor& m = mängd();
     const QString namn = rutor().inputbox(QStringLiteral("Ange namnet för den nya filmlistan."), QStringLiteral("Namn"));
     if (namn.isEmpty())
         return;
@@ -242,7 +243,6 @@ void ny()
                                     QStringLiteral("Filmlista, skapa ny"));
         return;
     }
-    Filmlistor& m = mängd();
     m.lägg_till(namn);
     m.update_mainmeny();
 }
@@ -518,6 +518,8 @@ int Filmlistor::index_för(const QString& n) const { return n.isEmpty() ? -1 : i
 
 int Filmlistor::lägg_till(const QString& n)
 {
+    if (const int finns = index_för(n); finns >= 0)
+        return finns;
     int i = 0;
     while (i < namn.size() && !filmlistor::före(n, namn[i]))
         ++i;

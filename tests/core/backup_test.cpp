@@ -1,0 +1,166 @@
+#include "core/backup.h"
+#include "core/volympost.h"
+#include "testmiljo.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+void sätt_tid(const QString& fil, const QDateTime& tid)
+{
+    QFile f(fil);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(tid, QFileDevice::FileModificationTime));
+}
+
+QByteArray innehåll(const QString& fil)
+{
+    QFile f(fil);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class Backup : public Testmiljo {
+protected:
+    void SetUp() override
+    {
+        Testmiljo::SetUp();
+        m_backup = m_tmp.path() + QStringLiteral("/backup/");
+        QDir().mkpath(m_backup);
+        app().inställningar.autobackup = 1;
+        app().inställningar.backupmapp = m_backup;
+    }
+    QString m_backup;
+    const QDateTime m_tid = QDateTime::fromSecsSinceEpoch(1700000000);
+};
+
+TEST_F(Backup, AvstängdEllerSaknadMappSkaparIngenting)
+{
+    skriv_fil("Filmer/Standard/0001.flm", "x");
+    app().inställningar.autobackup = 0;
+    Module1::kopiera_till_backup(sökväg("Filmer/Standard/0001.flm"));
+    app().inställningar.autobackup = 1;
+    app().inställningar.backupmapp = m_tmp.path() + QStringLiteral("/finns_inte/");
+    Module1::kopiera_till_backup(sökväg("Filmer/Standard/0001.flm"));
+    app().inställningar.backupmapp.clear();
+    Module1::kopiera_till_backup(sökväg("Filmer/Standard/0001.flm"));
+    EXPECT_TRUE(QDir(m_backup).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(m_tmp.path() + QStringLiteral("/finns_inte")));
+}
+
+TEST_F(Backup, SpeglarPåSammaRelativaSökvägOchBehållerTiden)
+{
+    skriv_fil("Filmer/Standard/0001.flm", "första");
+    sätt_tid(sökväg("Filmer/Standard/0001.flm"), m_tid);
+    Module1::kopiera_till_backup(sökväg("Filmer/Standard/0001.flm"));
+    const QString spegel = m_backup + QStringLiteral("Filmer/Standard/0001.flm");
+    ASSERT_TRUE(QFileInfo(spegel).isFile());
+    EXPECT_EQ(innehåll(spegel), QByteArray("första"));
+    EXPECT_EQ(QFileInfo(spegel).lastModified().toSecsSinceEpoch(), m_tid.toSecsSinceEpoch());
+
+    // A file of the program folder itself lies directly in the backup folder.
+    skriv_fil("setup.ini", "s");
+    Module1::kopiera_till_backup(sökväg("setup.ini"));
+    EXPECT_EQ(innehåll(m_backup + QStringLiteral("setup.ini")), QByteArray("s"));
+    EXPECT_EQ(QDir(m_backup).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
+}
+
+TEST_F(Backup, SammaTidKopierasInteAnnanTidKopieras)
+{
+    const QString fil = sökväg("Filmer/Standard/0001.flm");
+    const QString spegel = m_backup + QStringLiteral("Filmer/Standard/0001.flm");
+    skriv_fil("Filmer/Standard/0001.flm", "ny");
+    sätt_tid(fil, m_tid);
+    QDir().mkpath(m_backup + QStringLiteral("Filmer/Standard"));
+    QFile s(spegel);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write("gammal");
+    s.close();
+
+    // Same time to the second: the mirror counts as up to date.
+    sätt_tid(spegel, m_tid.addMSecs(400));
+    Module1::kopiera_till_backup(fil);
+    EXPECT_EQ(innehåll(spegel), QByteArray("gammal"));
+
+    // A mirror newer than the file is replaced as well as an older one.
+    sätt_tid(spegel, m_tid.addSecs(60));
+    Module1::kopiera_till_backup(fil);
+    EXPECT_EQ(innehåll(spegel), QByteArray("ny"));
+    EXPECT_EQ(QFileInfo(spegel).lastModified().toSecsSinceEpoch(), m_tid.toSecsSinceEpoch());
+    EXPECT_FALSE(QFileInfo::exists(spegel + QStringLiteral(".kvtmp")));
+}
+
+TEST_F(Backup, FilerUtanförProgrammappenSpeglasInte)
+{
+    QDir().mkpath(m_tmp.path() + QStringLiteral("/export"));
+    QFile f(m_tmp.path() + QStringLiteral("/export/lista.html"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    Module1::kopiera_till_backup(f.fileName());
+    // A path that only seems to lie inside the program folder.
+    Module1::kopiera_till_backup(sökväg("../export/lista.html"));
+    // A folder name that begins like the program folder's.
+    QDir().mkpath(m_tmp.path() + QStringLiteral("/prog2"));
+    QFile g(m_tmp.path() + QStringLiteral("/prog2/x.ini"));
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.close();
+    Module1::kopiera_till_backup(g.fileName());
+    EXPECT_TRUE(QDir(m_backup).isEmpty());
+}
+
+TEST_F(Backup, VolymfilensSkrivningSpeglas)
+{
+    QDir().mkpath(sökväg("Filmer/Standard"));
+    Module1::töm_volympost();
+    ASSERT_TRUE(Module3::spara_volymfil(sökväg("Filmer/Standard/0003.flm"), 3));
+    EXPECT_EQ(innehåll(m_backup + QStringLiteral("Filmer/Standard/0003.flm")), läs_fil("Filmer/Standard/0003.flm"));
+}
+
+TEST_F(Backup, BilderUrEnAnnanMapp)
+{
+    app().inställningar.autobackup_bilder = 1;
+    const QString bilder = m_tmp.path() + QStringLiteral("/Bilder/Action");
+    QDir().mkpath(bilder);
+    QFile b(bilder + QStringLiteral("/x.jpg"));
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    b.write("jpg");
+    b.close();
+    sätt_tid(b.fileName(), m_tid);
+
+    QString mapp = bilder + u'/';
+    Module1::kopiera_bild_till_backup(QStringLiteral("x.jpg"), mapp);
+    const QString spegel = m_backup + QStringLiteral("-Bildmappar-/Action/x.jpg");
+    EXPECT_EQ(innehåll(spegel), QByteArray("jpg"));
+    EXPECT_EQ(QFileInfo(spegel).lastModified().toSecsSinceEpoch(), m_tid.toSecsSinceEpoch());
+
+    // A folder without its trailing slash is completed in the caller's variable.
+    QFile::remove(spegel);
+    mapp = bilder;
+    Module1::kopiera_bild_till_backup(QStringLiteral("x.jpg"), mapp);
+    EXPECT_EQ(mapp, bilder + u'/');
+    EXPECT_TRUE(QFileInfo(spegel).isFile());
+}
+
+TEST_F(Backup, BilderSomInteKopieras)
+{
+    const QString bilder = m_tmp.path() + QStringLiteral("/Bilder/Action/");
+    QDir().mkpath(bilder);
+    QFile b(bilder + QStringLiteral("x.jpg"));
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    b.close();
+    QString mapp = bilder;
+    // Pictures not included.
+    Module1::kopiera_bild_till_backup(QStringLiteral("x.jpg"), mapp);
+    app().inställningar.autobackup_bilder = 1;
+    // A missing picture, and names that lead out of the picture folder.
+    for (const char* namn : {"saknas.jpg", "../x.jpg", ".."})
+        Module1::kopiera_bild_till_backup(QString::fromUtf8(namn), mapp);
+    // A picture folder at the file-system root has no name to mirror under.
+    QString rot = QStringLiteral("/");
+    Module1::kopiera_bild_till_backup(QStringLiteral("x.jpg"), rot);
+    EXPECT_TRUE(QDir(m_backup).isEmpty());
+}
