@@ -1,0 +1,296 @@
+#include "kolumnfonster.h"
+#include "kolumnvy.h"
+
+#include "core/app.h"
+#include "core/felruta.h"
+#include "core/kopplingar.h"
+#include "core/ui/fonster.h"
+#include "core/ui/openfile.h"
+#include "platform/meddelanden.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+void plats(QWidget* w, int vänster, int topp, int bredd, int höjd)
+{
+    w->setGeometry(twips::till_pixlar(vänster), twips::till_pixlar(topp), twips::till_pixlar(bredd),
+                   twips::till_pixlar(höjd));
+}
+
+void visa_huvudlista(bool synlig)
+{
+    if (kopplingar().visa_huvudlista)
+        kopplingar().visa_huvudlista(synlig);
+}
+
+} // namespace
+
+frmsetup_kolumner::frmsetup_kolumner(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmsetup_kolumner"));
+    setWindowTitle(QStringLiteral("Redigera kolumner"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twips::till_pixlar(6330), twips::till_pixlar(6090));
+
+    Label25 = new QLabel(QStringLiteral("I detaljerat läge kan filmlistan bli lite väl stökig. Välj bort de kolumner "
+                                        "du inte vill ha med i detaljerat läge. Du kan spara dina inställningar i "
+                                        "listan nedan, och snabbt välja inställning från huvudfönstret."),
+                         this);
+    Label25->setWordWrap(true);
+    plats(Label25, 120, 120, 6135, 645);
+    Label24 = new QFrame(this);
+    Label24->setFrameShape(QFrame::Box);
+    Label24->setAutoFillBackground(true);
+    Label24->setPalette(QPalette(QApplication::palette().color(QPalette::Highlight)));
+    plats(Label24, 120, 840, 6135, 75);
+
+    listkolumn = new QListWidget(this);
+    plats(listkolumn, 120, 960, 3015, 5010);
+    cmdkolumn_markeraalla = new QPushButton(QStringLiteral("Markera alla"), this);
+    plats(cmdkolumn_markeraalla, 3240, 960, 1335, 335);
+    cmdkolumn_avmarkeraalla = new QPushButton(QStringLiteral("Avmarkera alla"), this);
+    plats(cmdkolumn_avmarkeraalla, 3240, 1320, 1335, 335);
+    cmdverkställ = new QPushButton(QStringLiteral("Verkställ"), this);
+    plats(cmdverkställ, 3240, 1800, 1335, 335);
+    cmdstäng = new QPushButton(QStringLiteral("&Stäng"), this);
+    QFont fet = cmdstäng->font();
+    fet.setBold(true);
+    cmdstäng->setFont(fet);
+    plats(cmdstäng, 4800, 960, 1335, 375);
+
+    auto* hjälpruta = new QFrame(this);
+    hjälpruta->setAutoFillBackground(true);
+    hjälpruta->setPalette(QPalette(QColor(0x00, 0xC0, 0xC0)));
+    plats(hjälpruta, 4800, 1440, 1335, 375);
+    Label4 = new QLabel(QStringLiteral("Hjälp ->"), hjälpruta);
+    Label4->setFont(fet);
+    Label4->setStyleSheet(QStringLiteral("color: #0000C0;"));
+    Label4->setGeometry(4, 0, twips::till_pixlar(1335) - 30, twips::till_pixlar(375));
+    cmdhelp = new QToolButton(hjälpruta);
+    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setToolTip(QStringLiteral("Hjälp"));
+    cmdhelp->setGeometry(twips::till_pixlar(1335) - 26, 1, 24, twips::till_pixlar(375) - 2);
+
+    auto* tipsram = new QGroupBox(this);
+    plats(tipsram, 4800, 1920, 1335, 1215);
+    Label1 = new QLabel(QStringLiteral("Tips: Kolumn inställningarna är unika för varje filmlista."), tipsram);
+    Label1->setWordWrap(true);
+    Label1->setGeometry(6, 6, twips::till_pixlar(1335) - 12, twips::till_pixlar(1215) - 12);
+
+    Label2 = new QFrame(this);
+    Label2->setFrameShape(QFrame::Box);
+    plats(Label2, 3240, 3720, 2895, 45);
+    cmdkolumn_spara1 = new QPushButton(QStringLiteral("Spara"), this);
+    plats(cmdkolumn_spara1, 3240, 3840, 615, 335);
+    cmdkolumn_spara = new QPushButton(QStringLiteral("Spara som..."), this);
+    plats(cmdkolumn_spara, 3960, 3840, 1095, 335);
+    cmdkolumn_radera = new QPushButton(QStringLiteral("Ta bort..."), this);
+    plats(cmdkolumn_radera, 5160, 3840, 855, 335);
+    combokolumner = new QComboBox(this);
+    combokolumner->setEditable(false);
+    plats(combokolumner, 3240, 4200, 2895, 315);
+
+    auto* tipsram2 = new QGroupBox(this);
+    plats(tipsram2, 3240, 4560, 2895, 1455);
+    Label3 = new QLabel(tipsram2);
+    Label3->setWordWrap(true);
+    Label3->setGeometry(6, 6, twips::till_pixlar(2895) - 12, twips::till_pixlar(1455) - 12);
+
+    connect(cmdkolumn_markeraalla, &QPushButton::clicked, this, &frmsetup_kolumner::cmdkolumn_markeraalla_Click);
+    connect(cmdkolumn_avmarkeraalla, &QPushButton::clicked, this, &frmsetup_kolumner::cmdkolumn_avmarkeraalla_Click);
+    connect(cmdverkställ, &QPushButton::clicked, this, &frmsetup_kolumner::cmdverkställ_Click);
+    connect(cmdstäng, &QPushButton::clicked, this, &frmsetup_kolumner::cmdstäng_Click);
+    connect(cmdhelp, &QToolButton::clicked, this, &frmsetup_kolumner::cmdhelp_Click);
+    connect(cmdkolumn_spara1, &QPushButton::clicked, this, &frmsetup_kolumner::cmdkolumn_spara1_Click);
+    connect(cmdkolumn_spara, &QPushButton::clicked, this, &frmsetup_kolumner::cmdkolumn_spara_Click);
+    connect(cmdkolumn_radera, &QPushButton::clicked, this, &frmsetup_kolumner::cmdkolumn_radera_Click);
+    connect(combokolumner, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_fyller)
+            combokolumner_Click();
+    });
+    connect(listkolumn, &QListWidget::itemChanged, this, &frmsetup_kolumner::listkolumn_itemChanged);
+
+    Form_Load();
+}
+
+void frmsetup_kolumner::Form_Load()
+{
+    setWindowIcon(QApplication::windowIcon());
+    Module1::centrera_fönster(this);
+    Label3->setText(QStringLiteral("Tips: Namnge den inställning du vill ska laddas vid uppstart, så att den hamnar "
+                                   "först i listan (bokstavsordning).\nT.ex. ''1. Min standardinställning''"));
+    m_fyller = true;
+    listkolumn->clear();
+    for (int k = 0; k < k_antal_kolumner; ++k) {
+        auto* rad = new QListWidgetItem(Module2::kolumnetikett_vid_start(k), listkolumn);
+        rad->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        rad->setCheckState(Qt::Unchecked);
+    }
+    m_fyller = false;
+    // The state starts with the default choice; the presets are read per film list.
+    visa_tillstånd();
+}
+
+void frmsetup_kolumner::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    Form_Activate();
+}
+
+void frmsetup_kolumner::Form_Activate()
+{
+    fixa_datafält();
+    visa_tillstånd();
+}
+
+void frmsetup_kolumner::fixa_datafält()
+{
+    m_fyller = true;
+    for (int k = 0; k < k_antal_kolumner && k < listkolumn->count(); ++k)
+        listkolumn->item(k)->setText(Module2::kolumnetikett(k));
+    m_fyller = false;
+}
+
+void frmsetup_kolumner::visa_ticks()
+{
+    const auto& s = app().del<Kolumnval>();
+    m_fyller = true;
+    for (int k = 0; k < k_antal_kolumner && k < listkolumn->count(); ++k)
+        listkolumn->item(k)->setCheckState(s.urval[k] ? Qt::Checked : Qt::Unchecked);
+    listkolumn->setCurrentRow(-1);
+    m_fyller = false;
+}
+
+void frmsetup_kolumner::visa_tillstånd()
+{
+    const auto& s = app().del<Kolumnval>();
+    m_fyller = true;
+    combokolumner->clear();
+    combokolumner->addItems(s.namn);
+    combokolumner->setCurrentIndex(s.valt);
+    m_fyller = false;
+    visa_ticks();
+}
+
+void frmsetup_kolumner::update_mainlista()
+{
+    const auto& s = app().del<Kolumnval>();
+    if (kopplingar().update_mainlista)
+        kopplingar().update_mainlista(s.namn, s.valt);
+}
+
+void frmsetup_kolumner::listkolumn_itemChanged(QListWidgetItem* rad)
+{
+    if (m_fyller)
+        return;
+    const int k = listkolumn->row(rad);
+    if (k >= 0 && k < k_antal_kolumner)
+        app().del<Kolumnval>().urval[k] = rad->checkState() == Qt::Checked;
+}
+
+void frmsetup_kolumner::cmdkolumn_markeraalla_Click()
+{
+    app().del<Kolumnval>().urval.fill(true);
+    visa_ticks();
+}
+
+void frmsetup_kolumner::cmdkolumn_avmarkeraalla_Click()
+{
+    auto& u = app().del<Kolumnval>().urval;
+    u.fill(false);
+    u[k_kolumn_filmtitel] = true;
+    visa_ticks();
+}
+
+void frmsetup_kolumner::combokolumner_Click()
+{
+    Module2::välj_kolumnval(combokolumner->currentIndex());
+    visa_tillstånd();
+}
+
+void frmsetup_kolumner::cmdkolumn_spara1_Click()
+{
+    Module2::spara_kolumnval();
+    visa_ticks();
+}
+
+void frmsetup_kolumner::cmdkolumn_spara_Click()
+{
+    app().del<Kolumnval>().urval[k_kolumn_filmtitel] = true;
+    visa_ticks();
+    const QString namn = app().meddelanden().inputbox(QStringLiteral("Skriv in ett namn för den nya inställningen"),
+                                                      QStringLiteral("Ny inställning"));
+    if (namn.isEmpty())
+        return;
+    try {
+        switch (Module2::spara_kolumnval_som(namn)) {
+        case Module2::Nytt_kolumnval::Bindestreck:
+            app().meddelanden().msgbox(QStringLiteral("Du kan tyvärr inte använda bindestreck (-) i detta namn!"),
+                                       ui::Knappar::OK, ui::Ikon::Utrop);
+            return;
+        case Module2::Nytt_kolumnval::Finns:
+            app().meddelanden().msgbox(QStringLiteral("Namnet ''") + namn +
+                                           QStringLiteral("'' finns redan i listan. Välj ett annat namn."),
+                                       ui::Knappar::OK, ui::Ikon::Utrop);
+            return;
+        case Module2::Nytt_kolumnval::Tomt:
+        case Module2::Nytt_kolumnval::Sparat:
+            break;
+        }
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QString());
+    }
+    visa_tillstånd();
+}
+
+void frmsetup_kolumner::cmdkolumn_radera_Click()
+{
+    const QString namn = combokolumner->currentText();
+    if (app().meddelanden().msgbox(QStringLiteral("Vill du ta bort inställningen ''") + namn + QStringLiteral("''?"),
+                                   ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Ta bort inställning")) !=
+        ui::Svar::Ja)
+        return;
+    try {
+        Module2::ta_bort_kolumnval(namn);
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QString());
+    }
+    visa_tillstånd();
+}
+
+void frmsetup_kolumner::cmdverkställ_Click()
+{
+    visa_huvudlista(false);
+    Module2::spara_kolumnval();
+    Module2::fixa_valda_kolumner();
+    visa_huvudlista(true);
+    visa_ticks();
+}
+
+void frmsetup_kolumner::cmdstäng_Click()
+{
+    cmdverkställ_Click();
+    accept();
+    hide();
+}
+
+void frmsetup_kolumner::cmdhelp_Click() { openfile::visa_hjälp(QStringLiteral("Redigera Kolumner")); }
+
+namespace Module2 {
+void visa_kolumnfönstret()
+{
+    auto& f = app().del<frmsetup_kolumner>();
+    f.Form_Activate();
+    app().meddelanden().kör_modalt(f);
+}
+} // namespace Module2
