@@ -1,0 +1,146 @@
+#include "frmsetup_alla.h"
+
+#include "frmsetuptab.h"
+
+#include "core/app.h"
+#include "core/kopplingar.h"
+#include "core/ui/fonster.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+#include <functional>
+
+namespace {
+int tw(double t) { return twips::till_pixlar(t); }
+
+struct Knapp {
+    int nr;
+    int vänster, topp;
+    const char* titel;
+    const char* beskrivning;
+};
+
+const Knapp k_knappar[9] = {
+    {9, 120, 600, "Ändra/Lägg till filmlista", "Här lägger du till flera filmlistor."},
+    {1, 120, 1320, "Generella programinställningar", "Här ställer du in funtioner för programmet, utseende, visningslägen och annat."},
+    {2, 120, 2040, "Redigera datafält", "Här väljer du vilka datafält du vill använda, samt väljer titlar på dessa."},
+    {3, 120, 2760, "Redigera listor", "Här fyller du programets datafält-listor med innehåll som passar för din lista."},
+    {4, 120, 3480, "Redigera kolumner", "Här väljer du vilka kolumner du vill se i huvudfönstrets filmlista."},
+    {5, 4560, 600, "Redigera inforutan", "Här väljer du vilken filminfo du vill visa i fältet under filmlistan i huvudfönstret."},
+    {6, 4560, 1320, "Egenskaper för filmlista/personlista", "Här ställer du in sökvägar till bildmappar för film- och personlistorna."},
+    {7, 4560, 2040, "Special", "Här hittar du special-funktioner som inte passar in någon annan stans."},
+    {8, 4560, 2760, "Importera inställningar", "Här kan du importera inställningar från dina andra filmlistor."},
+};
+
+// The hook behind each button; empty when its window is not in the program yet.
+bool har_fönster(int nr)
+{
+    auto& k = kopplingar();
+    switch (nr) {
+    case 1: return true;
+    case 2: return bool(k.visa_datafältfönster);
+    case 3: return bool(k.visa_listfönster);
+    case 4: return bool(k.visa_kolumnfönster);
+    case 5: return bool(k.visa_inforutefönster);
+    case 6: return bool(k.visa_filmlista_egenskaper);
+    case 7: return bool(k.visa_specialfönster);
+    case 8: return bool(k.visa_importfönster);
+    case 9: return bool(k.visa_filmlistfönster);
+    }
+    return false;
+}
+
+void kör(const std::function<void()>& f)
+{
+    if (f) f();
+}
+} // namespace
+
+frmsetup_alla::frmsetup_alla(QWidget* ägare) : QDialog(ägare)
+{
+    setObjectName(QStringLiteral("frmsetup_alla"));
+    setWindowTitle(QStringLiteral("Inställningar"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setModal(true);
+    setFixedSize(tw(9240), tw(4305));
+
+    Label17 = new QLabel(QStringLiteral("Här kommer du åt alla programinställningar på ett ställe."), this);
+    Label17->setGeometry(tw(120), tw(120), tw(3975) * 2, tw(375));
+    Image1 = new QLabel(this);
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
+    Image1->hide();
+
+    for (int i = 0; i <= 10; ++i) Command << nullptr;
+    for (const Knapp& k : k_knappar) {
+        auto* knapp = new QPushButton(this);
+        knapp->setObjectName(QStringLiteral("Command%1").arg(k.nr));
+        knapp->setGeometry(tw(k.vänster), tw(k.topp), tw(735), tw(615));
+        knapp->setAutoDefault(false);
+        Command[k.nr] = knapp;
+        const int vänster = k.vänster == 120 ? 960 : 5400;
+        auto* titel = new QLabel(QString::fromUtf8(k.titel), this);
+        QFont fet = titel->font();
+        fet.setBold(true);
+        titel->setFont(fet);
+        titel->setGeometry(tw(vänster), tw(k.topp), tw(3375), tw(255));
+        auto* text = new QLabel(QString::fromUtf8(k.beskrivning), this);
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        text->setGeometry(tw(vänster), tw(k.topp + 240), tw(3495), tw(495));
+        // Titles and descriptions take the room their text needs.
+        titel->setMinimumHeight(titel->sizeHint().height());
+        text->resize(tw(3495), std::max(tw(495), text->heightForWidth(tw(3495))));
+        titel->resize(tw(3375), std::max(tw(255), titel->sizeHint().height()));
+    }
+    auto* stäng = new QPushButton(QStringLiteral("Stäng"), this);
+    stäng->setObjectName(QStringLiteral("Command10"));
+    QFont fet = stäng->font();
+    fet.setBold(true);
+    stäng->setFont(fet);
+    stäng->setGeometry(tw(7800), tw(3840), tw(1335), tw(375));
+    stäng->setAutoDefault(false);
+    Command[10] = stäng;
+
+    connect(Command[1], &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command[2], &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command[3], &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command[4], &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command[5], &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command[6], &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(Command[7], &QPushButton::clicked, this, [this] { Command7_Click(); });
+    connect(Command[8], &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(Command[9], &QPushButton::clicked, this, [this] { Command9_Click(); });
+    connect(Command[10], &QPushButton::clicked, this, [this] { Command10_Click(); });
+    Form_Load();
+}
+
+void frmsetup_alla::Form_Load()
+{
+    if (QWidget* huvud = QApplication::activeWindow()) setWindowIcon(huvud->windowIcon());
+    Module1::centrera_fönster(this);
+    for (int nr = 1; nr <= 9; ++nr) {
+        Command[nr]->setIcon(QIcon(Image1->pixmap()));
+        Command[nr]->setIconSize(QSize(32, 32));
+        // A window that is not in the program yet cannot be opened.
+        Command[nr]->setEnabled(har_fönster(nr));
+    }
+}
+
+void frmsetup_alla::Command1_Click() { settings::visa_programinställningar(); }
+void frmsetup_alla::Command2_Click() { kör(kopplingar().visa_datafältfönster); }
+void frmsetup_alla::Command3_Click() { kör(kopplingar().visa_listfönster); }
+void frmsetup_alla::Command4_Click() { kör(kopplingar().visa_kolumnfönster); }
+void frmsetup_alla::Command5_Click() { kör(kopplingar().visa_inforutefönster); }
+void frmsetup_alla::Command6_Click()
+{
+    if (auto& f = kopplingar().visa_filmlista_egenskaper) f(this);
+}
+void frmsetup_alla::Command7_Click() { kör(kopplingar().visa_specialfönster); }
+void frmsetup_alla::Command8_Click() { kör(kopplingar().visa_importfönster); }
+void frmsetup_alla::Command9_Click() { kör(kopplingar().visa_filmlistfönster); }
+void frmsetup_alla::Command10_Click() { reject(); }

@@ -1,0 +1,26 @@
+#pragma once
+// The program settings at start-up and exit, and the settings hub.
+//
+// Start-up: läs_inställningar() reads setup.ini into app().inställningar and puts
+// the values into the settings window, created hidden here, whose handlers then
+// apply them: the toolbar choice shows and hides the main toolbar's buttons, long
+// drop-down lists are given to the main window, the preview takes the list look,
+// the backup and person-list controls are enabled and filled. The main window must
+// have installed its hooks (knapprad_tips, visa_knapp, sätt_huvudfönstrets_listhöjd)
+// before, since the window's toolbar list is filled from the toolbar once.
+//
+// Exit: spara_inställningar() writes the record to setup.ini (the main window has
+// put its own state into the record first: window size and place, list mode, sort,
+// the menu check marks and the information box's height).
+namespace settings {
+
+// Returns false when there is no usable settings file (the defaults stay).
+bool läs_inställningar();
+// Returns false when the write failed (reported; the old file stays whole).
+bool spara_inställningar();
+// The settings hub "Inställningar", modal.
+void visa_alla_inställningar();
+// Installs the hooks this part provides (läs_inställningar, spara_inställningar).
+void koppla();
+
+} // namespace settings
