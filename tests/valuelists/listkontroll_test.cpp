@@ -1,0 +1,118 @@
+#include "testmiljo.h"
+#include "valuelists/listkontroll.h"
+#include "valuelists/vardelistor.h"
+#include "volymfixtur.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+QStringList l(std::initializer_list<const char*> v)
+{
+    QStringList r;
+    for (const char* s : v)
+        r << QString::fromUtf8(s);
+    return r;
+}
+} // namespace
+
+class Listkontroll : public Testmiljo {
+protected:
+    void SetUp() override
+    {
+        Testmiljo::SetUp();
+        app().aktuell_filmlistmapp = sökväg("Filmer/Standard/");
+        QDir().mkpath(app().aktuell_filmlistmapp);
+        auto& v = app().del<Värdelistor>();
+        v.skapad = true;
+        v.allalistor = true;
+        kategorier = sökväg("setup_filmkategorier.ini");
+        nyckelord = sökväg("setup_nyckelord.ini");
+    }
+    // Three volumes: two in the current format and one of an older format whose
+    // values must never be taken for those of the volume read before it.
+    void små_filmlistan()
+    {
+        skriv_volym(1, {{"Drama", "rymd, robot"}, {"komedi", "rymd"}});
+        skriv_volym(2, {{"Western", ""}, {"Drama ", "robot,katt"}}, QStringLiteral("240"));
+        skriv_volym(3, {{"Skräck", "spöke"}}, QString(), QStringLiteral("Kinovalvet500"));
+    }
+    QString kategorier, nyckelord;
+};
+
+TEST_F(Listkontroll, SaknadeVärden)
+{
+    små_filmlistan();
+    skriv_fil("setup_filmkategorier.ini", crlf({"\"4.3\"", "\"drama\"", "\"Komedi\""}));
+    const auto r = valuelists::saknade_värden(0, kategorier);
+    // Case is ignored, a trailing blank is not; the older volume is skipped and counted.
+    EXPECT_EQ(r.värden, l({"Western", "Drama "}));
+    EXPECT_EQ(r.skanning.överhoppade, 1);
+
+    skriv_fil("setup_nyckelord.ini", crlf({"\"4.3\"", "\"Rymd\""}));
+    EXPECT_EQ(valuelists::saknade_värden(10, nyckelord).värden, l({"robot", "robot,katt"}));
+
+    // A volume without tape length reads as "0".
+    skriv_fil("setup_bandlangd.ini", crlf({"\"4.3\"", "\"240\""}));
+    EXPECT_EQ(valuelists::saknade_värden(5, sökväg("setup_bandlangd.ini")).värden, l({"0"}));
+}
+
+TEST_F(Listkontroll, OanvändaVärden)
+{
+    små_filmlistan();
+    skriv_fil("setup_filmkategorier.ini",
+              crlf({"\"4.3\"", "\"DRAMA\"", "\"drama\"", "\"Komedi\"", "\"Skräck\"", "\"Western\""}));
+    const auto r = valuelists::oanvända_värden(0, kategorier);
+    // One "Drama" in the data takes the first of the two; "Drama " matches nothing.
+    EXPECT_EQ(r.värden, l({"drama", "Skräck"}));
+
+    // Without volumes every value is offered.
+    app().aktuell_filmlistmapp = sökväg("Filmer/Tom/");
+    QDir().mkpath(app().aktuell_filmlistmapp);
+    EXPECT_EQ(valuelists::oanvända_värden(0, kategorier).värden.size(), 5);
+    EXPECT_TRUE(valuelists::saknade_värden(0, kategorier).värden.isEmpty());
+}
+
+TEST_F(Listkontroll, SkanningenKanAvbrytas)
+{
+    små_filmlistan();
+    skriv_fil("setup_filmkategorier.ini", crlf({"\"4.3\""}));
+    QList<int> steg;
+    const auto r = valuelists::saknade_värden(0, kategorier, [&](int gjorda, int totalt) {
+        steg << gjorda << totalt;
+        app().avbryt_begärt = true;
+    });
+    EXPECT_TRUE(r.skanning.avbruten);
+    EXPECT_FALSE(app().avbryt_begärt);
+    EXPECT_EQ(steg, (QList<int>{1, 3}));
+    EXPECT_EQ(r.värden, l({"Drama", "komedi"}));
+}
+
+TEST_F(Listkontroll, FiloperationerSkriverHelaFilerMedRenaVärden)
+{
+    skriv_fil("setup_filmkategorier.ini", "\"4.3\"\r\n\"Drama\"");  // last line without its end
+    valuelists::lägg_till_i_listfil(kategorier, {QStringLiteral("Sci \"Fi\""), QStringLiteral("två\r\nrader")});
+    EXPECT_EQ(läs_fil("setup_filmkategorier.ini"),
+              crlf({"\"4.3\"", "\"Drama\"", "\"Sci 'Fi'\"", "\"två rader\""}).replace("två", "tv\xE5"));
+
+    skriv_fil("setup_filmkategorier.ini", crlf({"\"4.3\"", "\"Drama\"", "\"drama\"", "\"Action\"", "\"Drama\""}));
+    valuelists::ta_bort_ur_listfil(kategorier, {QStringLiteral("Drama")});
+    EXPECT_EQ(läs_fil("setup_filmkategorier.ini"), crlf({"\"4.3\"", "\"drama\"", "\"Action\""}));
+    EXPECT_FALSE(QFile::exists(kategorier + QStringLiteral("temp")));
+
+    // Removing from a missing file is an error and creates nothing.
+    EXPECT_THROW(valuelists::ta_bort_ur_listfil(sökväg("setup_studio.ini"), {QStringLiteral("x")}), Fel);
+    EXPECT_FALSE(QFile::exists(sökväg("setup_studio.ini")));
+
+    // Pasting appends the source's values behind its marker; an empty source is an error.
+    skriv_fil("setup_land.ini", crlf({"\"4.3\"", "\"Norge\"", "\"Norge\""}));
+    valuelists::klistra_in_listfil(sökväg("setup_land.ini"), kategorier);
+    EXPECT_EQ(läs_fil("setup_filmkategorier.ini"), crlf({"\"4.3\"", "\"drama\"", "\"Action\"", "\"Norge\"", "\"Norge\""}));
+    skriv_fil("setup_studio.ini", "");
+    try {
+        valuelists::klistra_in_listfil(sökväg("setup_studio.ini"), kategorier);
+        ADD_FAILURE();
+    } catch (const Fel& f) {
+        EXPECT_EQ(f.nummer, Fel::EfterFilslut);
+    }
+}
