@@ -1,0 +1,145 @@
+#include "core/filmlistor.h"
+#include "core/kopplingar.h"
+#include "core/ui/frmfilmlista.h"
+#include "core/volympost.h"
+#include "platform/hjalpvisare.h"
+#include "testmiljo.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+class Filmlistfönster : public Testmiljo {
+protected:
+    void SetUp() override
+    {
+        Testmiljo::SetUp();
+        for (const char* n : {"Standard", "Barn", "annat"})
+            QDir().mkpath(sökväg(QStringLiteral("Filmer/") + QString::fromUtf8(n)));
+        skriv_fil("Filmer/Barn/0001.flm", "x");
+        app().aktuell_filmlistmapp = sökväg("Filmer/Standard/");
+        kopplingar().visa_filmlistor = [this](const QStringList& n, int i) { meny = n; menyval = i; };
+        kopplingar().sätt_huvudrubrik = [this](const QString& n) { rubrik = n; };
+    }
+    frmfilmlista& f() { return app().del<frmfilmlista>(); }
+    static QStringList rader(QListWidget* l)
+    {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+        return r;
+    }
+    QStringList meny;
+    int menyval = -2;
+    QString rubrik;
+};
+
+TEST_F(Filmlistfönster, SkapasMedMängdenOchSpeglarHuvudfönstret)
+{
+    EXPECT_EQ(f().windowTitle(), QStringLiteral("Ändra/Lägg till filmlista"));
+    EXPECT_EQ(rader(f().List1), (QStringList{"annat", "Barn", "Standard"}));
+    EXPECT_EQ(f().List1->currentRow(), 2);
+    EXPECT_EQ(meny, rader(f().List1));
+    EXPECT_EQ(menyval, 2);
+    EXPECT_TRUE(f().Command7->isHidden());
+    EXPECT_TRUE(f().cmdavbryt->font().bold());
+}
+
+TEST_F(Filmlistfönster, FixaGamlaListorVisasNärIndexetFinns)
+{
+    skriv_fil("Listor.ini", "0\r\n");
+    EXPECT_FALSE(f().Command7->isHidden());
+}
+
+TEST_F(Filmlistfönster, OkVäxlarTillDenMarkeradeListan)
+{
+    svar().hantera([this](QDialog& d) {
+        d.show();
+        EXPECT_EQ(filmlistor::mängd().lblvaldfilmlista, QStringLiteral("Standard"));
+        f().List1->setCurrentRow(1);
+        EXPECT_EQ(f().lblInfo->text(), QStringLiteral("1 filmfiler."));
+        f().cmdok->click();
+    });
+    EXPECT_EQ(frmfilmlista::visa(), QDialog::Accepted);
+    EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Barn/"));
+    EXPECT_EQ(rubrik, QStringLiteral("Barn"));
+    EXPECT_EQ(menyval, 1);
+}
+
+TEST_F(Filmlistfönster, EscÅtergårTillDenIhågkomnaListan)
+{
+    svar().hantera([this](QDialog& d) {
+        d.show();
+        f().List1->setCurrentRow(0);
+        d.reject();  // Esc
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(frmfilmlista::visa(), QDialog::Rejected);
+    EXPECT_EQ(f().List1->currentRow(), 2);
+    EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Standard/"));
+    EXPECT_TRUE(rubrik.isEmpty());
+}
+
+TEST_F(Filmlistfönster, NyListaSortersInIFönstret)
+{
+    svar().skriv(QStringLiteral("Mellan"));
+    f().Command1->click();
+    EXPECT_EQ(rader(f().List1), (QStringList{"annat", "Barn", "Mellan", "Standard"}));
+    EXPECT_EQ(f().List1->currentItem()->text(), QStringLiteral("Standard"));
+}
+
+TEST_F(Filmlistfönster, BeskrivningVisasOchByts)
+{
+    skriv_fil("Filmer/Barn/info.ini", "\"Barnens filmer\"\r\n");
+    f().show();
+    f().List1->setCurrentRow(1);
+    EXPECT_EQ(f().lblinfo2->text(), QStringLiteral("Barnens filmer"));
+    svar().skriv(std::nullopt);  // Cancel keeps it
+    f().cmdbytbeskrivning->click();
+    EXPECT_EQ(f().lblinfo2->text(), QStringLiteral("Barnens filmer"));
+    svar().skriv(QStringLiteral("Tecknat"));
+    f().cmdbytbeskrivning->click();
+    EXPECT_EQ(f().lblinfo2->text(), QStringLiteral("Tecknat"));
+    EXPECT_EQ(läs_fil("Filmer/Barn/info.ini"), crlf({"\"Tecknat\""}));
+    f().hide();
+}
+
+TEST_F(Filmlistfönster, SnabbtittPanelen)
+{
+    volympost v;
+    Module1::töm_volympost(v);
+    v.filmantal = 2;
+    v.film[0].filmtitel = QStringLiteral("Ett");
+    v.film[1].filmtitel = QStringLiteral("Tvåan");
+    ASSERT_TRUE(Module3::spara_volymfil(v, sökväg("Filmer/Standard/0001.flm")));
+    f().show();
+    f().cmdinnehåll->click();
+    EXPECT_TRUE(f().Frame3->isVisible());
+    EXPECT_EQ(rader(f().List2), (QStringList{"Ett", "Tvåan"}));
+    f().txtsök->setText(QStringLiteral("TVÅ"));
+    EXPECT_EQ(f().List2->currentRow(), 1);
+    f().txtsök->clear();
+    EXPECT_EQ(f().List2->currentRow(), 1);
+
+    // Esc closes the panel, not the window.
+    f().reject();
+    EXPECT_FALSE(f().Frame3->isVisible());
+    EXPECT_TRUE(f().isVisible());
+    f().hide();
+}
+
+TEST_F(Filmlistfönster, HjälpsidanFinns)
+{
+    // The pages of the source tree when the test runs without KV_HELP_DIR.
+    if (qEnvironmentVariableIsEmpty("KV_HELP_DIR"))
+        qputenv("KV_HELP_DIR", QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../../help")).toUtf8());
+    const QString mapp = hjalp::hjälpmapp();
+    ASSERT_FALSE(mapp.isEmpty());
+    EXPECT_FALSE(hjalp::sida_för(mapp, k_hjälp_filmlista).isEmpty());
+    f().cmdhelp->click();
+    EXPECT_TRUE(svar().visade.isEmpty());
+}
