@@ -1,0 +1,6 @@
+#pragma once
+// The program's start: builds the main window, runs its start-up and the event
+// loop. Returns the exit code.
+class QApplication;
+
+int starta_programmet(QApplication& program);

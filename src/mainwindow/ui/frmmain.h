@@ -1,0 +1,220 @@
+#pragma once
+// The main window: the program's first window. It hosts the main list with its
+// information box, picture frame and person frame, the two toolbars, the menus
+// and the status bar, and a set of hidden controls that the rest of the program
+// uses as shared state. Its start-up prepares the folders and applies the
+// settings; its exit command saves them.
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+#include <QKeySequence>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class QTableView;
+
+// Where a start-up ended.
+enum class Startresultat { Klar, Avslutas };
+
+// A main-window command that stays present and disabled until the window or
+// procedure it opens exists.
+struct Väntande_kommando {
+    const char* namn;  // menu entry (mnu...) or toolbar key
+    const char* väntar_på;
+};
+// The commands still waiting, in menu order.
+const std::vector<Väntande_kommando>& väntande_kommandon();
+
+class frmmain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmmain(QWidget* parent = nullptr);
+    ~frmmain() override;
+
+    // ---- Start-up -----------------------------------------------------------
+    // The start-up of the whole program; `kommandorad` is the command-line film
+    // list name (empty without one).
+    Startresultat Form_Load(const QString& kommandorad = QString());
+    void flytta_standardmapp();
+    // Applies the program settings and chooses and loads the start film list.
+    void open_setup();
+    // Shows the main toolbar buttons by the flag text ("1-1-0-..."); empty shows all.
+    void tillämpa_knapprad(const QString& flaggor);
+
+    // ---- Layout -------------------------------------------------------------
+    void resize_filmlistahöjd();
+    void mnuvisabildram_Click();
+    void mnuvisabildram_bredvid_Click();
+    void mnuvisabildram_under_Click();
+    void mnuvisapersonram_Click();
+    void mnuinforuta_Click();
+    void mnutoolbarcaption_Click();
+    void labelx_MouseDown(Qt::MouseButton knapp);
+    void lblinfo_KeyUp(int tangent);
+
+    // ---- Toolbars and commands ------------------------------------------------
+    void Toolbar1_ButtonClick(int knapp);
+    void Toolbar2_ButtonClick(int knapp);
+    void mnuändrafilmlista_Click();
+    void mnunyinstans_Click();
+    void mnulänkar_redigera_Click();
+    void mnuupdate_Click();
+    void mnukolumnordning_spara_Click();
+    void mnuredigeralistor_Click();
+    void mnuinställningar_datafält_Click();
+    void mnuinställningar_Click();
+    void mnuinställningar_visaalla_Click();
+    void mnusetup_import_Click();
+    void mnuredigerainforuta_Click();
+    void mnukolumner_Click();
+    void mnufilmlista_egenskaper_Click();
+    void mnufilmlista_enkel2_Click();
+    void mnufilmlista_detaljerad_Click();
+    void mnufilmlista_gridlines_Click();
+    void mnufilmlista_trackselect_Click();
+    void mnuensurevisible_Click();
+    void mnuvisa_sökfält_Click();
+    void mnuvisa_kolumnval_Click();
+    void mnuhelp_innehåll_Click();
+    void mnuhelp_index_Click();
+    void mnuhelp_sök_Click();
+    void mnuhjälp_Click();
+    void mnufaq_Click();
+    void mnunyheter_Click();
+    void mnubesökhemsida_Click();
+    void mnuskickaepost_Click();
+    void chkurval_Click();
+    void StatusBar1_PanelClick(int panel);
+
+    // ---- Shut-down ----------------------------------------------------------
+    void mnuavsluta_Click();
+    void backup_automatik();
+    // Busy: the hourglass pointer or the progress bar is showing.
+    bool upptagen() const;
+    bool avslutad() const { return m_avslutad; }
+
+    // The menu entry or toolbar action of that name (mnu..., or a toolbar key).
+    QAction* meny(const QString& namn) const { return m_meny.value(namn); }
+    QAction* knapp1(int nr) const { return Toolbar1_knappar[nr]; }
+    QAction* knapp2(int nr) const { return Toolbar2_knappar[nr]; }
+    // The same control's place in twips (left, top, width, height).
+    struct Ruta { double left = 0, top = 0, width = 0, height = 0; };
+    Ruta ruta(const QWidget* w) const { return m_rutor.value(w); }
+    // The window's outer width and height as the layout counts them, in twips.
+    double W() const;
+    double H() const;
+
+    // ---- Visible controls -----------------------------------------------------
+    QToolBar* Toolbar1 = nullptr;
+    QToolBar* Toolbar2 = nullptr;
+    std::array<QAction*, 26> Toolbar1_knappar{};  // 1..25
+    std::array<QAction*, 6> Toolbar2_knappar{};   // 1..5
+    QString Toolbar1_knapp25_tag = QStringLiteral("full");
+    QComboBox* combofilmlista = nullptr;
+    QComboBox* comboladda_sökning = nullptr;
+    QComboBox* combokolumnval = nullptr;
+    QLineEdit* txtsök = nullptr;
+    QToolButton* cmdsöknästa = nullptr;
+    QTableView* filmlista2 = nullptr;
+    QPlainTextEdit* lblInfo = nullptr;
+    QFrame* bildframe = nullptr;
+    std::array<QLabel*, 3> bildpic{};
+    QLabel* lbllänkar = nullptr;
+    QLabel* cmdpersonbilder = nullptr;
+    QLabel* labelx = nullptr;
+    QFrame* persframe = nullptr;
+    QListWidget* list_personer = nullptr;
+    QPlainTextEdit* txtmerit = nullptr;
+    QLabel* pic_person = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    std::array<QLabel*, 7> panel{};  // 1..6
+    QProgressBar* ProgressBar = nullptr;
+
+    // ---- Hidden controls with shared state ------------------------------------
+    // The volume files, the selection, the counts and the status texts live in
+    // the list view's Filmlistdata; the main window shows them.
+    QCheckBox* chkurval = nullptr;  // "Urval", mirrors Filmlistdata::chkurval
+    QStringList list_kolumnorder;
+    QStringList list_kolumnbredd;
+    QComboBox* combosortering = nullptr;
+    QFrame* framefilmlistainfo = nullptr;
+    QString lblpersonlista_tag;
+    QString lblbilderbläddra;
+    QString lblvisabild_tag;
+    QPushButton* cmdavbryt = nullptr;
+    QString kommandorad;
+
+    // Copies the list view's count, sort, selection and reminder texts into the
+    // status bar (panels 1, 2, 3 and 6).
+    void uppdatera_statusrad();
+    // Puts the film lists into combofilmlista and selects the current one.
+    void fyll_combofilmlista();
+    // Refills the sort drop-down from the main list's column headers.
+    void fyll_sorteringslista();
+    // Locks (true) or frees the menus, toolbars and drop-downs while the list loads.
+    void sätt_upptagen(bool upptagen);
+
+Q_SIGNALS:
+    void avslutas();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void bygg_kontroller();
+    void bygg_menyer();
+    void bygg_verktygsrader();
+    void koppla_kommandon();
+    void inaktivera_väntande();
+    void välj_startlista();
+    void öppna_startlista(const QString& namn);
+    void sätt_titel(const QString& listnamn);
+    void Form_Unload();
+    // Sets the ticks the list view owns from the settings.
+    void läs_menyval();
+
+    // Twips geometry: the stored values are the truth; pixels follow.
+    void placera(QWidget* w, double left, double top, double width, double height);
+    void sätt_left(QWidget* w, double v);
+    void sätt_top(QWidget* w, double v);
+    void sätt_width(QWidget* w, double v);
+    void sätt_height(QWidget* w, double v);
+    double L(QWidget* w) const { return m_rutor.value(w).left; }
+    double T(QWidget* w) const { return m_rutor.value(w).top; }
+    double Bw(QWidget* w) const { return m_rutor.value(w).width; }
+    double Hh(QWidget* w) const { return m_rutor.value(w).height; }
+    void ordna_tumnaglar_under();
+
+    QAction* lägg_till(QMenu* meny, const QString& namn, const QString& text,
+                       const QKeySequence& tangent = {});
+    void koppla(const QString& namn, void (frmmain::*handler)());
+    bool bocka(const QString& namn) const;
+    void sätt_bock(const QString& namn, bool på);
+
+    QWidget* m_yta = nullptr;  // client area below the menu bar
+    QHash<QString, QAction*> m_meny;
+    QHash<const QWidget*, Ruta> m_rutor;
+    QMenu* m_bildrammeny = nullptr;
+    QMenu* m_backupmeny = nullptr;
+    bool m_avslutad = false;
+    bool m_i_avslut = false;
+};

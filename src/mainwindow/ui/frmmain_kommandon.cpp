@@ -1,0 +1,424 @@
+// The main window's toolbars and menu commands, its events and the exit command.
+#include "frmmain.h"
+#include "frmstart.h"
+#include "mainwindow/avslut.h"
+#include "mainwindow/uppstart.h"
+
+#include "core/app.h"
+#include "core/felruta.h"
+#include "core/filmlistor.h"
+#include "core/kopplingar.h"
+#include "core/ui/frmfilmlista.h"
+#include "core/ui/openfile.h"
+#include "listview/filmlistdata.h"
+#include "listview/ui/filmlistvy.h"
+#include "platform/meddelanden.h"
+#include "platform/system.h"
+#include "settings/setupfil.h"
+#include "settings/kolumner.h"
+#include "settings/ui/frmsetuptab.h"
+#include "settings/ui/import_fonster.h"
+#include "settings/ui/inforuta_setup.h"
+#include "settings/ui/kolumnfonster.h"
+#include "settings/ui/kolumnvy.h"
+#include "platform/twips.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QTableView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTableView>
+#include <QToolBar>
+#include <functional>
+
+namespace {
+Filmlistdata& lista_data() { return app().del<Filmlistdata>(); }
+
+// Runs a step of a toolbar click; a failure ends that step only.
+void tyst(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (...) {
+    }
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Toolbars
+
+void frmmain::Toolbar1_ButtonClick(int knapp)
+{
+    auto kör = [this](const char* namn) {
+        QAction* a = meny(QString::fromUtf8(namn));
+        if (a && a->isEnabled())
+            tyst([a] { a->trigger(); });
+    };
+    switch (knapp) {
+    case 1: kör("mnuändrafilmlista"); break;
+    case 2:
+        tyst([this] { m_backupmeny->popup(QCursor::pos()); });
+        break;
+    case 3: kör("mnuexport"); break;
+    case 5: tyst([this] { mnuupdate_Click(); }); break;
+    case 6: kör("mnustatistik"); break;
+    case 7: tyst([this] { mnukolumnordning_spara_Click(); }); break;
+    case 9: kör("mnupersoner"); break;
+    case 10: kör("mnuvisabilderperson"); break;
+    case 12: kör("mnuvisabildlista"); break;
+    case 13: kör("mnunotes"); break;
+    case 14: kör("mnufilmtips"); break;
+    case 15: kör("mnuhoppatillfilm"); break;
+    case 16: kör("mnuhoppatillfilm_nästa"); break;
+    case 18: kör("mnuvisabilder"); break;
+    case 19: kör("mnulånautkassett"); break;
+    case 20: kör("mnuimdb"); break;
+    case 22: kör("mnutips"); break;
+    case 23: kör("mnuom"); break;
+    case 25:
+        tyst([this] {
+            // The second row of controls under the toolbar, shown or hidden.
+            const bool full = Toolbar1_knapp25_tag == u"halv";
+            Toolbar1_knapp25_tag = full ? QStringLiteral("full") : QStringLiteral("halv");
+            const double topp = full ? 840 : 480;
+            sätt_top(Toolbar2, topp);
+            sätt_top(filmlista2, topp);
+            resize_filmlistahöjd();
+            for (QWidget* w : {static_cast<QWidget*>(combofilmlista), static_cast<QWidget*>(comboladda_sökning),
+                               static_cast<QWidget*>(combokolumnval)})
+                w->setVisible(full);
+            if (!full) {
+                txtsök->hide();
+                cmdsöknästa->hide();
+            }
+            sätt_top(chkurval, T(Toolbar2) + Hh(Toolbar2) + 50);
+            Toolbar1_knappar[25]->setIcon(frmikoner::bild(full ? QStringLiteral("piluppner") : QStringLiteral("pilnerner")));
+        });
+        break;
+    default: break;  // separators
+    }
+}
+
+void frmmain::Toolbar2_ButtonClick(int knapp)
+{
+    auto kör = [this](const char* namn) {
+        if (QAction* a = meny(QString::fromUtf8(namn)); a && a->isEnabled())
+            a->trigger();
+    };
+    switch (knapp) {
+    case 1: kör("mnuny"); break;
+    case 2: kör("mnuedit"); break;
+    case 3: kör("mnusök"); break;
+    case 4: {
+        // The selection switch: the button leads, the check box follows.
+        const bool nere = Toolbar2_knappar[4]->isChecked();
+        if (!nere)
+            comboladda_sökning->setCurrentIndex(-1);
+        panel[3]->setVisible(nere);
+        chkurval->setChecked(nere);
+        lista_data().chkurval = nere ? 1 : 0;
+        if (kopplingar().redigerare_upptagen && kopplingar().redigerare_upptagen())
+            return;
+        if (!lista_data().fillista_urval.isEmpty() || !nere) {
+            lista_data().fillista.uppdatera();
+            if (kopplingar().ladda_filmlista)
+                kopplingar().ladda_filmlista();
+        } else {
+            const ui::Svar svar = app().meddelanden().msgbox(
+                QStringLiteral("Du har inga filmer i urval-listan!\nVill du göra en sökning nu?"), ui::Knappar::JaNej,
+                ui::Ikon::Fråga, QStringLiteral("Inga urval"));
+            chkurval->setChecked(false);
+            lista_data().chkurval = 0;
+            Toolbar2_knappar[4]->setChecked(false);
+            panel[3]->setVisible(false);
+            if (svar == ui::Svar::Ja)
+                kör("mnusök");
+        }
+        break;
+    }
+    case 5: kör("mnuradera"); break;
+    default: break;
+    }
+}
+
+void frmmain::chkurval_Click()
+{
+    Toolbar2_knappar[4]->setChecked(chkurval->isChecked());
+    Toolbar2_ButtonClick(4);
+}
+
+// ---------------------------------------------------------------------------
+// Menu commands
+
+void frmmain::mnuändrafilmlista_Click()
+{
+    frmfilmlista::visa();
+}
+
+void frmmain::mnunyinstans_Click()
+{
+    if (!systemtjanst::starta_program(QCoreApplication::applicationFilePath(), {}))
+        Module1::visa_felmeddelande(Fel(Fel::FilenSaknas),
+                                    QStringLiteral("Ett fel uppstod då en ny instans av Kinovalvet skulle startas!"),
+                                    QString());
+}
+
+void frmmain::mnulänkar_redigera_Click()
+{
+    const QString program = app().programmapp + QStringLiteral("forsprang.exe");
+    if (!QFileInfo(program).isFile()) {
+        app().meddelanden().msgbox(QStringLiteral("Kunde inte hitta programmet ''Forsprang.exe'' i programmappen!"),
+                                   ui::Knappar::OK, ui::Ikon::Utrop);
+        return;
+    }
+    if (!systemtjanst::starta_program(program, {}, app().programmapp))
+        Module1::visa_felmeddelande(Fel(Fel::SokvagsAtkomst), QStringLiteral("Ett fel uppstod vid start av 'Forsprang.exe'"),
+                                    QString());
+}
+
+void frmmain::mnuupdate_Click() { filmlistvy().mnuupdate_Click(); }
+
+void frmmain::mnukolumnordning_spara_Click() { Module2::spara_kolumnordning(); }
+
+void frmmain::mnufilmlista_enkel2_Click()
+{
+    filmlistvy().mnufilmlista_enkel2_Click();
+    läs_menyval();
+}
+
+void frmmain::mnufilmlista_detaljerad_Click()
+{
+    filmlistvy().mnufilmlista_detaljerad_Click();
+    läs_menyval();
+}
+
+void frmmain::mnufilmlista_gridlines_Click()
+{
+    filmlistvy().mnufilmlista_gridlines_Click();
+    läs_menyval();
+}
+
+void frmmain::mnufilmlista_trackselect_Click()
+{
+    filmlistvy().mnufilmlista_trackselect_Click();
+    läs_menyval();
+}
+
+void frmmain::mnuensurevisible_Click()
+{
+    filmlistvy().mnuensurevisible_Click();
+    läs_menyval();
+}
+
+void frmmain::mnuvisa_sökfält_Click()
+{
+    const bool på = !bocka(QStringLiteral("mnuvisa_sökfält"));
+    sätt_bock(QStringLiteral("mnuvisa_sökfält"), på);
+    app().inställningar.visa_sökfält = på;
+    comboladda_sökning->setVisible(på);
+    resize_filmlistahöjd();
+}
+
+void frmmain::mnuvisa_kolumnval_Click()
+{
+    const bool på = !bocka(QStringLiteral("mnuvisa_kolumnval"));
+    sätt_bock(QStringLiteral("mnuvisa_kolumnval"), på);
+    app().inställningar.visa_kolumnval = på;
+    combokolumnval->setVisible(på);
+    resize_filmlistahöjd();
+}
+
+void frmmain::mnuinställningar_Click() { settings::visa_programinställningar(); }
+void frmmain::mnuredigeralistor_Click()
+{
+    if (kopplingar().visa_listfönster)
+        kopplingar().visa_listfönster();
+}
+void frmmain::mnuinställningar_datafält_Click()
+{
+    if (kopplingar().visa_datafältfönster)
+        kopplingar().visa_datafältfönster();
+}
+void frmmain::mnukolumner_Click() { Module2::visa_kolumnfönstret(); }
+void frmmain::mnuredigerainforuta_Click() { Module2::visa_inforutefönstret(); }
+void frmmain::mnusetup_import_Click() { Module2::visa_importfönstret(); }
+void frmmain::mnuinställningar_visaalla_Click() {}
+void frmmain::mnufilmlista_egenskaper_Click()
+{
+    if (kopplingar().visa_filmlista_egenskaper)
+        kopplingar().visa_filmlista_egenskaper(this);
+}
+
+void frmmain::mnuhelp_innehåll_Click() { tyst([] { openfile::visa_hjälpsida(openfile::Hjälpsida::Innehåll); }); }
+void frmmain::mnuhelp_index_Click() { tyst([] { openfile::visa_hjälpsida(openfile::Hjälpsida::Index); }); }
+void frmmain::mnuhelp_sök_Click() { tyst([] { openfile::visa_hjälpsida(openfile::Hjälpsida::Sök); }); }
+void frmmain::mnuhjälp_Click() { openfile::visa_hjälp(QStringLiteral("Börja här")); }
+void frmmain::mnufaq_Click() { openfile::visa_hjälp(QStringLiteral("Frågor & Svar")); }
+void frmmain::mnunyheter_Click() { openfile::visa_hjälp(QStringLiteral("Nyheter i Kinovalvet")); }
+void frmmain::mnubesökhemsida_Click() { openfile::öppna_fil(QStringLiteral("https://kinovalvet.example.org/"), this); }
+void frmmain::mnuskickaepost_Click()
+{
+    openfile::öppna_fil(QStringLiteral("mailto:support@kinovalvet.example.org"), this);
+}
+
+void frmmain::StatusBar1_PanelClick(int nr)
+{
+    tyst([this, nr] {
+        if (nr == 1) {
+            if (app().meddelanden().msgbox(QStringLiteral("Uppdatera filminfo?\n(beräknar antal filmer/volymer)"),
+                                           ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Uppdatera filminfo"))
+                    == ui::Svar::Ja
+                && kopplingar().räkna_volymer_och_filmer)
+                kopplingar().räkna_volymer_och_filmer();
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+bool frmmain::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (o == labelx) {
+            labelx_MouseDown(me->button());
+            return true;
+        }
+        if ((o == Toolbar1 || o == m_yta) && me->button() == Qt::RightButton && me->buttons() == Qt::RightButton) {
+            tyst([this] { m_bildrammeny->popup(QCursor::pos()); });
+            return true;
+        }
+        for (int i = 1; i <= 6; ++i)
+            if (o == panel[i] && me->button() == Qt::LeftButton) {
+                StatusBar1_PanelClick(i);
+                return true;
+            }
+    } else if (e->type() == QEvent::KeyRelease && o == lblInfo) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->modifiers() & Qt::KeypadModifier) {
+            if (ke->key() == Qt::Key_Plus)
+                tyst([this] { lblinfo_KeyUp(107); });
+            else if (ke->key() == Qt::Key_Minus)
+                tyst([this] { lblinfo_KeyUp(109); });
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void frmmain::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton && e->buttons() == Qt::RightButton)
+        tyst([this] { m_bildrammeny->popup(QCursor::pos()); });
+    QMainWindow::mousePressEvent(e);
+}
+
+// ---------------------------------------------------------------------------
+// Shut-down
+
+bool frmmain::upptagen() const
+{
+    const QCursor* c = QApplication::overrideCursor();
+    return (c && c->shape() == Qt::WaitCursor) || cursor().shape() == Qt::WaitCursor
+           || (ProgressBar && !ProgressBar->isHidden());
+}
+
+void frmmain::mnuavsluta_Click()
+{
+    if (m_i_avslut || upptagen())
+        return;
+    m_i_avslut = true;
+    auto& s = app().inställningar;
+    auto& k = kopplingar();
+    // The HTML list at exit, when asked for.
+    if (s.avslut_sparahtml == 1
+        && app().meddelanden().msgbox(QStringLiteral("Vill du spara filmlistan som ett html-dokument nu?"),
+                                      ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Spara HTML vid avslut"))
+               == ui::Svar::Ja) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (k.spara_html_vid_avslut)
+            k.spara_html_vid_avslut();
+    }
+    if (auto* m = filmlistvy().modell)
+        m->removeRows(0, m->rowCount());
+    backup_automatik();
+
+    // The window's state into the settings, then the settings file.
+    s.maximerad = isMaximized() ? -1 : 0;
+    const QRect r = isMaximized() ? geometry() : frameGeometry();
+    s.fönsterhöjd = float(twips::från_pixlar(r.height()));
+    s.fönsterbredd = float(twips::från_pixlar(r.width()));
+    s.fönstervänster = float(twips::från_pixlar(r.x()));
+    s.fönstertopp = float(twips::från_pixlar(r.y()));
+    s.inforuta_höjd = float(Hh(lblInfo));
+    s.bildram_under = bocka(QStringLiteral("mnuvisabildram_bredvid")) ? 0 : 1;
+    s.listläge = bocka(QStringLiteral("mnufilmlista_enkel2")) ? 1 : 2;
+    s.visa_inforuta = bocka(QStringLiteral("mnuinforuta"));
+    s.visabildram = bocka(QStringLiteral("mnuvisabildram"));
+    s.visapersonram = bocka(QStringLiteral("mnuvisapersonram"));
+    s.toolbarcaption = bocka(QStringLiteral("mnutoolbarcaption"));
+    setupfil::spara(s);
+    tyst([] { Module2::spara_kolumnordning(); });
+    tyst([] { Module2::spara_kolumnval(); });
+
+    Form_Unload();
+}
+
+void frmmain::backup_automatik()
+{
+    if (app().inställningar.backuppåminnelse == 0)
+        return;
+    QStringList listor;
+    for (int i = 0; i < combofilmlista->count(); ++i)
+        listor << combofilmlista->itemText(i);
+    const QString text = Module1::påminnelse_text(listor);
+    if (text.isEmpty())
+        return;
+    if (app().meddelanden().msgbox(text, ui::Knappar::JaNej, ui::Ikon::Fråga,
+                                   QStringLiteral("Påminnelse om säkerhetskopiering"))
+            == ui::Svar::Ja
+        && kopplingar().visa_säkerhetskopiering)
+        kopplingar().visa_säkerhetskopiering();
+}
+
+void frmmain::Form_Unload()
+{
+    m_avslutad = true;
+    // Every other window closes with the main window; kept windows close for good.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->close();
+    close();
+    Q_EMIT avslutas();
+}
+
+void frmmain::closeEvent(QCloseEvent* e)
+{
+    if (m_avslutad) {
+        e->accept();
+        return;
+    }
+    if (upptagen()) {
+        e->ignore();
+        return;
+    }
+    e->ignore();
+    mnuavsluta_Click();
+    if (m_avslutad)
+        e->accept();
+}

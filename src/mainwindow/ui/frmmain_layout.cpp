@@ -1,0 +1,334 @@
+// The main window's layout: list, information box, picture and person frames,
+// quick search and progress bar, in twips.
+#include "frmmain.h"
+
+#include "core/app.h"
+#include "core/kopplingar.h"
+#include "platform/twips.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QTableView>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QCheckBox>
+
+namespace {
+constexpr double k_steg = 195;
+double bredd_tw(QWidget* w) { return twips::från_pixlar(w->sizeHint().width()); }
+double höjd_tw(QWidget* w) { return twips::från_pixlar(w->sizeHint().height()); }
+} // namespace
+
+void frmmain::resize_filmlistahöjd()
+{
+    const double w = W();
+    const double h = H();
+    const double t2 = Bw(Toolbar2);
+    const bool full = Toolbar1_knapp25_tag == u"full";
+    const bool ram = !bildframe->isHidden();
+    const bool info = !lblInfo->isHidden();
+    const bool bredvid = bocka(QStringLiteral("mnuvisabildram_bredvid"));
+    const bool under = bocka(QStringLiteral("mnuvisabildram_under"));
+
+    // The toolbars follow the window: the main one across the top, the volume
+    // toolbar at the right edge.
+    sätt_width(Toolbar1, w - 120);
+    sätt_left(Toolbar2, w - 120 - t2);
+    sätt_left(chkurval, L(Toolbar2));
+
+    // 1. The progress bar lies over the status bar.
+    ProgressBar->setGeometry(StatusBar1->geometry());
+
+    // 2.-4. List width and height, information box and person frame tops.
+    const double reserv = full ? 1960 : 1600;
+    double listbredd = w - t2 - 140;
+    double listhöjd = ((ram && under) || info) ? h - (Hh(lblInfo) + reserv) : h - reserv;
+    const double listtopp = T(filmlista2);
+    const double listvänster = L(filmlista2);
+    sätt_top(lblInfo, listtopp + listhöjd);
+    sätt_top(persframe, listtopp);
+
+    // 5. Without the picture frame the information box is as wide as the list.
+    if (!ram)
+        sätt_width(lblInfo, listbredd);
+
+    // 6. Picture frame beside the list.
+    if (ram && bredvid) {
+        listbredd = w - t2 - Bw(bildframe) - 140;
+        sätt_left(bildframe, listvänster + listbredd);
+        sätt_width(lblInfo, listbredd);
+    }
+
+    // 7. Picture frame under the list.
+    if (ram && under) {
+        listbredd = w - t2 - 140;
+        if (Hh(lblInfo) < Hh(bildframe)) {
+            // The box grows to the frame's height; the list gives up the same.
+            listhöjd -= Hh(bildframe) - Hh(lblInfo);
+            sätt_height(lblInfo, Hh(bildframe));
+            sätt_top(lblInfo, listtopp + listhöjd);
+        }
+        sätt_top(bildframe, T(lblInfo));
+        if (info) {
+            for (QLabel* b : bildpic)
+                sätt_height(b, Hh(lblInfo));
+            sätt_width(lblInfo, listbredd / 2);
+            sätt_left(bildframe, L(lblInfo) + Bw(lblInfo));
+        } else {
+            sätt_left(bildframe, listvänster);
+        }
+    }
+
+    // 8. The person frame stands between the list and a frame beside it.
+    if (!persframe->isHidden()) {
+        listbredd -= Bw(persframe);
+        sätt_left(persframe, listbredd);
+        if (bredvid)
+            sätt_width(lblInfo, Bw(lblInfo) - Bw(persframe));
+    }
+
+    placera(filmlista2, listvänster, listtopp, listbredd, listhöjd);
+
+    // 9. Quick search at the right end of the row under the toolbar.
+    txtsök->hide();
+    cmdsöknästa->hide();
+    sätt_width(txtsök, 2175);
+    sätt_left(cmdsöknästa, listbredd - Bw(cmdsöknästa));
+    sätt_left(txtsök, L(cmdsöknästa) - Bw(txtsök));
+    const double r = (combokolumnval->isHidden() ? L(comboladda_sökning) + Bw(comboladda_sökning)
+                                                 : L(combokolumnval) + Bw(combokolumnval))
+                     + 175;
+    bool visa = false;
+    if (L(txtsök) > r) {
+        visa = true;
+    } else {
+        const double smal = listbredd - (r + 375);
+        if (smal > 0) {
+            sätt_width(txtsök, smal);
+            sätt_left(cmdsöknästa, listbredd - Bw(cmdsöknästa));
+            sätt_left(txtsök, L(cmdsöknästa) - Bw(txtsök));
+            visa = true;
+        }
+    }
+    if (visa && full) {
+        txtsök->show();
+        cmdsöknästa->show();
+    }
+}
+
+void frmmain::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (isMinimized())
+        return;
+    // The window's minimum size keeps it at 6400 x 5200 twips or more.
+    filmlista2->hide();
+    resize_filmlistahöjd();
+    filmlista2->show();
+}
+
+void frmmain::mnuvisabildram_Click()
+{
+    if (bocka(QStringLiteral("mnuvisabildram"))) {
+        sätt_width(lblInfo, Bw(filmlista2));
+        sätt_bock(QStringLiteral("mnuvisabildram"), false);
+        bildframe->hide();
+    } else {
+        sätt_bock(QStringLiteral("mnuvisabildram"), true);
+        if (bocka(QStringLiteral("mnuvisabildram_under")))
+            mnuvisabildram_under_Click();
+        else
+            mnuvisabildram_bredvid_Click();
+        bildframe->show();
+        if (kopplingar().visa_volyminfo)
+            kopplingar().visa_volyminfo();
+    }
+    app().inställningar.visabildram = bocka(QStringLiteral("mnuvisabildram"));
+    resize_filmlistahöjd();
+}
+
+void frmmain::mnuvisabildram_bredvid_Click()
+{
+    sätt_bock(QStringLiteral("mnuvisabildram_bredvid"), true);
+    sätt_bock(QStringLiteral("mnuvisabildram_under"), false);
+    app().inställningar.bildram_under = 0;
+    for (int i = 0; i < 3; ++i)
+        placera(bildpic[i], 0, i * 1725.0, 1500, 1725);
+    sätt_top(bildframe, T(filmlista2));
+    sätt_width(bildframe, Bw(bildpic[0]));
+    const double länkar = T(bildpic[2]) + Hh(bildpic[2]) + 60;
+    placera(lbllänkar, 20, länkar, bredd_tw(lbllänkar), höjd_tw(lbllänkar));
+    placera(cmdpersonbilder, 20, länkar + 300, bredd_tw(cmdpersonbilder), höjd_tw(cmdpersonbilder));
+    sätt_height(bildframe, T(cmdpersonbilder) + Hh(cmdpersonbilder) + 300);
+    placera(labelx, Bw(bildframe) - bredd_tw(labelx), Hh(bildframe) - höjd_tw(labelx), bredd_tw(labelx),
+            höjd_tw(labelx));
+    resize_filmlistahöjd();
+}
+
+void frmmain::mnuvisabildram_under_Click()
+{
+    sätt_bock(QStringLiteral("mnuvisabildram_bredvid"), false);
+    sätt_bock(QStringLiteral("mnuvisabildram_under"), true);
+    app().inställningar.bildram_under = 1;
+    double tb = 1095, th = 975;
+    if (!lblInfo->isHidden()) {
+        tb = th = Hh(lblInfo);
+    } else {
+        sätt_height(lblInfo, th);
+    }
+    const double pb = bredd_tw(cmdpersonbilder);
+    sätt_width(bildframe, 3 * tb + pb + 120);
+    for (int i = 0; i < 3; ++i)
+        placera(bildpic[i], i * tb, 0, tb, th);
+    sätt_height(bildframe, th);
+    const double vänster = Bw(bildframe) - pb;
+    placera(lbllänkar, vänster, 60, bredd_tw(lbllänkar), höjd_tw(lbllänkar));
+    placera(cmdpersonbilder, vänster, 360, pb, höjd_tw(cmdpersonbilder));
+    placera(labelx, Bw(bildframe) - bredd_tw(labelx), Hh(bildframe) - höjd_tw(labelx), bredd_tw(labelx),
+            höjd_tw(labelx));
+    resize_filmlistahöjd();
+}
+
+void frmmain::ordna_tumnaglar_under()
+{
+    double vänster = 0;
+    for (QLabel* b : bildpic) {
+        const double sida = Hh(bildframe) - 60;
+        placera(b, vänster, 0, sida, sida);
+        vänster += sida;
+    }
+    const double x = L(bildpic[2]) + Bw(bildpic[2]) + 100;
+    sätt_left(lbllänkar, x);
+    sätt_left(cmdpersonbilder, x);
+}
+
+void frmmain::lblinfo_KeyUp(int tangent)
+{
+    double d = 0;
+    if (tangent == 107) {
+        if (Hh(lblInfo) > 2995)
+            return;
+        d = k_steg;
+    } else if (tangent == 109) {
+        if (Hh(lblInfo) < 395)
+            return;
+        d = -k_steg;
+    } else {
+        return;
+    }
+    sätt_height(filmlista2, Hh(filmlista2) - d);
+    sätt_height(lblInfo, Hh(lblInfo) + d);
+    sätt_top(lblInfo, T(lblInfo) - d);
+    app().inställningar.inforuta_höjd = float(Hh(lblInfo));
+    if (bocka(QStringLiteral("mnuvisabildram_under"))) {
+        sätt_top(bildframe, T(bildframe) - d);
+        sätt_height(bildframe, Hh(lblInfo));
+        sätt_width(bildframe, Bw(filmlista2) / 2);
+        ordna_tumnaglar_under();
+    }
+}
+
+void frmmain::mnuvisapersonram_Click()
+{
+    if (bocka(QStringLiteral("mnuvisapersonram"))) {
+        sätt_bock(QStringLiteral("mnuvisapersonram"), false);
+        persframe->hide();
+        resize_filmlistahöjd();
+    } else {
+        persframe->show();
+        list_personer->clear();
+        txtmerit->clear();
+        pic_person->clear();
+        if (kopplingar().laddapersonbilder)
+            kopplingar().laddapersonbilder();
+        resize_filmlistahöjd();
+        sätt_bock(QStringLiteral("mnuvisapersonram"), true);
+    }
+    app().inställningar.visapersonram = bocka(QStringLiteral("mnuvisapersonram"));
+}
+
+void frmmain::mnuinforuta_Click()
+{
+    if (bocka(QStringLiteral("mnuinforuta"))) {
+        sätt_bock(QStringLiteral("mnuinforuta"), false);
+        lblInfo->hide();
+    } else {
+        sätt_bock(QStringLiteral("mnuinforuta"), true);
+        if (kopplingar().visa_volyminfo)
+            kopplingar().visa_volyminfo();
+        lblInfo->show();
+    }
+    app().inställningar.visa_inforuta = bocka(QStringLiteral("mnuinforuta"));
+    resize_filmlistahöjd();
+}
+
+void frmmain::mnutoolbarcaption_Click()
+{
+    sätt_bock(QStringLiteral("mnutoolbarcaption"), !bocka(QStringLiteral("mnutoolbarcaption")));
+    app().inställningar.toolbarcaption = bocka(QStringLiteral("mnutoolbarcaption"));
+    bool text = false;
+    for (int i = 1; i <= 5; ++i) {
+        QAction* a = Toolbar2_knappar[i];
+        const QString tag = a->data().toString();
+        a->setText(a->iconText() == tag ? QString() : tag);
+        a->setIconText(a->text());
+        text = text || !a->text().isEmpty();
+    }
+    Toolbar2->setToolButtonStyle(text ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    sätt_height(Toolbar2, twips::från_pixlar(Toolbar2->sizeHint().height()));
+    sätt_top(chkurval, T(Toolbar2) + Hh(Toolbar2) + 50);
+    resize_filmlistahöjd();
+}
+
+void frmmain::labelx_MouseDown(Qt::MouseButton knapp)
+{
+    double d = 0;
+    if (knapp == Qt::RightButton)
+        d = k_steg;
+    else if (knapp == Qt::LeftButton)
+        d = -k_steg;
+    if (d != 0) {
+        if (bocka(QStringLiteral("mnuvisabildram_bredvid"))) {
+            // A step that would leave the list or the frame without width is refused.
+            if (Bw(filmlista2) + d <= 0 || Bw(bildframe) - d - 60 <= 0)
+                return;
+            sätt_width(filmlista2, Bw(filmlista2) + d);
+            sätt_width(lblInfo, Bw(filmlista2));
+            sätt_width(bildframe, Bw(bildframe) - d);
+            sätt_left(bildframe, L(bildframe) + d);
+            double topp = 0;
+            for (QLabel* b : bildpic) {
+                const double sida = Bw(bildframe) - 60;
+                placera(b, L(b), topp, sida, sida);
+                topp += sida;
+            }
+            sätt_top(lbllänkar, T(bildpic[2]) + Hh(bildpic[2]) + 100);
+            sätt_top(cmdpersonbilder, T(lbllänkar) + Hh(lbllänkar) + 100);
+            sätt_height(bildframe, T(cmdpersonbilder) + Hh(cmdpersonbilder) + 100);
+        } else {
+            if (Hh(filmlista2) + d <= 0 || Hh(lblInfo) - d - 60 <= 0)
+                return;
+            sätt_height(filmlista2, Hh(filmlista2) + d);
+            sätt_height(lblInfo, Hh(lblInfo) - d);
+            sätt_top(lblInfo, T(lblInfo) + d);
+            sätt_top(bildframe, T(bildframe) + d);
+            sätt_height(bildframe, Hh(lblInfo));
+            sätt_width(bildframe, lblInfo->isHidden() ? Bw(filmlista2) : Bw(filmlista2) / 2);
+            ordna_tumnaglar_under();
+            app().inställningar.inforuta_höjd = float(Hh(lblInfo));
+        }
+    }
+    sätt_left(persframe, Bw(filmlista2));
+    placera(labelx, Bw(bildframe) - Bw(labelx), Hh(bildframe) - Hh(labelx), Bw(labelx), Hh(labelx));
+}
