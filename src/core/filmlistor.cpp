@@ -155,14 +155,6 @@ QString info_text(const QString& namn)
     return QString::number(volymfiler(filmlistmapp(namn)).size()) + QStringLiteral(" filmfiler.");
 }
 
-void läs_filmlistans_inställningar()
-{
-    auto& k = kopplingar();
-    for (auto* f : {&k.ladda_datafält, &k.ladda_inforutainställningar, &k.ladda_kolumnval, &k.ladda_filmlistans_listor})
-        if (*f)
-            (*f)();
-}
-
 bool välj_filmlista(int index)
 {
     Filmlistor& m = mängd();

@@ -80,11 +80,6 @@ QString läs_beskrivning(const QString& namn);
 // The information line of the film list window: "<n> filmfiler.".
 QString info_text(const QString& namn);
 
-// The current film list's own settings, in order: data fields, information box,
-// column presets and value lists. The main list calls it when it loads another
-// list than the one it loaded last.
-void läs_filmlistans_inställningar();
-
 // The main window's drop-down of film lists chose entry `index`: when it differs
 // from the set's selected entry, selects it and switches to it. A failed switch is
 // reported and keeps the current film list. Returns false then.

@@ -109,9 +109,9 @@ struct Kopplingar {
     std::function<bool()> laddning_uppskjuten;
     // Sets the main window's caption: the program title, " - " and the film list's name.
     std::function<void(const QString& filmlista)> sätt_huvudrubrik;
-    // The current film list's information-box settings and column presets, read
-    // (with ladda_datafält and ladda_filmlistans_listor) by
-    // filmlistor::läs_filmlistans_inställningar() when the main list loads another list.
+    // Reads the current film list's information-box settings, and its column presets;
+    // the main list calls them (with ladda_datafält and ladda_filmlistans_listor) when
+    // it loads another film list than the one it loaded last.
     std::function<void()> ladda_inforutainställningar;
     std::function<void()> ladda_kolumnval;
     // The properties window of film and person lists, shown modally on its film
