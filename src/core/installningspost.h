@@ -77,4 +77,6 @@ struct inställningspost {
     qint32 bildram_under = 1;
     bool visapersonram = false;
     qint16 autocomplete = 1;
+
+    bool operator==(const inställningspost&) const = default;
 };
