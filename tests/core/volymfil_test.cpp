@@ -196,3 +196,34 @@ TEST_F(Volymfil, SkrivskyddadVolymfilSkrivsÖver)
     Module3::läs_volymfil(v, p);
     EXPECT_EQ(v.arkivnr, QStringLiteral("ny"));
 }
+
+TEST_F(Volymfil, CitatteckenOchFriaVärden)
+{
+    // One film written by hand: commas inside quotes, text after a closing quote,
+    // bare values with blanks, a bare text, a reserved value that is not empty.
+    QList<QByteArray> v(39, "\"\"");
+    v[0] = "\"Ett, tv\xE5\"";
+    v[1] = "\"Anna\r\nBo\"  ";
+    v[2] = "Bar text";
+    v[12] = "  4";
+    v[16] = "-1";
+    v[31] = "\"kvar\"";
+    QByteArray film;
+    for (const auto& rad : v) film += rad + "\r\n";
+    skriv_fil("0001.flm", volymfil("1", {film}));
+    volympost p;
+    ASSERT_EQ(Module3::läs_volymfil(p, sökväg("0001.flm")), Volymstatus::Aktuell);
+    const filmpost& f = p.film[0];
+    EXPECT_EQ(f.filmtitel, QStringLiteral("Ett, två"));
+    EXPECT_EQ(f.skådespelare, QStringLiteral("Anna\r\nBo"));
+    EXPECT_EQ(f.regissör, QStringLiteral("Bar text"));
+    EXPECT_EQ(f.betyg, 4);
+    EXPECT_EQ(f.hastighet, -1);
+    EXPECT_EQ(f.manus, QString());
+
+    // Written back, the reserved value is empty again.
+    ASSERT_TRUE(Module3::spara_volymfil(p, sökväg("0002.flm")));
+    const QByteArray b = läs_fil("0002.flm");
+    EXPECT_FALSE(b.contains("kvar"));
+    EXPECT_TRUE(b.contains("\"Ett, tv\xE5\"\r\n\"Anna\r\nBo\"\r\n\"Bar text\"\r\n"));
+}
