@@ -277,6 +277,21 @@ frmDialog::frmDialog(QWidget* parent) : QDialog(parent)
     cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     cmdhelp->setGeometry(plats(960, 0, 330, 330));
 
+    // The labels and buttons get room for their texts in the platform's font:
+    // a field beside a label starts after it, a button grows to its text.
+    auto efter = [](QLabel* etikett, QWidget* fält) {
+        const int x = etikett->x() + etikett->sizeHint().width() + 6;
+        if (fält->x() < x)
+            fält->setGeometry(x, fält->y(), fält->x() + fält->width() - x, fält->height());
+    };
+    efter(Label2, combosenaste);
+    efter(Label1, txtpattern);
+    int x = cmdraderarad->x();
+    for (auto* b : {cmdraderarad, cmdtömlista, cmdsparagenväg}) {
+        b->setGeometry(x, b->y(), qMax(b->width(), b->sizeHint().width()), b->height());
+        x = b->x() + b->width() + px(105);
+    }
+
     // Enter belongs to the fields and the file list, never to a default button.
     for (auto* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
