@@ -1,0 +1,264 @@
+#include "core/kopplingar.h"
+#include "testmiljo.h"
+#include "valuelists/ui/frmsetup_listor.h"
+#include "volymfixtur.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+class Listfonster : public Testmiljo {
+protected:
+    void SetUp() override
+    {
+        Testmiljo::SetUp();
+        app().aktuell_filmlistmapp = sökväg("Filmer/Standard/");
+        QDir().mkpath(app().aktuell_filmlistmapp);
+    }
+    frmsetup_listor& f()
+    {
+        auto& w = app().del<frmsetup_listor>();
+        if (!w.isVisible())
+            w.show();
+        return w;
+    }
+    värdelista& lista(int n) { return app().del<Värdelistor>().listor[n]; }
+    void lägg_till(const QString& text)
+    {
+        f().txtkategori->setText(text);
+        f().cmdläggtill_Click();
+    }
+};
+
+TEST_F(Listfonster, LäggTillOchDessMeddelanden)
+{
+    f().List1->setCurrentRow(0);
+    EXPECT_EQ(f().List1->item(0)->text(), QStringLiteral("Kategori"));
+    EXPECT_EQ(lista(0).antal(), 16);
+
+    lägg_till(QString());
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().visade[0].text, QStringLiteral("Du har inte skrivit någon text att lägga till."));
+    EXPECT_EQ(svar().visade[0].titel, QStringLiteral("Inget att lägga till"));
+    EXPECT_EQ(svar().visade[0].ikon, ui::Ikon::Utrop);
+
+    lägg_till(QStringLiteral("Drama"));
+    EXPECT_EQ(svar().visade.back().text, QStringLiteral("Drama finns redan i listan."));
+    EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Kan inte lägga till"));
+    EXPECT_EQ(f().txtkategori->text(), QStringLiteral("Drama"));
+
+    // Case and blanks count: both are new values.
+    lägg_till(QStringLiteral("drama"));
+    lägg_till(QStringLiteral("Drama "));
+    EXPECT_EQ(svar().visade.size(), 2);
+    EXPECT_EQ(lista(0).antal(), 18);
+    EXPECT_TRUE(f().txtkategori->text().isEmpty());
+    EXPECT_EQ(f().lista[0]->count(), 18);
+
+    // Enter in the empty field gives the empty-field message.
+    f().txtkategori->clear();
+    Q_EMIT f().txtkategori->returnPressed();
+    EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Inget att lägga till"));
+
+    // A full list refuses, also beyond 100 values.
+    QStringList hundra;
+    for (int i = 0; i < 101; ++i)
+        hundra << QStringLiteral("v%1").arg(i);
+    lista(0).sätt(hundra);
+    f().visa_listorna();
+    lägg_till(QStringLiteral("ny"));
+    EXPECT_EQ(svar().visade.back().text, QStringLiteral("Listan innehåller 100 kategorier, vilket är max. Ta bort en "
+                                                        "eller flera kategorier innan du lägger till nya."));
+    EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Listan full"));
+    EXPECT_EQ(lista(0).antal(), 101);
+}
+
+TEST_F(Listfonster, CitattecknetBlirApostrofMedanManSkriver)
+{
+    f().txtkategori->setText(QStringLiteral("\"Den\" \"bästa\""));
+    EXPECT_EQ(f().txtkategori->text(), QStringLiteral("'Den' 'bästa'"));
+}
+
+TEST_F(Listfonster, TaBortVäljerNästaVärde)
+{
+    f().List1->setCurrentRow(13);  // colours: Färg, Färg och Svartvit, Svartvit
+    f().cmdtabort_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Du har inte valt någon kategori att ta bort."));
+    EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Inget att ta bort"));
+
+    QListWidget* w = f().lista[13];
+    w->setCurrentRow(1);
+    EXPECT_EQ(f().txtkategori->text(), QStringLiteral("Färg och Svartvit"));
+    f().cmdtabort_Click();
+    EXPECT_EQ(w->currentRow(), 1);
+    EXPECT_EQ(f().txtkategori->text(), QStringLiteral("Svartvit"));
+    f().cmdtabort_Click();  // the last value: the one before it is chosen
+    EXPECT_EQ(w->currentRow(), 0);
+    f().cmdtabort_Click();  // the only value: nothing chosen
+    EXPECT_EQ(w->count(), 0);
+    EXPECT_EQ(lista(13).antal(), 0);
+    EXPECT_EQ(svar().visade.size(), 1);
+}
+
+TEST_F(Listfonster, TömmaOchStandard)
+{
+    f().List1->setCurrentRow(10);  // keywords: no defaults
+    f().cmdstandard_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Den här listan har inga standardvärden."));
+    EXPECT_EQ(svar().visade.back().knappar, ui::Knappar::OK);
+
+    f().List1->setCurrentRow(0);
+    lista(0).sätt({QStringLiteral("Egen")});
+    svar().svara(ui::Svar::Ja);
+    f().cmdstandard_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Detta kommer att återställa Kategori-listan till de förinställda "
+                                                  "alternativen. Vill du fortsätta?"));
+    EXPECT_EQ(lista(0).antal(), 16);
+
+    svar().svara(ui::Svar::Ja);
+    f().cmdtömlista_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Vill du tömma Kategori-listan?"));
+    EXPECT_EQ(lista(0).antal(), 0);
+
+    lista(10).sätt({QStringLiteral("rymd")});
+    svar().svara(ui::Svar::Ja);
+    f().cmdstandard_alla_Click();
+    int tomma = 0;
+    for (int n = 0; n < k_antal_värdelistor; ++n)
+        tomma += lista(n).antal() == 0;
+    EXPECT_EQ(tomma, 6);
+}
+
+TEST_F(Listfonster, DelningOchOkSpara)
+{
+    EXPECT_TRUE(f().chkallalistor->isChecked());
+    EXPECT_EQ(f().Frame1->title(), QStringLiteral("Gäller för alla filmlistor"));
+    // Unticking from the keyboard asks nothing; OK/Spara writes into the film list.
+    f().chkallalistor->setChecked(false);
+    EXPECT_EQ(f().Frame1->title(), QStringLiteral("Gäller för ''Standard''"));
+    EXPECT_TRUE(svar().visade.isEmpty());
+    f().Command1_Click();
+    EXPECT_FALSE(app().del<frmsetup_listor>().isVisible());
+    EXPECT_EQ(läs_fil("setup_listor_allafilmlistor.ini"), crlf({"\"0\""}));
+    EXPECT_TRUE(QFile::exists(sökväg("Filmer/Standard/setup_farg.ini")));
+    EXPECT_FALSE(QFile::exists(sökväg("setup_farg.ini")));
+
+    // Ticking with the mouse asks; Yes loads the shared lists (none: defaults stay).
+    f().chkallalistor->setChecked(true);
+    svar().svara(ui::Svar::Ja);
+    f().chkallalistor_MouseUp();
+    EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Ladda generella listor?"));
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Vill du ladda in de generella listorna?\n\nOm du svarar Nej, "
+                                                  "sparas de aktuella listorna som generella."));
+}
+
+TEST_F(Listfonster, KontrolleraOchTrimmaEnLista)
+{
+    skriv_volym(1, {{"Drama", ""}, {"Western", ""}});
+    skriv_volym(2, {{"Musikal", ""}});
+    f().List1->setCurrentRow(0);
+
+    // Never saved: the list file is missing.
+    f().cmdlistkontroll_Click();
+    EXPECT_EQ(svar().sista_text(), sökväg("setup_filmkategorier.ini") + QStringLiteral(
+                                       "\nInställningsfiler saknas! Spara dina listor genom att klicka på knappen "
+                                       "''OK/Spara'', och försök igen!"));
+
+    skriv_fil("setup_filmkategorier.ini", crlf({"\"4.3\"", "\"Drama\"", "\"Action\"", "\"Komedi\""}));
+    f().cmdlistkontroll_Click();
+    ASSERT_TRUE(f().frame_listkontroll->isVisible());
+    EXPECT_EQ(f().lbllistkontroll->text(), QStringLiteral("2 st värden hittades, som inte redan finns i Kategori"));
+    f().cmdlistkontroll_läggtill_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Du måste markera värden i listan för att lägga till!"));
+    f().listkontroll->item(1)->setSelected(true);  // Musikal
+    EXPECT_TRUE(f().cmdlistkontroll_läggtill_Click());
+    EXPECT_FALSE(f().frame_listkontroll->isVisible());
+    EXPECT_EQ(läs_fil("setup_filmkategorier.ini"),
+              crlf({"\"4.3\"", "\"Drama\"", "\"Action\"", "\"Komedi\"", "\"Musikal\""}));
+    EXPECT_EQ(lista(0).värden(), (QStringList{"Action", "Drama", "Komedi", "Musikal"}));
+
+    // Trim: two of the four are unused.
+    f().cmdtrimmalista_Click();
+    ASSERT_TRUE(f().frame_listkontroll->isVisible());
+    EXPECT_EQ(f().lbllistkontroll->text(),
+              QStringLiteral("2 st värden kan tas bort, eftersom de inte finns för någon film."));
+    EXPECT_EQ(f().Label2->text(), QStringLiteral("Markera de värden du vill ta bort från listan, och klicka på Ta bort."));
+    f().cmdlistkontroll_tabort_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Du måste markera värden i listan för att ta bort!"));
+    f().Command4_Click();
+    f().cmdlistkontroll_tabort_Click();
+    EXPECT_EQ(läs_fil("setup_filmkategorier.ini"), crlf({"\"4.3\"", "\"Drama\"", "\"Musikal\""}));
+    EXPECT_EQ(lista(0).värden(), (QStringList{"Drama", "Musikal"}));
+
+    f().cmdtrimmalista_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Alla värden i Kategori används i filmlistan."));
+    f().cmdlistkontroll_Click();  // Western is still missing
+    EXPECT_EQ(f().lbllistkontroll->text(), QStringLiteral("1 st värden hittades, som inte redan finns i Kategori"));
+}
+
+TEST_F(Listfonster, AutomatiskKontrollAvAllaListor)
+{
+    f();
+    svar().svara(ui::Svar::Nej);
+    f().cmdlistkontroll2_Click();
+    EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Kontrollera listor"));
+    EXPECT_FALSE(QFile::exists(sökväg("setup_farg.ini")));  // No saves nothing
+
+    f().cmdlistkontroll2_Click();  // without volumes
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Inga saknade värden kunde hittas i den aktuella filmlistan."));
+
+    skriv_volym(1, {{"Musikal", "rymd, robot"}}, QStringLiteral("240"));
+    f().cmdlistkontroll2_Click();
+    // Musikal (categories), rymd and robot (keywords); tape length 240 is a default.
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Totalt hittades 3 saknade värden. Alla lades till i listorna."));
+    EXPECT_TRUE(lista(0).innehåller_exakt(QStringLiteral("Musikal")));
+    EXPECT_EQ(lista(10).värden(), (QStringList{"robot", "rymd"}));
+    EXPECT_EQ(f().List1->currentRow(), 19);
+}
+
+TEST_F(Listfonster, KopieraOchKlistraIn)
+{
+    f().List1->setCurrentRow(7);  // countries
+    f().cmdkopieralista_Click();
+    EXPECT_TRUE(svar().sista_text().endsWith(QStringLiteral("Inställningsfiler saknas! Spara dina listor genom att "
+                                                            "klicka på knappen ''OK/Spara'', och försök igen!")));
+    EXPECT_FALSE(f().cmdklistrainlista->isEnabled());
+
+    f().Command1_Click();  // saves every list
+    f().show();
+    f().List1->setCurrentRow(7);
+    f().cmdkopieralista_Click();
+    EXPECT_TRUE(f().cmdklistrainlista->isEnabled());
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Innehållet i listan ''Land'' har kopierats. Markera valfri lista "
+                                                  "och välj ''Klistra in'' för att lägga till innehållet till "
+                                                  "listan.\n\n(Ingen dublettkontroll kommer att göras!)"));
+    f().cmdklistrainlista_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Du kan inte kopiera och klistra in till samma lista!"));
+
+    f().List1->setCurrentRow(10);  // keywords, saved empty
+    svar().svara(ui::Svar::Ja);
+    f().cmdklistrainlista_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Vill du klistra in det kopierade innehållet till listan "
+                                                  "''Nyckelord''?\n\n(Ingen dublettkontroll kommer att göras!)"));
+    EXPECT_EQ(lista(10).antal(), 19);
+    EXPECT_EQ(läs_fil("setup_nyckelord.ini").count("\r\n"), 20);
+}
+
+TEST_F(Listfonster, StängningViaNamnlistenKasserarÄndringar)
+{
+    f().List1->setCurrentRow(0);
+    f().Command1_Click();
+    f().show();
+    lägg_till(QStringLiteral("Osparad"));
+    f().Command2_Click();  // "Avbryt" keeps the edit
+    EXPECT_TRUE(lista(0).innehåller_exakt(QStringLiteral("Osparad")));
+    f().close();           // the title bar discards it
+    EXPECT_FALSE(värdelistor().listor[0].innehåller_exakt(QStringLiteral("Osparad")));
+    EXPECT_EQ(f().List1->currentRow(), 0);
+}
