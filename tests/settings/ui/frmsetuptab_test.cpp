@@ -1,0 +1,403 @@
+#include "settings/setupfil.h"
+#include "settings/ui/frmsetup_alla.h"
+#include "settings/ui/frmsetuptab.h"
+#include "settings/ui/installningar.h"
+#include "settings/ui/listutseende_ui.h"
+#include "core/kopplingar.h"
+#include "testmiljo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QToolButton>
+#include <QTreeWidget>
+
+class Inställningsfönster : public Testmiljo {
+protected:
+    void SetUp() override
+    {
+        Testmiljo::SetUp();
+        QDir().mkpath(sökväg("Filmer/Standard"));
+        QDir().mkpath(sökväg("Filmer/Barn"));
+        app().aktuell_filmlistmapp = sökväg("Filmer/Standard/");
+        auto& k = kopplingar();
+        k.knapprad_tips = [] { return QStringList{"Ny", "", "Sök", "Skriv ut"}; };
+        k.visa_knapp = [this](int nr, bool synlig) { knappar[nr] = synlig; };
+        k.uppdatera_filmlista = [this] { ++omladdningar; };
+        k.huvudlista_ta_utseende = [this](bool bredd) { utseenden << bredd; };
+        k.huvudlista_bakgrundsbild = [this](const QString& s) { bakgrunder << s; };
+        k.visa_statuspaneler = [this](bool d, bool t) { paneler = {d, t}; };
+        k.sätt_huvudfönstrets_listhöjd = [this](int h) { listhöjder << h; };
+    }
+    frmsetupTab& fönster() { return app().del<frmsetupTab>(); }
+    // Opens the window; f acts while it is shown.
+    void öppna(std::function<void(frmsetupTab&)> f)
+    {
+        svar().hantera([f](QDialog& d) { f(static_cast<frmsetupTab&>(d)); });
+        fönster().visa();
+    }
+    static void kryssa(QListWidget* l, int i, bool på) { l->item(i)->setCheckState(på ? Qt::Checked : Qt::Unchecked); }
+    static bool kryssad(QListWidget* l, int i) { return l->item(i)->checkState() == Qt::Checked; }
+
+    QMap<int, bool> knappar;
+    int omladdningar = 0;
+    QList<bool> utseenden;
+    QStringList bakgrunder;
+    std::pair<bool, bool> paneler{true, true};
+    QList<int> listhöjder;
+};
+
+TEST_F(Inställningsfönster, UtanInställningsfilVisasStandardlägen)
+{
+    EXPECT_FALSE(settings::läs_inställningar());
+    frmsetupTab& f = fönster();
+    öppna([](frmsetupTab& f) { f.Command1_Click(); });
+    EXPECT_TRUE(f.optnummerbetyg->isChecked());
+    EXPECT_TRUE(f.opttidformat_min->isChecked());
+    EXPECT_TRUE(f.optuppstart[1]->isChecked());
+    EXPECT_EQ(f.lbluppstart_lista->text(), QStringLiteral("Standard"));
+    EXPECT_EQ(f.combofilmlista->currentText(), QStringLiteral("Standard"));
+    EXPECT_TRUE(f.optdubbelklick[0]->isChecked());
+    EXPECT_TRUE(f.optnykassettnr[0]->isChecked());
+    EXPECT_TRUE(f.optbildikonval[0]->isChecked());
+    for (QCheckBox* på : {f.chkpapperskorgen, f.chkstatusbardatum, f.chkstatusbartid, f.chkbackup_automatik,
+                          f.chkautokolumnbredd, f.chkautocomplete})
+        EXPECT_TRUE(på->isChecked()) << på->text().toStdString();
+    for (QCheckBox* av : {f.chkledigtid, f.chkthe_a, f.chkoriginaltitel, f.chkfettext, f.chkautobackup,
+                          f.chkedit_autosparanamn, f.chkcombohöjd})
+        EXPECT_FALSE(av->isChecked()) << av->text().toStdString();
+    for (int i = 0; i < f.listkopiera->count(); ++i) EXPECT_FALSE(kryssad(f.listkopiera, i));
+    EXPECT_EQ(f.listkopiera->count(), 15);
+    EXPECT_EQ(f.listmeny->count(), 7);
+    EXPECT_EQ(f.sidor->currentIndex(), 0);
+    EXPECT_EQ(f.lblexempel->font().pointSizeF(), 8.25);
+    // Nothing was run against the main window but the look, status bar and toolbar on OK.
+    EXPECT_EQ(omladdningar, 0);
+    EXPECT_EQ(utseenden, QList<bool>{false});
+    EXPECT_EQ(app().inställningar.knapprad_setup, QStringLiteral("1-1-1-1"));
+}
+
+TEST_F(Inställningsfönster, KontrollernaSkriverPostenGenastOchStängningsrutanBehållerDem)
+{
+    öppna([](frmsetupTab& f) {
+        f.chkpapperskorgen->click();
+        f.opttextbetyg->click();
+        f.optdubbelklick[2]->click();
+        f.listmeny->setCurrentRow(3);
+        kryssa(f.listkopiera, 1, true);
+        f.close();
+    });
+    const inställningspost& p = app().inställningar;
+    EXPECT_EQ(p.papperskorgen, 0);
+    EXPECT_FALSE(p.nummerbetyg);
+    EXPECT_EQ(p.dubbelklick, 2);
+    EXPECT_EQ(p.kopieringsval, QStringLiteral("False-True-False-False-False-False-False-False-False-False-False-False-False-False-False"));
+    EXPECT_EQ(utseenden.size(), 0);  // the close box applies nothing
+    // The window reopens on the page last shown, with the changes.
+    öppna([](frmsetupTab& f) {
+        EXPECT_EQ(f.sidor->currentIndex(), 3);
+        EXPECT_FALSE(f.chkpapperskorgen->isChecked());
+        f.Command2_Click();  // Markera alla
+    });
+    kopieringsval::Flaggor alla;
+    alla.fill(true);
+    EXPECT_EQ(kopieringsval::flaggor(p.kopieringsval), alla);
+}
+
+TEST_F(Inställningsfönster, StartlistanTasÖverAvOK)
+{
+    öppna([](frmsetupTab& f) {
+        f.combofilmlista->setCurrentIndex(f.combofilmlista->findText(QStringLiteral("Barn")));
+        f.close();
+    });
+    EXPECT_EQ(app().inställningar.uppstart_lista, QStringLiteral("Standard"));
+    öppna([](frmsetupTab& f) {
+        EXPECT_EQ(f.combofilmlista->currentText(), QStringLiteral("Standard"));
+        f.combofilmlista->setCurrentIndex(f.combofilmlista->findText(QStringLiteral("Barn")));
+        f.Command1_Click();
+    });
+    EXPECT_EQ(app().inställningar.uppstart_lista, QStringLiteral("Barn"));
+    EXPECT_EQ(fönster().lbluppstart_lista->text(), QStringLiteral("Barn"));
+
+    // A film list made during the run appears after "Uppdatera", which selects the current list.
+    QDir().mkpath(sökväg("Filmer/Nya"));
+    öppna([](frmsetupTab& f) {
+        EXPECT_EQ(f.combofilmlista->findText(QStringLiteral("Nya")), -1);
+        f.Command11->click();
+        EXPECT_GE(f.combofilmlista->findText(QStringLiteral("Nya")), 0);
+        EXPECT_EQ(f.combofilmlista->currentText(), QStringLiteral("Standard"));
+    });
+}
+
+TEST_F(Inställningsfönster, KnappradensValVerkställsOchSparas)
+{
+    frmsetupTab& f = fönster();
+    ASSERT_EQ(f.listknapprad->count(), 4);
+    EXPECT_EQ(f.listknapprad->item(1)->text(), QStringLiteral("---"));
+    öppna([this](frmsetupTab& f) {
+        kryssa(f.listknapprad, 3, false);
+        f.cmdknapprad_verkställ->click();
+        EXPECT_EQ(knappar.value(4, true), false);
+        EXPECT_EQ(knappar.value(1, false), true);
+        // Changed ticks without Verkställ or OK are kept but not applied.
+        kryssa(f.listknapprad, 0, false);
+        f.close();
+    });
+    EXPECT_EQ(app().inställningar.knapprad_setup, QStringLiteral("1-1-1-0"));
+    EXPECT_TRUE(knappar.value(1));
+    öppna([](frmsetupTab& f) {
+        EXPECT_FALSE(kryssad(f.listknapprad, 0));
+        f.cmdknapprad_markera[0]->click();
+        f.Command1_Click();
+    });
+    EXPECT_EQ(app().inställningar.knapprad_setup, QStringLiteral("1-1-1-1"));
+}
+
+TEST_F(Inställningsfönster, StartenTillämparLagradeVal)
+{
+    inställningspost p;
+    p.knapprad_setup = QStringLiteral("0-1-x");  // fewer parts than buttons, one not a number
+    p.combohöjd = 1;
+    p.teckensize = 3;
+    p.textfärg = 5;
+    p.autobackup = 1;
+    setupfil::skriv(sökväg("setup.ini"), p);
+    ASSERT_TRUE(settings::läs_inställningar());
+    frmsetupTab& f = fönster();
+    EXPECT_FALSE(kryssad(f.listknapprad, 0));
+    EXPECT_TRUE(kryssad(f.listknapprad, 2));
+    EXPECT_TRUE(kryssad(f.listknapprad, 3));
+    EXPECT_EQ(knappar, (QMap<int, bool>{{1, false}, {2, true}}));
+    EXPECT_EQ(listhöjder, QList<int>{350});
+    EXPECT_EQ(f.lblexempel->font().pointSizeF(), 13.5);
+    EXPECT_EQ(f.lblexempel->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+    EXPECT_TRUE(f.txtbackupmapp->isEnabled());
+    EXPECT_TRUE(f.chkautobackup_bilder->isEnabled());
+}
+
+TEST_F(Inställningsfönster, UtseendetFörhandsvisasÅterställsOchVerkställs)
+{
+    öppna([this](frmsetupTab& f) {
+        f.listmeny->setCurrentRow(4);
+        f.comboteckensize->setCurrentIndex(2);
+        f.Combobakgrundsfärg->setCurrentIndex(10);
+        f.chkfettext->click();
+        EXPECT_EQ(f.lblexempel->font().pointSizeF(), 12.0);
+        EXPECT_TRUE(f.lblexempel->font().bold());
+        EXPECT_EQ(f.lblexempel->palette().color(QPalette::Window), QColor(0, 0, 255));
+        EXPECT_EQ(app().inställningar.bakgrundsfärg, 10);
+
+        f.Command6->click();  // Återställ: "+1", standard colours, not bold
+        EXPECT_EQ(f.lblexempel->font().pointSizeF(), 9.75);
+        EXPECT_FALSE(f.lblexempel->font().bold());
+        EXPECT_EQ(f.lblexempel->palette().color(QPalette::Window), QColor(255, 255, 224));
+        EXPECT_EQ(f.lblexempel->font().family(), listutseende::teckensnitt(listutseende::aktuellt()).family());
+        EXPECT_EQ(app().inställningar.teckensize, 1);
+        EXPECT_TRUE(utseenden.isEmpty());
+
+        // Verkställ with an empty picture choice leaves the list's picture alone.
+        f.Command7->click();
+        EXPECT_EQ(utseenden, QList<bool>{true});
+        EXPECT_TRUE(bakgrunder.isEmpty());
+        // A name without a path is a file in the program folder; a missing one changes nothing.
+        f.combobakgrundsbild->setEditText(QStringLiteral("tapet.jpg"));
+        f.Command7->click();
+        EXPECT_TRUE(bakgrunder.isEmpty());
+        skriv_fil("tapet.jpg", "x");
+        f.Command7->click();
+        EXPECT_EQ(bakgrunder, QStringList{sökväg("tapet.jpg")});
+        // OK removes the picture when the choice is empty.
+        f.combobakgrundsbild->setEditText(QString());
+        f.Command1_Click();
+    });
+    EXPECT_EQ(bakgrunder.last(), QString());
+    EXPECT_EQ(app().inställningar.bakgrundsbild, QString());
+}
+
+TEST_F(Inställningsfönster, OmbyggnadEfterOKOchÅterkomstFrånFildialog)
+{
+    // Detailed mode: a title option asks for a rebuild, which survives a
+    // cancelled picture dialog and its return to the window.
+    app().inställningar.bakgrundsbild = QStringLiteral("gammal.jpg");
+    öppna([this](frmsetupTab& f) {
+        f.chkoriginaltitel->click();
+        svar().hantera([](QDialog& d) { d.reject(); });
+        f.cmdmapp2->click();
+        EXPECT_EQ(f.combobakgrundsbild->currentText(), QStringLiteral("gammal.jpg"));
+        f.Command1_Click();
+    });
+    EXPECT_EQ(omladdningar, 1);
+    EXPECT_EQ(app().inställningar.bakgrundsbild, QStringLiteral("gammal.jpg"));
+
+    // Simple mode: only the "A"/"The" option asks for it; opening clears the flag.
+    app().inställningar.listläge = 1;
+    öppna([](frmsetupTab& f) {
+        f.chkegentitel->click();
+        f.opttidformat_ttmm->click();
+        f.Command1_Click();
+    });
+    EXPECT_EQ(omladdningar, 1);
+    öppna([](frmsetupTab& f) {
+        f.chkthe_a->click();
+        f.Command1_Click();
+    });
+    EXPECT_EQ(omladdningar, 2);
+}
+
+TEST_F(Inställningsfönster, OKLäggerTillSnedstreckOchStyrStatusfältet)
+{
+    öppna([](frmsetupTab& f) {
+        f.chkautobackup->click();
+        f.txtbackupmapp->setText(QStringLiteral("/finns/inte"));
+        EXPECT_EQ(f.lblautobackup->text(), QStringLiteral("Angiven mapp finns inte!"));
+        f.chkstatusbardatum->click();
+        f.Command1_Click();
+    });
+    EXPECT_EQ(app().inställningar.backupmapp, QStringLiteral("/finns/inte/"));
+    EXPECT_EQ(paneler, std::make_pair(false, true));
+}
+
+TEST_F(Inställningsfönster, BackupsidansKontroller)
+{
+    QDir().mkpath(sökväg("backup"));
+    öppna([this](frmsetupTab& f) {
+        EXPECT_FALSE(f.txtbackupmapp->isEnabled());
+        f.chkautobackup->click();
+        EXPECT_TRUE(f.txtbackupmapp->isEnabled());
+        EXPECT_TRUE(f.cmdbackup_synkronisera->isEnabled());
+        f.chkautobackup_bilder->click();
+        EXPECT_EQ(app().inställningar.autobackup_bilder, 1);
+        f.txtbackupmapp->setText(sökväg("backup/"));
+        EXPECT_TRUE(f.lblautobackup->text().startsWith(QStringLiteral("Mappen finns på samma enhet som programmet.")));
+        // A cancelled folder dialog keeps the folder.
+        svar().hantera([](QDialog& d) { d.reject(); });
+        f.cmdsökvägtext->click();
+        EXPECT_EQ(f.txtbackupmapp->text(), sökväg("backup/"));
+        f.txtbackupmapp->clear();
+        EXPECT_EQ(f.lblautobackup->text(), QString());
+        f.chkautobackup->click();
+        EXPECT_FALSE(f.chkautobackup_bilder->isChecked());
+        EXPECT_FALSE(f.chkautobackup_bilder->isEnabled());
+        svar().svara(ui::Svar::Ja);
+        f.cmdavbryt_backup->click();
+        EXPECT_TRUE(f.avbryt_synkronisering);
+    });
+    EXPECT_EQ(app().inställningar.autobackup, 0);
+    EXPECT_EQ(app().inställningar.autobackup_bilder, 0);
+    EXPECT_EQ(svar().visade.last().titel, QStringLiteral("Avbryta?"));
+}
+
+TEST_F(Inställningsfönster, PersonlistanGlömsInteNärValetStängsAv)
+{
+    QDir().mkpath(sökväg("Pers/Alfa"));
+    QDir().mkpath(sökväg("Pers/Beta"));
+    app().inställningar.edit_autosparanamn = 1;
+    app().inställningar.autospara_personlista = QStringLiteral("Beta");
+    öppna([](frmsetupTab& f) {
+        EXPECT_EQ(f.combopersonlista->count(), 2);
+        EXPECT_EQ(f.combopersonlista->currentText(), QStringLiteral("Beta"));
+        EXPECT_TRUE(f.combopersonlista->isEnabled());
+        f.chkedit_autosparanamn->click();
+        EXPECT_EQ(f.combopersonlista->currentIndex(), -1);
+        EXPECT_FALSE(f.combopersonlista->isEnabled());
+        f.Command1_Click();
+    });
+    EXPECT_EQ(app().inställningar.autospara_personlista, QStringLiteral("Beta"));
+    ASSERT_TRUE(settings::spara_inställningar());
+    inställningspost läst;
+    ASSERT_TRUE(setupfil::läs(sökväg("setup.ini"), läst));
+    EXPECT_EQ(läst.autospara_personlista, QStringLiteral("Beta"));
+    öppna([](frmsetupTab& f) {
+        f.chkedit_autosparanamn->click();
+        EXPECT_EQ(f.combopersonlista->currentText(), QStringLiteral("Beta"));
+    });
+}
+
+TEST_F(Inställningsfönster, PersonlistansFyllningOchSaknadLista)
+{
+    QDir().mkpath(sökväg("Pers/Alfa"));
+    QDir().mkpath(sökväg("Pers/Beta"));
+    app().inställningar.edit_autouppdateranamn = 1;
+    app().inställningar.autospara_personlista = QStringLiteral("Gamma");
+    öppna([](frmsetupTab& f) {
+        // Only the merit-list option: filled, but the choice and its button stay off.
+        EXPECT_EQ(f.combopersonlista->count(), 2);
+        EXPECT_EQ(f.combopersonlista->currentText(), QStringLiteral("Alfa"));
+        EXPECT_FALSE(f.combopersonlista->isEnabled());
+        EXPECT_FALSE(f.cmduppdaterapersonlista->isEnabled());
+        f.Command3->click();
+    });
+    EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("''Spara namn till personlista'':\nDetta sparar")));
+    EXPECT_EQ(svar().visade.last().ikon, ui::Ikon::Information);
+}
+
+TEST_F(Inställningsfönster, FältrubrikerDöperOm)
+{
+    kopplingar().fälttitel = [](int n) { return n == 5 ? QStringLiteral("Orig.titel") : QStringLiteral("T%1").arg(n); };
+    öppna([](frmsetupTab& f) {
+        EXPECT_EQ(f.chkoriginaltitel->text(),
+                  QStringLiteral("Använd Orig.titel i filmlistan, om den är angiven (endast Detaljerat läge)"));
+        EXPECT_EQ(f.chkautosparanamn_original->text(), QStringLiteral("Använd Orig.titel om sådan finns"));
+        EXPECT_EQ(f.listkopiera->item(0)->text(), QStringLiteral("T34"));
+        EXPECT_EQ(f.listkopiera->item(12)->text(), QStringLiteral("Övrig text"));
+        EXPECT_EQ(f.listkopiera->item(14)->text(), QStringLiteral("T28"));
+    });
+}
+
+TEST_F(Inställningsfönster, LångaListorGällerGenast)
+{
+    öppna([](frmsetupTab& f) {
+        f.chkcombohöjd->click();
+        f.chkcombohöjd->click();
+        f.close();
+    });
+    EXPECT_EQ(listhöjder, (QList<int>{350, 100}));
+}
+
+TEST_F(Inställningsfönster, ListorFårProgrammetsUtseende)
+{
+    app().inställningar.teckensize = 1;
+    app().inställningar.bakgrundsfärg = 2;
+    QTreeWidget lista;
+    listutseende::ge_lista(&lista);
+    EXPECT_EQ(lista.font().pointSizeF(), 9.75);
+    EXPECT_EQ(lista.palette().color(QPalette::Base), QColor(0, 0, 128));
+    EXPECT_EQ(listutseende::bakgrundsbild(&lista), QString());
+    QImage bild(4, 4, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    ASSERT_TRUE(bild.save(sökväg("tapet.jpg")));
+    app().inställningar.bakgrundsbild = QStringLiteral("tapet.jpg");
+    listutseende::ge_lista(&lista);
+    EXPECT_EQ(listutseende::bakgrundsbild(&lista), sökväg("tapet.jpg"));
+    EXPECT_FALSE(lista.palette().brush(QPalette::Base).texture().isNull());
+    // Font and colours again keep the picture.
+    listutseende::ge_teckensnitt_och_färger(&lista);
+    EXPECT_FALSE(lista.palette().brush(QPalette::Base).texture().isNull());
+}
+
+TEST_F(Inställningsfönster, NavetÖppnarFönstren)
+{
+    int kolumner = 0;
+    kopplingar().visa_kolumnfönster = [&] { ++kolumner; };
+    frmsetup_alla hub;
+    EXPECT_EQ(hub.windowTitle(), QStringLiteral("Inställningar"));
+    EXPECT_TRUE(hub.Command[4]->isEnabled());
+    EXPECT_FALSE(hub.Command[7]->isEnabled());  // the special tools are not in the program yet
+    hub.Command[4]->click();
+    EXPECT_EQ(kolumner, 1);
+    svar().hantera([](QDialog& d) { static_cast<frmsetupTab&>(d).close(); });
+    hub.Command[1]->click();
+    EXPECT_TRUE(svar().modala.contains(QStringLiteral("frmsetupTab")));
+    hub.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&hub, &esc);
+    EXPECT_FALSE(hub.isVisible());
+}
