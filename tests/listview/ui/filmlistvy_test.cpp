@@ -1,0 +1,181 @@
+#include "core/textfil.h"
+#include "core/volympost.h"
+#include "listview/filmlistdata.h"
+#include "listview/ui/filmlistvy.h"
+#include "listview/ui/laddning.h"
+#include "testmiljo.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace listview;
+
+class Lista : public Testmiljo {
+protected:
+    void SetUp() override
+    {
+        Testmiljo::SetUp();
+        mapp = sökväg("Filmer/Standard/");
+        QDir().mkpath(mapp);
+        app().aktuell_filmlistmapp = mapp;
+        app().inställningar.listläge = 2;
+    }
+    // One volume per title, film 1 with the title and the category.
+    void fyll(const QList<QPair<const char*, const char*>>& filmer)
+    {
+        int nr = 1;
+        for (const auto& [titel, kategori] : filmer) {
+            volympost v;
+            Module1::töm_volympost(v);
+            v.film[0].filmtitel = QString::fromUtf8(titel);
+            v.film[0].kategori = QString::fromUtf8(kategori);
+            skriv_fil("Filmer/Standard/" + volymfilnamn(nr++), textfil::koda(Module3::volymfil_innehåll(v)));
+        }
+        Module1::ladda_filmlista();
+    }
+    Filmlistvy& vy() { return filmlistvy(); }
+    QString mapp;
+};
+
+TEST_F(Lista, SorteringsetikettOchRiktning)
+{
+    fyll({{"B", ""}, {"A", ""}, {"C", ""}});
+    auto& d = app().del<Filmlistdata>();
+    EXPECT_EQ(d.lblsortering, "Sortering: Nummer");
+    const QString titel = vy().modell->rubriker()[3];
+    vy().filmlista2_ColumnClick(3);
+    EXPECT_EQ(d.lblsortering, "Sortering: " + titel + " - stigande");
+    EXPECT_EQ(vy().modell->rad(0).kolumntext(3), "A");
+    vy().filmlista2_ColumnClick(3);
+    EXPECT_EQ(d.lblsortering, "Sortering: " + titel + " - fallande");
+    EXPECT_EQ(vy().modell->rad(0).kolumntext(3), "C");
+    // Another column keeps the direction.
+    vy().filmlista2_ColumnClick(0);
+    EXPECT_EQ(d.lblsortering, "Sortering: Nr - fallande");
+    EXPECT_EQ(vy().modell->rad(0).kolumntext(0), "0003");
+    // A column dragged elsewhere still sorts by itself.
+    QHeaderView* h = vy().filmlista2->horizontalHeader();
+    h->moveSection(h->visualIndex(3), 0);
+    vy().filmlista2_ColumnClick(3);
+    EXPECT_EQ(vy().modell->sorteringsnyckel(), 3);
+    // An index the drop-down does not hold sorts nothing.
+    vy().filmlista2_ColumnClick(40);
+    EXPECT_EQ(vy().modell->sorteringsnyckel(), 3);
+}
+
+TEST_F(Lista, ForstaKlickPaNrVanderOrdningen)
+{
+    fyll({{"B", ""}, {"A", ""}});
+    vy().filmlista2_ColumnClick(0);
+    EXPECT_EQ(app().del<Filmlistdata>().lblsortering, "Sortering: Nr - fallande");
+    EXPECT_EQ(vy().modell->rad(0).kolumntext(0), "0002");
+    // The order stays on the list through a reload.
+    Module1::ladda_filmlista();
+    EXPECT_EQ(vy().modell->rad(0).kolumntext(0), "0002");
+}
+
+TEST_F(Lista, Snabbsok)
+{
+    fyll({{"Ett", ""}, {"Två", ""}, {"Tre", ""}, {"Fyra", "Västern"}, {"Fem", ""}, {"Sex", ""},
+          {"Sju", ""}, {"Åtta", ""}, {"Nio", ""}, {"Västern igen", ""}});
+    QLineEdit* s = vy().txtsök;
+    auto färg = [&] { return s->palette().color(QPalette::Text); };
+
+    // The first focus removes the placeholder: the empty text finds the first row.
+    vy().välj_rad(5);
+    vy().txtsök_GotFocus();
+    EXPECT_EQ(s->text(), "");
+    EXPECT_EQ(vy().vald_rad(), 0);
+    EXPECT_EQ(färg(), k_träffärg);
+
+    s->setText("västern");  // category of row 4 before the title of row 10
+    EXPECT_EQ(vy().vald_rad(), 3);
+    EXPECT_EQ(färg(), k_träffärg);
+    s->setText("VÄSTERN IGEN");
+    EXPECT_EQ(vy().vald_rad(), 9);
+
+    s->setText("finns inte");
+    EXPECT_EQ(färg(), k_missfärg);
+    EXPECT_EQ(vy().vald_rad(), 9);  // selection kept
+
+    // "Sök nästa" moves on and does not wrap.
+    s->setText("västern");
+    vy().cmdsöknästa_Click();
+    EXPECT_EQ(vy().vald_rad(), 9);
+    EXPECT_EQ(färg(), k_träffärg);
+    vy().cmdsöknästa_Click();
+    EXPECT_EQ(vy().vald_rad(), 9);
+    EXPECT_EQ(färg(), k_missfärg);
+
+    // The volume number is not searched; later focus leaves the text alone.
+    s->setText("0004");
+    EXPECT_EQ(färg(), k_missfärg);
+    vy().txtsök_GotFocus();
+    EXPECT_EQ(s->text(), "0004");
+}
+
+TEST_F(Lista, SnabbsokITomLista)
+{
+    vy();
+    vy().txtsök->setText("a");
+    EXPECT_EQ(vy().txtsök->palette().color(QPalette::Text), k_missfärg);
+    vy().txtsök->setText("");
+    EXPECT_EQ(vy().txtsök->palette().color(QPalette::Text), k_missfärg);
+}
+
+TEST_F(Lista, NySokningAvbryterEnPagaende)
+{
+    QList<QPair<const char*, const char*>> filmer;
+    for (int i = 0; i < 300; ++i)
+        filmer.append(qMakePair("Titel", ""));
+    filmer.append(qMakePair("Slutet", ""));
+    fyll(filmer);
+    // While the search for "slutet" yields, the text changes to "titel": the
+    // newer search decides, and the older one ends without selecting.
+    bool ändrad = false;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (!ändrad) { ändrad = true; vy().txtsök->setText("titel"); }
+    });
+    t.start(0);
+    vy().txtsök->setText("slutet");
+    t.stop();
+    EXPECT_TRUE(ändrad);
+    EXPECT_EQ(vy().vald_rad(), 0);
+}
+
+TEST_F(Lista, LaglagenOchUtseende)
+{
+    vy().välj_listläge(1);
+    EXPECT_EQ(vy().modell->columnCount(), 7);
+    EXPECT_EQ(vy().combosortering->count(), 7);
+    vy().mnufilmlista_detaljerad_Click();
+    EXPECT_EQ(app().inställningar.listläge, 2);
+    EXPECT_EQ(vy().modell->columnCount(), 28);
+    EXPECT_EQ(vy().combosortering->count(), 28);
+
+    EXPECT_FALSE(vy().filmlista2->showGrid());
+    vy().mnufilmlista_gridlines_Click();
+    EXPECT_TRUE(vy().filmlista2->showGrid());
+    EXPECT_TRUE(app().inställningar.filmlista_gridlines);
+    vy().mnufilmlista_trackselect_Click();
+    EXPECT_TRUE(vy().filmlista2->följer_markör());
+    EXPECT_TRUE(vy().filmlista2->horizontalHeader()->sectionsMovable());
+    EXPECT_EQ(vy().filmlista2->selectionBehavior(), QAbstractItemView::SelectRows);
+
+    // A missing picture leaves the background; a bare name is a file in the program folder.
+    app().inställningar.bakgrundsbild = "saknas.bmp";
+    vy().fixa_filmlista();
+    EXPECT_TRUE(vy().filmlista2->palette().brush(QPalette::Base).texture().isNull());
+    QImage bild(8, 8, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    ASSERT_TRUE(bild.save(sökväg("moln.bmp")));
+    app().inställningar.bakgrundsbild = "moln.bmp";
+    vy().fixa_filmlista();
+    EXPECT_FALSE(vy().filmlista2->palette().brush(QPalette::Base).texture().isNull());
+}

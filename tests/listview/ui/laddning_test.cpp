@@ -1,0 +1,263 @@
+#include "core/kopplingar.h"
+#include "core/volympost.h"
+#include "listview/filmlistdata.h"
+#include "listview/ui/filmlistvy.h"
+#include "listview/ui/laddning.h"
+#include "testmiljo.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace listview;
+
+class Laddning : public Testmiljo {
+protected:
+    void SetUp() override
+    {
+        Testmiljo::SetUp();
+        mapp = sökväg("Filmer/Standard/");
+        QDir().mkpath(mapp);
+        app().aktuell_filmlistmapp = mapp;
+        app().inställningar.listläge = 2;
+        listview::koppla();
+    }
+
+    // Writes a volume with the given titles; `återlämning` is the return date.
+    void volym(const QString& namn, std::initializer_list<const char*> titlar, const QString& återlämning = {})
+    {
+        volympost v;
+        Module1::töm_volympost(v);
+        v.filmantal = qint16(titlar.size());
+        v.utlånad_återlämning = återlämning;
+        int j = 0;
+        for (const char* t : titlar)
+            v.film[j++].filmtitel = QString::fromUtf8(t);
+        ASSERT_TRUE(Module3::spara_volymfil(v, mapp + namn));
+    }
+
+    QStringList kolumn(int k) const
+    {
+        QStringList ut;
+        const auto& m = *filmlistvy().modell;
+        for (int r = 0; r < m.radantal(); ++r)
+            ut << m.rad(r).kolumntext(k);
+        return ut;
+    }
+
+    Filmlistdata& data() { return app().del<Filmlistdata>(); }
+    QString mapp;
+};
+
+TEST_F(Laddning, TomFilmlista)
+{
+    Module1::ladda_filmlista();
+    auto& vy = filmlistvy();
+    EXPECT_EQ(vy.modell->radantal(), 0);
+    EXPECT_EQ(data().lblfilmlistainfo, "0 volymer med totalt 0 filmer.");
+    EXPECT_TRUE(svar().visade.isEmpty());
+    EXPECT_TRUE(vy.ProgressBar->isHidden());
+    EXPECT_TRUE(vy.cmdavbryt->isHidden());
+    // The sort drop-down holds the headers, nothing chosen.
+    EXPECT_EQ(vy.combosortering->count(), 28);
+    EXPECT_EQ(vy.combosortering->currentIndex(), -1);
+    data().chkurval = 1;
+    Module1::ladda_filmlista();
+    EXPECT_EQ(data().lblfilmlistainfo, "Sökning: 0 volymer med 0 filmer.");
+}
+
+TEST_F(Laddning, RaderAntalOchPåminnelse)
+{
+    const QDate idag = QDate::currentDate();
+    auto dag = [&](int d) { return idag.addDays(d).toString("yyyy-MM-dd"); };
+    volym("0001.flm", {"Alien", "Aliens"}, dag(-1));
+    volym("0002.flm", {"Brazil"}, dag(0));
+    volym("0003.flm", {"Casablanca"}, dag(1));
+    volym("0004.flm", {"Dune"});
+    Module1::ladda_filmlista();
+    EXPECT_EQ(kolumn(3), QStringList({"Alien", "Aliens", "Brazil", "Casablanca", "Dune"}));
+    EXPECT_EQ(data().lblfilmlistainfo, "4 volymer med totalt 5 filmer.");
+    EXPECT_EQ(data().lblantalkassett, 4);
+    EXPECT_EQ(data().lblantalfilm, 5);
+    EXPECT_EQ(data().påminnelse_tag, "2");
+    EXPECT_EQ(data().påminnelse_text, "Påminnelse!");
+    EXPECT_EQ(data().påminnelse_tooltip, "2 försenade filmer (klicka för att visa lista)");
+    EXPECT_TRUE(data().påminnelse_synlig);
+    EXPECT_EQ(filmlistvy().vald_rad(), 0);
+    EXPECT_FALSE(filmlistvy().filmlista2->isHidden());
+
+    // The next load starts the reminder afresh.
+    QFile::remove(mapp + "0001.flm");
+    QFile::remove(mapp + "0002.flm");
+    int v = 0, f = 0;
+    Module1::uppdatera_filmlista(v, f);
+    EXPECT_TRUE(data().påminnelse_tag.isEmpty());
+    EXPECT_FALSE(data().påminnelse_synlig);
+
+    // Simple mode: one row per volume.
+    filmlistvy().välj_listläge(1);
+    EXPECT_EQ(filmlistvy().modell->columnCount(), 7);
+    EXPECT_EQ(filmlistvy().combosortering->count(), 7);
+    EXPECT_EQ(kolumn(3), QStringList({"Casablanca", "Dune"}));
+}
+
+TEST_F(Laddning, TresiffrigtNamnByts)
+{
+    volym("123.flm", {"Ett"});
+    volym("abc.flm", {"Bokstäver"});
+    Module1::ladda_filmlista();
+    EXPECT_EQ(kolumn(0), QStringList({"0123", "abc"}));
+    EXPECT_TRUE(QFile::exists(mapp + "0123.flm"));
+    EXPECT_FALSE(QFile::exists(mapp + "123.flm"));
+    EXPECT_TRUE(QFile::exists(mapp + "abc.flm"));  // only three digits are renamed
+    EXPECT_TRUE(svar().visade.isEmpty());
+
+    // With the target there the rename fails, the load goes on, one message at the end.
+    volym("456.flm", {"Fyra"});
+    volym("0456.flm", {"Fyra igen"});
+    volym("0999.flm", {"Sist"});
+    int v = 0, f = 0;
+    Module1::uppdatera_filmlista(v, f);
+    EXPECT_TRUE(kolumn(3).contains("Sist"));
+    EXPECT_TRUE(QFile::exists(mapp + "456.flm"));
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().visade[0].titel, "Kinovalvet - Felmeddelande");
+    EXPECT_EQ(svar().visade[0].ikon, ui::Ikon::Utrop);
+    EXPECT_TRUE(svar().visade[0].text.startsWith("Ett fel uppstod under inladdning av filmfiler.\n\n[okänd felkod] - "));
+}
+
+TEST_F(Laddning, ÄldreFormatOchOkäntMärke)
+{
+    volym("0001.flm", {"Före"});
+    skriv_fil("Filmer/Standard/0002.flm", "\"Kinovalvet500\"\r\n\"x\"\r\n");
+    skriv_fil("Filmer/Standard/0003.flm", "\"Annat\"\r\n");
+    volym("0004.flm", {"Efter"});
+    // A truncated file: its record must not give a row under its number.
+    skriv_fil("Filmer/Standard/0005.flm", "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n");
+
+    // Without the conversion the older file is left out and named at the end.
+    Module1::ladda_filmlista();
+    EXPECT_EQ(kolumn(0), QStringList({"0001", "0004"}));
+    EXPECT_EQ(data().lblfilmlistainfo, "5 volymer med totalt 2 filmer.");
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_TRUE(svar().visade[0].text.contains("[okänd felkod] - "));
+
+    // With it the load stops there: the rows before stay, the end steps are not done.
+    QFile::remove(mapp + "0005.flm");
+    int anrop = 0;
+    kopplingar().visa_filuppdatering = [&] {
+        ++anrop;
+        EXPECT_TRUE(filmlistvy().ProgressBar->isHidden());
+        EXPECT_TRUE(filmlistvy().cmdavbryt->isHidden());
+    };
+    data().laddning_uppskjuten = 1;
+    Module1::ladda_filmlista();
+    EXPECT_EQ(anrop, 1);
+    EXPECT_EQ(kolumn(0), QStringList({"0001"}));
+    EXPECT_EQ(data().laddning_uppskjuten, 1);
+    EXPECT_EQ(svar().visade.size(), 1);  // no new message
+}
+
+TEST_F(Laddning, Urval)
+{
+    volym("0001.flm", {"A1", "A2"});
+    volym("0002.flm", {"B1", "B2", "B3"});
+    data().fillista_urval = {"0001" + QString(20, u'9'), "000201100000000000000000", "0003xyz"};
+    data().chkurval = 1;
+    Module1::ladda_filmlista();
+    EXPECT_EQ(kolumn(3), QStringList({"A1", "A2", "B2", "B3"}));
+    EXPECT_EQ(data().lblfilmlistainfo, "Sökning: 3 volymer med 4 filmer.");
+    ASSERT_EQ(svar().visade.size(), 1);  // the entry that names no volume
+
+    // Simple mode joins only the flagged titles.
+    app().inställningar.listläge = 1;
+    filmlistvy().skapa_kolumnrubriker();
+    data().fillista_urval.removeLast();
+    Module1::ladda_filmlista();
+    EXPECT_EQ(kolumn(3), QStringList({"[1] A1... [2] A2", "... [2] B2... [3] B3"}));
+
+    // F5 turns the selection off and shows the whole list.
+    filmlistvy().mnuupdate_Click();
+    EXPECT_EQ(data().chkurval, 0);
+    EXPECT_EQ(data().lblfilmlistainfo, "2 volymer med totalt 5 filmer.");
+}
+
+TEST_F(Laddning, AvbrytOchLås)
+{
+    for (int i = 1; i <= 6; ++i)
+        volym(QStringLiteral("%1.flm").arg(i, 4, 10, QLatin1Char('0')), {"Film"});
+    QList<bool> upptagen;
+    QObject::connect(&data(), &Filmlistdata::upptagen_andrad, [&](bool b) { upptagen << b; });
+
+    // "avbryt" after two volumes: No lets it go on, Yes stops it.
+    svar().svara(ui::Svar::Nej);
+    svar().svara(ui::Svar::Ja);
+    int klick = 0;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto& vy = filmlistvy();
+        if (vy.ProgressBar->value() == 1 && klick == 0) { ++klick; vy.cmdavbryt->click(); }
+        if (vy.ProgressBar->value() == 2 && klick == 1) {
+            ++klick;
+            // A second load cannot start inside the running one.
+            Module1::ladda_filmlista();
+            vy.cmdavbryt->click();
+        }
+    });
+    t.start(0);
+    Module1::ladda_filmlista();
+    t.stop();
+    EXPECT_EQ(klick, 2);
+    ASSERT_EQ(svar().visade.size(), 2);
+    EXPECT_EQ(svar().visade[0].text, "Vill du avbryta inladdningen av filmer?");
+    EXPECT_EQ(svar().visade[0].titel, "Avbryta?");
+    EXPECT_EQ(svar().visade[0].ikon, ui::Ikon::Fråga);
+    EXPECT_EQ(filmlistvy().modell->radantal(), 2);
+    EXPECT_EQ(data().lblfilmlistainfo, "6 volymer med totalt 2 filmer.");
+    EXPECT_FALSE(app().avbryt_begärt);
+    EXPECT_EQ(upptagen, QList<bool>({true, false}));
+    EXPECT_TRUE(filmlistvy().txtsök->isEnabled());
+
+    // A step inside the load that fails is reported at the end and the window
+    // is given back.
+    skriv_fil("Filmer/Standard/0007.flm", "\"Kinovalvet41\"\r\n");
+    kopplingar().visa_filuppdatering = [] { throw Fel(Fel::FilenSaknas); };
+    upptagen.clear();
+    int v = 0, f = 0;
+    EXPECT_NO_THROW(Module1::uppdatera_filmlista(v, f));
+    EXPECT_EQ(svar().visade.size(), 3);
+    EXPECT_TRUE(svar().sista_text().endsWith(Fel::standardtext(Fel::FilenSaknas)));
+    EXPECT_EQ(filmlistvy().modell->radantal(), 6);
+    EXPECT_EQ(upptagen, QList<bool>({true, false}));
+    EXPECT_FALSE(data().laddar);
+    EXPECT_TRUE(filmlistvy().txtsök->isEnabled());
+}
+
+TEST_F(Laddning, UppdateraVäljerSammaFilm)
+{
+    volym("0012.flm", {"Alfa", "Beta", "Gamma"});
+    volym("0013.flm", {"Delta"});
+    Module1::ladda_filmlista();
+    filmlistvy().filmlista2_ColumnClick(3);  // by title
+    filmlistvy().filmlista2_ColumnClick(3);  // descending
+    const int r = int(kolumn(3).indexOf("Gamma"));
+    filmlistvy().välj_rad(r);
+    volym("0001.flm", {"Zeta"});
+    int v = 0, f = 0;
+    Module1::uppdatera_filmlista(v, f);
+    EXPECT_EQ(v, 12);
+    EXPECT_EQ(f, 3);
+    EXPECT_EQ(kolumn(3), QStringList({"Zeta", "Gamma", "Delta", "Beta", "Alfa"}));
+    EXPECT_EQ(filmlistvy().vald_rad(), 1);
+
+    // A volume deleted outside: the first row is selected.
+    QFile::remove(mapp + "0012.flm");
+    v = f = 0;
+    Module1::uppdatera_filmlista(v, f);
+    EXPECT_EQ(filmlistvy().vald_rad(), 0);
+}
