@@ -191,6 +191,28 @@ void klistra_in_listfil(const QString& från, const QString& till)
     lägg_till_i_listfil(till, värden);
 }
 
+void lägg_till_från_editorn(int n, const QString& värde)
+{
+    värdelista& l = värdelistor().listor.at(n);
+    const QString v = listvärde(värde);
+    l.lägg_till(v);
+    const QString fil = listfil(n);
+    if (QFileInfo::exists(fil))
+        lägg_till_i_listfil(fil, {v});
+    else
+        textfil::skriv(fil, listfil_innehåll(l.värden()));
+}
+
+void ta_bort_från_editorn(int n, const QString& värde)
+{
+    värdelista& l = värdelistor().listor.at(n);
+    const int i = int(l.värden().indexOf(värde));
+    if (i < 0)
+        return;
+    l.ta_bort(i);
+    textfil::skriv(listfil(n), listfil_innehåll(l.värden()));
+}
+
 void ladda_om_listor()
 {
     if (värdelistor().allalistor)

@@ -56,6 +56,13 @@ void ta_bort_ur_listfil(const QString& listfil, const QStringList& bort);
 // Fel (62 when `från` is empty, 53 when a file is missing).
 void klistra_in_listfil(const QString& från, const QString& till);
 
+// The editor's list-backed drop-down fields (lists 0..15) change the store
+// directly: a value added there takes its sorted place and is appended to the
+// list's file (a missing file is written whole, marker first); a value removed
+// there leaves the list and the file is written afresh from the list. Throws Fel.
+void lägg_till_från_editorn(int värdelistnummer, const QString& värde);
+void ta_bort_från_editorn(int värdelistnummer, const QString& värde);
+
 // Reloads the store from the files in effect: the shared lists when the lists
 // are shared, else the current film list's own lists.
 void ladda_om_listor();

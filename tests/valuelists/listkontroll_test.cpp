@@ -116,3 +116,17 @@ TEST_F(Listkontroll, FiloperationerSkriverHelaFilerMedRenaVärden)
         EXPECT_EQ(f.nummer, Fel::EfterFilslut);
     }
 }
+
+TEST_F(Listkontroll, EditornsÄndringarNårListfilen)
+{
+    auto& kat = app().del<Värdelistor>().listor[0];
+    kat.sätt({QStringLiteral("Drama")});
+    // No file yet: it is written whole, marker first, so it can be read back.
+    valuelists::lägg_till_från_editorn(0, QStringLiteral("Action \"B\""));
+    EXPECT_EQ(läs_fil("setup_filmkategorier.ini"), crlf({"\"4.3\"", "\"Action 'B'\"", "\"Drama\""}));
+    valuelists::lägg_till_från_editorn(0, QStringLiteral("Noir"));
+    EXPECT_EQ(läs_fil("setup_filmkategorier.ini"), crlf({"\"4.3\"", "\"Action 'B'\"", "\"Drama\"", "\"Noir\""}));
+    valuelists::ta_bort_från_editorn(0, QStringLiteral("Drama"));
+    EXPECT_EQ(läs_fil("setup_filmkategorier.ini"), crlf({"\"4.3\"", "\"Action 'B'\"", "\"Noir\""}));
+    EXPECT_EQ(kat.värden(), l({"Action 'B'", "Noir"}));
+}
