@@ -8,6 +8,8 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -67,44 +69,55 @@ frmsetup_alla::frmsetup_alla(QWidget* ägare) : QDialog(ägare)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setModal(true);
-    setFixedSize(tw(9240), tw(4305));
 
-    Label17 = new QLabel(QStringLiteral("Här kommer du åt alla programinställningar på ett ställe."), this);
-    Label17->setGeometry(tw(120), tw(120), tw(3975) * 2, tw(375));
+    // The places of the two columns of buttons follow the window's design; the
+    // rows grow with the text they hold.
+    auto* yttre = new QVBoxLayout(this);
+    Label17 = new QLabel(QStringLiteral("Här kommer du åt alla programinställningar på ett ställe."));
+    yttre->addWidget(Label17);
     Image1 = new QLabel(this);
     Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
     Image1->hide();
+    auto* rutnät = new QGridLayout;
+    rutnät->setHorizontalSpacing(tw(240));
+    yttre->addLayout(rutnät);
 
     for (int i = 0; i <= 10; ++i) Command << nullptr;
     for (const Knapp& k : k_knappar) {
-        auto* knapp = new QPushButton(this);
+        auto* knapp = new QPushButton;
         knapp->setObjectName(QStringLiteral("Command%1").arg(k.nr));
-        knapp->setGeometry(tw(k.vänster), tw(k.topp), tw(735), tw(615));
+        knapp->setFixedSize(tw(735), tw(615));
         knapp->setAutoDefault(false);
         Command[k.nr] = knapp;
-        const int vänster = k.vänster == 120 ? 960 : 5400;
-        auto* titel = new QLabel(QString::fromUtf8(k.titel), this);
+        auto* titel = new QLabel(QString::fromUtf8(k.titel));
         QFont fet = titel->font();
         fet.setBold(true);
         titel->setFont(fet);
-        titel->setGeometry(tw(vänster), tw(k.topp), tw(3375), tw(255));
-        auto* text = new QLabel(QString::fromUtf8(k.beskrivning), this);
+        auto* text = new QLabel(QString::fromUtf8(k.beskrivning));
         text->setWordWrap(true);
+        text->setFixedWidth(tw(3495));
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        text->setGeometry(tw(vänster), tw(k.topp + 240), tw(3495), tw(495));
-        // Titles and descriptions take the room their text needs.
-        titel->setMinimumHeight(titel->sizeHint().height());
-        text->resize(tw(3495), std::max(tw(495), text->heightForWidth(tw(3495))));
-        titel->resize(tw(3375), std::max(tw(255), titel->sizeHint().height()));
+        auto* textdel = new QVBoxLayout;
+        textdel->setSpacing(0);
+        textdel->addWidget(titel);
+        textdel->addWidget(text);
+        textdel->addStretch();
+        auto* cell = new QHBoxLayout;
+        cell->addWidget(knapp, 0, Qt::AlignTop);
+        cell->addLayout(textdel);
+        const int rad = (k.topp - 600) / 720;
+        rutnät->addLayout(cell, rad, k.vänster == 120 ? 0 : 1);
     }
-    auto* stäng = new QPushButton(QStringLiteral("Stäng"), this);
+    auto* stäng = new QPushButton(QStringLiteral("Stäng"));
     stäng->setObjectName(QStringLiteral("Command10"));
     QFont fet = stäng->font();
     fet.setBold(true);
     stäng->setFont(fet);
-    stäng->setGeometry(tw(7800), tw(3840), tw(1335), tw(375));
+    stäng->setMinimumSize(tw(1335), tw(375));
     stäng->setAutoDefault(false);
     Command[10] = stäng;
+    rutnät->addWidget(stäng, 4, 1, Qt::AlignRight | Qt::AlignBottom);
+    setFixedSize(sizeHint().expandedTo(QSize(tw(9240), tw(4305))));
 
     connect(Command[1], &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command[2], &QPushButton::clicked, this, [this] { Command2_Click(); });
