@@ -1,0 +1,99 @@
+#include "core/kopplingar.h"
+#include "core/ui/bildruta.h"
+#include "settings/inforuta.h"
+#include "settings/ui/inforuta_vy.h"
+#include "testmiljo.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+
+class Inforutevisning : public Testmiljo {
+protected:
+    void SetUp() override
+    {
+        Testmiljo::SetUp();
+        QDir().mkpath(sökväg("Filmer/A"));
+        app().aktuell_filmlistmapp = sökväg("Filmer/A/");
+        app().filmbildmapp = sökväg("Filmer/A/");
+        app().inställningar.visa_inforuta = true;
+        app().inställningar.visabildram = true;
+        app().inställningar.listläge = 2;
+        Module2::registrera_inforuta(&ruta, &ram);
+        kopplingar().markerad_rad_text = [this] { return rad; };
+        kopplingar().markerad_rad_filmnummer = [this] { return filmnr; };
+        kopplingar().sätt_bildikon = [this](bool b) { bildikon = b; };
+    }
+    void volym()
+    {
+        volympost v;
+        Module1::töm_volympost(v);
+        v.bandtid = "240";
+        v.ledigtid = "28";
+        v.filmantal = 2;
+        v.film[0].filmtitel = "Ett";
+        v.film[0].filmtid = "90 min";
+        v.film[0].hastighet = -1;
+        v.film[0].betyg = -1;
+        v.film[0].bildsökväg1 = "saknas.jpg";
+        v.film[0].bildsökväg2 = "bild.png";
+        v.film[0].länkar = "http://example.org";
+        v.film[1].filmtitel = "Två";
+        v.film[1].filmtid = "";
+        v.film[1].hastighet = -1;
+        v.film[1].betyg = -1;
+        skriv_fil("Filmer/A/0007.flm", Module3::volymfil_innehåll(v).toUtf8());
+        QImage bild(10, 10, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        bild.save(sökväg("Filmer/A/bild.png"));
+    }
+    Inforuta ruta;
+    Bildram ram;
+    QString rad, filmnr = "0";
+    bool bildikon = false;
+};
+
+TEST_F(Inforutevisning, FilmradMedBilderLänkarOchText)
+{
+    volym();
+    inforutepost val{};
+    val.volymuppgifter[2] = true;
+    val.filmuppgifter[0] = val.filmuppgifter[3] = true;
+    app().del<Inforuteval>().post = val;
+    rad = "0007";
+    filmnr = "1";
+    Module2::visa_volyminfo();
+    EXPECT_EQ(ruta.text(), "0007 - totaltid: 1:30 = 90 min\r\n[1] ETT, längd: 1:30, \r\n[2] TVÅ, längd: 0:00, ");
+    EXPECT_TRUE(bildikon);
+    EXPECT_TRUE(ram.bildtag[0].isEmpty());  // missing file: "Fel!" drawn, no tag
+    EXPECT_EQ(ram.bildtag[1], sökväg("Filmer/A/bild.png"));
+    EXPECT_EQ(ram.tag, "Ett");
+    EXPECT_FALSE(ram.lbllänkar->isHidden());
+    EXPECT_EQ(app().aktuell_volympost.film[0].filmtitel, "Ett");
+
+    filmnr = "2";
+    Module2::visa_volyminfo();
+    EXPECT_FALSE(bildikon);
+    EXPECT_TRUE(ram.lbllänkar->isHidden());
+    EXPECT_TRUE(ram.bildtag[1].isEmpty());
+}
+
+TEST_F(Inforutevisning, SaknadFilTomListaOchAnnatFormat)
+{
+    rad = "0042";
+    Module2::visa_volyminfo();
+    EXPECT_TRUE(ruta.text().startsWith("[Ett fel uppstod: ")) << ruta.text().toStdString();
+    EXPECT_TRUE(ruta.text().contains(".\r\nFelkod: 53]\r\n"));
+
+    skriv_fil("Filmer/A/0043.flm", crlf({"\"Kinovalvet500\"", "\"x\""}));
+    rad = "0043";
+    Module2::visa_volyminfo();
+    EXPECT_EQ(ruta.text(), "Kan inte läsa denna fil.");
+
+    bool tömd = false;
+    kopplingar().töm_personram = [&] { tömd = true; };
+    rad.clear();
+    Module2::visa_volyminfo();
+    EXPECT_EQ(ruta.text(), "");
+    EXPECT_TRUE(tömd);
+}

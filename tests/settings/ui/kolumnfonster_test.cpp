@@ -1,0 +1,60 @@
+#include "core/kopplingar.h"
+#include "settings/ui/kolumnfonster.h"
+#include "testmiljo.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+
+class KolumnFönster : public Testmiljo {
+protected:
+    void SetUp() override
+    {
+        Testmiljo::SetUp();
+        QDir().mkpath(sökväg("Filmer/A"));
+        app().aktuell_filmlistmapp = sökväg("Filmer/A/");
+    }
+};
+
+TEST_F(KolumnFönster, SparaSomTaBortOchStängningsrutan)
+{
+    auto& f = app().del<frmsetup_kolumner>();
+    EXPECT_EQ(f.listkolumn->count(), 28);
+    EXPECT_EQ(f.listkolumn->item(8)->text(), "Filmtid");
+    f.Form_Activate();
+    EXPECT_EQ(f.listkolumn->item(8)->text(), "Speltid");
+    EXPECT_EQ(f.listkolumn->item(2)->text(), "Utlånad till");
+
+    f.cmdkolumn_avmarkeraalla->click();
+    for (int k = 0; k < 28; ++k)
+        EXPECT_EQ(app().del<Kolumnval>().urval[k], k == 3) << k;
+
+    svar().skriv(QStringLiteral("a-b"));
+    f.cmdkolumn_spara->click();
+    EXPECT_EQ(svar().sista_text(), "Du kan tyvärr inte använda bindestreck (-) i detta namn!");
+    svar().skriv(QStringLiteral("Smal"));
+    f.cmdkolumn_spara->click();
+    svar().skriv(QStringLiteral("SMAL"));
+    f.cmdkolumn_spara->click();
+    EXPECT_EQ(svar().sista_text(), "Namnet ''SMAL'' finns redan i listan. Välj ett annat namn.");
+    EXPECT_EQ(f.combokolumner->count(), 1);
+    EXPECT_EQ(f.combokolumner->currentText(), "Smal");
+
+    // Ticks changed and left by the close box stay unstored.
+    f.listkolumn->item(20)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(app().del<Kolumnval>().urval[20]);
+    f.close();
+    const QByteArray fil = läs_fil("Filmer/A/kolumnval.ini");
+    EXPECT_FALSE(fil.contains("True-True-True"));
+
+    svar().svara(ui::Svar::Nej);
+    f.cmdkolumn_radera->click();
+    EXPECT_EQ(svar().sista_text(), "Vill du ta bort inställningen ''Smal''?");
+    EXPECT_EQ(läs_fil("Filmer/A/kolumnval.ini"), fil);
+    svar().svara(ui::Svar::Ja);
+    f.cmdkolumn_radera->click();
+    EXPECT_EQ(f.combokolumner->count(), 0);
+    EXPECT_EQ(läs_fil("Filmer/A/kolumnval.ini"), QByteArray());
+    EXPECT_TRUE(app().del<Kolumnval>().urval[20]);
+}
