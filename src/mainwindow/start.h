@@ -4,3 +4,6 @@
 class QApplication;
 
 int starta_programmet(QApplication& program);
+
+// Installs the hooks every part of the program provides.
+void koppla_alla();

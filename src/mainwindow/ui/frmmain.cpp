@@ -1,4 +1,6 @@
 #include "frmmain.h"
+#include "settings/ui/inforuta_vy.h"
+#include "core/ui/bildruta.h"
 #include "frmstart.h"
 #include "mainwindow/avslut.h"
 #include "mainwindow/uppstart.h"
@@ -10,6 +12,12 @@
 #include "core/ui/openfile.h"
 #include "listview/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
+#include "core/filmlistor.h"
+#include "core/ui/filmlista_egenskaper.h"
+#include "core/ui/frmfilmlista.h"
+#include "settings/ui/inforuta_vy.h"
+#include "valuelists/ui/frmsetup_datafalt.h"
+#include "valuelists/ui/frmsetup_listor.h"
 #include "platform/meddelanden.h"
 #include "platform/system.h"
 #include "platform/twips.h"
@@ -32,6 +40,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -85,7 +94,6 @@ const std::vector<Väntande_kommando>& väntande_kommandon()
         {"mnuny", "volymredigeraren (frmedit)"},
         {"mnuedit", "volymredigeraren (frmedit)"},
         {"mnuradera", "ta bort volym (frmradera_kassett)"},
-        {"mnuändrafilmlista", "filmlistfönstret (frmfilmlista)"},
         {"mnuexport", "exporten (frmexport)"},
         {"mnuexport_markerad", "utskrift av markerad volym (frmedit_print)"},
         {"mnuexport_textenkel", "textexporten (frmexport_textfil)"},
@@ -107,10 +115,6 @@ const std::vector<Väntande_kommando>& väntande_kommandon()
         {"mnusumma_filmlistor", "sammanställningen (frmfilmlista_alla)"},
         {"mnuimdb", "internetsökningen (frmimdb)"},
         {"mnuvisabildlista", "bildbläddraren (frmThumbs)"},
-        {"mnukolumnordning_laddain", "kolumnordningen (kolumner)"},
-        {"mnukolumnordning_standard", "kolumnordningen (kolumner)"},
-        {"mnukolumnbredd_spara", "kolumnbredderna (kolumner)"},
-        {"mnukolumnbredd_laddain", "kolumnbredderna (kolumner)"},
         {"mnulånautkassett", "utlåningen (frmutlånad)"},
         {"mnuvisabilder", "volymens bilder (frmvisabilder)"},
         {"mnuvisabilderperson", "personramen (laddapersonbilder)"},
@@ -119,15 +123,7 @@ const std::vector<Väntande_kommando>& väntande_kommandon()
         {"mnucopy_kassett2", "volymverktygen (frmkopiera_kassett)"},
         {"mnuklonakassett", "volymverktygen (frmklona_kassett)"},
         {"mnumarkerad_tabort", "ta bort volym (frmradera_kassett)"},
-        {"mnuinställningar_visaalla", "inställningsnavet (frmsetup_alla)"},
-        {"mnusetup_import", "importera inställningar (frmsetup_import)"},
         {"mnuspecial", "specialverktygen (frmspecial1)"},
-        {"mnukolumner", "kolumnfönstret (frmsetup_kolumner)"},
-        {"mnuredigeralistor", "värdelistfönstret (frmsetup_listor)"},
-        {"mnuinställningar_datafält", "datafältfönstret (frmsetup_datafält)"},
-        {"mnuredigerainforuta", "inforutans inställningar (frmsetup_inforuta)"},
-        {"mnufilmlista_egenskaper", "egenskaper för filmlista (frmfilmlista_egenskaper)"},
-        {"mnuinställningar", "inställningsfönstret (frmsetupTab)"},
         {"mnutips", "dagens tips (frmuppstarttips)"},
         {"mnuuppdatera_version", "versionskontrollen (frmuppdatera_version)"},
         {"mnuom", "om-rutan (frmom)"},
@@ -177,6 +173,37 @@ frmmain::frmmain(QWidget* parent) : QMainWindow(parent)
         lista_data().lblfilmlistainfo = text;
         uppdatera_statusrad();
     };
+    k.visa_filmlistor = [this](const QStringList& namn, int index) {
+        const QSignalBlocker b(combofilmlista);
+        combofilmlista->clear();
+        combofilmlista->addItems(namn);
+        combofilmlista->setCurrentIndex(index);
+    };
+    k.sätt_huvudrubrik = [this](const QString& namn) { sätt_titel(namn); };
+    k.knapprad_tips = [this] {
+        QStringList tips;
+        for (int i = 1; i <= 25; ++i)
+            tips << (Toolbar1_knappar[i]->isSeparator() ? QString() : Toolbar1_knappar[i]->toolTip());
+        return tips;
+    };
+    k.visa_knapp = [this](int nr, bool synlig) {
+        if (nr >= 1 && nr <= 25)
+            Toolbar1_knappar[nr]->setVisible(synlig);
+    };
+    k.visa_statuspaneler = [this](bool datum, bool tid) {
+        panel[4]->setVisible(datum);
+        panel[5]->setVisible(tid);
+    };
+    k.sätt_huvudfönstrets_listhöjd = [this](int höjd) {
+        for (QComboBox* c : {combofilmlista, combosortering, comboladda_sökning})
+            Module2::sätt_listhöjd(c, höjd);
+    };
+    k.visa_filmlistfönster = [] { frmfilmlista::visa(); };
+    k.visa_listfönster = [] { valuelists::visa_listfönstret(); };
+    k.visa_datafältfönster = [] { valuelists::visa_datafältfönstret(); };
+    k.visa_filmlista_egenskaper = [](QWidget* ägare) { frmfilmlista_egenskaper::visa(ägare); };
+    Module2::registrera_inforuta(lblInfo, bildframe);
+    connect(combofilmlista, &QComboBox::activated, this, [](int index) { filmlistor::välj_filmlista(index); });
     k.update_mainlista = [this](const QStringList& namn, int valt) {
         const QSignalBlocker b(combokolumnval);
         combokolumnval->clear();
@@ -205,6 +232,13 @@ frmmain::~frmmain()
     k.sätt_bildikon = nullptr;
     k.visa_antal = nullptr;
     k.update_mainlista = nullptr;
+    k.visa_filmlistor = nullptr;
+    k.sätt_huvudrubrik = nullptr;
+    k.knapprad_tips = nullptr;
+    k.visa_knapp = nullptr;
+    k.visa_statuspaneler = nullptr;
+    k.sätt_huvudfönstrets_listhöjd = nullptr;
+    Module2::registrera_inforuta(nullptr, nullptr);
 }
 
 void frmmain::bygg_kontroller()
@@ -257,33 +291,33 @@ void frmmain::bygg_kontroller()
     combosortering->hide();
     connect(&vy, &Filmlistvy::menyval_andrade, this, &frmmain::läs_menyval);
 
-    lblInfo = new QPlainTextEdit(m_yta);
+    // The information box and the picture frame come from the info-box part;
+    // the main window places them and adds the "Personbilder" link and the size
+    // handle to the frame.
+    lblInfo = new Inforuta(m_yta);
     namnge(lblInfo, "lblInfo");
-    lblInfo->setReadOnly(true);
     lblInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lblInfo->setPlainText(QStringLiteral("[ingen info laddad]"));
     lblInfo->installEventFilter(this);
     lblInfo->hide();
 
-    bildframe = new QFrame(m_yta);
+    bildframe = new Bildram(m_yta);
     namnge(bildframe, "bildframe");
     bildframe->setFrameShape(QFrame::NoFrame);
+    if (bildframe->layout())
+        bildframe->layout()->setEnabled(false);  // placed here, in twips
     for (int i = 0; i < 3; ++i) {
-        bildpic[i] = new QLabel(bildframe);
-        bildpic[i]->setObjectName(QStringLiteral("bildpic%1").arg(i));
-        bildpic[i]->setFrameShape(QFrame::Box);
-        bildpic[i]->setAlignment(Qt::AlignCenter);
-        bildpic[i]->setCursor(Qt::PointingHandCursor);
+        bildpic[i] = bildframe->bildpic[i];
+        bildpic[i]->setMinimumSize(0, 0);
+        bildpic[i]->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    lbllänkar = new QLabel(QStringLiteral("<a href=\"#\">Länkar</a>"), bildframe);
+    lbllänkar = bildframe->lbllänkar;
     namnge(lbllänkar, "lbllänkar");
     lbllänkar->hide();
     cmdpersonbilder = new QLabel(QStringLiteral("<a href=\"#\">Personbilder</a>"), bildframe);
     namnge(cmdpersonbilder, "cmdpersonbilder");
-    for (QLabel* l : {lbllänkar, cmdpersonbilder}) {
-        l->setCursor(Qt::PointingHandCursor);
-        l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    }
+    cmdpersonbilder->setCursor(Qt::PointingHandCursor);
+    cmdpersonbilder->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     labelx = new QLabel(QString(QChar(0x2022)), bildframe);
     namnge(labelx, "labelx");
     labelx->setFont(QFont(QStringLiteral("Arial"), 14));
@@ -637,6 +671,10 @@ void frmmain::koppla_kommandon()
     koppla(QStringLiteral("mnuinställningar_visaalla"), &frmmain::mnuinställningar_visaalla_Click);
     koppla(QStringLiteral("mnusetup_import"), &frmmain::mnusetup_import_Click);
     koppla(QStringLiteral("mnufilmlista_egenskaper"), &frmmain::mnufilmlista_egenskaper_Click);
+    koppla(QStringLiteral("mnukolumnordning_laddain"), &frmmain::mnukolumnordning_laddain_Click);
+    koppla(QStringLiteral("mnukolumnordning_standard"), &frmmain::mnukolumnordning_standard_Click);
+    koppla(QStringLiteral("mnukolumnbredd_spara"), &frmmain::mnukolumnbredd_spara_Click);
+    koppla(QStringLiteral("mnukolumnbredd_laddain"), &frmmain::mnukolumnbredd_laddain_Click);
     koppla(QStringLiteral("mnuhelp_innehåll"), &frmmain::mnuhelp_innehåll_Click);
     koppla(QStringLiteral("mnuhelp_index"), &frmmain::mnuhelp_index_Click);
     koppla(QStringLiteral("mnuhelp_sök"), &frmmain::mnuhelp_sök_Click);

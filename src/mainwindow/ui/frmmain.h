@@ -28,6 +28,8 @@ class QStatusBar;
 class QToolBar;
 class QToolButton;
 class QTableView;
+class Bildram;
+class Inforuta;
 
 // Where a start-up ended.
 enum class Startresultat { Klar, Avslutas };
@@ -83,6 +85,10 @@ public:
     void mnusetup_import_Click();
     void mnuredigerainforuta_Click();
     void mnukolumner_Click();
+    void mnukolumnordning_laddain_Click();
+    void mnukolumnordning_standard_Click();
+    void mnukolumnbredd_spara_Click();
+    void mnukolumnbredd_laddain_Click();
     void mnufilmlista_egenskaper_Click();
     void mnufilmlista_enkel2_Click();
     void mnufilmlista_detaljerad_Click();
@@ -132,9 +138,9 @@ public:
     QLineEdit* txtsök = nullptr;
     QToolButton* cmdsöknästa = nullptr;
     QTableView* filmlista2 = nullptr;
-    QPlainTextEdit* lblInfo = nullptr;
-    QFrame* bildframe = nullptr;
-    std::array<QLabel*, 3> bildpic{};
+    Inforuta* lblInfo = nullptr;
+    Bildram* bildframe = nullptr;
+    std::array<QWidget*, 3> bildpic{};
     QLabel* lbllänkar = nullptr;
     QLabel* cmdpersonbilder = nullptr;
     QLabel* labelx = nullptr;

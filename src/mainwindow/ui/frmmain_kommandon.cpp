@@ -1,5 +1,7 @@
 // The main window's toolbars and menu commands, its events and the exit command.
 #include "frmmain.h"
+#include "settings/ui/inforuta_vy.h"
+#include "core/ui/bildruta.h"
 #include "frmstart.h"
 #include "mainwindow/avslut.h"
 #include "mainwindow/uppstart.h"
@@ -17,6 +19,10 @@
 #include "settings/setupfil.h"
 #include "settings/kolumner.h"
 #include "settings/ui/frmsetuptab.h"
+#include "settings/ui/installningar.h"
+#include "core/ui/filmlista_egenskaper.h"
+#include "valuelists/ui/frmsetup_datafalt.h"
+#include "valuelists/ui/frmsetup_listor.h"
 #include "settings/ui/import_fonster.h"
 #include "settings/ui/inforuta_setup.h"
 #include "settings/ui/kolumnfonster.h"
@@ -244,25 +250,21 @@ void frmmain::mnuvisa_kolumnval_Click()
 }
 
 void frmmain::mnuinställningar_Click() { settings::visa_programinställningar(); }
-void frmmain::mnuredigeralistor_Click()
-{
-    if (kopplingar().visa_listfönster)
-        kopplingar().visa_listfönster();
-}
-void frmmain::mnuinställningar_datafält_Click()
-{
-    if (kopplingar().visa_datafältfönster)
-        kopplingar().visa_datafältfönster();
-}
+void frmmain::mnuredigeralistor_Click() { valuelists::visa_listfönstret(); }
+void frmmain::mnuinställningar_datafält_Click() { valuelists::visa_datafältfönstret(); }
 void frmmain::mnukolumner_Click() { Module2::visa_kolumnfönstret(); }
 void frmmain::mnuredigerainforuta_Click() { Module2::visa_inforutefönstret(); }
 void frmmain::mnusetup_import_Click() { Module2::visa_importfönstret(); }
-void frmmain::mnuinställningar_visaalla_Click() {}
-void frmmain::mnufilmlista_egenskaper_Click()
+void frmmain::mnuinställningar_visaalla_Click() { settings::visa_alla_inställningar(); }
+void frmmain::mnukolumnordning_laddain_Click() { Module2::laddain_kolumnordning(); }
+void frmmain::mnukolumnordning_standard_Click()
 {
-    if (kopplingar().visa_filmlista_egenskaper)
-        kopplingar().visa_filmlista_egenskaper(this);
+    if (auto* h = Module2::huvudlista())
+        Module2::standardordning(*h);
 }
+void frmmain::mnukolumnbredd_spara_Click() { Module2::spara_kolumnbredd(); }
+void frmmain::mnukolumnbredd_laddain_Click() { Module2::laddain_kolumnbredd(); }
+void frmmain::mnufilmlista_egenskaper_Click() { frmfilmlista_egenskaper::visa(this); }
 
 void frmmain::mnuhelp_innehåll_Click() { tyst([] { openfile::visa_hjälpsida(openfile::Hjälpsida::Innehåll); }); }
 void frmmain::mnuhelp_index_Click() { tyst([] { openfile::visa_hjälpsida(openfile::Hjälpsida::Index); }); }
@@ -372,7 +374,7 @@ void frmmain::mnuavsluta_Click()
     s.visabildram = bocka(QStringLiteral("mnuvisabildram"));
     s.visapersonram = bocka(QStringLiteral("mnuvisapersonram"));
     s.toolbarcaption = bocka(QStringLiteral("mnutoolbarcaption"));
-    setupfil::spara(s);
+    settings::spara_inställningar();
     tyst([] { Module2::spara_kolumnordning(); });
     tyst([] { Module2::spara_kolumnval(); });
 

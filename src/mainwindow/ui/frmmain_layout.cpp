@@ -3,6 +3,7 @@
 #include "frmmain.h"
 
 #include "core/app.h"
+#include "settings/ui/inforuta_vy.h"
 #include "core/kopplingar.h"
 #include "platform/twips.h"
 
@@ -81,7 +82,7 @@ void frmmain::resize_filmlistahöjd()
         }
         sätt_top(bildframe, T(lblInfo));
         if (info) {
-            for (QLabel* b : bildpic)
+            for (QWidget* b : bildpic)
                 sätt_height(b, Hh(lblInfo));
             sätt_width(lblInfo, listbredd / 2);
             sätt_left(bildframe, L(lblInfo) + Bw(lblInfo));
@@ -203,7 +204,7 @@ void frmmain::mnuvisabildram_under_Click()
 void frmmain::ordna_tumnaglar_under()
 {
     double vänster = 0;
-    for (QLabel* b : bildpic) {
+    for (QWidget* b : bildpic) {
         const double sida = Hh(bildframe) - 60;
         placera(b, vänster, 0, sida, sida);
         vänster += sida;
@@ -308,7 +309,7 @@ void frmmain::labelx_MouseDown(Qt::MouseButton knapp)
             sätt_width(bildframe, Bw(bildframe) - d);
             sätt_left(bildframe, L(bildframe) + d);
             double topp = 0;
-            for (QLabel* b : bildpic) {
+            for (QWidget* b : bildpic) {
                 const double sida = Bw(bildframe) - 60;
                 placera(b, L(b), topp, sida, sida);
                 topp += sida;

@@ -16,6 +16,8 @@
 #include "platform/twips.h"
 #include "settings/knapprad.h"
 #include "settings/setupfil.h"
+#include "settings/ui/installningar.h"
+#include "settings/ui/inforuta_vy.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -94,7 +96,7 @@ Startresultat frmmain::Form_Load(const QString& argument)
     steg([&] {
         splash() = new frmstart;
         const QString titel = skal.programtitel;
-        splash()->sätt_version(titel.mid(titel.indexOf(u'v')));
+        splash()->sätt_version(titel.mid(titel.lastIndexOf(QStringLiteral(" v")) + 1));
         splash()->show();
         QCoreApplication::processEvents();
     });
@@ -172,8 +174,7 @@ Startresultat frmmain::Form_Load(const QString& argument)
         if (filmlista2->model() && filmlista2->model()->rowCount() > 0) {
             filmlistvy().välj_rad(0);
             filmlistvy().visa_rad(0);
-            if (kopplingar().visa_volyminfo)
-                kopplingar().visa_volyminfo();
+            Module2::visa_volyminfo();
         }
     });
 
@@ -225,7 +226,7 @@ void frmmain::open_setup()
     };
     auto& vy = filmlistvy();
 
-    if (!setupfil::läs(setupfil::sökväg(), s)) {
+    if (!settings::läs_inställningar()) {
         // No usable settings file: the defaults, Standard in detailed mode.
         s.visa_tips_vid_start = true;
         if (bocka(QStringLiteral("mnuinforuta")))

@@ -17,25 +17,17 @@
 #include <QPointer>
 #include <QStringList>
 
-#if __has_include("settings/ui/koppla.h")
-#include "settings/ui/koppla.h"
-#define KV_SETTINGS_KOPPLA 1
-#endif
-#if __has_include("listview/ui/koppla.h")
-#include "listview/ui/koppla.h"
-#define KV_LISTVIEW_KOPPLA 1
-#endif
+#include "listview/ui/laddning.h"
+#include "settings/ui/installningar.h"
+#include "settings/ui/kolumnkoppla.h"
 
 void koppla_alla()
 {
     core::koppla();
-#ifdef KV_SETTINGS_KOPPLA
     settings::koppla();
-#endif
+    settings::koppla_kolumner_och_inforuta();
     valuelists::koppla();
-#ifdef KV_LISTVIEW_KOPPLA
     listview::koppla();
-#endif
 }
 
 int starta_programmet(QApplication& program)
