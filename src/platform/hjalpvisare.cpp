@@ -45,10 +45,18 @@ QStringList nyckelord(const QString& mapp)
     return ord;
 }
 
+QString filnamn_för(const QString& nyckel)
+{
+    QString namn = nyckel.trimmed();
+    namn.replace(u'/', u'-');
+    return namn;
+}
+
 QString sida_för(const QString& mapp, const QString& nyckel)
 {
+    const QString namn = filnamn_för(nyckel);
     for (const auto& n : nyckelord(mapp))
-        if (n.compare(nyckel.trimmed(), Qt::CaseInsensitive) == 0)
+        if (n.compare(namn, Qt::CaseInsensitive) == 0)
             return mapp + u'/' + n + QStringLiteral(".html");
     return QString();
 }

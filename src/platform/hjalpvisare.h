@@ -16,6 +16,9 @@ namespace hjalp {
 QString hjälpmapp();
 // Every keyword that has a page, sorted.
 QStringList nyckelord(const QString& mapp);
+// A keyword's page name: a "/" (which no file name holds) becomes "-", so the
+// topic "Lägg till/Ta bort filmlista" is the page "Lägg till-Ta bort filmlista.html".
+QString filnamn_för(const QString& nyckelord);
 // The page for a keyword (letter case ignored); empty when none.
 QString sida_för(const QString& mapp, const QString& nyckelord);
 // Keywords whose page text holds every word of the query.

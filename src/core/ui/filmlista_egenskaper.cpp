@@ -28,7 +28,7 @@ namespace {
 
 // A file name cannot hold "/", so the help page of this window is filed under
 // this keyword.
-const QString k_hjälpord = QStringLiteral("Egenskaper för Filmlista - Personlista");
+const QString k_hjälpord = QStringLiteral("Egenskaper för Filmlista / Personlista");
 
 // The set of film lists in the film list window's order, and its selected entry.
 QStringList filmlistnamn()

@@ -85,7 +85,7 @@ private:
 };
 
 // The help topic of the window.
-inline const QString k_hjälp_filmlista = QStringLiteral("Lägg till-Ta bort filmlista");
+inline const QString k_hjälp_filmlista = QStringLiteral("Lägg till/Ta bort filmlista");
 
 namespace core {
 // Installs what the core windows provide through the table of hooks: the film

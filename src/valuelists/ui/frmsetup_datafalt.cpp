@@ -365,7 +365,7 @@ void frmsetup_datafalt::cmdhelp_Click()
 {
     // The help page's name: the topic "Lägg till/Ta bort datafält" with the "/"
     // that a file name cannot hold written as "-".
-    openfile::visa_hjälp(QStringLiteral("Lägg till-Ta bort datafält"));
+    openfile::visa_hjälp(QStringLiteral("Lägg till/Ta bort datafält"));
 }
 
 void frmsetup_datafalt::txt_Change(int n)

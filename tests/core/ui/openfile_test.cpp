@@ -119,6 +119,9 @@ TEST_F(Openfile, HjälpSaknasOchHjälpÄmne)
     EXPECT_EQ(v->visat_ämne(), QStringLiteral("Börja här"));
     EXPECT_TRUE(v->text()->toPlainText().contains(QStringLiteral("Filmlistor")));
     EXPECT_EQ(hjalp::sök(mapp, QStringLiteral("välj")), QStringList{QStringLiteral("Fildialog")});
+    skriv(QStringLiteral("Lägg till-Ta bort filmlista.html"), "<h1>Filmlistor</h1>");
+    openfile::visa_hjälp(QStringLiteral("Lägg till/Ta bort filmlista"));
+    EXPECT_EQ(v->visat_ämne(), QStringLiteral("Lägg till-Ta bort filmlista"));
     openfile::visa_hjälp(QStringLiteral("Okänt ämne"));
     EXPECT_TRUE(v->visat_ämne().isEmpty());
     qputenv("KV_HELP_DIR", sparad);
