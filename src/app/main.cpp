@@ -1,5 +1,6 @@
 // Kinovalvet: a catalogue of a private film collection.
 #include "core/app.h"
+#include "core/ui/openfile.h"
 #include "platform/dialogmeddelanden.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Kinovalvet"));
     QApplication::setOrganizationName(QStringLiteral("Kinovalvet"));
     app().programmapp = Applikation::standard_programmapp();
-    app().sätt_meddelanden(std::make_unique<ui::Dialogmeddelanden>());
+    app().sätt_meddelanden(std::make_unique<ui::Dialogmeddelanden>([](const QString& ämne) { openfile::visa_hjälp(ämne); }));
 #ifdef KV_HAR_HUVUDFONSTER
     const int rc = starta_programmet(program);
 #else

@@ -44,6 +44,12 @@ Svar Dialogmeddelanden::visa(const Meddelande& m)
         b->setText(k.text);
         skapade.append(b);
     }
+    if (!m.hjälpämne.isEmpty() && m_visa_hjälp) {
+        // The Help button opens the topic and leaves the box open.
+        auto* hjälp = box.addButton(QStringLiteral("&Hjälp"), QMessageBox::HelpRole);
+        hjälp->disconnect();
+        QObject::connect(hjälp, &QAbstractButton::clicked, &box, [this, ämne = m.hjälpämne] { m_visa_hjälp(ämne); });
+    }
     const int standard = qBound(1, m.standardknapp, int(skapade.size())) - 1;
     box.setDefaultButton(qobject_cast<QPushButton*>(skapade[standard]));
     box.setEscapeButton(skapade.size() == 1 ? skapade[0] : box.button(QMessageBox::Cancel) ? box.button(QMessageBox::Cancel) : box.button(QMessageBox::No));

@@ -20,6 +20,7 @@ struct Meddelande {
     Knappar knappar = Knappar::OK;
     Ikon ikon = Ikon::Ingen;
     int standardknapp = 1;  // 1 first button, 2 second, 3 third
+    QString hjälpämne;      // when set, a Help button opens this help topic
 };
 
 struct Inmatning {
@@ -45,9 +46,9 @@ public:
 
     // The everyday call: a text, buttons, icon and an optional title.
     Svar msgbox(const QString& text, Knappar k = Knappar::OK, Ikon i = Ikon::Ingen,
-                const QString& titel = QString(), int standardknapp = 1)
+                const QString& titel = QString(), int standardknapp = 1, const QString& hjälpämne = QString())
     {
-        return visa({text, titel.isEmpty() ? programnamn() : titel, k, i, standardknapp});
+        return visa({text, titel.isEmpty() ? programnamn() : titel, k, i, standardknapp, hjälpämne});
     }
     // An input box; cancel gives the empty text, as the classic input box does.
     QString inputbox(const QString& fråga, const QString& titel = QString(),

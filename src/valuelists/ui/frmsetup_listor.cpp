@@ -468,19 +468,24 @@ void frmsetup_listor::chkallalistor_Click()
                             : QStringLiteral("Gäller för ''") + filmlistans_namn() + QStringLiteral("''"));
 }
 
+// The sharing questions' Help button opens the value-list topic.
+static const QString k_hjälp_delning = QStringLiteral("Redigera Listor");
+
 void frmsetup_listor::chkallalistor_MouseUp()
 {
     if (chkallalistor->isChecked()) {
         if (mb().msgbox(QStringLiteral("Vill du ladda in de generella listorna?\n\nOm du svarar Nej, sparas de "
                                        "aktuella listorna som generella."),
-                        ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Ladda generella listor?"))
+                        ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Ladda generella listor?"), 1,
+                        k_hjälp_delning)
             != ui::Svar::Ja)
             return;
         valuelists::open_listor();
     } else {
         if (mb().msgbox(QStringLiteral("Vill du ladda in de listorna för ''") + filmlistans_namn()
                             + QStringLiteral("''?\n\nOm du svarar Nej, sparas de aktuella listorna i filmlistan."),
-                        ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Ladda filmlistans listor?"))
+                        ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Ladda filmlistans listor?"), 1,
+                        k_hjälp_delning)
             != ui::Svar::Ja)
             return;
         Module2::ladda_filmlistans_listor();
