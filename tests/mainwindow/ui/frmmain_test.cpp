@@ -1,0 +1,296 @@
+#include "mainwindow/start.h"
+#include "mainwindow/ui/frmmain.h"
+#include "mainwindow/uppstart.h"
+#include "testmiljo.h"
+
+#include "core/kopplingar.h"
+#include "listview/ui/filmlistvy.h"
+#include "settings/setupfil.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTableView>
+#include <QProgressBar>
+#include <QToolBar>
+#include "settings/ui/inforuta_vy.h"
+#include <memory>
+
+namespace {
+const QString k_titel = QStringLiteral("Kinovalvet v6.00");
+}
+
+class FrmmainTest : public Testmiljo {
+protected:
+    void SetUp() override
+    {
+        Testmiljo::SetUp();
+        qputenv("KV_DATA_DIR", KV_DATA_SOURCE);
+        koppla_alla();
+        // The chooser is recorded; it chooses nothing.
+        kopplingar().välj_startlista_i_fönster = [this] {
+            ++m_väljare;
+            return false;
+        };
+    }
+    void TearDown() override
+    {
+        m_fönster.reset();
+        Testmiljo::TearDown();
+    }
+    frmmain& starta(const QString& argument = QString())
+    {
+        m_fönster = std::make_unique<frmmain>();
+        m_resultat = m_fönster->Form_Load(argument);
+        return *m_fönster;
+    }
+    void skriv_inställningar(int uppstart, const QString& startlista)
+    {
+        inställningspost p;
+        p.uppstart = qint16(uppstart);
+        p.uppstart_lista = startlista;
+        skriv_fil("setup.ini", textfil_bytes(setupfil::innehåll(p)));
+    }
+    static QByteArray textfil_bytes(const QString& s) { return s.toLatin1(); }
+    bool visad(const QString& text) const
+    {
+        for (const auto& m : m_svar->visade)
+            if (m.text == text)
+                return true;
+        return false;
+    }
+    int rader() const { return m_fönster->filmlista2->model()->rowCount(); }
+
+    std::unique_ptr<frmmain> m_fönster;
+    Startresultat m_resultat = Startresultat::Klar;
+    int m_väljare = 0;
+};
+
+TEST_F(FrmmainTest, FörstaStartenPåTomProgrammapp)
+{
+    frmmain& f = starta();
+    EXPECT_EQ(m_resultat, Startresultat::Klar);
+    EXPECT_TRUE(QDir(sökväg("Filmer/Standard")).exists());
+    EXPECT_TRUE(QDir(sökväg("Pers")).exists());
+    EXPECT_TRUE(QFileInfo(sökväg("Filmer/Standard/0001.flm")).isFile());
+    EXPECT_TRUE(QFileInfo(sökväg("Filmer/Standard/0010.flm")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(sökväg("0001.flm")));
+    EXPECT_FALSE(QFileInfo::exists(sökväg("0002.flm")));
+    EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Standard/"));
+    EXPECT_TRUE(visad(QStringLiteral("Detta verkar vara första gången du kör Kinovalvet. Du bör gå över "
+                                     "inställningarna (se Inställningar-menyn) och starta om programmet innan du "
+                                     "börjar jobba med det.")));
+    // Without a settings file: Standard in detailed mode, the caption the title.
+    EXPECT_EQ(f.windowTitle(), k_titel);
+    EXPECT_TRUE(f.meny(QStringLiteral("mnufilmlista_detaljerad"))->isChecked());
+    EXPECT_EQ(rader(), 2);
+    EXPECT_EQ(m_väljare, 0);
+    EXPECT_TRUE(app().inställningar.visa_tips_vid_start);
+}
+
+TEST_F(FrmmainTest, InställningarnasStartlistaÖppnas)
+{
+    QDir().mkpath(sökväg("Filmer/Standard"));
+    QDir().mkpath(sökväg("Filmer/Mina filmer"));
+    skriv_inställningar(1, QStringLiteral("Mina filmer"));
+    frmmain& f = starta();
+    EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - Mina filmer"));
+    EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Mina filmer/"));
+    EXPECT_EQ(m_väljare, 0);
+    EXPECT_TRUE(m_svar->visade.isEmpty());
+}
+
+TEST_F(FrmmainTest, KommandoradensListaGällerIBådaLägena)
+{
+    for (int uppstart : {0, 1}) {
+        QDir().mkpath(sökväg("Filmer/Standard"));
+        QDir().mkpath(sökväg("Filmer/Arkiv"));
+        skriv_inställningar(uppstart, QStringLiteral("Standard"));
+        m_väljare = 0;
+        frmmain& f = starta(QStringLiteral("Arkiv"));
+        EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - Arkiv")) << uppstart;
+        EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Arkiv/"));
+        EXPECT_EQ(m_väljare, 0);
+        EXPECT_TRUE(f.kommandorad.isEmpty());
+        // The argument's list is also the start list written at exit.
+        EXPECT_EQ(app().inställningar.uppstart_lista, QStringLiteral("Arkiv"));
+    }
+}
+
+TEST_F(FrmmainTest, SaknadListaGerMeddelandeOchVäljare)
+{
+    struct Fall { int uppstart; const char* lista; const char* argument; const char* namn; };
+    const Fall fall[] = {
+        {1, "Borta", "", "Borta"},
+        {1, "Standard", "Finns inte", "Finns inte"},
+        {0, "Standard", "../Standard", "../Standard"},
+        {1, "Standard", "\"Standard\"", "\"Standard\""},
+    };
+    for (const Fall& c : fall) {
+        QDir().mkpath(sökväg("Filmer/Standard"));
+        skriv_inställningar(c.uppstart, QString::fromUtf8(c.lista));
+        m_svar->visade.clear();
+        m_väljare = 0;
+        starta(QString::fromUtf8(c.argument));
+        EXPECT_TRUE(visad(QStringLiteral("Den valda filmlistan ''") + QString::fromUtf8(c.namn)
+                          + QStringLiteral("'' finns inte.\nDu kommer att få välja en annan filmlista att ladda "
+                                           "istället!")))
+            << c.argument;
+        EXPECT_EQ(m_väljare, 1) << c.argument;
+        // The chooser chose nothing: Standard, where the start-up put it, stays.
+        EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Standard/"));
+    }
+}
+
+TEST_F(FrmmainTest, FrågelägetVisarVäljarenFörst)
+{
+    QDir().mkpath(sökväg("Filmer/Standard"));
+    skriv_inställningar(0, QStringLiteral("Standard"));
+    frmmain& f = starta();
+    EXPECT_EQ(m_väljare, 1);
+    EXPECT_TRUE(m_svar->visade.isEmpty());
+    EXPECT_EQ(f.windowTitle(), k_titel);
+}
+
+TEST_F(FrmmainTest, RotmappenVägrasUtanAttNågotSkapas)
+{
+    Applikation::ny_instans(QStringLiteral("/"));
+    auto s = std::make_unique<ui::Skriptmeddelanden>();
+    auto* svar = s.get();
+    app().sätt_meddelanden(std::move(s));
+    frmmain f;
+    EXPECT_EQ(f.Form_Load(), Startresultat::Avslutas);
+    ASSERT_EQ(svar->visade.size(), 1);
+    EXPECT_EQ(svar->visade[0].text,
+              QStringLiteral("Programmet måste ligga i en egen underkatalog till /.\nProgrammet kommer att avslutas!"));
+    EXPECT_EQ(svar->visade[0].titel, QStringLiteral("Felmeddelande"));
+    EXPECT_EQ(svar->visade[0].ikon, ui::Ikon::Utrop);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Filmer")));
+}
+
+TEST_F(FrmmainTest, AvslutSkriverInställningarOchPåminner)
+{
+    QDir().mkpath(sökväg("Filmer/Standard"));
+    skriv_fil("Filmer/Arkiv/backup_info.ini", "12\r\n");
+    skriv_fil("Filmer/Standard/backup_info.ini", "9\r\n");
+    skriv_fil("Filmer/Video/backup_info.ini", "25\r\n");
+    skriv_inställningar(1, QStringLiteral("Standard"));
+    frmmain& f = starta();
+    m_svar->visade.clear();
+    m_svar->svara(ui::Svar::Nej);
+    f.mnuavsluta_Click();
+    EXPECT_TRUE(f.avslutad());
+    ASSERT_EQ(m_svar->visade.size(), 1);
+    EXPECT_EQ(m_svar->visade[0].text,
+              QStringLiteral("Följande filmlistor bör säkerhetskopieras nu:\n\nArkiv (*12)\nVideo (*25)\n\n"
+                             "[* = antal ändringar]\n\nVill du köra säkerhetskopieringen nu?\n"
+                             "(du väljer själv vilka listor du vill säkerhetskopiera)"));
+    EXPECT_EQ(m_svar->visade[0].titel, QStringLiteral("Påminnelse om säkerhetskopiering"));
+    EXPECT_EQ(m_svar->visade[0].knappar, ui::Knappar::JaNej);
+    // The settings file is written at exit.
+    inställningspost läst;
+    ASSERT_TRUE(setupfil::läs(sökväg("setup.ini"), läst));
+    EXPECT_EQ(läst.uppstart_lista, QStringLiteral("Standard"));
+    EXPECT_EQ(läst.listläge, 2);
+}
+
+TEST_F(FrmmainTest, AvslutUtanPåminnelseNärDenÄrAv)
+{
+    skriv_fil("Filmer/Arkiv/backup_info.ini", "50\r\n");
+    frmmain& f = starta();
+    app().inställningar.backuppåminnelse = 0;
+    m_svar->visade.clear();
+    f.mnuavsluta_Click();
+    for (const auto& m : m_svar->visade)
+        EXPECT_NE(m.titel, QStringLiteral("Påminnelse om säkerhetskopiering")) << m.text.toStdString();
+    EXPECT_TRUE(QFileInfo(sökväg("setup.ini")).isFile());
+}
+
+TEST_F(FrmmainTest, AvslutGörIngentingNärFönstretÄrUpptaget)
+{
+    frmmain& f = starta();
+    f.ProgressBar->show();
+    f.mnuavsluta_Click();
+    EXPECT_FALSE(f.avslutad());
+    EXPECT_FALSE(QFileInfo::exists(sökväg("setup.ini")));
+    f.ProgressBar->hide();
+}
+
+TEST_F(FrmmainTest, MenykommandonNårSinaFönster)
+{
+    frmmain& f = starta();
+    struct Fall { const char* meny; const char* fönster; };
+    const Fall fall[] = {
+        {"mnuändrafilmlista", "frmfilmlista"},
+        {"mnuinställningar", "frmsetupTab"},
+        {"mnuinställningar_visaalla", "frmsetup_alla"},
+        {"mnusetup_import", "frmsetup_import"},
+        {"mnukolumner", "frmsetup_kolumner"},
+        {"mnuredigeralistor", "frmsetup_listor"},
+        {"mnuinställningar_datafält", "frmsetup_datafält"},
+        {"mnuredigerainforuta", "frmsetup_inforuta"},
+        {"mnufilmlista_egenskaper", "frmfilmlista_egenskaper"},
+    };
+    for (const Fall& c : fall) {
+        m_svar->modala.clear();
+        QAction* a = f.meny(QString::fromUtf8(c.meny));
+        ASSERT_TRUE(a) << c.meny;
+        EXPECT_TRUE(a->isEnabled()) << c.meny;
+        a->trigger();
+        EXPECT_TRUE(m_svar->modala.contains(QString::fromUtf8(c.fönster))) << c.meny << " got " << m_svar->modala.join(u',').toStdString();
+    }
+    // The toolbar button runs the same command as its menu entry.
+    m_svar->modala.clear();
+    f.Toolbar1_ButtonClick(1);
+    EXPECT_TRUE(m_svar->modala.contains(QStringLiteral("frmfilmlista")));
+}
+
+TEST_F(FrmmainTest, VäntandeKommandonÄrInaktiva)
+{
+    frmmain& f = starta();
+    for (const Väntande_kommando& v : väntande_kommandon()) {
+        QAction* a = f.meny(QString::fromUtf8(v.namn));
+        ASSERT_TRUE(a) << v.namn;
+        EXPECT_FALSE(a->isEnabled()) << v.namn;
+    }
+    for (const char* namn : {"mnunyinstans", "mnuavsluta", "mnuupdate", "mnuhjälp", "mnuom"})
+        EXPECT_EQ(f.meny(QString::fromUtf8(namn))->isEnabled(), QString::fromUtf8(namn) != u"mnuom") << namn;
+}
+
+TEST_F(FrmmainTest, ForsprangSaknasGerMeddelande)
+{
+    frmmain& f = starta();
+    EXPECT_FALSE(f.meny(QStringLiteral("mnulänkar_redigera"))->isVisible());
+    m_svar->visade.clear();
+    f.mnulänkar_redigera_Click();
+    ASSERT_EQ(m_svar->visade.size(), 1);
+    EXPECT_EQ(m_svar->visade[0].text, QStringLiteral("Kunde inte hitta programmet ''Forsprang.exe'' i programmappen!"));
+}
+
+TEST_F(FrmmainTest, StartmarkörenÖppnarHjälpenEnGång)
+{
+    skriv_fil("start.001", "");
+    starta();
+    EXPECT_FALSE(QFileInfo::exists(sökväg("start.001")));
+}
+
+TEST_F(FrmmainTest, LayoutUtanRamOchInforuta)
+{
+    frmmain& f = starta();
+    f.resize(900, 600);
+    if (!f.lblInfo->isHidden())
+        f.mnuinforuta_Click();
+    f.resize_filmlistahöjd();
+    const auto lista = f.ruta(f.filmlista2);
+    const auto t2 = f.ruta(f.Toolbar2);
+    EXPECT_DOUBLE_EQ(lista.width, f.W() - t2.width - 140);
+    EXPECT_DOUBLE_EQ(lista.height, f.H() - 1960);
+    // The keypad steps of the information box and their bounds.
+    f.mnuinforuta_Click();
+    const double h0 = f.ruta(f.lblInfo).height;
+    f.lblinfo_KeyUp(107);
+    EXPECT_DOUBLE_EQ(f.ruta(f.lblInfo).height, h0 + 195);
+    f.lblinfo_KeyUp(109);
+    f.lblinfo_KeyUp(109);
+    EXPECT_DOUBLE_EQ(f.ruta(f.lblInfo).height, h0 - 195);
+}
