@@ -7,22 +7,33 @@ namespace listview {
 
 namespace {
 
-// Sort weight of one character: letter case folded, å ä ö placed after z in
-// that order (with æ as ä and ø as ö), other characters by their code.
-inline char32_t vikt(char16_t c)
+// Sort weight of one character, order-preserving in 16 bits: letter case
+// folded, å ä ö placed right after z in that order (æ as ä, ø as ö), every
+// other character by its folded code.
+inline char16_t vikt(char16_t c)
 {
-    if (c < 128) {
-        if (c >= u'A' && c <= u'Z')
-            return c + 32;
-        return c;
-    }
+    if (c < 0x7B)
+        return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
     switch (c) {
-    case u'å': case u'Å': return u'z' + 1;
-    case u'ä': case u'Ä': case u'æ': case u'Æ': return u'z' + 2;
-    case u'ö': case u'Ö': case u'ø': case u'Ø': return u'z' + 3;
+    case u'å': case u'Å': return 0x7B;
+    case u'ä': case u'Ä': case u'æ': case u'Æ': return 0x7C;
+    case u'ö': case u'Ö': case u'ø': case u'Ø': return 0x7D;
     default: break;
     }
-    return QChar::toCaseFolded(char32_t(c)) + 0x100;
+    char32_t f = c < 0x80 ? c : QChar::toCaseFolded(char32_t(c));
+    if (f >= 0xFFFC)
+        return 0xFFFF;
+    return char16_t(f + 3);
+}
+
+// The weights of a whole text; two keys compare as their texts do.
+QString viktnyckel(QStringView text)
+{
+    QString k(text.size(), Qt::Uninitialized);
+    char16_t* ut = reinterpret_cast<char16_t*>(k.data());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        ut[i] = vikt(text[i].unicode());
+    return k;
 }
 
 } // namespace
@@ -34,7 +45,7 @@ int jämför_text(QStringView a, QStringView b)
         const char16_t x = a[i].unicode(), y = b[i].unicode();
         if (x == y)
             continue;
-        const char32_t vx = vikt(x), vy = vikt(y);
+        const char16_t vx = vikt(x), vy = vikt(y);
         if (vx != vy)
             return vx < vy ? -1 : 1;
     }
@@ -137,6 +148,13 @@ bool Listmodell::matchar(int rad, QStringView text) const
     return m_rader[size_t(rad)].söktext().contains(text, Qt::CaseInsensitive);
 }
 
+bool Listmodell::matchar(int rad, const QStringMatcher& text) const
+{
+    if (rad < 0 || rad >= int(m_rader.size()))
+        return false;
+    return text.indexIn(m_rader[size_t(rad)].söktext()) >= 0;
+}
+
 void Listmodell::sätt_sortering(int nyckel, Qt::SortOrder ordning, bool sorterad)
 {
     m_nyckel = nyckel;
@@ -152,18 +170,19 @@ void Listmodell::sortera()
     if (n < 2)
         return;
     const int k = m_nyckel;
-    std::vector<QStringView> nycklar(n);
+    // Weights once per row, then plain comparisons.
+    std::vector<QString> nycklar(n);
     for (size_t i = 0; i < n; ++i)
-        nycklar[i] = m_rader[i].kolumn(k);
+        nycklar[i] = viktnyckel(m_rader[i].kolumn(k));
     std::vector<int> ordning(n);
     std::iota(ordning.begin(), ordning.end(), 0);
     // Stable: rows with the same key keep the order they were added in.
     if (m_ordning == Qt::AscendingOrder)
         std::stable_sort(ordning.begin(), ordning.end(),
-                         [&](int a, int b) { return jämför_text(nycklar[a], nycklar[b]) < 0; });
+                         [&](int a, int b) { return QStringView(nycklar[a]).compare(nycklar[b]) < 0; });
     else
         std::stable_sort(ordning.begin(), ordning.end(),
-                         [&](int a, int b) { return jämför_text(nycklar[b], nycklar[a]) < 0; });
+                         [&](int a, int b) { return QStringView(nycklar[b]).compare(nycklar[a]) < 0; });
     bool oförändrad = true;
     for (size_t i = 0; i < n && oförändrad; ++i)
         oförändrad = ordning[i] == int(i);

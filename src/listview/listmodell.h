@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <QStringMatcher>
 #include <vector>
 
 namespace listview {
@@ -45,6 +46,8 @@ public:
     const Listrad& rad(int i) const { return m_rader[size_t(i)]; }
     // Whether the row's search text holds `text`, letter case ignored.
     bool matchar(int rad, QStringView text) const;
+    // The same with a matcher built once for many rows (case-insensitive).
+    bool matchar(int rad, const QStringMatcher& text) const;
 
     // Sort state: key column, order and the sorted flag; turning it on sorts.
     int sorteringsnyckel() const { return m_nyckel; }

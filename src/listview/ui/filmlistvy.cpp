@@ -62,6 +62,8 @@ Filmlista2::Filmlista2(QWidget* förälder) : QTableView(förälder)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Widths to contents measure the rows in view and this many more.
+    horizontalHeader()->setResizeContentsPrecision(200);
     m_vila.setSingleShot(true);
     m_vila.setInterval(400);
     connect(&m_vila, &QTimer::timeout, this, [this] {
@@ -335,6 +337,7 @@ bool Filmlistvy::sök_från(int start)
     constexpr int k_händelseintervall = 256;
     const quint64 denna = ++m_sökning;
     const QString text = txtsök->text();
+    const QStringMatcher matchare(text, Qt::CaseInsensitive);
     int hittad = -1;
     start = std::max(start, 0);
     for (int r = start; r < modell->radantal(); ++r) {
@@ -343,7 +346,7 @@ bool Filmlistvy::sök_från(int start)
             if (m_sökning != denna || !txtsök)
                 return false;
         }
-        if (modell->matchar(r, text)) {
+        if (modell->matchar(r, matchare)) {
             hittad = r;
             break;
         }

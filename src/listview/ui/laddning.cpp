@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
@@ -115,6 +116,8 @@ void fyll_filmlista()
         modell.avsluta_fyllning();
     };
 
+    QElapsedTimer förlopp;
+    förlopp.start();
     for (qint32 i = 0; i < antal; ++i) {
         QCoreApplication::processEvents();
         if (app().avbryt_begärt) {
@@ -189,8 +192,11 @@ void fyll_filmlista()
             }
         }
 
-        if (vy.ProgressBar)
-            vy.ProgressBar->setValue(vy.ProgressBar->value() + 1);
+        // The bar moves by one per entry; it is redrawn a few times a second.
+        if (vy.ProgressBar && (förlopp.elapsed() >= 40 || i + 1 == antal)) {
+            vy.ProgressBar->setValue(i + 1);
+            förlopp.restart();
+        }
     }
 
     lämna_rader();

@@ -197,12 +197,15 @@ TEST_F(Laddning, AvbrytOchLås)
     // "avbryt" after two volumes: No lets it go on, Yes stops it.
     svar().svara(ui::Svar::Nej);
     svar().svara(ui::Svar::Ja);
-    int klick = 0;
+    // The load lets events run once before each volume: tick n comes before
+    // volume n, after n - 1 volumes were read.
+    int klick = 0, tick = 0;
     QTimer t;
     QObject::connect(&t, &QTimer::timeout, [&] {
         auto& vy = filmlistvy();
-        if (vy.ProgressBar->value() == 1 && klick == 0) { ++klick; vy.cmdavbryt->click(); }
-        if (vy.ProgressBar->value() == 2 && klick == 1) {
+        ++tick;
+        if (tick == 2 && klick == 0) { ++klick; vy.cmdavbryt->click(); }
+        if (tick == 3 && klick == 1) {
             ++klick;
             // A second load cannot start inside the running one.
             Module1::ladda_filmlista();

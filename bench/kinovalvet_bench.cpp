@@ -1,0 +1,221 @@
+// Measures the main list on a large generated film list: the floor (reading
+// every volume file's bytes), the full load in detailed and in simple mode
+// through the list view's own load, a sort by a column click, the quick search
+// for a text in the last rows, and the peak resident memory.
+//
+//   kinovalvet-bench [--smoke] [--volymer N] [--filmer M]
+#include "core/app.h"
+#include "core/textfil.h"
+#include "core/volympost.h"
+#include "listview/filmlistdata.h"
+#include "listview/ui/filmlistvy.h"
+#include "listview/ui/laddning.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+// A small deterministic generator, so every run lists the same films.
+struct Slump {
+    quint64 s = 0x2545F4914F6CDD1DULL;
+    quint32 nästa()
+    {
+        s ^= s << 13;
+        s ^= s >> 7;
+        s ^= s << 17;
+        return quint32(s >> 11);
+    }
+    int under(int n) { return int(nästa() % quint32(n)); }
+    template <class T, size_t N> const T& välj(const T (&a)[N]) { return a[under(int(N))]; }
+};
+
+const char* const k_ord[] = {"Sjön", "Den", "Tysta", "Natten", "Över", "Staden", "Älven", "Skogen", "Hämnd",
+                             "Kärlek", "Resan", "Mörkret", "Sista", "Sommaren", "Vintern", "Ön", "Brodern",
+                             "Jakten", "Hjärtat", "Kusten", "Vägen", "Spegeln", "Flykten", "Drömmen"};
+const char* const k_kategorier[] = {"Drama", "Komedi", "Thriller", "Skräck", "Äventyr", "Dokumentär", "Västern",
+                                    "Krig", "Musikal", "Science fiction", "Animerat", "Romantik"};
+const char* const k_länder[] = {"Sverige", "USA", "Frankrike", "Storbritannien", "Danmark", "Norge", "Italien"};
+const char* const k_språk[] = {"Svenska", "Engelska", "Franska", "Danska", "Norska", "Italienska"};
+const char* const k_studior[] = {"Nordisk Film", "Svensk Filmindustri", "Sandrews", "Europa Film", "Paramount"};
+
+QString titel(Slump& r)
+{
+    QString t = QString::fromUtf8(r.välj(k_ord));
+    const int n = 1 + r.under(4);
+    for (int i = 0; i < n; ++i)
+        t += u' ' + QString::fromUtf8(r.välj(k_ord)).toLower();
+    return t;
+}
+
+void skapa_filmlista(const QString& mapp, int volymer, int filmer_per_volym)
+{
+    QDir().mkpath(mapp);
+    Slump r;
+    for (int nr = 1; nr <= volymer; ++nr) {
+        volympost v;
+        Module1::töm_volympost(v);
+        v.arkivnr = QStringLiteral("A-%1").arg(nr);
+        v.filmantal = qint16(filmer_per_volym);
+        v.bandtid = QStringLiteral("240");
+        v.ledigtid = QString::number(r.under(60));
+        v.filmformat = r.under(2) ? QStringLiteral("VHS") : QStringLiteral("DVD");
+        v.kostnad = QString::number(49 + r.under(150));
+        v.köpfilm = Värde::tal(r.under(3) == 0 ? -1 : 0);
+        if (r.under(50) == 0) {
+            v.utlånad = -1;
+            v.utlånad_till = QStringLiteral("Åsa Öberg");
+            v.utlånaddatum = QStringLiteral("2024-03-01");
+            v.utlånad_återlämning = QStringLiteral("2024-04-01");
+        }
+        for (int j = 0; j < filmer_per_volym; ++j) {
+            filmpost& f = v.film[j];
+            f.filmtitel = titel(r);
+            f.orginaltitel = r.under(3) == 0 ? titel(r) : QString();
+            f.skådespelare = QStringLiteral("Anna Ström, Björn Ågren, Cecilia Lövgren");
+            f.regissör = QStringLiteral("Göran Näslund");
+            f.kategori = QString::fromUtf8(r.välj(k_kategorier));
+            f.kategori2 = QString::fromUtf8(r.välj(k_kategorier));
+            f.betyg = qint16(r.under(7) - 1);
+            f.år = QString::number(1930 + r.under(95));
+            f.filmtid = QString::number(70 + r.under(110));
+            f.hastighet = qint16(r.under(3) - 1);
+            f.ljud = QStringLiteral("Stereo");
+            f.bildformat = QStringLiteral("16:9");
+            f.seddatum = QStringLiteral("2023-%1-%2").arg(1 + r.under(12), 2, 10, QLatin1Char('0')).arg(1 + r.under(28), 2, 10, QLatin1Char('0'));
+            f.köpdatum = QStringLiteral("2019-06-15");
+            f.nyckelord = QStringLiteral("sommar, skärgård, vänskap");
+            f.studio = QString::fromUtf8(r.välj(k_studior));
+            f.land = QString::fromUtf8(r.välj(k_länder));
+            f.textspråk = QString::fromUtf8(r.välj(k_språk));
+            f.dialogspråk = QString::fromUtf8(r.välj(k_språk));
+            f.övrigt = QStringLiteral("En lång anteckning om filmen, var den köptes och vad som hände.");
+            f.videokvalitet = QStringLiteral("Bra");
+            f.åldersgräns = QStringLiteral("15 år");
+            f.färgfilm = QStringLiteral("Färg");
+            f.artikelnr = QStringLiteral("SE-%1").arg(nr * 100 + j);
+            if (r.under(4) == 0)
+                f.bildsökväg1 = QStringLiteral("bild%1_%2.jpg").arg(nr).arg(j);
+        }
+        if (nr == volymer)
+            v.film[filmer_per_volym - 1].filmtitel = QStringLiteral("Allra sista filmen i listan");
+        QFile fil(mapp + volymfilnamn(nr));
+        if (!fil.open(QIODevice::WriteOnly) || fil.write(textfil::koda(Module3::volymfil_innehåll(v))) < 0) {
+            std::fprintf(stderr, "kan inte skriva %s\n", qPrintable(fil.fileName()));
+            std::exit(2);
+        }
+    }
+}
+
+double topp_minne_mb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& rad : f.readAll().split('\n'))
+        if (rad.startsWith("VmHWM:"))
+            return rad.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication program(argc, argv);
+    int volymer = 9999, filmer = 5;
+    const QStringList arg = program.arguments();
+    if (arg.contains(QStringLiteral("--smoke")))
+        volymer = 200;
+    if (int i = int(arg.indexOf(QStringLiteral("--volymer"))); i > 0 && i + 1 < arg.size())
+        volymer = qBound(1, arg[i + 1].toInt(), 9999);
+    if (int i = int(arg.indexOf(QStringLiteral("--filmer"))); i > 0 && i + 1 < arg.size())
+        filmer = qBound(1, arg[i + 1].toInt(), 20);
+
+    QTemporaryDir tmp;
+    if (!tmp.isValid())
+        return 2;
+    const QString programmapp = tmp.path() + QStringLiteral("/prog/");
+    QDir().mkpath(programmapp);
+    qputenv("KINOVALVET_HOME", programmapp.toUtf8());
+    qputenv("XDG_DATA_HOME", (tmp.path() + QStringLiteral("/xdg")).toUtf8());
+    Applikation::ny_instans(programmapp);
+    const QString mapp = programmapp + QStringLiteral("Filmer/Standard/");
+    skapa_filmlista(mapp, volymer, filmer);
+    app().aktuell_filmlistmapp = mapp;
+    app().inställningar.listläge = 2;
+    std::printf("film list: %d volumes x %d films\n", volymer, filmer);
+
+    // (a) The floor: every volume file's bytes.
+    QElapsedTimer t;
+    t.start();
+    qint64 bytes = 0;
+    const QStringList filer = QDir(mapp).entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name);
+    for (const QString& namn : filer) {
+        QFile f(mapp + namn);
+        if (f.open(QIODevice::ReadOnly))
+            bytes += f.readAll().size();
+    }
+    const double golv = ms(t);
+    std::printf("floor_read_bytes: %.1f ms (%lld files, %.1f MB)\n", golv, qlonglong(filer.size()),
+                double(bytes) / (1024.0 * 1024.0));
+
+    Filmlistvy& vy = filmlistvy();
+    vy.resize(1000, 700);
+    vy.show();
+    QCoreApplication::processEvents();
+    // Sorted by title, ascending, as after a click on the title header.
+    vy.modell->sätt_sortering(3, Qt::AscendingOrder, true);
+
+    // (b) The full load in detailed mode.
+    t.restart();
+    Module1::ladda_filmlista();
+    const double detaljerad = ms(t);
+    const int rader = vy.modell->radantal();
+    std::printf("load_detailed: %.1f ms (%d rows) ratio %.2f\n", detaljerad, rader, detaljerad / golv);
+    if (rader != volymer * filmer) {
+        std::fprintf(stderr, "expected %d rows, got %d\n", volymer * filmer, rader);
+        return 1;
+    }
+
+    // A sort by a column click (the category column).
+    t.restart();
+    vy.filmlista2_ColumnClick(5);
+    const double sortering = ms(t);
+    std::printf("sort_click: %.1f ms ratio %.2f\n", sortering, sortering / golv);
+
+    // (d) The quick search for a text that only the last rows hold.
+    vy.filmlista2_ColumnClick(0);  // back in volume order: the text sits in the last rows
+    t.restart();
+    vy.txtsök->setText(QStringLiteral("ALLRA SISTA"));
+    const double sök = ms(t);
+    const int hittad = vy.vald_rad();
+    std::printf("quick_search: %.1f ms ratio %.2f (row %d of %d)\n", sök, sök / golv, hittad, rader);
+    if (hittad < rader - filmer) {
+        std::fprintf(stderr, "quick search found row %d\n", hittad);
+        return 1;
+    }
+
+    // (c) Simple mode.
+    t.restart();
+    vy.välj_listläge(1);
+    const double enkel = ms(t);
+    std::printf("load_simple: %.1f ms (%d rows) ratio %.2f\n", enkel, vy.modell->radantal(), enkel / golv);
+
+    // (e) Peak resident memory.
+    std::printf("peak_rss: %.1f MB\n", topp_minne_mb());
+    std::printf("ratio_detailed=%.2f\n", detaljerad / golv);
+    std::fflush(stdout);
+    app().stäng_alla();
+    return 0;
+}
