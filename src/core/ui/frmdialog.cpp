@@ -118,18 +118,18 @@ void Mapplista::refresh()
 // ---------------------------------------------------------------------------
 // File list
 
-Fillista::Fillista(QWidget* parent) : QListWidget(parent)
+Fillistruta::Fillistruta(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-void Fillista::setPath(const QString& mapp)
+void Fillistruta::setPath(const QString& mapp)
 {
     m_path = mappform(mapp);
     refresh();
 }
 
-bool Fillista::setPattern(const QString& mönster)
+bool Fillistruta::setPattern(const QString& mönster)
 {
     const QString m = mönster.trimmed();
     if (m.isEmpty() || m.contains(u'/') || m.contains(u'\\'))
@@ -139,7 +139,7 @@ bool Fillista::setPattern(const QString& mönster)
     return true;
 }
 
-void Fillista::refresh()
+void Fillistruta::refresh()
 {
     clear();
     if (m_path.isEmpty())
@@ -153,13 +153,13 @@ void Fillista::refresh()
     setCurrentRow(-1);
 }
 
-QString Fillista::fileName() const
+QString Fillistruta::fileName() const
 {
     const auto valda = selectedItems();
     return valda.isEmpty() ? QString() : valda.first()->text();
 }
 
-bool Fillista::välj(const QString& namn)
+bool Fillistruta::välj(const QString& namn)
 {
     for (int i = 0; i < count(); ++i)
         if (item(i)->text() == namn) {
@@ -206,7 +206,7 @@ frmDialog::frmDialog(QWidget* parent) : QDialog(parent)
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(plats(120, 1200, 2895, 3465));
 
-    File1 = new Fillista(this);
+    File1 = new Fillistruta(this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(plats(3120, 720, 3375, 3990));
 

@@ -36,10 +36,10 @@ private:
 };
 
 // The file list: the ordinary files of one folder that match the pattern.
-class Fillista : public QListWidget {
+class Fillistruta : public QListWidget {
     Q_OBJECT
 public:
-    explicit Fillista(QWidget* parent = nullptr);
+    explicit Fillistruta(QWidget* parent = nullptr);
     QString path() const { return m_path; }
     void setPath(const QString& mapp);
     QString pattern() const { return m_pattern; }
@@ -71,7 +71,7 @@ public:
     QComboBox* Drive1 = nullptr;
     QPushButton* cmdnymapp = nullptr;
     Mapplista* Dir1 = nullptr;
-    Fillista* File1 = nullptr;
+    Fillistruta* File1 = nullptr;
     Bildruta* Picture1 = nullptr;
     QLabel* Label1 = nullptr;
     QComboBox* txtpattern = nullptr;

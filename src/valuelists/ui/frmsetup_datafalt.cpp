@@ -59,7 +59,7 @@ QString u8(const char* t) { return QString::fromUtf8(t); }
 
 frmsetup_datafalt::frmsetup_datafalt(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmsetup_datafalt"));
+    setObjectName(QStringLiteral("frmsetup_datafält"));
     setWindowTitle(QStringLiteral("Redigera datafält"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(tw(8340), tw(6600));
