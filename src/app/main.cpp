@@ -4,6 +4,7 @@
 #include "platform/dialogmeddelanden.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <memory>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Kinovalvet"));
     QApplication::setOrganizationName(QStringLiteral("Kinovalvet"));
     app().programmapp = Applikation::standard_programmapp();
+    QDir().mkpath(app().programmapp);  // a first start makes the program folder
     app().sätt_meddelanden(std::make_unique<ui::Dialogmeddelanden>([](const QString& ämne) { openfile::visa_hjälp(ämne); }));
 #ifdef KV_HAR_HUVUDFONSTER
     const int rc = starta_programmet(program);
