@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <array>
+#include <cstring>
 
 namespace textfil {
 namespace {
@@ -25,6 +26,21 @@ int till_1252(char16_t c)
         if (k_80_9F[i] == c)
             return 0x80 + i;
     return -1;
+}
+
+bool bara_ascii(const char* p, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 ord;
+        memcpy(&ord, p + i, 8);
+        if (ord & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            return false;
+    return true;
 }
 
 bool giltig_utf8_med_hög_byte(const QByteArray& b)
@@ -59,17 +75,26 @@ bool giltig_utf8_med_hög_byte(const QByteArray& b)
 
 QString avkoda_1252(const QByteArray& bytes)
 {
+    static const auto tabell = [] {
+        std::array<char16_t, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[c] = c >= 0x80 && c < 0xA0 ? k_80_9F[c - 0x80] : char16_t(c);
+        return t;
+    }();
     QString s(bytes.size(), Qt::Uninitialized);
-    QChar* ut = s.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        ut[i] = QChar(c >= 0x80 && c < 0xA0 ? k_80_9F[c - 0x80] : char16_t(c));
-    }
+    char16_t* ut = reinterpret_cast<char16_t*>(s.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        ut[i] = tabell[in[i]];
     return s;
 }
 
 QString avkoda(const QByteArray& bytes, Kodning* kodning)
 {
+    if (bara_ascii(bytes.constData(), bytes.size())) {
+        if (kodning) *kodning = Kodning::Windows1252;
+        return QString::fromLatin1(bytes);
+    }
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         if (kodning) *kodning = Kodning::Utf8;
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
@@ -102,12 +127,21 @@ QByteArray koda_1252(const QString& text)
 
 QByteArray koda(const QString& text, Kodning* kodning)
 {
-    if (ryms_i_1252(text)) {
-        if (kodning) *kodning = Kodning::Windows1252;
-        return koda_1252(text);
+    // One pass: Windows-1252 until a character it cannot hold turns up.
+    QByteArray b(text.size(), Qt::Uninitialized);
+    char* ut = b.data();
+    const QChar* in = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = in[i].unicode();
+        const int v = c < 0x80 ? c : till_1252(c);
+        if (v < 0) {
+            if (kodning) *kodning = Kodning::Utf8;
+            return text.toUtf8();
+        }
+        ut[i] = char(v);
     }
-    if (kodning) *kodning = Kodning::Utf8;
-    return text.toUtf8();
+    if (kodning) *kodning = Kodning::Windows1252;
+    return b;
 }
 
 Fel läsfel(const QString& sökväg)
@@ -123,7 +157,7 @@ Fel läsfel(const QString& sökväg)
 QString läs(const QString& sökväg)
 {
     QFile f(sökväg);
-    if (QFileInfo(sökväg).isDir() || !f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly))  // also refuses a folder
         throw läsfel(sökväg);
     return avkoda(f.readAll());
 }

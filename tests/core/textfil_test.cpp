@@ -91,4 +91,5 @@ TEST_F(Textfil, LäsningAvSaknadFilGer53Eller76)
 {
     try { textfil::läs(sökväg("finnsinte.txt")); FAIL(); } catch (const Fel& f) { EXPECT_EQ(f.nummer, 53); }
     try { textfil::läs(sökväg("ingen/mapp.txt")); FAIL(); } catch (const Fel& f) { EXPECT_EQ(f.nummer, 76); }
+    try { textfil::läs(m_programmapp); FAIL(); } catch (const Fel& f) { EXPECT_EQ(f.nummer, 75); }
 }
