@@ -8,6 +8,6 @@ bygg="${KV_BUILD_DIR:-build}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$bygg" --output-on-failure -j"$(nproc)" --timeout 300
 for b in "$bygg"/bench/kinovalvet-*; do
-  [ -x "$b" ] && "$b" --smoke
+  if [ -f "$b" ] && [ -x "$b" ]; then "$b" --smoke; fi
 done
 exit 0
