@@ -1,4 +1,5 @@
 #include "filmlistor.h"
+#include "core/timglas.h"
 #include "app.h"
 #include "backup.h"
 #include "felruta.h"
@@ -16,14 +17,6 @@
 
 namespace filmlistor {
 namespace {
-
-// The hourglass pointer while a command works.
-struct Timglas {
-    Timglas() { if (kopplingar().timglas) kopplingar().timglas(true); }
-    ~Timglas() { if (kopplingar().timglas) kopplingar().timglas(false); }
-    Timglas(const Timglas&) = delete;
-    Timglas& operator=(const Timglas&) = delete;
-};
 
 bool före(const QString& a, const QString& b)
 {

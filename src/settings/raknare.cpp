@@ -1,4 +1,5 @@
 #include "raknare.h"
+#include "core/timglas.h"
 
 #include "core/app.h"
 #include "core/kopplingar.h"
@@ -40,15 +41,6 @@ int filmantal(const QString& sökväg)
     }
 }
 
-struct Timglas {
-    Timglas() { sätt(true); }
-    ~Timglas() { sätt(false); }
-    static void sätt(bool på)
-    {
-        if (kopplingar().timglas)
-            kopplingar().timglas(på);
-    }
-};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "filmlista_egenskaper.h"
+#include "core/timglas.h"
 #include "fonster.h"
 #include "openfile.h"
 #include "valj_fil.h"
@@ -40,10 +41,6 @@ QStringList filmlistnamn()
     return namn;
 }
 
-struct Timglas {
-    Timglas() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Timglas() { QApplication::restoreOverrideCursor(); }
-};
 
 void färga(QLineEdit* fält)
 {

@@ -1,4 +1,5 @@
 #include "laddning.h"
+#include "core/timglas.h"
 #include "filmlistvy.h"
 
 #include "core/app.h"
@@ -25,22 +26,6 @@
 using namespace listview;
 
 namespace {
-
-// The hourglass for the whole application while it lives (or until släpp()).
-class Timglas {
-public:
-    Timglas() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Timglas() { släpp(); }
-    void släpp()
-    {
-        if (m_på)
-            QApplication::restoreOverrideCursor();
-        m_på = false;
-    }
-
-private:
-    bool m_på = true;
-};
 
 bool tre_siffror(const QString& t)
 {

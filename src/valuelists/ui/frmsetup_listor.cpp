@@ -1,4 +1,5 @@
 #include "frmsetup_listor.h"
+#include "core/timglas.h"
 
 #include "core/app.h"
 #include "core/felruta.h"
@@ -37,19 +38,6 @@ ui::Meddelanden& mb() { return app().meddelanden(); }
 const QString k_saknas = QStringLiteral(
     "Inställningsfiler saknas! Spara dina listor genom att klicka på knappen ''OK/Spara'', och försök igen!");
 
-// The hourglass pointer for the length of a block.
-struct Timglas {
-    Timglas() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Timglas() { släpp(); }
-    // The normal pointer again, before a message.
-    void släpp()
-    {
-        if (m_på)
-            QApplication::restoreOverrideCursor();
-        m_på = false;
-    }
-    bool m_på = true;
-};
 
 // The current film list's name: the last part of its folder.
 QString filmlistans_namn()
