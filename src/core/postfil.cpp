@@ -84,7 +84,7 @@ QString Postläsare::läs_text()
     return nästa().text;
 }
 
-qint64 Postläsare::heltal(qint64 min, qint64 max)
+double Postläsare::nästa_tal()
 {
     const Rått r = nästa();
     if (!r.citerad) {
@@ -94,6 +94,12 @@ qint64 Postläsare::heltal(qint64 min, qint64 max)
     double d = 0;
     if (!tolka_tal(r.text, &d))
         throw Fel(Fel::TypFel);
+    return d;
+}
+
+qint64 Postläsare::heltal(qint64 min, qint64 max)
+{
+    const double d = nästa_tal();
     const double avrundat = std::nearbyint(d);  // half to even, as the runtime does
     if (avrundat < double(min) || avrundat > double(max))
         throw Fel(Fel::Spill);
@@ -112,15 +118,7 @@ qint32 Postläsare::läs_int32()
 
 double Postläsare::läs_tal()
 {
-    const Rått r = nästa();
-    if (!r.citerad) {
-        if (r.text.isEmpty() || r.text == k_falskt) return 0;
-        if (r.text == k_sant) return -1;
-    }
-    double d = 0;
-    if (!tolka_tal(r.text, &d))
-        throw Fel(Fel::TypFel);
-    return d;
+    return nästa_tal();
 }
 
 bool Postläsare::läs_sanning()

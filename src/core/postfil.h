@@ -41,6 +41,7 @@ public:
 private:
     struct Rått { QString text; bool citerad = false; };
     Rått nästa();
+    double nästa_tal();  // a bare empty value or #FALSE# is 0, #TRUE# -1
     qint64 heltal(qint64 min, qint64 max);
 
     QString m_text;
