@@ -42,40 +42,47 @@ bool Postläsare::slut() const { return m_pos >= m_text.size(); }
 
 Postläsare::Rått Postläsare::nästa()
 {
+    const QChar* t = m_text.constData();  // read-only: no detach check per character
     const qsizetype n = m_text.size();
     if (m_pos >= n)
         throw Fel(Fel::EfterFilslut);
-    while (m_pos < n && är_blank(m_text[m_pos]))
-        ++m_pos;
+    qsizetype p = m_pos;
+    while (p < n && är_blank(t[p]))
+        ++p;
     Rått r;
-    if (m_pos < n && m_text[m_pos] == u'"') {
-        const qsizetype slutcitat = m_text.indexOf(u'"', m_pos + 1);
-        const qsizetype stopp = slutcitat < 0 ? n : slutcitat;
-        r.text = m_text.mid(m_pos + 1, stopp - m_pos - 1);
+    if (p < n && t[p] == u'"') {
+        qsizetype slut = p + 1;
+        while (slut < n && t[slut] != u'"')
+            ++slut;
+        if (slut > p + 1)
+            r.text = QString(t + p + 1, slut - p - 1);
         r.citerad = true;
-        m_pos = slutcitat < 0 ? n : slutcitat + 1;
+        p = slut < n ? slut + 1 : n;
         // Anything after the closing quote up to the delimiter is dropped.
-        while (m_pos < n && m_text[m_pos] != u',' && !är_radslut(m_text[m_pos]))
-            ++m_pos;
+        while (p < n && t[p] != u',' && !är_radslut(t[p]))
+            ++p;
     } else {
-        const qsizetype start = m_pos;
-        while (m_pos < n && m_text[m_pos] != u',' && !är_radslut(m_text[m_pos]))
-            ++m_pos;
-        r.text = m_text.mid(start, m_pos - start);
-        while (!r.text.isEmpty() && är_blank(r.text.back()))
-            r.text.chop(1);
+        const qsizetype start = p;
+        while (p < n && t[p] != u',' && !är_radslut(t[p]))
+            ++p;
+        qsizetype slut = p;
+        while (slut > start && är_blank(t[slut - 1]))
+            --slut;
+        if (slut > start)
+            r.text = QString(t + start, slut - start);
     }
     // Consume the delimiter: a comma, or one line end (CR LF, LF or CR).
-    if (m_pos < n) {
-        if (m_text[m_pos] == u',') {
-            ++m_pos;
-        } else if (m_text[m_pos] == u'\r') {
-            ++m_pos;
-            if (m_pos < n && m_text[m_pos] == u'\n') ++m_pos;
-        } else if (m_text[m_pos] == u'\n') {
-            ++m_pos;
+    if (p < n) {
+        if (t[p] == u',') {
+            ++p;
+        } else if (t[p] == u'\r') {
+            ++p;
+            if (p < n && t[p] == u'\n') ++p;
+        } else if (t[p] == u'\n') {
+            ++p;
         }
     }
+    m_pos = p;
     return r;
 }
 
