@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QUrl>
@@ -34,18 +33,6 @@ bool skriv_ut(const QString& sökväg, QPrinter& skrivare)
         return false;
     dok.print(&skrivare);
     return true;
-}
-
-bool skriv_ut_med_dialog(const QString& sökväg, QWidget* ägare)
-{
-    if (!QFileInfo::exists(sökväg))
-        return false;
-    QPrinter p;
-    QPrintDialog dialog(&p, ägare);
-    dialog.setWindowTitle(QStringLiteral("Skriv ut"));
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    return skriv_ut(sökväg, p);
 }
 
 bool skriv_ut_pdf(const QString& sökväg, const QString& pdf)

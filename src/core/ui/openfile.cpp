@@ -7,6 +7,8 @@
 #include "platform/skrivare.h"
 
 #include <QDir>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QFileInfo>
 
 namespace openfile {
@@ -79,7 +81,12 @@ void skriv_ut_fil(const QString& sökväg, QWidget* ägare)
         app().meddelanden().msgbox(QStringLiteral("Sökvägen saknas!") + u'\n' + sökväg, ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
-    skrivare::skriv_ut_med_dialog(sökväg, ägare);
+    QPrinter skrivaren;
+    QPrintDialog dialog(&skrivaren, ägare);
+    dialog.setObjectName(QStringLiteral("Skriv ut"));
+    dialog.setWindowTitle(QStringLiteral("Skriv ut"));
+    if (app().meddelanden().kör_modalt(dialog) == QDialog::Accepted)
+        skrivare::skriv_ut(sökväg, skrivaren);
 }
 
 void radera_fil(const QString& sökväg)

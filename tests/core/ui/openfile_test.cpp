@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTextBrowser>
 
 class Openfile : public Testmiljo {
@@ -135,4 +137,28 @@ TEST_F(Openfile, UtskriftTillPdf)
     const QByteArray b = läs_fil("ut.pdf");
     EXPECT_TRUE(b.startsWith("%PDF"));
     EXPECT_FALSE(skrivare::skriv_ut_pdf(sökväg("saknas.html"), sökväg("x.pdf")));
+}
+
+TEST_F(Openfile, SkrivUtFilGårGenomUtskriftsdialogen)
+{
+    skriv_fil("lista.txt", "Volym 0001\r\nNosferatu\r\n");
+    const QString pdf = sökväg("lista.pdf");
+    svar().hantera([&](QDialog& d) {
+        // Accepting copies the dialog's choices into the printer; the test's
+        // own choice (a PDF file) comes after.
+        d.accept();
+        auto& p = *static_cast<QPrintDialog&>(d).printer();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+    });
+    openfile::skriv_ut_fil(sökväg("lista.txt"));
+    EXPECT_TRUE(läs_fil("lista.pdf").startsWith("%PDF"));
+    // Cancelling the dialog prints nothing; a missing file never reaches it.
+    QFile::remove(pdf);
+    svar().hantera([](QDialog& d) { d.reject(); });
+    openfile::skriv_ut_fil(sökväg("lista.txt"));
+    EXPECT_FALSE(QFile::exists(pdf));
+    openfile::skriv_ut_fil(sökväg("saknas.txt"));
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Sökvägen saknas!\n") + sökväg("saknas.txt"));
+    EXPECT_EQ(svar().modala, (QStringList{QStringLiteral("Skriv ut"), QStringLiteral("Skriv ut")}));
 }
