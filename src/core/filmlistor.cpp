@@ -116,7 +116,9 @@ QString aktuellt_namn()
 
 bool giltigt_namn(const QString& namn)
 {
-    if (namn.isEmpty() || namn.startsWith(u'.') || namn.contains(QStringLiteral("..")))
+    // With no separator in it, a name can only lead out of Filmer as "." or "..",
+    // which the leading dot already refuses; "Del 1..3" is an ordinary name.
+    if (namn.isEmpty() || namn.startsWith(u'.'))
         return false;
     for (const QChar c : namn)
         if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
@@ -310,6 +312,7 @@ void radera()
             if (!QDir(filmermapp()).rmdir(namn))
                 throw Fel(Fel::SokvagsAtkomst);
         } catch (const Fel& fel) {
+            t.släpp();
             const QString felrad = QStringLiteral("[%1] - %2").arg(fel.nummer).arg(fel.beskrivning);
             QString text;
             if (fel.nummer == Fel::SokvagsAtkomst)
@@ -384,6 +387,7 @@ void lås_upp()
                 }
             }
         } catch (const Fel& fel) {
+            t.släpp();
             Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då filmlistan skulle låsas upp!"),
                                         QStringLiteral("Filmlista, lås upp"));
             return;
@@ -413,6 +417,7 @@ std::optional<QStringList> innehåll()
             }
         }
     } catch (const Fel& fel) {
+        t.släpp();
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QStringLiteral("Filmlista, innehåll"));
         return std::nullopt;
     }

@@ -69,7 +69,7 @@ QString filmlistmapp(const QString& namn);
 QString aktuellt_namn();
 
 // A name that can be a film list: one folder name, not empty, without "/", "\",
-// "..", a leading "." or control characters.
+// a leading "." (so never "." or "..") or control characters.
 bool giltigt_namn(const QString& namn);
 // Whether a folder or file of that name lies in Filmer, letter case ignored.
 bool finns_i_filmer(const QString& namn);

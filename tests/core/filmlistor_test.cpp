@@ -157,6 +157,12 @@ TEST_F(Filmlistor_, NyFilmlista)
     EXPECT_EQ(svar().frågade[0].fråga, QStringLiteral("Ange namnet för den nya filmlistan."));
     EXPECT_EQ(svar().frågade[0].titel, QStringLiteral("Namn"));
     EXPECT_TRUE(svar().visade.isEmpty());
+
+    // Two dots inside a name are no way out of Filmer.
+    svar().skriv(QStringLiteral("Del 1..3"));
+    filmlistor::ny();
+    EXPECT_TRUE(finns("Filmer/Del 1..3"));
+    EXPECT_TRUE(svar().visade.isEmpty());
 }
 
 TEST_F(Filmlistor_, NyFilmlistaVägras)

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 Bildruta::Bildruta(QWidget* parent) : QWidget(parent)
 {
@@ -73,6 +74,8 @@ void Bildruta::paintEvent(QPaintEvent*)
         p.drawImage(0, 0, m_bild);
     if (!m_yta.isNull())
         p.drawImage(0, 0, m_yta);
+    if (kant)
+        qDrawShadePanel(&p, rect(), palette(), true, 1);
 }
 
 void Bildruta::resizeEvent(QResizeEvent* e)

@@ -28,6 +28,8 @@ public:
     // Font and text colour for drawn text.
     QFont ritfont;
     QColor ritfärg = Qt::black;
+    // A sunken edge around the box, so an empty box still shows where it is.
+    bool kant = false;
 
     // What has been drawn (for tests and printing).
     const QImage& yta() const { return m_yta; }

@@ -295,14 +295,20 @@ void frmfilmlista_egenskaper::txtmapp_Change() { färga(txtmapp); }
 
 void frmfilmlista_egenskaper::txtmapp2_Change() { färga(txtmapp2); }
 
+// A folder chosen in the folder dialog replaces the text; cancelling it keeps the
+// text as it was (the field is emptied by hand for the default folder).
 void frmfilmlista_egenskaper::cmdbläddra_Click()
 {
-    txtmapp->setText(openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp")));
+    const QString mapp = openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp"));
+    if (!mapp.isEmpty())
+        txtmapp->setText(mapp);
 }
 
 void frmfilmlista_egenskaper::cmdbläddra2_Click()
 {
-    txtmapp2->setText(openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp")));
+    const QString mapp = openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp"));
+    if (!mapp.isEmpty())
+        txtmapp2->setText(mapp);
 }
 
 bool frmfilmlista_egenskaper::spara_bildmapp(QLineEdit* fält, const QString& listmapp, const QString& skapaplats)

@@ -215,6 +215,7 @@ frmDialog::frmDialog(QWidget* parent) : QDialog(parent)
     Picture1->setGeometry(plats(6600, 720, 3255, 3975));
     Picture1->setCursor(Qt::PointingHandCursor);
     Picture1->setAutoFillBackground(true);
+    Picture1->kant = true;
 
     Label1 = new QLabel(QStringLiteral("Filtyper:"), this);
     Label1->move(px(120), px(4800));
@@ -337,6 +338,7 @@ void frmDialog::Form_Load()
         txtpattern->addItems({k_bildmönster, QStringLiteral("*.wav;*.mid;*.mp3"), QStringLiteral("*.mov;*.mpg;*.avi"),
                               QStringLiteral("*.txt;*.doc"), QStringLiteral("*.*")});
         txtpattern->setCurrentIndex(0);
+        txtpattern->lineEdit()->setCursorPosition(0);  // the start of a long pattern shows
         File1->setPattern(k_bildmönster);
     } catch (...) {
     }
@@ -383,6 +385,7 @@ void frmDialog::ställ_in(const QString& mönster, bool förhandsvisning, bool e
 {
     if (!mönster.isEmpty()) {
         txtpattern->setEditText(mönster);
+        txtpattern->lineEdit()->setCursorPosition(0);
         File1->setPattern(mönster);
     }
     if (!förhandsvisning) {

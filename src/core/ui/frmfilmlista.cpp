@@ -1,4 +1,5 @@
 #include "frmfilmlista.h"
+#include "filmlista_egenskaper.h"
 #include "fonster.h"
 #include "openfile.h"
 #include "core/app.h"
@@ -271,8 +272,7 @@ void frmfilmlista::cmduppdatera_Click() { filmlistor::uppdatera(); }
 
 void frmfilmlista::cmdegenskaper_Click()
 {
-    if (kopplingar().visa_filmlista_egenskaper)
-        kopplingar().visa_filmlista_egenskaper(this);
+    frmfilmlista_egenskaper::visa(this);
     // Coming back from the properties window activates this window again.
     Form_Activate();
 }
@@ -349,6 +349,7 @@ void koppla()
     };
     k.radera_fil = [](const QString& sökväg) { openfile::radera_fil(sökväg); };
     k.öppna_fil = [](const QString& adress) { openfile::öppna_fil(adress); };
+    k.visa_filmlista_egenskaper = [](QWidget* ägare) { frmfilmlista_egenskaper::visa(ägare); };
 }
 
 } // namespace core

@@ -89,7 +89,7 @@ inline const QString k_hjälp_filmlista = QStringLiteral("Lägg till/Ta bort fil
 
 namespace core {
 // Installs what the core windows provide through the table of hooks: the film
-// lists (names, selected entry, the chooser at start-up), the hourglass pointer,
-// deleting and opening files for plain logic.
+// lists (names, selected entry, the chooser at start-up), the list properties
+// window, the hourglass pointer, deleting and opening files for plain logic.
 void koppla();
 } // namespace core

@@ -154,7 +154,7 @@ TEST_F(Egenskaper, SparaPersonlistaOchBläddra)
     auto& f = fönster();
     f.opt[1]->click();
     f.combopersonlista->setCurrentIndex(1);  // Skådisar
-    // The browse button's folder dialog: a folder, then cancel empties the field.
+    // The browse button's folder dialog: a folder, then cancel keeps the field.
     svar().hantera([&](QDialog& d) {
         auto& dlg = dynamic_cast<frmDialog&>(d);
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Välj Mapp"));
@@ -167,7 +167,7 @@ TEST_F(Egenskaper, SparaPersonlistaOchBläddra)
     EXPECT_EQ(läs_fil("Pers/Skådisar/egenskaper.ini"), crlf({("\"" + sökväg("bilder/") + "\"").toUtf8().constData()}));
     EXPECT_FALSE(QFile::exists(sökväg("Pers/Skådisar/egenskaper_personnamn.ini")));
     f.cmdbläddra2->click();  // unscripted: cancelled
-    EXPECT_TRUE(f.txtmapp2->text().isEmpty());
+    EXPECT_EQ(f.txtmapp2->text(), sökväg("bilder/"));
 
     // A person folder that cannot be created names the person page's place.
     f.txtmapp2->setText(sökväg("saknas/djup/"));
