@@ -110,10 +110,16 @@ void påslagen(const Värde& v, bool& fält)
 }
 
 // The first of two options when the value equals True (#TRUE# or -1).
+// A value that converts to nothing leaves the options as they were.
 void första_om_sant(const Värde& v, bool& fält)
 {
-    const auto d = som_tal(v);
-    fält = d && *d == -1;
+    if (v.typ == Värde::Typ::Text
+        && (v.rå.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || v.rå == QLatin1String("#TRUE#"))) {
+        fält = true;
+        return;
+    }
+    if (const auto d = som_tal(v)) fält = *d == -1;
+    else if (const auto b = som_sanning(v)) fält = false;
 }
 
 QString formatera(float f)

@@ -159,6 +159,7 @@ TEST_F(Setupfil, KortaOchUddaFiler)
              r[12] = QStringLiteral("17");  // bakgrundsfärg
              r[1] = QStringLiteral("-1");   // uppstart
              r[11] = QStringLiteral("\"abc\"");  // fettext
+             r[19] = QStringLiteral("\"abc\"");  // nummerbetyg: no truth value, the option stays
          },
          true, [](inställningspost&) {}},
         {"tal som text och sanning som tal",

@@ -1,5 +1,6 @@
 #include "frmsetuptab.h"
 
+#include "kolumnvy.h"
 #include "listutseende_ui.h"
 #include "settings/knapprad.h"
 #include "settings/listutseende.h"
@@ -16,6 +17,7 @@
 #include "platform/skal.h"
 #include "platform/twips.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -27,6 +29,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -159,6 +162,36 @@ QStringList filmlistnamn(int* valt)
     }
     if (valt) *valt = vald.isEmpty() ? -1 : int(namn.indexOf(vald));
     return namn;
+}
+
+// The main list takes the list look. The list view may install its own way;
+// otherwise the list whose header is registered for the columns gets it here.
+QAbstractItemView* huvudlistans_vy()
+{
+    QHeaderView* h = Module2::huvudlista();
+    return h ? qobject_cast<QAbstractItemView*>(h->parentWidget()) : nullptr;
+}
+
+void huvudlista_ta_utseende(bool kolumnbredd)
+{
+    if (auto& f = kopplingar().huvudlista_ta_utseende) {
+        f(kolumnbredd);
+        return;
+    }
+    QAbstractItemView* vy = huvudlistans_vy();
+    if (!vy) return;
+    listutseende::ge_teckensnitt_och_färger(vy);
+    // Every column to its contents, then the column choice again.
+    if (kolumnbredd) Module2::fixa_valda_kolumner();
+}
+
+void huvudlista_bakgrundsbild(const QString& sökväg)
+{
+    if (auto& f = kopplingar().huvudlista_bakgrundsbild) {
+        f(sökväg);
+        return;
+    }
+    if (QAbstractItemView* vy = huvudlistans_vy()) listutseende::sätt_bakgrundsbild(vy, sökväg);
 }
 
 } // namespace
@@ -864,6 +897,10 @@ void frmsetupTab::spara_till_post()
 
 QString frmsetupTab::startlista_att_spara()
 {
+    // The start list in force is the record's: the start-up may have replaced it
+    // (a command-line argument, a list chosen for a missing one) after the
+    // window was loaded.
+    lbluppstart_lista->setText(app().inställningar.uppstart_lista);
     välj_startlista_i_listan();
     if (combofilmlista->currentIndex() < 0) return lbluppstart_lista->text();
     return combofilmlista->currentText();
@@ -1113,22 +1150,21 @@ void frmsetupTab::Command6_Click()
 
 void frmsetupTab::tillämpa_huvudlistans_bakgrund(bool tom_tar_bort)
 {
-    auto& k = kopplingar();
     const QString val = combobakgrundsbild->currentText();
     if (val.isEmpty()) {
-        if (tom_tar_bort && k.huvudlista_bakgrundsbild) k.huvudlista_bakgrundsbild(QString());
+        if (tom_tar_bort) huvudlista_bakgrundsbild(QString());
         return;
     }
     const QString sökväg = listutseende::bakgrundsbild_sökväg(val);
     if (!QFileInfo(sökväg).isFile()) return;
-    if (k.huvudlista_bakgrundsbild) k.huvudlista_bakgrundsbild(sökväg);
+    huvudlista_bakgrundsbild(sökväg);
 }
 
 void frmsetupTab::Command7_Click()
 {
     auto& k = kopplingar();
     steg([&] { if (k.visa_huvudlista) k.visa_huvudlista(false); });
-    steg([&] { if (k.huvudlista_ta_utseende) k.huvudlista_ta_utseende(true); });
+    steg([&] { huvudlista_ta_utseende(true); });
     steg([&] { if (k.visa_huvudlista) k.visa_huvudlista(true); });
     steg([&] { tillämpa_huvudlistans_bakgrund(false); });
 }
@@ -1286,7 +1322,7 @@ void frmsetupTab::Command1_Click()
         }
         cmdknapprad_verkställ_Click();
         if (k.visa_huvudlista) k.visa_huvudlista(false);
-        if (k.huvudlista_ta_utseende) k.huvudlista_ta_utseende(false);
+        huvudlista_ta_utseende(false);
         if (k.visa_statuspaneler) k.visa_statuspaneler(chkstatusbardatum->isChecked(), chkstatusbartid->isChecked());
         tillämpa_huvudlistans_bakgrund(true);
         if (k.visa_huvudlista) k.visa_huvudlista(true);

@@ -2,6 +2,7 @@
 #include "settings/ui/frmsetup_alla.h"
 #include "settings/ui/frmsetuptab.h"
 #include "settings/ui/installningar.h"
+#include "settings/ui/kolumnvy.h"
 #include "settings/ui/listutseende_ui.h"
 #include "core/kopplingar.h"
 #include "testmiljo.h"
@@ -18,6 +19,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QToolButton>
+#include <QHeaderView>
+#include <QImage>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTreeWidget>
 
 class Inställningsfönster : public Testmiljo {
@@ -135,6 +140,59 @@ TEST_F(Inställningsfönster, StartlistanTasÖverAvOK)
         EXPECT_GE(f.combofilmlista->findText(QStringLiteral("Nya")), 0);
         EXPECT_EQ(f.combofilmlista->currentText(), QStringLiteral("Standard"));
     });
+}
+
+TEST_F(Inställningsfönster, StartlistanSomStartenValdeSparasVidAvslut)
+{
+    // The start-up replaces the start list after the window has been loaded (a
+    // command-line argument): that list is saved, also when the window was
+    // never opened.
+    setupfil::skriv(sökväg("setup.ini"), inställningspost{});
+    ASSERT_TRUE(settings::läs_inställningar());
+    app().inställningar.uppstart_lista = QStringLiteral("Barn");
+    ASSERT_TRUE(settings::spara_inställningar());
+    inställningspost läst;
+    ASSERT_TRUE(setupfil::läs(sökväg("setup.ini"), läst));
+    EXPECT_EQ(läst.uppstart_lista, QStringLiteral("Barn"));
+
+    // A start list that no longer exists: the entry the choice shows is saved.
+    app().inställningar.uppstart_lista = QStringLiteral("Borttagen");
+    ASSERT_TRUE(settings::spara_inställningar());
+    ASSERT_TRUE(setupfil::läs(sökväg("setup.ini"), läst));
+    EXPECT_EQ(läst.uppstart_lista, QStringLiteral("Barn"));
+}
+
+TEST_F(Inställningsfönster, UtseendetNårHuvudlistanSomHarRegistreratSinRubrik)
+{
+    // Without hooks of its own the list whose header is registered for the
+    // columns takes the look on Verkställ and OK.
+    kopplingar().huvudlista_ta_utseende = nullptr;
+    kopplingar().huvudlista_bakgrundsbild = nullptr;
+    QStandardItemModel modell(1, 28);
+    QTableView lista;
+    lista.setModel(&modell);
+    Module2::registrera_huvudlista(lista.horizontalHeader());
+    QImage bild(4, 4, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    ASSERT_TRUE(bild.save(sökväg("tapet.jpg")));
+    öppna([&](frmsetupTab& f) {
+        f.comboteckensize->setCurrentIndex(2);
+        f.Combobakgrundsfärg->setCurrentIndex(3);  // Grön
+        EXPECT_NE(lista.font().pointSizeF(), 12.0);
+        f.Command7->click();
+        EXPECT_EQ(lista.font().pointSizeF(), 12.0);
+        EXPECT_EQ(lista.palette().color(QPalette::Base), QColor(0, 128, 0));
+        // The unchosen columns are hidden again after the columns were sized.
+        EXPECT_TRUE(lista.horizontalHeader()->isSectionHidden(1));
+        EXPECT_FALSE(lista.horizontalHeader()->isSectionHidden(3));
+        f.combobakgrundsbild->setEditText(QStringLiteral("tapet.jpg"));
+        f.Command7->click();
+        EXPECT_FALSE(lista.palette().brush(QPalette::Base).texture().isNull());
+        f.combobakgrundsbild->setEditText(QString());
+        f.Command1_Click();
+    });
+    EXPECT_TRUE(lista.palette().brush(QPalette::Base).texture().isNull());
+    Module2::registrera_huvudlista(nullptr);
 }
 
 TEST_F(Inställningsfönster, KnappradensValVerkställsOchSparas)
