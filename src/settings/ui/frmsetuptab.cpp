@@ -35,6 +35,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -106,6 +108,45 @@ QString fälttitel(int n)
 }
 
 int tw(double twips) { return twips::till_pixlar(twips); }
+
+// The small icons at the top of the pages Program, Filmfönstret, Kopiering and
+// Utseende (the last one a font and a colour icon).
+QList<QPixmap> sidikoner(int sida)
+{
+    const QStyle* s = QApplication::style();
+    auto std = [s](QStyle::StandardPixmap p) { return s->standardIcon(p).pixmap(24, 24); };
+    switch (sida) {
+    case 0: return {std(QStyle::SP_ComputerIcon)};
+    case 2: return {std(QStyle::SP_FileDialogContentsView)};
+    case 3: return {std(QStyle::SP_FileDialogDetailedView)};
+    case 4: {
+        QPixmap typsnitt(24, 24);
+        typsnitt.fill(Qt::transparent);
+        {
+            QPainter p(&typsnitt);
+            QFont f = QApplication::font();
+            f.setBold(true);
+            f.setPixelSize(16);
+            p.setFont(f);
+            p.setPen(Qt::black);
+            p.drawText(typsnitt.rect(), Qt::AlignCenter, QStringLiteral("Aa"));
+        }
+        QPixmap färger(24, 24);
+        färger.fill(Qt::transparent);
+        {
+            QPainter p(&färger);
+            p.fillRect(2, 2, 10, 10, QColor(255, 0, 0));
+            p.fillRect(12, 2, 10, 10, QColor(0, 128, 0));
+            p.fillRect(2, 12, 10, 10, QColor(0, 0, 255));
+            p.fillRect(12, 12, 10, 10, QColor(255, 255, 0));
+            p.setPen(Qt::black);
+            p.drawRect(2, 2, 19, 19);
+        }
+        return {typsnitt, färger};
+    }
+    }
+    return {};
+}
 
 QLabel* rubriklabel(const char* text)
 {
@@ -240,7 +281,14 @@ void frmsetupTab::bygg_fönstret()
         f->setFrameShape(QFrame::NoFrame);
         auto* v = new QVBoxLayout(f);
         v->setContentsMargins(0, 0, 0, 0);
-        v->addWidget(rubriklabel(k_sidor[i].text));
+        auto* topp = new QHBoxLayout;
+        topp->addWidget(rubriklabel(k_sidor[i].text), 1);
+        for (const QPixmap& ikon : sidikoner(i)) {
+            auto* l = new QLabel;
+            l->setPixmap(ikon);
+            topp->addWidget(l, 0, Qt::AlignTop);
+        }
+        v->addLayout(topp);
         auto* stapel = new QFrame;
         stapel->setFixedHeight(3);
         stapel->setAutoFillBackground(true);

@@ -7,18 +7,13 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace {
-
-void plats(QWidget* w, int vänster, int topp, int bredd, int höjd)
-{
-    w->setGeometry(twips::till_pixlar(vänster), twips::till_pixlar(topp), twips::till_pixlar(bredd),
-                   twips::till_pixlar(höjd));
-}
 
 void fyll(QListWidget* lista, int antal, QString (*etikett)(int))
 {
@@ -45,30 +40,45 @@ frmsetup_inforuta::frmsetup_inforuta(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmsetup_inforuta"));
     setWindowTitle(QStringLiteral("Redigera inforutan"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twips::till_pixlar(4860), twips::till_pixlar(4800));
 
+    // The controls keep the places of the window's design (the two lists at the
+    // left, OK and Avbryt at the top right, the marking buttons at the bottom
+    // right); layouts let them grow with the desktop's font.
+    auto* yttre = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Här bestämmer du vad som ska visas i inforutan (under filmlistan). Dina "
                                        "inställningar är unika för varje filmlista."),
                         this);
     Label1->setWordWrap(true);
-    plats(Label1, 120, 120, 4695, 495);
+    yttre->addWidget(Label1);
+    auto* mitten = new QHBoxLayout;
+    yttre->addLayout(mitten, 1);
+    auto* listor = new QVBoxLayout;
     list1 = new QListWidget(this);
-    plats(list1, 120, 720, 3255, 1635);
+    list1->setMinimumSize(twips::till_pixlar(3255), twips::till_pixlar(1635));
     list2 = new QListWidget(this);
-    plats(list2, 120, 2400, 3255, 2310);
+    list2->setMinimumSize(twips::till_pixlar(3255), twips::till_pixlar(2310));
+    listor->addWidget(list1);
+    listor->addWidget(list2);
+    mitten->addLayout(listor, 1);
+    auto* knappar = new QVBoxLayout;
     cmdok = new QPushButton(QStringLiteral("OK"), this);
-    plats(cmdok, 3480, 720, 1335, 375);
     cmdavbryt = new QPushButton(QStringLiteral("Avbryt"), this);
     QFont fet = cmdavbryt->font();
     fet.setBold(true);
     cmdavbryt->setFont(fet);
-    plats(cmdavbryt, 3480, 1200, 1335, 375);
     cmdmarkera1 = new QPushButton(QStringLiteral("Markera alla"), this);
-    plats(cmdmarkera1, 3480, 3840, 1335, 375);
     cmdmarkera2 = new QPushButton(QStringLiteral("Avmarkera alla"), this);
-    plats(cmdmarkera2, 3480, 4320, 1335, 375);
+    for (auto* b : {cmdok, cmdavbryt, cmdmarkera1, cmdmarkera2}) {
+        b->setMinimumSize(twips::till_pixlar(1335), twips::till_pixlar(375));
+        b->setAutoDefault(false);
+    }
+    knappar->addWidget(cmdok);
+    knappar->addWidget(cmdavbryt);
+    knappar->addStretch();
+    knappar->addWidget(cmdmarkera1);
+    knappar->addWidget(cmdmarkera2);
+    mitten->addLayout(knappar);
     chkuppdatera = new QCheckBox(QStringLiteral("chk uppdatera"), this);
-    plats(chkuppdatera, 3480, 2520, 1455, 255);
     chkuppdatera->setVisible(false);
 
     connect(cmdok, &QPushButton::clicked, this, &frmsetup_inforuta::cmdok_Click);
@@ -85,9 +95,14 @@ frmsetup_inforuta::frmsetup_inforuta(QWidget* parent) : QDialog(parent)
 
 void frmsetup_inforuta::Form_Load()
 {
-    Module1::centrera_fönster(this);
     setWindowIcon(QApplication::windowIcon());
     fixa_listinforuta();
+    // Every item in view without scrolling; the design size, or more when the
+    // desktop's font needs it.
+    for (QListWidget* l : {list1, list2})
+        l->setMinimumHeight(qMax(l->minimumHeight(), l->sizeHintForRow(0) * l->count() + 2 * l->frameWidth() + 4));
+    setFixedSize(sizeHint().expandedTo(QSize(twips::till_pixlar(4860), twips::till_pixlar(4800))));
+    Module1::centrera_fönster(this);
     chkuppdatera->setChecked(true);
 }
 
@@ -113,7 +128,12 @@ void frmsetup_inforuta::showEvent(QShowEvent* e)
 
 void frmsetup_inforuta::Form_Activate()
 {
-    fixa_datafält();
+    try {
+        fixa_datafält();
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då fält uppdaterades baserat på datafältinställningarna!"),
+                                    QString());
+    }
     visa(app().del<Inforuteval>().post);
 }
 

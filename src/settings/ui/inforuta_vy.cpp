@@ -59,6 +59,7 @@ Bildram::Bildram(QWidget* parent) : QFrame(parent)
     for (int i = 0; i < 3; ++i) {
         bildpic[i] = new Bildruta(this);
         bildpic[i]->setObjectName(QStringLiteral("bildpic%1").arg(i));
+        bildpic[i]->kant = true;  // an empty thumbnail still shows its place
         bildpic[i]->setFixedSize(twips::till_pixlar(k_bildbredd_twips), twips::till_pixlar(k_bildhöjd_twips));
         connect(bildpic[i], &Bildruta::musnedtryck, this,
                 [this, i](Qt::MouseButton, Qt::KeyboardModifiers t) { bildpic_MouseDown(i, t); });

@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -20,12 +21,6 @@
 #include <QToolButton>
 
 namespace {
-
-void plats(QWidget* w, int vänster, int topp, int bredd, int höjd)
-{
-    w->setGeometry(twips::till_pixlar(vänster), twips::till_pixlar(topp), twips::till_pixlar(bredd),
-                   twips::till_pixlar(höjd));
-}
 
 void visa_huvudlista(bool synlig)
 {
@@ -40,71 +35,108 @@ frmsetup_kolumner::frmsetup_kolumner(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmsetup_kolumner"));
     setWindowTitle(QStringLiteral("Redigera kolumner"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twips::till_pixlar(6330), twips::till_pixlar(6090));
 
+    // The controls keep the places of the window's design: the column list at the
+    // left, the buttons and tips at the right, the presets at the bottom right.
+    // Layouts let them grow with the desktop's font so no text is cut off.
+    auto* yttre = new QVBoxLayout(this);
     Label25 = new QLabel(QStringLiteral("I detaljerat läge kan filmlistan bli lite väl stökig. Välj bort de kolumner "
                                         "du inte vill ha med i detaljerat läge. Du kan spara dina inställningar i "
                                         "listan nedan, och snabbt välja inställning från huvudfönstret."),
                          this);
     Label25->setWordWrap(true);
-    plats(Label25, 120, 120, 6135, 645);
+    yttre->addWidget(Label25);
     Label24 = new QFrame(this);
     Label24->setFrameShape(QFrame::Box);
     Label24->setAutoFillBackground(true);
     Label24->setPalette(QPalette(QApplication::palette().color(QPalette::Highlight)));
-    plats(Label24, 120, 840, 6135, 75);
+    Label24->setFixedHeight(qMax(5, twips::till_pixlar(75)));
+    yttre->addWidget(Label24);
 
+    auto* mitten = new QHBoxLayout;
+    yttre->addLayout(mitten, 1);
     listkolumn = new QListWidget(this);
-    plats(listkolumn, 120, 960, 3015, 5010);
+    listkolumn->setMinimumSize(twips::till_pixlar(3015), twips::till_pixlar(5010));
+    mitten->addWidget(listkolumn, 1);
+
+    auto* höger = new QVBoxLayout;
+    mitten->addLayout(höger);
+    auto* övre = new QHBoxLayout;
+    höger->addLayout(övre);
+
+    auto* knappar = new QVBoxLayout;
     cmdkolumn_markeraalla = new QPushButton(QStringLiteral("Markera alla"), this);
-    plats(cmdkolumn_markeraalla, 3240, 960, 1335, 335);
     cmdkolumn_avmarkeraalla = new QPushButton(QStringLiteral("Avmarkera alla"), this);
-    plats(cmdkolumn_avmarkeraalla, 3240, 1320, 1335, 335);
     cmdverkställ = new QPushButton(QStringLiteral("Verkställ"), this);
-    plats(cmdverkställ, 3240, 1800, 1335, 335);
+    for (auto* b : {cmdkolumn_markeraalla, cmdkolumn_avmarkeraalla, cmdverkställ})
+        b->setMinimumWidth(twips::till_pixlar(1335));
+    knappar->addWidget(cmdkolumn_markeraalla);
+    knappar->addWidget(cmdkolumn_avmarkeraalla);
+    knappar->addSpacing(twips::till_pixlar(120));
+    knappar->addWidget(cmdverkställ);
+    knappar->addStretch();
+    övre->addLayout(knappar);
+
+    auto* stängdel = new QVBoxLayout;
     cmdstäng = new QPushButton(QStringLiteral("&Stäng"), this);
     QFont fet = cmdstäng->font();
     fet.setBold(true);
     cmdstäng->setFont(fet);
-    plats(cmdstäng, 4800, 960, 1335, 375);
+    cmdstäng->setMinimumSize(twips::till_pixlar(1335), twips::till_pixlar(375));
+    stängdel->addWidget(cmdstäng);
 
     auto* hjälpruta = new QFrame(this);
     hjälpruta->setAutoFillBackground(true);
     hjälpruta->setPalette(QPalette(QColor(0x00, 0xC0, 0xC0)));
-    plats(hjälpruta, 4800, 1440, 1335, 375);
+    auto* hjälprad = new QHBoxLayout(hjälpruta);
+    hjälprad->setContentsMargins(4, 2, 2, 2);
     Label4 = new QLabel(QStringLiteral("Hjälp ->"), hjälpruta);
     Label4->setFont(fet);
     Label4->setStyleSheet(QStringLiteral("color: #0000C0;"));
-    Label4->setGeometry(4, 0, twips::till_pixlar(1335) - 30, twips::till_pixlar(375));
     cmdhelp = new QToolButton(hjälpruta);
     cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     cmdhelp->setToolTip(QStringLiteral("Hjälp"));
-    cmdhelp->setGeometry(twips::till_pixlar(1335) - 26, 1, 24, twips::till_pixlar(375) - 2);
+    hjälprad->addWidget(Label4, 1);
+    hjälprad->addWidget(cmdhelp);
+    stängdel->addWidget(hjälpruta);
 
     auto* tipsram = new QGroupBox(this);
-    plats(tipsram, 4800, 1920, 1335, 1215);
+    auto* tipsrad = new QVBoxLayout(tipsram);
     Label1 = new QLabel(QStringLiteral("Tips: Kolumn inställningarna är unika för varje filmlista."), tipsram);
     Label1->setWordWrap(true);
-    Label1->setGeometry(6, 6, twips::till_pixlar(1335) - 12, twips::till_pixlar(1215) - 12);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    tipsrad->addWidget(Label1);
+    stängdel->addWidget(tipsram);
+    stängdel->addStretch();
+    övre->addLayout(stängdel);
+    höger->addStretch();
 
     Label2 = new QFrame(this);
-    Label2->setFrameShape(QFrame::Box);
-    plats(Label2, 3240, 3720, 2895, 45);
+    Label2->setFrameShape(QFrame::HLine);
+    Label2->setFrameShadow(QFrame::Sunken);
+    höger->addWidget(Label2);
+    auto* förval = new QHBoxLayout;
     cmdkolumn_spara1 = new QPushButton(QStringLiteral("Spara"), this);
-    plats(cmdkolumn_spara1, 3240, 3840, 615, 335);
     cmdkolumn_spara = new QPushButton(QStringLiteral("Spara som..."), this);
-    plats(cmdkolumn_spara, 3960, 3840, 1095, 335);
     cmdkolumn_radera = new QPushButton(QStringLiteral("Ta bort..."), this);
-    plats(cmdkolumn_radera, 5160, 3840, 855, 335);
+    förval->addWidget(cmdkolumn_spara1);
+    förval->addWidget(cmdkolumn_spara);
+    förval->addWidget(cmdkolumn_radera);
+    höger->addLayout(förval);
     combokolumner = new QComboBox(this);
     combokolumner->setEditable(false);
-    plats(combokolumner, 3240, 4200, 2895, 315);
+    höger->addWidget(combokolumner);
 
     auto* tipsram2 = new QGroupBox(this);
-    plats(tipsram2, 3240, 4560, 2895, 1455);
+    auto* tipsrad2 = new QVBoxLayout(tipsram2);
     Label3 = new QLabel(tipsram2);
     Label3->setWordWrap(true);
-    Label3->setGeometry(6, 6, twips::till_pixlar(2895) - 12, twips::till_pixlar(1455) - 12);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    tipsrad2->addWidget(Label3);
+    höger->addWidget(tipsram2);
+
+    for (auto* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
 
     connect(cmdkolumn_markeraalla, &QPushButton::clicked, this, &frmsetup_kolumner::cmdkolumn_markeraalla_Click);
     connect(cmdkolumn_avmarkeraalla, &QPushButton::clicked, this, &frmsetup_kolumner::cmdkolumn_avmarkeraalla_Click);
@@ -126,7 +158,6 @@ frmsetup_kolumner::frmsetup_kolumner(QWidget* parent) : QDialog(parent)
 void frmsetup_kolumner::Form_Load()
 {
     setWindowIcon(QApplication::windowIcon());
-    Module1::centrera_fönster(this);
     Label3->setText(QStringLiteral("Tips: Namnge den inställning du vill ska laddas vid uppstart, så att den hamnar "
                                    "först i listan (bokstavsordning).\nT.ex. ''1. Min standardinställning''"));
     m_fyller = true;
@@ -137,6 +168,12 @@ void frmsetup_kolumner::Form_Load()
         rad->setCheckState(Qt::Unchecked);
     }
     m_fyller = false;
+    // All 28 rows in view; the design size, or more when the desktop's font
+    // needs it.
+    listkolumn->setMinimumHeight(qMax(listkolumn->minimumHeight(),
+                                      listkolumn->sizeHintForRow(0) * listkolumn->count() + 2 * listkolumn->frameWidth() + 4));
+    setFixedSize(sizeHint().expandedTo(QSize(twips::till_pixlar(6330), twips::till_pixlar(6090))));
+    Module1::centrera_fönster(this);
     // The state starts with the default choice; the presets are read per film list.
     visa_tillstånd();
 }
@@ -149,7 +186,13 @@ void frmsetup_kolumner::showEvent(QShowEvent* e)
 
 void frmsetup_kolumner::Form_Activate()
 {
-    fixa_datafält();
+    try {
+        fixa_datafält();
+    } catch (const Fel& fel) {
+        m_fyller = false;
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då fält uppdaterades baserat på datafältinställningarna!"),
+                                    QStringLiteral("Kolumner, datafält"));
+    }
     visa_tillstånd();
 }
 
