@@ -200,7 +200,10 @@ void Datafält::ladda()
     try {
         const QStringList rader = textfil::läs_rader(sökväg);
         // The marker is read as a record value: up to a comma or the line end.
-        Postläsare märke(rader.value(0));
+        // An empty file has no marker to read: a read error, so the defaults.
+        if (rader.isEmpty())
+            throw Fel(Fel::EfterFilslut);
+        Postläsare märke(rader[0]);
         if (märke.slut() || märke.läs_text() != k_datafältmärke)
             return;
         if (rader.size() < 4)

@@ -96,6 +96,11 @@ TEST_F(Datafaltstest, UtanFilEllerAvstängtGerStandard)
     d().sätt_titel(20, QStringLiteral("Genre"));
     d().ladda();  // no file
     EXPECT_EQ(d().post(), datafältspost::standard());
+    // An empty file has no marker to read: a read error, so the defaults too.
+    d().sätt_titel(20, QStringLiteral("Genre"));
+    skriv_fil("Filmer/Standard/setup_datafield.ini", "");
+    d().ladda();
+    EXPECT_EQ(d().post(), datafältspost::standard());
 
     skriv_inställning(ettor(49, "0") , ettor(21), "Arkiv-nr");
     d().ladda();

@@ -5,6 +5,7 @@
 #include "platform/meddelanden.h"
 #include "settings/kolumner.h"
 #include "settings/listutseende.h"
+#include "settings/ui/listutseende_ui.h"
 #include "settings/ui/kolumnvy.h"
 
 #include <QApplication>
@@ -71,6 +72,11 @@ Filmlista2::Filmlista2(QWidget* förälder) : QTableView(förälder)
         if (i.isValid() && selectionModel())
             selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     });
+}
+
+int Filmlista2::sizeHintForColumn(int kolumn) const
+{
+    return QTableView::sizeHintForColumn(kolumn) + (showGrid() ? 0 : 1);
 }
 
 void Filmlista2::sätt_följ_markör(bool på)
@@ -385,24 +391,36 @@ void Filmlistvy::fixa_filmlista()
     const bool synlig = !filmlista2->isHidden();
     filmlista2->hide();
     const inställningspost& s = app().inställningar;
+    listutseende::ge_teckensnitt_och_färger(filmlista2);
+    filmlista2->verticalHeader()->setDefaultSectionSize(filmlista2->fontMetrics().height() + 4);
     // Headers stay movable and rows whole whatever the toggles say.
     filmlista2->horizontalHeader()->setSectionsMovable(true);
     filmlista2->setSelectionBehavior(QAbstractItemView::SelectRows);
     filmlista2->setShowGrid(s.filmlista_gridlines);
     filmlista2->sätt_följ_markör(s.filmlista_trackselect);
+    // A picture file that exists is tiled behind the rows; an empty setting or a
+    // missing file leaves the background as it is.
     const QString bild = listutseende::bakgrundsbild_sökväg(s.bakgrundsbild);
-    if (!bild.isEmpty() && QFileInfo(bild).isFile()) {
-        const QPixmap p(bild);
-        if (!p.isNull()) {
-            // A texture brush tiles the picture behind the rows; the rows paint
-            // no background of their own.
-            QPalette pal = filmlista2->palette();
-            pal.setBrush(QPalette::Base, QBrush(p));
-            filmlista2->setPalette(pal);
-        }
-    }
+    if (!bild.isEmpty() && QFileInfo(bild).isFile() && !QPixmap(bild).isNull())
+        sätt_bakgrundsbild(bild);
     if (synlig)
         filmlista2->show();
+}
+
+void Filmlistvy::ta_utseende(bool kolumnbredd)
+{
+    listutseende::ge_teckensnitt_och_färger(filmlista2);
+    filmlista2->verticalHeader()->setDefaultSectionSize(filmlista2->fontMetrics().height() + 4);
+    if (kolumnbredd) {
+        filmlista2->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+        Module2::fixa_valda_kolumner();
+    }
+    filmlista2->viewport()->update();
+}
+
+void Filmlistvy::sätt_bakgrundsbild(const QString& sökväg)
+{
+    listutseende::sätt_bakgrundsbild(filmlista2, sökväg);
 }
 
 void Filmlistvy::mnufilmlista_gridlines_Click()

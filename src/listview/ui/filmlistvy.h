@@ -43,6 +43,9 @@ public:
     bool följer_markör() const { return m_följ; }
 
 protected:
+    // Widths to contents keep room for a grid line, so turning the grid lines on
+    // cuts no text.
+    int sizeHintForColumn(int kolumn) const override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
 
@@ -91,6 +94,12 @@ public:
     void mnufilmlista_detaljerad_Click();
     void välj_listläge(int läge);
     void fixa_filmlista();
+    // The list look of the settings: font, size, bold and colours; with
+    // `kolumnbredd` every column is then sized to its contents and the column
+    // choice applied again.
+    void ta_utseende(bool kolumnbredd);
+    // Shows the picture tiled behind the rows; the empty path removes it.
+    void sätt_bakgrundsbild(const QString& sökväg);
     void mnufilmlista_gridlines_Click();
     void mnufilmlista_trackselect_Click();
     void mnuupdate_Click();

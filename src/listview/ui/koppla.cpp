@@ -20,6 +20,8 @@ void koppla()
     k.välj_listläge = [](int läge) { filmlistvy().välj_listläge(läge); };
     k.sortera_filmlista = [](int kolumn, int ordning) { filmlistvy().sortera_filmlista(kolumn, ordning); };
     k.fixa_filmlista = [] { filmlistvy().fixa_filmlista(); };
+    k.huvudlista_ta_utseende = [](bool kolumnbredd) { filmlistvy().ta_utseende(kolumnbredd); };
+    k.huvudlista_bakgrundsbild = [](const QString& sökväg) { filmlistvy().sätt_bakgrundsbild(sökväg); };
     k.fyll_sorteringslista = [] { filmlistvy().fyll_sorteringslista(); };
     k.töm_huvudlistan = [] { filmlistvy().modell->töm(); };
     k.visa_huvudlista = [](bool synlig) { filmlistvy().filmlista2->setVisible(synlig); };

@@ -151,6 +151,9 @@ void fyll_filmlista()
                         vy.ProgressBar->hide();
                         vy.visa_avbryt(false);
                         d.meddela_statusrad();
+                        // The conversion reloads the list when it is done: that
+                        // reload must not be refused as a load inside this one.
+                        d.laddar = false;
                         kopplingar().visa_filuppdatering();
                         return;
                     }

@@ -9,6 +9,8 @@
 #include "platform/meddelanden.h"
 #include "platform/twips.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -62,15 +64,11 @@ frmsetup_datafalt::frmsetup_datafalt(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmsetup_datafält"));
     setWindowTitle(QStringLiteral("Redigera datafält"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(tw(8340), tw(6600));
 
     auto* lblsida = new QLabel(QStringLiteral("Välj sida:"), this);
-    lblsida->setGeometry(tw(120), tw(120), tw(1935), tw(255));
     Combo1 = new QListWidget(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(tw(120), tw(400), tw(1935), tw(5200));
     sidor = new QStackedWidget(this);
-    sidor->setGeometry(tw(2160), tw(120), tw(8340 - 2160 - 120), tw(5480));
 
     const auto& titlar = standardtitlar();
     for (int n = 0; n < k_antal_fälttitlar; ++n) {
@@ -219,15 +217,37 @@ frmsetup_datafalt::frmsetup_datafalt(QWidget* parent) : QDialog(parent)
     }
 
     Command3 = new QPushButton(QStringLiteral("Sätt standard..."), this);
-    Command3->setGeometry(tw(2160), tw(5760), tw(1695), tw(375));
     auto* hjälptext = new QLabel(QStringLiteral("Hjälp ->"), this);
-    hjälptext->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); font-weight: bold;"));
-    hjälptext->setGeometry(tw(4200), tw(5820), tw(840), tw(255));
+    hjälptext->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
+    QFont fet = hjälptext->font();
+    fet.setBold(true);
+    hjälptext->setFont(fet);
     cmdhelp = new QPushButton(this);
     cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    cmdhelp->setGeometry(tw(5040), tw(5760), tw(375), tw(375));
     Command4 = new QPushButton(QStringLiteral("&Spara && Stäng"), this);
-    Command4->setGeometry(tw(6240), tw(5760), tw(1935), tw(375));
+
+    // Places: the page list at the left, the pages 2160 twips from the left, the
+    // buttons below, 8340 twips in all. The page list and the page area grow
+    // when the font needs it, so that no page entry and no page is cut off.
+    int listbredd = tw(1935);
+    for (const Sida& s : k_sidor)
+        listbredd = std::max(listbredd, Combo1->fontMetrics().horizontalAdvance(u8(s.listtext))
+                                            + 2 * Combo1->frameWidth() + 12);
+    int sidbredd = tw(8340 - 2160 - 120), sidhöjd = tw(5480);
+    for (QGroupBox* ram : Frame) {
+        sidbredd = std::max(sidbredd, ram->sizeHint().width());
+        sidhöjd = std::max(sidhöjd, ram->sizeHint().height());
+    }
+    const int x0 = tw(120) + listbredd + tw(105);
+    lblsida->setGeometry(tw(120), tw(120), listbredd, tw(255));
+    Combo1->setGeometry(tw(120), tw(400), listbredd, tw(120) + sidhöjd - tw(400));
+    sidor->setGeometry(x0, tw(120), sidbredd, sidhöjd);
+    const int y = tw(120) + sidhöjd + tw(160);
+    Command3->setGeometry(x0, y, tw(1695), tw(375));
+    hjälptext->setGeometry(x0 + tw(2040), y + tw(60), tw(840), tw(255));
+    cmdhelp->setGeometry(x0 + tw(2880), y, tw(375), tw(375));
+    Command4->setGeometry(x0 + sidbredd - tw(1935), y, tw(1935), tw(375));
+    setFixedSize(x0 + sidbredd + tw(120), y + tw(375) + tw(120));
     for (QPushButton* k : {Command3, cmdhelp, Command4})
         k->setAutoDefault(false);
 

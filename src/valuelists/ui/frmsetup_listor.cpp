@@ -22,16 +22,15 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
 int tw(double t) { return twips::till_pixlar(t); }
-
-void placera(QWidget* w, double vänster, double topp, double bredd, double höjd)
-{
-    w->setGeometry(tw(vänster), tw(topp), tw(bredd), tw(höjd));
-}
 
 ui::Meddelanden& mb() { return app().meddelanden(); }
 
@@ -56,13 +55,70 @@ QString överhoppade_text(const valuelists::Skanning& s)
     return QStringLiteral("\n(%1 volymfiler i ett äldre format lästes inte.)").arg(s.överhoppade);
 }
 
-QPushButton* knapp(QWidget* förälder, const QString& text, double v, double t, double b, double h)
-{
-    auto* k = new QPushButton(text, förälder);
-    placera(k, v, t, b, h);
-    k->setAutoDefault(false);
-    return k;
-}
+// The window's controls stand at fixed places measured in twips. The places suit
+// a small dialog font; with a larger font the whole window grows evenly so that
+// no caption is cut off.
+class Platser {
+public:
+    void placera(QWidget* w, double vänster, double topp, double bredd, double höjd)
+    {
+        m_platser.push_back({w, QRectF(vänster, topp, bredd, höjd)});
+        w->setGeometry(tw(vänster), tw(topp), tw(bredd), tw(höjd));
+    }
+
+    // The factor (1 or more) at which every caption fits its control.
+    double skala() const
+    {
+        double s = 1.0;
+        for (const Plats& p : m_platser)
+            s = std::max(s, behov(p.w, QSizeF(tw(p.tw.width()), tw(p.tw.height()))));
+        return std::min(s, 2.0);
+    }
+
+    void ställ_upp(double s) const
+    {
+        for (const Plats& p : m_platser)
+            p.w->setGeometry(tw(p.tw.left() * s), tw(p.tw.top() * s), tw(p.tw.width() * s), tw(p.tw.height() * s));
+    }
+
+private:
+    struct Plats {
+        QWidget* w;
+        QRectF tw;
+    };
+
+    static double behov(QWidget* w, QSizeF plats)
+    {
+        if (plats.width() <= 0 || plats.height() <= 0)
+            return 1.0;
+        const QFontMetrics fm(w->font());
+        auto text = [&](const QString& t) {
+            return fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::TextShowMnemonic, t).size();
+        };
+        QSize krävs;
+        if (auto* k = qobject_cast<QToolButton*>(w); k && k->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) {
+            const QSize t = text(k->text());
+            krävs = QSize(std::max(t.width(), k->iconSize().width()) + 8, t.height() + k->iconSize().height() + 10);
+        } else if (auto* k = qobject_cast<QPushButton*>(w)) {
+            if (k->text().isEmpty())
+                return 1.0;
+            krävs = text(k->text()) + QSize(12, 6);
+            if (!k->icon().isNull())
+                krävs.rwidth() += k->iconSize().width() + 4;
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            const int ruta = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w)
+                             + w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+            krävs = text(c->text()) + QSize(ruta + 4, 0);
+        } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && !l->text().isEmpty()) {
+            krävs = text(l->text());
+        } else {
+            return 1.0;
+        }
+        return std::max(krävs.width() / plats.width(), krävs.height() / plats.height());
+    }
+
+    std::vector<Plats> m_platser;
+};
 
 } // namespace
 
@@ -71,7 +127,14 @@ frmsetup_listor::frmsetup_listor(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmsetup_listor"));
     setWindowTitle(QStringLiteral("Listor"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(tw(6675), tw(6315));
+    Platser platser;
+    auto placera = [&platser](QWidget* w, double v, double t, double b, double h) { platser.placera(w, v, t, b, h); };
+    auto knapp = [&placera](QWidget* förälder, const QString& text, double v, double t, double b, double h) {
+        auto* k = new QPushButton(text, förälder);
+        placera(k, v, t, b, h);
+        k->setAutoDefault(false);
+        return k;
+    };
 
     Label4 = new QLabel(QStringLiteral("Här kan du själv lägga till och ta bort kategorier till dina listor."), this);
     placera(Label4, 120, 120, 6255, 255);
@@ -111,9 +174,17 @@ frmsetup_listor::frmsetup_listor(QWidget* parent) : QDialog(parent)
     placera(chkallalistor, 120, 4800, 3015, 255);
     chkallalistor->installEventFilter(this);
 
-    cmdkopieralista = knapp(this, QStringLiteral("Kopiera lista"), 120, 5160, 1095, 525);
+    auto bildknapp = [this, &placera](const QString& text, double v, double t, double b, double h) {
+        auto* k = new QToolButton(this);
+        k->setText(text);
+        k->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        k->setIconSize(QSize(16, 16));
+        placera(k, v, t, b, h);
+        return k;
+    };
+    cmdkopieralista = bildknapp(QStringLiteral("Kopiera lista"), 120, 5160, 1095, 525);
     cmdkopieralista->setToolTip(QStringLiteral("Kopiera innehållet i den markerade listan"));
-    cmdklistrainlista = knapp(this, QStringLiteral("Klistra in lista"), 1320, 5160, 1095, 525);
+    cmdklistrainlista = bildknapp(QStringLiteral("Klistra in lista"), 1320, 5160, 1095, 525);
     cmdklistrainlista->setToolTip(QStringLiteral("Klistra in till den markerade listan"));
     cmdklistrainlista->setEnabled(false);
     Label3 = new QFrame(this);
@@ -124,8 +195,11 @@ frmsetup_listor::frmsetup_listor(QWidget* parent) : QDialog(parent)
     Picture1->setStyleSheet(QStringLiteral("background-color: rgb(0, 192, 192);"));
     placera(Picture1, 2280, 5880, 1335, 375);
     Label5 = new QLabel(QStringLiteral("Hjälp ->"), Picture1);
-    Label5->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); font-weight: bold; background: transparent;"));
-    Label5->move(tw(120), tw(45));
+    Label5->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); background: transparent;"));
+    QFont fet_etikett = Label5->font();
+    fet_etikett.setBold(true);
+    Label5->setFont(fet_etikett);
+    placera(Label5, 120, 45, 840, 255);
     cmdhelp = knapp(Picture1, QString(), 960, 0, 330, 330);
     Command2 = knapp(this, QStringLiteral("&Avbryt"), 3720, 5880, 1335, 375);
     QFont fet = Command2->font();
@@ -157,6 +231,17 @@ frmsetup_listor::frmsetup_listor(QWidget* parent) : QDialog(parent)
     Command6->setFont(fet);
     frame_listkontroll->hide();
 
+    // The pictures of the copy, paste and help buttons.
+    cmdkopieralista->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    cmdklistrainlista->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+
+    // The window's size: 6675 twips wide (its construction sets the width) and
+    // 6315 high, grown with the font when a caption would be cut off.
+    m_skala = platser.skala();
+    platser.ställ_upp(m_skala);
+    setFixedSize(tw(6675 * m_skala), tw(6315 * m_skala));
+
     connect(List1, &QListWidget::currentRowChanged, this, [this](int rad) {
         if (rad >= 0)
             List1_Click();
@@ -179,8 +264,8 @@ frmsetup_listor::frmsetup_listor(QWidget* parent) : QDialog(parent)
             chkallalistor_MouseUp();
         }
     });
-    connect(cmdkopieralista, &QPushButton::clicked, this, &frmsetup_listor::cmdkopieralista_Click);
-    connect(cmdklistrainlista, &QPushButton::clicked, this, &frmsetup_listor::cmdklistrainlista_Click);
+    connect(cmdkopieralista, &QToolButton::clicked, this, &frmsetup_listor::cmdkopieralista_Click);
+    connect(cmdklistrainlista, &QToolButton::clicked, this, &frmsetup_listor::cmdklistrainlista_Click);
     connect(cmdhelp, &QPushButton::clicked, this, &frmsetup_listor::cmdhelp_Click);
     connect(Command1, &QPushButton::clicked, this, &frmsetup_listor::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmsetup_listor::Command2_Click);
@@ -195,10 +280,6 @@ frmsetup_listor::frmsetup_listor(QWidget* parent) : QDialog(parent)
 
 void frmsetup_listor::Form_Load()
 {
-    // The pictures of the copy, paste and help buttons.
-    cmdkopieralista->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    cmdklistrainlista->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     Module1::centrera_fönster(this);
     listrutor->setCurrentIndex(0);
     // A window made anew has no copied list.
@@ -263,8 +344,12 @@ void frmsetup_listor::closeEvent(QCloseEvent* e)
 
 bool frmsetup_listor::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == chkallalistor && e->type() == QEvent::MouseButtonRelease)
+    if (o == chkallalistor && e->type() == QEvent::MouseButtonRelease) {
+        // The box handles the release right after this filter; a release that
+        // changes nothing must not leave the mark for a later keyboard change.
         m_mussläpp = true;
+        QTimer::singleShot(0, this, [this] { m_mussläpp = false; });
+    }
     return QDialog::eventFilter(o, e);
 }
 
@@ -550,7 +635,7 @@ valuelists::Framsteg frmsetup_listor::framsteg()
 
 void frmsetup_listor::visa_panel()
 {
-    frame_listkontroll->move(tw(120), 0);
+    frame_listkontroll->move(tw(120 * m_skala), 0);
     frame_listkontroll->raise();
     frame_listkontroll->show();
 }

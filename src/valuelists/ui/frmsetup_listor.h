@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
+class QToolButton;
 
 class frmsetup_listor : public QDialog {
     Q_OBJECT
@@ -42,8 +43,8 @@ public:
     QPushButton* cmdlistkontroll = nullptr;
     QPushButton* cmdlistkontroll2 = nullptr;
     QCheckBox* chkallalistor = nullptr;
-    QPushButton* cmdkopieralista = nullptr;
-    QPushButton* cmdklistrainlista = nullptr;
+    QToolButton* cmdkopieralista = nullptr;    // picture buttons: picture above caption
+    QToolButton* cmdklistrainlista = nullptr;
     QFrame* Label3 = nullptr;
     QFrame* Picture1 = nullptr;
     QLabel* Label5 = nullptr;
@@ -110,6 +111,7 @@ protected:
 private:
     void visa_panel();
     valuelists::Framsteg framsteg();
+    double m_skala = 1.0;  // the window's growth with a large font
     bool m_laddad = false;
     bool m_mussläpp = false;
 };

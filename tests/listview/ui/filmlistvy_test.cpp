@@ -1,3 +1,4 @@
+#include "core/kopplingar.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
 #include "listview/filmlistdata.h"
@@ -178,4 +179,13 @@ TEST_F(Lista, LaglagenOchUtseende)
     app().inställningar.bakgrundsbild = "moln.bmp";
     vy().fixa_filmlista();
     EXPECT_FALSE(vy().filmlista2->palette().brush(QPalette::Base).texture().isNull());
+
+    // The settings window reaches the list through its hooks: the empty path
+    // removes the picture, and the list takes the font of the list look.
+    listview::koppla();
+    kopplingar().huvudlista_bakgrundsbild(QString());
+    EXPECT_TRUE(vy().filmlista2->palette().brush(QPalette::Base).texture().isNull());
+    app().inställningar.fettext = 1;
+    kopplingar().huvudlista_ta_utseende(false);
+    EXPECT_TRUE(vy().filmlista2->font().bold());
 }

@@ -6,6 +6,7 @@
 #include "testmiljo.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -163,6 +164,29 @@ TEST_F(Laddning, ÄldreFormatOchOkäntMärke)
     EXPECT_EQ(svar().visade.size(), 1);  // no new message
 }
 
+TEST_F(Laddning, KonverteringenLaddarOmListan)
+{
+    volym("0001.flm", {"Före"});
+    skriv_fil("Filmer/Standard/0002.flm", "\"Kinovalvet41\"\r\n");
+    volym("0003.flm", {"Efter"});
+    QList<bool> upptagen;
+    QObject::connect(&data(), &Filmlistdata::upptagen_andrad, [&](bool b) { upptagen << b; });
+    // The conversion turns the older file into the current format and reloads the
+    // list from inside the load that opened it.
+    kopplingar().visa_filuppdatering = [&] {
+        volym("0002.flm", {"Konverterad"});
+        data().laddning_uppskjuten = 0;
+        Module1::ladda_filmlista();
+    };
+    Module1::ladda_filmlista();
+    EXPECT_EQ(kolumn(3), QStringList({"Före", "Konverterad", "Efter"}));
+    EXPECT_EQ(data().lblfilmlistainfo, "3 volymer med totalt 3 filmer.");
+    EXPECT_FALSE(data().laddar);
+    ASSERT_FALSE(upptagen.isEmpty());
+    EXPECT_FALSE(upptagen.last());
+    EXPECT_TRUE(svar().visade.isEmpty());
+}
+
 TEST_F(Laddning, Urval)
 {
     volym("0001.flm", {"A1", "A2"});
@@ -200,6 +224,9 @@ TEST_F(Laddning, AvbrytOchLås)
     // The load lets events run once before each volume: tick n comes before
     // volume n, after n - 1 volumes were read.
     int klick = 0, tick = 0;
+    // The list exists and its own pending events have run before the count starts.
+    filmlistvy();
+    QCoreApplication::processEvents();
     QTimer t;
     QObject::connect(&t, &QTimer::timeout, [&] {
         auto& vy = filmlistvy();
