@@ -15,7 +15,8 @@
 #include "core/filmlistor.h"
 #include "core/ui/filmlista_egenskaper.h"
 #include "core/ui/frmfilmlista.h"
-#include "settings/ui/inforuta_vy.h"
+#include "settings/ui/kolumnvy.h"
+#include "settings/ui/listutseende_ui.h"
 #include "valuelists/ui/frmsetup_datafalt.h"
 #include "valuelists/ui/frmsetup_listor.h"
 #include "platform/meddelanden.h"
@@ -127,6 +128,8 @@ const std::vector<Väntande_kommando>& väntande_kommandon()
         {"mnutips", "dagens tips (frmuppstarttips)"},
         {"mnuuppdatera_version", "versionskontrollen (frmuppdatera_version)"},
         {"mnuom", "om-rutan (frmom)"},
+        {"mnuimdbfönster", "internetsökningen (frmimdb)"},
+        {"mnuimdb_perslänk", "personernas internetlänkar (imdb_länkmeny)"},
         {"personbilder", "personramen (laddapersonbilder)"},
         {"imdb", "internetsökningen (frmimdb)"},
     };
@@ -204,6 +207,22 @@ frmmain::frmmain(QWidget* parent) : QMainWindow(parent)
     k.visa_filmlista_egenskaper = [](QWidget* ägare) { frmfilmlista_egenskaper::visa(ägare); };
     Module2::registrera_inforuta(lblInfo, bildframe);
     connect(combofilmlista, &QComboBox::activated, this, [](int index) { filmlistor::välj_filmlista(index); });
+    // The list look of the settings window's OK and "Verkställ", when the list view
+    // does not give it itself.
+    if (!k.huvudlista_ta_utseende) {
+        m_egna_utseendekrokar = true;
+        k.huvudlista_ta_utseende = [this](bool kolumnbredd) {
+            listutseende::ge_teckensnitt_och_färger(filmlista2);
+            if (kolumnbredd) {
+                filmlista2->resizeColumnsToContents();
+                Module2::fixa_valda_kolumner();
+            }
+            filmlista2->viewport()->update();
+        };
+        k.huvudlista_bakgrundsbild = [this](const QString& sökväg) {
+            listutseende::sätt_bakgrundsbild(filmlista2, sökväg);
+        };
+    }
     k.update_mainlista = [this](const QStringList& namn, int valt) {
         const QSignalBlocker b(combokolumnval);
         combokolumnval->clear();
@@ -238,6 +257,10 @@ frmmain::~frmmain()
     k.visa_knapp = nullptr;
     k.visa_statuspaneler = nullptr;
     k.sätt_huvudfönstrets_listhöjd = nullptr;
+    if (m_egna_utseendekrokar) {
+        k.huvudlista_ta_utseende = nullptr;
+        k.huvudlista_bakgrundsbild = nullptr;
+    }
     Module2::registrera_inforuta(nullptr, nullptr);
 }
 
@@ -310,6 +333,7 @@ void frmmain::bygg_kontroller()
         bildpic[i] = bildframe->bildpic[i];
         bildpic[i]->setMinimumSize(0, 0);
         bildpic[i]->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        bildpic[i]->setCursor(Qt::PointingHandCursor);
     }
     lbllänkar = bildframe->lbllänkar;
     namnge(lbllänkar, "lbllänkar");
@@ -551,12 +575,18 @@ void frmmain::bygg_menyer()
 
     // The popup-only menus: built here, never part of the menu bar (their items
     // come with the internet lookups).
+    QMenu* popup[3] = {};
+    int nr = 0;
     for (auto [namn, text] : {std::pair{"mnuimdbmeny", "imdb"}, std::pair{"mnulänkmeny", "länkar"},
                               std::pair{"mnulänkar_pers", "länkar_pers"}}) {
-        auto* popup = new QMenu(L(text), this);
-        popup->setObjectName(L(namn));
-        m_meny.insert(popup->objectName(), popup->menuAction());
+        popup[nr] = new QMenu(L(text), this);
+        popup[nr]->setObjectName(L(namn));
+        m_meny.insert(popup[nr]->objectName(), popup[nr]->menuAction());
+        ++nr;
     }
+    lägg_till(popup[0], L("mnuimdbfönster"), L("Öppna ''Sök på Internet''-fönstret"));
+    lägg_till(popup[0], L("mnuimdbfönsterlinje"), L("-"));
+    lägg_till(popup[2], L("mnuimdb_perslänk"), L("Internet-direktlänk"));
 
     for (const char* namn : {"mnufilmlista_enkel2", "mnufilmlista_detaljerad", "mnufilmlista_gridlines",
                              "mnufilmlista_trackselect", "mnuensurevisible", "mnutoolbarcaption",
@@ -638,8 +668,19 @@ void frmmain::bygg_verktygsrader()
 
 void frmmain::koppla(const QString& namn, void (frmmain::*handler)())
 {
-    if (QAction* a = m_meny.value(namn))
+    QAction* a = m_meny.value(namn);
+    if (!a)
+        return;
+    if (a->isCheckable()) {
+        // A menu tick is the handler's: it inverts or sets the tick itself, so the
+        // tick the menu has just toggled is put back first.
+        connect(a, &QAction::triggered, this, [this, a, handler] {
+            a->setChecked(!a->isChecked());
+            (this->*handler)();
+        });
+    } else {
         connect(a, &QAction::triggered, this, handler);
+    }
 }
 
 void frmmain::koppla_kommandon()

@@ -197,6 +197,9 @@ private:
     void Form_Unload();
     // Sets the ticks the list view owns from the settings.
     void läs_menyval();
+    // The main list's row pictures by the marker choice bildikontyp (0 to 3):
+    // pictures, none, lent.
+    void sätt_radikoner(int bildikontyp);
 
     // Twips geometry: the stored values are the truth; pixels follow.
     void placera(QWidget* w, double left, double top, double width, double height);
@@ -209,6 +212,17 @@ private:
     double Bw(QWidget* w) const { return m_rutor.value(w).width; }
     double Hh(QWidget* w) const { return m_rutor.value(w).height; }
     void ordna_tumnaglar_under();
+    // The bottom of the client area above the status bar, in twips.
+    double ytans_botten() const;
+    // The picture frame beside the list: three thumbnails of this size in one
+    // column, the two links under them and the size handle in the corner.
+    void ordna_bredvid(double bildbredd, double bildhöjd);
+    // The highest thumbnail for which that column still ends above the status bar.
+    double största_bildhöjd_bredvid();
+    // The person frame's height and its three parts: as high as the list, or down
+    // to the status bar when a picture frame beside the list narrows the
+    // information box instead.
+    void ordna_personram();
 
     QAction* lägg_till(QMenu* meny, const QString& namn, const QString& text,
                        const QKeySequence& tangent = {});
@@ -221,6 +235,10 @@ private:
     QHash<const QWidget*, Ruta> m_rutor;
     QMenu* m_bildrammeny = nullptr;
     QMenu* m_backupmeny = nullptr;
+    bool m_egna_utseendekrokar = false;
+    // The thumbnail size of the picture frame beside the list, as last chosen
+    // (width, height in twips); the layout uses less while the window is too low.
+    double m_bredvid_bildbredd = 1500, m_bredvid_bildhöjd = 1725;
     bool m_avslutad = false;
     bool m_i_avslut = false;
 };

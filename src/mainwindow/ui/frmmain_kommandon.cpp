@@ -104,14 +104,13 @@ void frmmain::Toolbar1_ButtonClick(int knapp)
             const double topp = full ? 840 : 480;
             sätt_top(Toolbar2, topp);
             sätt_top(filmlista2, topp);
-            resize_filmlistahöjd();
+            // The row's drop-downs are shown before the layout places the quick
+            // search, so that it keeps clear of the rightmost one; in the half
+            // state the layout hides the quick search itself.
             for (QWidget* w : {static_cast<QWidget*>(combofilmlista), static_cast<QWidget*>(comboladda_sökning),
                                static_cast<QWidget*>(combokolumnval)})
                 w->setVisible(full);
-            if (!full) {
-                txtsök->hide();
-                cmdsöknästa->hide();
-            }
+            resize_filmlistahöjd();
             sätt_top(chkurval, T(Toolbar2) + Hh(Toolbar2) + 50);
             Toolbar1_knappar[25]->setIcon(frmikoner::bild(full ? QStringLiteral("piluppner") : QStringLiteral("pilnerner")));
         });
@@ -287,6 +286,9 @@ void frmmain::StatusBar1_PanelClick(int nr)
                     == ui::Svar::Ja
                 && kopplingar().räkna_volymer_och_filmer)
                 kopplingar().räkna_volymer_och_filmer();
+        } else if (nr == 6 && kopplingar().visa_försenade_lån) {
+            // The overdue reminder opens the list of overdue volumes.
+            kopplingar().visa_försenade_lån();
         }
     });
 }
@@ -357,7 +359,7 @@ void frmmain::mnuavsluta_Click()
             k.spara_html_vid_avslut();
     }
     if (auto* m = filmlistvy().modell)
-        m->removeRows(0, m->rowCount());
+        m->töm();
     backup_automatik();
 
     // The window's state into the settings, then the settings file.

@@ -24,6 +24,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QCheckBox>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double k_steg = 195;
@@ -64,8 +66,14 @@ void frmmain::resize_filmlistahöjd()
     if (!ram)
         sätt_width(lblInfo, listbredd);
 
-    // 6. Picture frame beside the list.
+    // 6. Picture frame beside the list. It starts at the list's top; a column of
+    // thumbnails that would reach under the status bar is made smaller so that
+    // its links and size handle stay within the window.
     if (ram && bredvid) {
+        sätt_top(bildframe, listtopp);
+        const double bh = std::min(m_bredvid_bildhöjd, std::max(300.0, största_bildhöjd_bredvid()));
+        if (bh != Hh(bildpic[0]))
+            ordna_bredvid(bh * m_bredvid_bildbredd / m_bredvid_bildhöjd, bh);
         listbredd = w - t2 - Bw(bildframe) - 140;
         sätt_left(bildframe, listvänster + listbredd);
         sätt_width(lblInfo, listbredd);
@@ -100,6 +108,7 @@ void frmmain::resize_filmlistahöjd()
     }
 
     placera(filmlista2, listvänster, listtopp, listbredd, listhöjd);
+    ordna_personram();
 
     // 9. Quick search at the right end of the row under the toolbar.
     txtsök->hide();
@@ -159,14 +168,18 @@ void frmmain::mnuvisabildram_Click()
     resize_filmlistahöjd();
 }
 
-void frmmain::mnuvisabildram_bredvid_Click()
+double frmmain::ytans_botten() const { return twips::från_pixlar(m_yta->height()); }
+
+double frmmain::största_bildhöjd_bredvid()
 {
-    sätt_bock(QStringLiteral("mnuvisabildram_bredvid"), true);
-    sätt_bock(QStringLiteral("mnuvisabildram_under"), false);
-    app().inställningar.bildram_under = 0;
+    // Frame height: three thumbnails, 60, "Länkar" 300, "Personbilder" and 300.
+    return (ytans_botten() - T(filmlista2) - 660 - höjd_tw(cmdpersonbilder)) / 3;
+}
+
+void frmmain::ordna_bredvid(double bildbredd, double bildhöjd)
+{
     for (int i = 0; i < 3; ++i)
-        placera(bildpic[i], 0, i * 1725.0, 1500, 1725);
-    sätt_top(bildframe, T(filmlista2));
+        placera(bildpic[i], 0, i * bildhöjd, bildbredd, bildhöjd);
     sätt_width(bildframe, Bw(bildpic[0]));
     const double länkar = T(bildpic[2]) + Hh(bildpic[2]) + 60;
     placera(lbllänkar, 20, länkar, bredd_tw(lbllänkar), höjd_tw(lbllänkar));
@@ -174,7 +187,34 @@ void frmmain::mnuvisabildram_bredvid_Click()
     sätt_height(bildframe, T(cmdpersonbilder) + Hh(cmdpersonbilder) + 300);
     placera(labelx, Bw(bildframe) - bredd_tw(labelx), Hh(bildframe) - höjd_tw(labelx), bredd_tw(labelx),
             höjd_tw(labelx));
+}
+
+void frmmain::mnuvisabildram_bredvid_Click()
+{
+    sätt_bock(QStringLiteral("mnuvisabildram_bredvid"), true);
+    sätt_bock(QStringLiteral("mnuvisabildram_under"), false);
+    app().inställningar.bildram_under = 0;
+    sätt_top(bildframe, T(filmlista2));
+    // 1500 x 1725 thumbnails, smaller in the same proportion while the window is
+    // too low for them.
+    m_bredvid_bildbredd = 1500;
+    m_bredvid_bildhöjd = 1725;
+    const double bh = std::clamp(största_bildhöjd_bredvid(), 300.0, 1725.0);
+    ordna_bredvid(bh * 1500 / 1725, bh);
     resize_filmlistahöjd();
+}
+
+void frmmain::ordna_personram()
+{
+    const bool bredvid = !bildframe->isHidden() && bocka(QStringLiteral("mnuvisabildram_bredvid"));
+    const double höjd = std::max(600.0, bredvid ? ytans_botten() - T(persframe) : Hh(filmlista2));
+    const double bredd = Bw(persframe);
+    sätt_height(persframe, höjd);
+    const double lista = std::round(höjd * 0.42);
+    const double merit = std::round(höjd * 0.24);
+    placera(list_personer, 0, 0, bredd, lista);
+    placera(txtmerit, 0, lista + 30, bredd, merit);
+    placera(pic_person, 0, lista + merit + 60, bredd, std::max(0.0, höjd - (lista + merit + 60)));
 }
 
 void frmmain::mnuvisabildram_under_Click()
@@ -232,6 +272,7 @@ void frmmain::lblinfo_KeyUp(int tangent)
     sätt_height(lblInfo, Hh(lblInfo) + d);
     sätt_top(lblInfo, T(lblInfo) - d);
     app().inställningar.inforuta_höjd = float(Hh(lblInfo));
+    ordna_personram();
     if (bocka(QStringLiteral("mnuvisabildram_under"))) {
         sätt_top(bildframe, T(bildframe) - d);
         sätt_height(bildframe, Hh(lblInfo));
@@ -282,9 +323,11 @@ void frmmain::mnutoolbarcaption_Click()
     for (int i = 1; i <= 5; ++i) {
         QAction* a = Toolbar2_knappar[i];
         const QString tag = a->data().toString();
-        a->setText(a->iconText() == tag ? QString() : tag);
-        a->setIconText(a->text());
-        text = text || !a->text().isEmpty();
+        // The caption is the icon text (an action's text falls back on it when empty).
+        const QString rubrik = a->iconText() == tag ? QString() : tag;
+        a->setText(rubrik);
+        a->setIconText(rubrik);
+        text = text || !rubrik.isEmpty();
     }
     Toolbar2->setToolButtonStyle(text ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     sätt_height(Toolbar2, twips::från_pixlar(Toolbar2->sizeHint().height()));
@@ -301,8 +344,11 @@ void frmmain::labelx_MouseDown(Qt::MouseButton knapp)
         d = -k_steg;
     if (d != 0) {
         if (bocka(QStringLiteral("mnuvisabildram_bredvid"))) {
-            // A step that would leave the list or the frame without width is refused.
-            if (Bw(filmlista2) + d <= 0 || Bw(bildframe) - d - 60 <= 0)
+            // A step that would leave the list or the frame without width, or push
+            // the frame's size handle under the status bar, is refused.
+            const double sida = Bw(bildframe) - d - 60;
+            if (Bw(filmlista2) + d <= 0 || sida <= 0
+                || T(bildframe) + 3 * sida + Hh(lbllänkar) + Hh(cmdpersonbilder) + 300 > ytans_botten())
                 return;
             sätt_width(filmlista2, Bw(filmlista2) + d);
             sätt_width(lblInfo, Bw(filmlista2));
@@ -317,6 +363,7 @@ void frmmain::labelx_MouseDown(Qt::MouseButton knapp)
             sätt_top(lbllänkar, T(bildpic[2]) + Hh(bildpic[2]) + 100);
             sätt_top(cmdpersonbilder, T(lbllänkar) + Hh(lbllänkar) + 100);
             sätt_height(bildframe, T(cmdpersonbilder) + Hh(cmdpersonbilder) + 100);
+            m_bredvid_bildbredd = m_bredvid_bildhöjd = sida;
         } else {
             if (Hh(filmlista2) + d <= 0 || Hh(lblInfo) - d - 60 <= 0)
                 return;
@@ -331,5 +378,6 @@ void frmmain::labelx_MouseDown(Qt::MouseButton knapp)
         }
     }
     sätt_left(persframe, Bw(filmlista2));
+    ordna_personram();
     placera(labelx, Bw(bildframe) - Bw(labelx), Hh(bildframe) - Hh(labelx), Bw(labelx), Hh(labelx));
 }

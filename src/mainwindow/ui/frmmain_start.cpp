@@ -18,6 +18,7 @@
 #include "settings/setupfil.h"
 #include "settings/ui/installningar.h"
 #include "settings/ui/inforuta_vy.h"
+#include "settings/ui/listutseende_ui.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -229,6 +230,7 @@ void frmmain::open_setup()
     if (!settings::läs_inställningar()) {
         // No usable settings file: the defaults, Standard in detailed mode.
         s.visa_tips_vid_start = true;
+        försök([&] { sätt_radikoner(0); });
         if (bocka(QStringLiteral("mnuinforuta")))
             lblInfo->show();
         försök([&] { vy.välj_listläge(2); });
@@ -291,6 +293,8 @@ void frmmain::open_setup()
     if (s.combohöjd != 0)
         for (QComboBox* c : {combofilmlista, combosortering, comboladda_sökning})
             Module2::sätt_listhöjd(c, 350);
+    // 10. The row pictures by the marker choice.
+    försök([&] { sätt_radikoner(s.bildikontyp); });
     // 13. A background picture that no longer exists is dropped.
     if (!s.bakgrundsbild.isEmpty()) {
         const QString fil = (s.bakgrundsbild.contains(u'\\') || s.bakgrundsbild.contains(u'/'))
@@ -299,6 +303,9 @@ void frmmain::open_setup()
         if (!QFileInfo(fil).isFile())
             s.bakgrundsbild.clear();
     }
+    // 12. and 14. The list's font and text colour, and its back colour or the
+    // background picture.
+    försök([&] { listutseende::ge_lista(filmlista2); });
     // 15. Date and time panels.
     panel[4]->setVisible(s.statusbardatum != 0);
     panel[5]->setVisible(s.statusbartid != 0);
@@ -361,9 +368,9 @@ void frmmain::välj_startlista()
         app().meddelanden().msgbox(k_saknad_lista_1 + namn + k_saknad_lista_2, ui::Knappar::OK, ui::Ikon::Utrop);
         s.uppstart_lista.clear();
         chooser();
+        // The list chosen there is the start list from now on, in both modes.
         funnen = listnamn(app().aktuell_filmlistmapp);
-        if (!frågeläge || argument)
-            s.uppstart_lista = funnen;
+        s.uppstart_lista = funnen;
     } else if (argument) {
         // An argument naming an existing list is also the start list at exit.
         s.uppstart_lista = funnen;
@@ -412,6 +419,18 @@ void frmmain::tillämpa_knapprad(const QString& flaggor)
         if (i - 1 < delar.size() && delar[i - 1].has_value())
             synlig = *delar[i - 1];
         Toolbar1_knappar[i]->setVisible(synlig);
+    }
+}
+
+void frmmain::sätt_radikoner(int bildikontyp)
+{
+    const QIcon tom = frmikoner::bild(QStringLiteral("bildikon2"));
+    const QIcon person = frmikoner::bild(QStringLiteral("imgperson"));
+    switch (bildikontyp) {
+    case 0: filmlistvy().sätt_ikoner(frmikoner::bild(QStringLiteral("bildikonval0")), tom, person); break;
+    case 1: filmlistvy().sätt_ikoner(frmikoner::bild(QStringLiteral("bildikonval1")), tom, person); break;
+    case 2: filmlistvy().sätt_ikoner(frmikoner::bild(QStringLiteral("filmremsa")), tom, person); break;
+    default: filmlistvy().sätt_ikoner(tom, tom, tom); break;  // "Ingen ikon"
     }
 }
 

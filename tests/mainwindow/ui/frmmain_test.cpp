@@ -6,14 +6,22 @@
 #include "core/kopplingar.h"
 #include "listview/ui/filmlistvy.h"
 #include "settings/setupfil.h"
+#include "platform/twips.h"
+#include <functional>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTableView>
 #include <QProgressBar>
 #include <QToolBar>
 #include "settings/ui/inforuta_vy.h"
+#include "mainwindow/ui/frmstart.h"
+
+#include <QLabel>
+#include <QFrame>
+#include <QComboBox>
 #include <memory>
 
 namespace {
@@ -293,4 +301,112 @@ TEST_F(FrmmainTest, LayoutUtanRamOchInforuta)
     f.lblinfo_KeyUp(109);
     f.lblinfo_KeyUp(109);
     EXPECT_DOUBLE_EQ(f.ruta(f.lblInfo).height, h0 - 195);
+}
+
+TEST_F(FrmmainTest, AvslutTömmerHuvudlistan)
+{
+    frmmain& f = starta();
+    ASSERT_EQ(rader(), 2);
+    f.mnuavsluta_Click();
+    EXPECT_TRUE(f.avslutad());
+    EXPECT_EQ(rader(), 0);
+}
+
+TEST_F(FrmmainTest, FrågelägetMedSaknadListaTarVäljarensListaSomStartlista)
+{
+    QDir().mkpath(sökväg("Filmer/Standard"));
+    QDir().mkpath(sökväg("Filmer/Arkiv"));
+    skriv_inställningar(0, QStringLiteral("Borta"));
+    // The chooser chooses Arkiv each time it is shown.
+    kopplingar().välj_startlista_i_fönster = [this] {
+        ++m_väljare;
+        app().aktuell_filmlistmapp = sökväg("Filmer/Arkiv/");
+        return true;
+    };
+    starta();
+    EXPECT_EQ(m_väljare, 2);
+    EXPECT_TRUE(visad(QStringLiteral("Den valda filmlistan ''Borta'' finns inte.\nDu kommer att få välja en annan "
+                                     "filmlista att ladda istället!")));
+    EXPECT_EQ(app().inställningar.uppstart_lista, QStringLiteral("Arkiv"));
+    EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Arkiv/"));
+}
+
+// The view entries are toggles whose handlers set their own tick: choosing one
+// from the menu switches its part on, choosing it again switches it off.
+TEST_F(FrmmainTest, VisamenynsValSlårPåOchAv)
+{
+    frmmain& f = starta();
+    struct Fall { const char* meny; std::function<bool(frmmain&)> synlig; };
+    const Fall fall[] = {
+        {"mnuinforuta", [](frmmain& f) { return !f.lblInfo->isHidden(); }},
+        {"mnuvisabildram", [](frmmain& f) { return !f.bildframe->isHidden(); }},
+        {"mnuvisapersonram", [](frmmain& f) { return !f.persframe->isHidden(); }},
+        {"mnuvisa_sökfält", [](frmmain& f) { return !f.comboladda_sökning->isHidden(); }},
+        {"mnuvisa_kolumnval", [](frmmain& f) { return !f.combokolumnval->isHidden(); }},
+        {"mnutoolbarcaption", [](frmmain& f) { return f.knapp2(1)->text() == u"Ny"; }},
+    };
+    for (const Fall& c : fall) {
+        QAction* a = f.meny(QString::fromUtf8(c.meny));
+        ASSERT_TRUE(a) << c.meny;
+        const bool före = c.synlig(f);
+        EXPECT_EQ(a->isChecked(), före) << c.meny;
+        a->trigger();
+        EXPECT_EQ(c.synlig(f), !före) << c.meny;
+        EXPECT_EQ(a->isChecked(), !före) << c.meny;
+        a->trigger();
+        EXPECT_EQ(c.synlig(f), före) << c.meny;
+        EXPECT_EQ(a->isChecked(), före) << c.meny;
+    }
+}
+
+TEST_F(FrmmainTest, RadikonernaFöljerMarkörvalet)
+{
+    QDir().mkpath(sökväg("Filmer/Standard"));
+    const QString bilder[] = {QStringLiteral("bildikonval0"), QStringLiteral("bildikonval1"),
+                              QStringLiteral("filmremsa"), QStringLiteral("bildikon2")};
+    for (int typ = 0; typ < 4; ++typ) {
+        inställningspost p;
+        p.bildikontyp = qint16(typ);
+        skriv_fil("setup.ini", textfil_bytes(setupfil::innehåll(p)));
+        starta();
+        const auto& ikoner = filmlistvy().modell->ikoner;
+        const qint64 tom = frmikoner::bild(QStringLiteral("bildikon2")).cacheKey();
+        EXPECT_EQ(ikoner[0].cacheKey(), frmikoner::bild(bilder[typ]).cacheKey()) << typ;
+        EXPECT_EQ(ikoner[1].cacheKey(), tom) << typ;
+        // "Ingen ikon" leaves even a lent volume without a picture.
+        EXPECT_EQ(ikoner[2].cacheKey(),
+                  typ == 3 ? tom : frmikoner::bild(QStringLiteral("imgperson")).cacheKey())
+            << typ;
+    }
+}
+
+// In a low window the picture frame beside the list keeps its links and its size
+// handle above the status bar; the person frame ends where the list ends.
+TEST_F(FrmmainTest, RamarnaStannarInomFönstret)
+{
+    frmmain& f = starta();
+    f.show();
+    f.resize(f.minimumSize());
+    QCoreApplication::processEvents();
+    f.meny(QStringLiteral("mnuvisabildram_bredvid"))->trigger();
+    f.meny(QStringLiteral("mnuvisabildram"))->trigger();
+    f.meny(QStringLiteral("mnuvisapersonram"))->trigger();
+    ASSERT_FALSE(f.bildframe->isHidden());
+    const double botten = twips::från_pixlar(f.centralWidget()->height());
+    const auto ram = f.ruta(f.bildframe);
+    EXPECT_LE(ram.top + ram.height, botten);
+    const auto handtag = f.ruta(f.labelx);
+    EXPECT_LE(handtag.top + handtag.height, ram.height);
+    EXPECT_LE(f.ruta(f.cmdpersonbilder).top + f.ruta(f.cmdpersonbilder).height, ram.height);
+    EXPECT_DOUBLE_EQ(ram.top, f.ruta(f.filmlista2).top);
+    // Growing the thumbnails past the window's bottom is refused.
+    const double bredd = ram.width;
+    for (int i = 0; i < 40; ++i)
+        f.labelx_MouseDown(Qt::LeftButton);
+    const auto efter = f.ruta(f.bildframe);
+    EXPECT_GE(efter.width, bredd);
+    EXPECT_LE(efter.top + efter.height, botten);
+    // Under the list the person frame is as high as the list.
+    f.meny(QStringLiteral("mnuvisabildram_under"))->trigger();
+    EXPECT_DOUBLE_EQ(f.ruta(f.persframe).height, f.ruta(f.filmlista2).height);
 }
