@@ -29,6 +29,7 @@
 
 namespace {
 constexpr double k_steg = 195;
+constexpr double k_toolbar2_bredd = 615;
 double bredd_tw(QWidget* w) { return twips::från_pixlar(w->sizeHint().width()); }
 double höjd_tw(QWidget* w) { return twips::från_pixlar(w->sizeHint().height()); }
 } // namespace
@@ -331,6 +332,12 @@ void frmmain::mnutoolbarcaption_Click()
     }
     Toolbar2->setToolButtonStyle(text ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     sätt_height(Toolbar2, twips::från_pixlar(Toolbar2->sizeHint().height()));
+    // 615 twips wide; wider while the captions need it, so that none is cut short.
+    const double bredd = text ? std::max(k_toolbar2_bredd, twips::från_pixlar(Toolbar2->sizeHint().width()))
+                              : k_toolbar2_bredd;
+    sätt_left(Toolbar2, L(Toolbar2) + Bw(Toolbar2) - bredd);
+    sätt_width(Toolbar2, bredd);
+    sätt_width(chkurval, bredd);
     sätt_top(chkurval, T(Toolbar2) + Hh(Toolbar2) + 50);
     resize_filmlistahöjd();
 }
