@@ -640,56 +640,79 @@ void frmsetup_listor::visa_panel()
     frame_listkontroll->show();
 }
 
-void frmsetup_listor::cmdlistkontroll_Click()
+// The common start of a check and a trim: the panel set up for adding or
+// removing, the scan run under the hourglass, errors reported. Nothing when the
+// list file is missing, the scan failed or the user cancelled it.
+std::optional<valuelists::Kontrollresultat> frmsetup_listor::kör_kontroll(
+    bool läggtill, const QString& fil, const QString& plats,
+    const std::function<valuelists::Kontrollresultat(int, const QString&, const valuelists::Framsteg&)>& skanna)
 {
-    const int k = vald_lista();
-    const QString namn = listnamn();
-    const QString fil = valuelists::listmapp() + värdelistbeskrivningar()[k].filnamn;
     valuelists::Kontrollresultat r;
-    {
-        Timglas t;
+    Timglas t;
+    if (läggtill) {
         Label2->setText(QStringLiteral("Markera de värden du vill lägga till i listan, och klicka på Lägg till."));
         cmdlistkontroll_tabort->hide();
         cmdlistkontroll_läggtill->show();
-        listkontroll->clear();
-        if (!QFileInfo::exists(fil)) {
-            t.släpp();
-            mb().msgbox(fil + u'\n' + k_saknas, ui::Knappar::OK, ui::Ikon::Utrop);
-            return;
-        }
-        try {
-            r = valuelists::saknade_värden(k, fil, framsteg());
-        } catch (const Fel& fel) {
-            t.släpp();
-            Module1::visa_felmeddelande(fel,
-                                        QStringLiteral("Ett fel uppstod under sökning av saknade värden för ") + namn
-                                            + QStringLiteral(" !"),
-                                        QStringLiteral("Listor, listkontroll"));
-            return;
-        }
-        listkontroll->addItems(r.värden);
+    } else {
+        Label2->setText(QStringLiteral("Markera de värden du vill ta bort från listan, och klicka på Ta bort."));
+        cmdlistkontroll_tabort->move(cmdlistkontroll_läggtill->pos());
+        cmdlistkontroll_tabort->show();
+        cmdlistkontroll_läggtill->hide();
+    }
+    listkontroll->clear();
+    if (!QFileInfo::exists(fil)) {
+        t.släpp();
+        mb().msgbox(fil + u'\n' + k_saknas, ui::Knappar::OK, ui::Ikon::Utrop);
+        return std::nullopt;
+    }
+    try {
+        r = skanna(vald_lista(), fil, framsteg());
+    } catch (const Fel& fel) {
+        t.släpp();
+        Module1::visa_felmeddelande(fel,
+                                    QStringLiteral("Ett fel uppstod under sökning av saknade värden för ") + listnamn()
+                                        + QStringLiteral(" !"),
+                                    plats);
+        return std::nullopt;
     }
     if (r.skanning.avbruten)
-        return;
-    if (r.värden.isEmpty()) {
-        mb().msgbox(QStringLiteral("Inga värden hittades, som inte redan finns i ") + namn
-                        + överhoppade_text(r.skanning),
-                    ui::Knappar::OK, ui::Ikon::Information);
-        return;
-    }
-    lbllistkontroll_fil = fil;
-    lbllistkontroll->setText(QString::number(r.värden.size())
-                             + QStringLiteral(" st värden hittades, som inte redan finns i ") + namn
-                             + överhoppade_text(r.skanning));
-    visa_panel();
+        return std::nullopt;
+    return r;
 }
 
-bool frmsetup_listor::cmdlistkontroll_läggtill_Click()
+QStringList frmsetup_listor::markerade_värden() const
 {
     QStringList markerade;
     for (int i = 0; i < listkontroll->count(); ++i)
         if (listkontroll->item(i)->isSelected())
             markerade << listkontroll->item(i)->text();
+    return markerade;
+}
+
+void frmsetup_listor::cmdlistkontroll_Click()
+{
+    const QString namn = listnamn();
+    const QString fil = valuelists::listmapp() + värdelistbeskrivningar()[vald_lista()].filnamn;
+    const auto r = kör_kontroll(true, fil, QStringLiteral("Listor, listkontroll"), valuelists::saknade_värden);
+    if (!r)
+        return;
+    listkontroll->addItems(r->värden);
+    if (r->värden.isEmpty()) {
+        mb().msgbox(QStringLiteral("Inga värden hittades, som inte redan finns i ") + namn
+                        + överhoppade_text(r->skanning),
+                    ui::Knappar::OK, ui::Ikon::Information);
+        return;
+    }
+    lbllistkontroll_fil = fil;
+    lbllistkontroll->setText(QString::number(r->värden.size())
+                             + QStringLiteral(" st värden hittades, som inte redan finns i ") + namn
+                             + överhoppade_text(r->skanning));
+    visa_panel();
+}
+
+bool frmsetup_listor::cmdlistkontroll_läggtill_Click()
+{
+    const QStringList markerade = markerade_värden();
     if (markerade.isEmpty()) {
         mb().msgbox(QStringLiteral("Du måste markera värden i listan för att lägga till!"), ui::Knappar::OK,
                     ui::Ikon::Utrop);
@@ -769,55 +792,28 @@ void frmsetup_listor::cmdlistkontroll2_Click()
 
 void frmsetup_listor::cmdtrimmalista_Click()
 {
-    const int k = vald_lista();
     const QString namn = listnamn();
-    const QString fil = valuelists::listmapp() + värdelistbeskrivningar()[k].filnamn;
-    valuelists::Kontrollresultat r;
-    {
-        Timglas t;
-        Label2->setText(QStringLiteral("Markera de värden du vill ta bort från listan, och klicka på Ta bort."));
-        cmdlistkontroll_tabort->move(cmdlistkontroll_läggtill->pos());
-        cmdlistkontroll_tabort->show();
-        cmdlistkontroll_läggtill->hide();
-        listkontroll->clear();
-        if (!QFileInfo::exists(fil)) {
-            t.släpp();
-            mb().msgbox(fil + u'\n' + k_saknas, ui::Knappar::OK, ui::Ikon::Utrop);
-            return;
-        }
-        try {
-            r = valuelists::oanvända_värden(k, fil, framsteg());
-        } catch (const Fel& fel) {
-            t.släpp();
-            Module1::visa_felmeddelande(fel,
-                                        QStringLiteral("Ett fel uppstod under sökning av saknade värden för ") + namn
-                                            + QStringLiteral(" !"),
-                                        QStringLiteral("Listor, trimma lista"));
-            return;
-        }
-    }
-    if (r.skanning.avbruten)
+    const QString fil = valuelists::listmapp() + värdelistbeskrivningar()[vald_lista()].filnamn;
+    const auto r = kör_kontroll(false, fil, QStringLiteral("Listor, trimma lista"), valuelists::oanvända_värden);
+    if (!r)
         return;
-    if (r.värden.isEmpty()) {
+    if (r->värden.isEmpty()) {
         mb().msgbox(QStringLiteral("Alla värden i ") + namn + QStringLiteral(" används i filmlistan.")
-                        + överhoppade_text(r.skanning),
+                        + överhoppade_text(r->skanning),
                     ui::Knappar::OK, ui::Ikon::Information);
         return;
     }
-    listkontroll->addItems(r.värden);
+    listkontroll->addItems(r->värden);
     lbllistkontroll_fil = fil;
-    lbllistkontroll->setText(QString::number(r.värden.size())
+    lbllistkontroll->setText(QString::number(r->värden.size())
                              + QStringLiteral(" st värden kan tas bort, eftersom de inte finns för någon film.")
-                             + överhoppade_text(r.skanning));
+                             + överhoppade_text(r->skanning));
     visa_panel();
 }
 
 void frmsetup_listor::cmdlistkontroll_tabort_Click()
 {
-    QStringList markerade;
-    for (int i = 0; i < listkontroll->count(); ++i)
-        if (listkontroll->item(i)->isSelected())
-            markerade << listkontroll->item(i)->text();
+    const QStringList markerade = markerade_värden();
     if (markerade.isEmpty()) {
         mb().msgbox(QStringLiteral("Du måste markera värden i listan för att ta bort!"), ui::Knappar::OK,
                     ui::Ikon::Utrop);

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 // The value-list window "Listor": edits the 20 value lists of the store, shares
 // them between film lists or keeps them per film list, copies and pastes whole
 // list files, and checks and trims lists against the current film list's data.
@@ -110,6 +112,10 @@ protected:
 
 private:
     void visa_panel();
+    std::optional<valuelists::Kontrollresultat> kör_kontroll(
+        bool läggtill, const QString& fil, const QString& plats,
+        const std::function<valuelists::Kontrollresultat(int, const QString&, const valuelists::Framsteg&)>& skanna);
+    QStringList markerade_värden() const;
     valuelists::Framsteg framsteg();
     double m_skala = 1.0;  // the window's growth with a large font
     bool m_laddad = false;
