@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace twips {
@@ -18,5 +19,10 @@ double twips_per_pixel()
 int till_pixlar(double tw) { return int(std::lround(tw / twips_per_pixel())); }
 
 double från_pixlar(int px) { return px * twips_per_pixel(); }
+
+QRect rektangel(double vänster, double topp, double bredd, double höjd)
+{
+    return QRect(till_pixlar(vänster), till_pixlar(topp), std::max(0, till_pixlar(bredd)), std::max(0, till_pixlar(höjd)));
+}
 
 } // namespace twips

@@ -1,5 +1,7 @@
 #pragma once
 // Window measures stored in twips (1440 to the inch) and the screen's pixels.
+#include <QRect>
+
 class QWidget;
 
 namespace twips {
@@ -8,4 +10,6 @@ constexpr double k_per_tum = 1440.0;
 int till_pixlar(double tw);
 double från_pixlar(int px);
 double twips_per_pixel();
+// A place and size given in twips, in pixels (sizes never below 0).
+QRect rektangel(double vänster, double topp, double bredd, double höjd);
 } // namespace twips

@@ -52,3 +52,11 @@ QByteArray crlf(std::initializer_list<const char*> rader)
     }
     return b;
 }
+
+QStringList utf8_lista(std::initializer_list<const char*> texter)
+{
+    QStringList r;
+    for (const char* t : texter)
+        r << QString::fromUtf8(t);
+    return r;
+}

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,9 @@ protected:
     QString m_programmapp;  // with trailing "/"
     ui::Skriptmeddelanden* m_svar = nullptr;
 };
+
+// A list of texts written as UTF-8 literals.
+QStringList utf8_lista(std::initializer_list<const char*> texter);
 
 // Joins lines with CR LF after each, for expected file bytes.
 QByteArray crlf(std::initializer_list<const char*> rader);

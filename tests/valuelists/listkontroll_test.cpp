@@ -6,16 +6,6 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-QStringList l(std::initializer_list<const char*> v)
-{
-    QStringList r;
-    for (const char* s : v)
-        r << QString::fromUtf8(s);
-    return r;
-}
-} // namespace
-
 class Listkontroll : public Testmiljo {
 protected:
     void SetUp() override
@@ -46,15 +36,15 @@ TEST_F(Listkontroll, SaknadeVärden)
     skriv_fil("setup_filmkategorier.ini", crlf({"\"4.3\"", "\"drama\"", "\"Komedi\""}));
     const auto r = valuelists::saknade_värden(0, kategorier);
     // Case is ignored, a trailing blank is not; the older volume is skipped and counted.
-    EXPECT_EQ(r.värden, l({"Western", "Drama "}));
+    EXPECT_EQ(r.värden, utf8_lista({"Western", "Drama "}));
     EXPECT_EQ(r.skanning.överhoppade, 1);
 
     skriv_fil("setup_nyckelord.ini", crlf({"\"4.3\"", "\"Rymd\""}));
-    EXPECT_EQ(valuelists::saknade_värden(10, nyckelord).värden, l({"robot", "robot,katt"}));
+    EXPECT_EQ(valuelists::saknade_värden(10, nyckelord).värden, utf8_lista({"robot", "robot,katt"}));
 
     // A volume without tape length reads as "0".
     skriv_fil("setup_bandlangd.ini", crlf({"\"4.3\"", "\"240\""}));
-    EXPECT_EQ(valuelists::saknade_värden(5, sökväg("setup_bandlangd.ini")).värden, l({"0"}));
+    EXPECT_EQ(valuelists::saknade_värden(5, sökväg("setup_bandlangd.ini")).värden, utf8_lista({"0"}));
 }
 
 TEST_F(Listkontroll, OanvändaVärden)
@@ -64,7 +54,7 @@ TEST_F(Listkontroll, OanvändaVärden)
               crlf({"\"4.3\"", "\"DRAMA\"", "\"drama\"", "\"Komedi\"", "\"Skräck\"", "\"Western\""}));
     const auto r = valuelists::oanvända_värden(0, kategorier);
     // One "Drama" in the data takes the first of the two; "Drama " matches nothing.
-    EXPECT_EQ(r.värden, l({"drama", "Skräck"}));
+    EXPECT_EQ(r.värden, utf8_lista({"drama", "Skräck"}));
 
     // Without volumes every value is offered.
     app().aktuell_filmlistmapp = sökväg("Filmer/Tom/");
@@ -85,7 +75,7 @@ TEST_F(Listkontroll, SkanningenKanAvbrytas)
     EXPECT_TRUE(r.skanning.avbruten);
     EXPECT_FALSE(app().avbryt_begärt);
     EXPECT_EQ(steg, (QList<int>{1, 3}));
-    EXPECT_EQ(r.värden, l({"Drama", "komedi"}));
+    EXPECT_EQ(r.värden, utf8_lista({"Drama", "komedi"}));
 }
 
 TEST_F(Listkontroll, FiloperationerSkriverHelaFilerMedRenaVärden)
@@ -128,5 +118,5 @@ TEST_F(Listkontroll, EditornsÄndringarNårListfilen)
     EXPECT_EQ(läs_fil("setup_filmkategorier.ini"), crlf({"\"4.3\"", "\"Action 'B'\"", "\"Drama\"", "\"Noir\""}));
     valuelists::ta_bort_från_editorn(0, QStringLiteral("Drama"));
     EXPECT_EQ(läs_fil("setup_filmkategorier.ini"), crlf({"\"4.3\"", "\"Action 'B'\"", "\"Noir\""}));
-    EXPECT_EQ(kat.värden(), l({"Action 'B'", "Noir"}));
+    EXPECT_EQ(kat.värden(), utf8_lista({"Action 'B'", "Noir"}));
 }

@@ -6,18 +6,6 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-
-QStringList l(std::initializer_list<const char*> v)
-{
-    QStringList r;
-    for (const char* s : v)
-        r << QString::fromUtf8(s);
-    return r;
-}
-
-} // namespace
-
 class Vardelistor : public Testmiljo {
 protected:
     void SetUp() override
@@ -37,7 +25,7 @@ TEST_F(Vardelistor, SorteringUtanSkiftlägeISvenskOrdning)
     for (const char* s : {"Äventyr", "western", "Action", "Öl", "ål", "drama", "Drama", "Zorro", "äpple"})
         v.lägg_till(QString::fromUtf8(s));
     // "Drama" goes after the equal "drama" already there.
-    EXPECT_EQ(v.värden(), l({"Action", "drama", "Drama", "western", "Zorro", "ål", "äpple", "Äventyr", "Öl"}));
+    EXPECT_EQ(v.värden(), utf8_lista({"Action", "drama", "Drama", "western", "Zorro", "ål", "äpple", "Äventyr", "Öl"}));
 }
 
 TEST_F(Vardelistor, StandardvärdenOchFilernasBytes)
@@ -51,7 +39,7 @@ TEST_F(Vardelistor, StandardvärdenOchFilernasBytes)
     // A list holding one value keeps just it; a second run changes nothing.
     lista(0).sätt({QStringLiteral("Drama")});
     valuelists::kategori_sätt_standard();
-    EXPECT_EQ(lista(0).värden(), l({"Drama"}));
+    EXPECT_EQ(lista(0).värden(), utf8_lista({"Drama"}));
 
     app().del<Värdelistor>().allalistor = true;
     ASSERT_TRUE(valuelists::save_listor());
@@ -80,10 +68,10 @@ TEST_F(Vardelistor, LäsningAvListfiler)
     EXPECT_EQ(lista(0).antal(), 150);
     EXPECT_EQ(lista(1).antal(), 150);  // sub-categories start as a copy of the categories
     EXPECT_TRUE(QFile::exists(sökväg("setup_filmkategorier2.ini")));
-    EXPECT_EQ(lista(2).värden(), l({"Mono"}));
+    EXPECT_EQ(lista(2).värden(), utf8_lista({"Mono"}));
     EXPECT_EQ(lista(3).antal(), 0);
-    EXPECT_EQ(lista(4).värden(), l({"4:3"}));
-    EXPECT_EQ(lista(6).värden(), l({"Svensk Filmindustri, AB"}));
+    EXPECT_EQ(lista(4).värden(), utf8_lista({"4:3"}));
+    EXPECT_EQ(lista(6).värden(), utf8_lista({"Svensk Filmindustri, AB"}));
     ASSERT_EQ(svar().visade.size(), 1);
     EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("setup_bildformat.ini")));
     EXPECT_EQ(svar().visade[0].titel, QStringLiteral("Felmeddelande"));
@@ -105,27 +93,27 @@ TEST_F(Vardelistor, FilmlistansEgnaListor)
     // Shared lists: nothing is read and the editor is not refreshed.
     v.allalistor = true;
     Module2::ladda_filmlistans_listor();
-    EXPECT_EQ(lista(7).värden(), l({"Sverige"}));
+    EXPECT_EQ(lista(7).värden(), utf8_lista({"Sverige"}));
     EXPECT_EQ(editorn_uppdaterad, 0);
 
     v.allalistor = false;
     Module2::ladda_filmlistans_listor();
-    EXPECT_EQ(lista(7).värden(), l({"Norge"}));
+    EXPECT_EQ(lista(7).värden(), utf8_lista({"Norge"}));
     EXPECT_EQ(editorn_uppdaterad, 1);
 
     // A film list without files leaves every list as it was.
     app().aktuell_filmlistmapp = sökväg("Filmer/Tom/");
     QDir().mkpath(app().aktuell_filmlistmapp);
     Module2::ladda_filmlistans_listor();
-    EXPECT_EQ(lista(7).värden(), l({"Norge"}));
+    EXPECT_EQ(lista(7).värden(), utf8_lista({"Norge"}));
 
     // A per-list read error keeps that list's own values and the others are read.
     app().aktuell_filmlistmapp = sökväg("Filmer/Tredje/");
     QDir().mkpath(sökväg("Filmer/Tredje/setup_land.ini"));
     skriv_fil("Filmer/Tredje/setup_studio.ini", crlf({"\"4.3\"", "\"Orion\""}));
     Module2::ladda_filmlistans_listor();
-    EXPECT_EQ(lista(7).värden(), l({"Norge"}));
-    EXPECT_EQ(lista(6).värden(), l({"Orion"}));
+    EXPECT_EQ(lista(7).värden(), utf8_lista({"Norge"}));
+    EXPECT_EQ(lista(6).värden(), utf8_lista({"Orion"}));
     EXPECT_EQ(svar().visade.size(), 1);
 }
 
@@ -150,7 +138,7 @@ TEST_F(Vardelistor, SkapandeOchOkSpara)
     skriv_fil("Filmer/Standard/setup_filmkategorier.ini", crlf({"\"4.3\""}));
     const Värdelistor& v = värdelistor();
     EXPECT_FALSE(v.allalistor);
-    EXPECT_EQ(v.listor[7].värden(), l({"Island"}));  // the shared list stands in
+    EXPECT_EQ(v.listor[7].värden(), utf8_lista({"Island"}));  // the shared list stands in
     EXPECT_EQ(v.listor[0].antal(), 0);               // defaults ran before the film list's files
     EXPECT_EQ(v.listor[2].antal(), 6);
     EXPECT_GE(editorn_uppdaterad, 1);
@@ -179,11 +167,11 @@ TEST_F(Vardelistor, GammalListfilImporterasOchRaderasFörstNärDenSparats)
     skriv_fil("setup2.ini", gammal);
 
     const Värdelistor& v = värdelistor();
-    EXPECT_EQ(v.listor[0].värden(), l({"Action", "Drama", "Komedi"}));
-    EXPECT_EQ(v.listor[2].värden(), l({"Mono", "Stereo"}));
-    EXPECT_EQ(v.listor[3].värden(), l({"VHS"}));
+    EXPECT_EQ(v.listor[0].värden(), utf8_lista({"Action", "Drama", "Komedi"}));
+    EXPECT_EQ(v.listor[2].värden(), utf8_lista({"Mono", "Stereo"}));
+    EXPECT_EQ(v.listor[3].värden(), utf8_lista({"VHS"}));
     EXPECT_EQ(v.listor[4].antal(), 5);  // emptied by the import, then the defaults
-    EXPECT_EQ(v.listor[5].värden(), l({"180", "240"}));
+    EXPECT_EQ(v.listor[5].värden(), utf8_lista({"180", "240"}));
     EXPECT_EQ(v.listor[1].antal(), 16);
     EXPECT_TRUE(QFile::exists(sökväg("setup2.ini")));  // kept until its values are saved
 
@@ -209,7 +197,7 @@ TEST_F(Vardelistor, GammalListfilMedAnnatMärkeGerIngenImport)
     // A file that ends early keeps what was imported up to then.
     skriv_fil("setup2.ini", crlf({"\"4.0\"", "\"Drama\"", "\"Action\""}));
     EXPECT_FALSE(valuelists::open_old_listor());
-    EXPECT_EQ(lista(0).värden(), l({"Action", "Drama"}));
+    EXPECT_EQ(lista(0).värden(), utf8_lista({"Action", "Drama"}));
 }
 
 TEST_F(Vardelistor, ListnamnFöljerFälttitlarna)

@@ -30,7 +30,7 @@ namespace {
 
 int px(double tw) { return twips::till_pixlar(tw); }
 
-QRect plats(double x, double y, double b, double h) { return QRect(px(x), px(y), px(b), px(h)); }
+QRect plats(double x, double y, double b, double h) { return twips::rektangel(x, y, b, h); }
 
 // A folder as the lists hold it: no trailing "/" except at the root.
 QString mappform(const QString& mapp)

@@ -767,8 +767,7 @@ void frmmain::sätt_bock(const QString& namn, bool på)
 void frmmain::placera(QWidget* w, double left, double top, double width, double height)
 {
     m_rutor[w] = {left, top, width, height};
-    w->setGeometry(twips::till_pixlar(left), twips::till_pixlar(top), std::max(0, twips::till_pixlar(width)),
-                   std::max(0, twips::till_pixlar(height)));
+    w->setGeometry(twips::rektangel(left, top, width, height));
 }
 
 void frmmain::sätt_left(QWidget* w, double v) { Ruta r = m_rutor.value(w); placera(w, v, r.top, r.width, r.height); }

@@ -63,7 +63,7 @@ public:
     void placera(QWidget* w, double vänster, double topp, double bredd, double höjd)
     {
         m_platser.push_back({w, QRectF(vänster, topp, bredd, höjd)});
-        w->setGeometry(tw(vänster), tw(topp), tw(bredd), tw(höjd));
+        w->setGeometry(twips::rektangel(vänster, topp, bredd, höjd));
     }
 
     // The factor (1 or more) at which every caption fits its control.
@@ -78,7 +78,7 @@ public:
     void ställ_upp(double s) const
     {
         for (const Plats& p : m_platser)
-            p.w->setGeometry(tw(p.tw.left() * s), tw(p.tw.top() * s), tw(p.tw.width() * s), tw(p.tw.height() * s));
+            p.w->setGeometry(twips::rektangel(p.tw.left() * s, p.tw.top() * s, p.tw.width() * s, p.tw.height() * s));
     }
 
 private:
