@@ -10,13 +10,13 @@
 #include "platform/meddelanden.h"
 
 #include <QCollator>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
 namespace filmlistor {
-namespace {
 
 bool före(const QString& a, const QString& b)
 {
@@ -27,6 +27,19 @@ bool före(const QString& a, const QString& b)
     }();
     return ordning.compare(a, b) < 0;
 }
+
+QStringList filmlistnamn()
+{
+    QStringList namn;
+    const QFileInfoList mappar = QDir(filmermapp()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& m : mappar)
+        if (!m.isSymLink())
+            namn << m.fileName();
+    std::stable_sort(namn.begin(), namn.end(), före);
+    return namn;
+}
+
+namespace {
 
 ui::Meddelanden& rutor() { return app().meddelanden(); }
 
@@ -542,15 +555,7 @@ void Filmlistor::ladda_filmlistor()
 {
     namn.clear();
     valt = -1;
-    const QStringList mappar = QDir(filmlistor::filmermapp()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    QStringList sorterade;
-    for (const QString& m : mappar) {
-        int i = 0;
-        while (i < sorterade.size() && !filmlistor::före(m, sorterade[i]))
-            ++i;
-        sorterade.insert(i, m);
-    }
-    namn = sorterade;
+    namn = filmlistor::filmlistnamn();
     meddela_ändring();
 }
 

@@ -68,6 +68,12 @@ QString filmlistmapp(const QString& namn);
 // The current film list's name (from aktuell_filmlistmapp); empty when none.
 QString aktuellt_namn();
 
+// The film lists: the real folders (no symbolic links) inside Filmer, in the
+// program's one order of film lists (Swedish, letter case ignored).
+QStringList filmlistnamn();
+// That order as a comparison: true when a comes before b.
+bool före(const QString& a, const QString& b);
+
 // A name that can be a film list: one folder name, not empty, without "/", "\",
 // a leading "." (so never "." or "..") or control characters.
 bool giltigt_namn(const QString& namn);
