@@ -1,4 +1,5 @@
 #include "listrader.h"
+#include "core/volymvandring.h"
 
 #include <cmath>
 
@@ -77,12 +78,7 @@ Filmflaggor alla_filmer(const volympost& v)
 
 bool giltig_urvalsrad(const QString& urvalsrad)
 {
-    if (urvalsrad.size() != 4 + k_max_filmer)
-        return false;
-    for (QChar c : urvalsrad)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
+    return Volymvandring::är_urvalsrad(urvalsrad);
 }
 
 Filmflaggor filmflaggor_från_urval(const volympost& v, const QString& urvalsrad)

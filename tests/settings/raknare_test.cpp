@@ -1,17 +1,14 @@
 #include "core/kopplingar.h"
 #include "core/volympost.h"
 #include "settings/raknare.h"
-#include "testmiljo.h"
+#include "filmlistmiljo.h"
 
-#include <QDir>
 
-class Räknare : public Testmiljo {
+class Räknare : public Filmlistmiljo {
 protected:
     void SetUp() override
     {
-        Testmiljo::SetUp();
-        QDir().mkpath(sökväg("Filmer/A"));
-        app().aktuell_filmlistmapp = sökväg("Filmer/A/");
+        Filmlistmiljo::SetUp();
         kopplingar().urval_visas = [this] { return urval; };
         kopplingar().urvalsrader = [this] { return rader; };
         kopplingar().visa_antal = [this](const QString& v, const QString& f, const QString& t) {
@@ -22,12 +19,12 @@ protected:
     }
     void volym(int nr, int filmantal)
     {
-        volympost v;
-        Module1::töm_volympost(v);
-        v.filmantal = qint16(filmantal);
+        QStringList titlar;
         for (int k = 0; k < filmantal; ++k)
-            v.film[k].filmtitel = QStringLiteral("Film %1").arg(k + 1);
-        skriv_fil("Filmer/A/" + volymfilnamn(nr), Module3::volymfil_innehåll(v).toUtf8());
+            titlar << QStringLiteral("Film %1").arg(k + 1);
+        volympost v = testvolym(titlar);
+        v.filmantal = qint16(filmantal);
+        skriv_volym(nr, v);
     }
     bool urval = false;
     QStringList rader;
@@ -43,8 +40,8 @@ TEST_F(Räknare, HelaFilmlistan)
     volym(1, 3);
     volym(2, 20);
     volym(5, 0);
-    skriv_fil("Filmer/A/0003.flm", crlf({"\"Kinovalvet500\"", "\"x\""}));  // older format
-    skriv_fil("Filmer/A/0004.flm", crlf({"\"Kinovalvet600\""}));           // cut short
+    skriv_annat_format(3);                                          // older format
+    skriv_fil("Filmer/Standard/0004.flm", crlf({"\"Kinovalvet600\""}));  // cut short
     const Volymräkning r = Module2::räkna_volymer_och_filmer();
     EXPECT_EQ(r.volymer, 3);
     EXPECT_EQ(r.filmer, 23);
