@@ -38,7 +38,7 @@ protected:
     void skriv_volym(int nr, const volympost& v, const QString& märke = k_volymmärke) const;
     void skriv_volym(const QString& filnamn, const volympost& v, const QString& märke = k_volymmärke) const;
     // The volume with these titles, one film each.
-    void skriv_volym(int nr, const QStringList& titlar) const { skriv_volym(nr, testvolym(titlar)); }
+    void skriv_titlar(int nr, const QStringList& titlar) const { skriv_volym(nr, testvolym(titlar)); }
     // A file of another format: only the marker and one more value.
     void skriv_annat_format(int nr, const QString& märke = QStringLiteral("Kinovalvet500")) const;
 
