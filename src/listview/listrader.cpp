@@ -7,18 +7,36 @@ namespace listview {
 
 // ---- Listrad -------------------------------------------------------------
 
+QStringView celltext(QStringView värde)
+{
+    if (värde.size() <= k_max_celltecken)
+        return värde;
+    qsizetype n = k_max_celltecken;
+    if (värde[n - 1].isHighSurrogate())
+        --n;
+    return värde.left(n);
+}
+
+namespace {
+// A value cut to what a cell holds, before a row text is made from it.
+QString kapad(const QString& värde)
+{
+    return värde.size() <= k_max_celltecken ? värde : celltext(värde).toString();
+}
+} // namespace
+
 Listrad::Listrad(const QString* kolumner, int antal, int ikon)
     : m_antal(qint8(qBound(0, antal, k_detaljerade_kolumner))), m_ikon(qint8(ikon))
 {
     qsizetype längd = 0;
     for (int i = 0; i < m_antal; ++i)
-        längd += kolumner[i].size() + 1;
+        längd += celltext(kolumner[i]).size() + 1;
     m_text.reserve(längd);
     for (int i = 0; i < m_antal; ++i) {
         if (i > 0)
             m_text += u' ';
         m_start[i] = quint32(m_text.size());
-        m_text += kolumner[i];
+        m_text += celltext(kolumner[i]);
     }
     m_start[m_antal] = quint32(m_text.size());
 }
@@ -232,9 +250,11 @@ void bygg_listrader(const volympost& v, const QString& volymtext, const Filmflag
 
     // Values derived once per volume.
     const QString fritid = fritidstext(v, r);
+    // Values that are joined or reworked are cut first, so a huge one is never
+    // copied whole; every other one is cut as the row takes it.
     QString låntext;
     if (v.utlånad == -1)
-        låntext = v.utlånad_till + QStringLiteral(" (") + v.utlånaddatum + u')';
+        låntext = kapad(v.utlånad_till) + QStringLiteral(" (") + kapad(v.utlånaddatum) + u')';
     const QString köptext = v.köpfilm.som_tal() != 0 ? QStringLiteral("Ja") : QString();
     auto film_har_bilder = [](const filmpost& f) {
         return !f.bildsökväg1.isEmpty() || !f.bildsökväg2.isEmpty() || !f.bildsökväg3.isEmpty();
@@ -245,10 +265,14 @@ void bygg_listrader(const volympost& v, const QString& volymtext, const Filmflag
 
     // Titles with the leading article moved, when the setting asks for it.
     std::array<QString, k_max_filmer> titel, orginaltitel;
-    QString egen_titel = v.egen_titel;
+    QString egen_titel = kapad(v.egen_titel);
     for (int j = 0; j < antal; ++j) {
-        orginaltitel[j] = r.the_a ? flytta_artikel(v.film[j].orginaltitel) : v.film[j].orginaltitel;
-        titel[j] = r.the_a ? flytta_artikel(v.film[j].filmtitel) : v.film[j].filmtitel;
+        orginaltitel[j] = kapad(v.film[j].orginaltitel);
+        titel[j] = kapad(v.film[j].filmtitel);
+        if (r.the_a) {
+            orginaltitel[j] = flytta_artikel(orginaltitel[j]);
+            titel[j] = flytta_artikel(titel[j]);
+        }
     }
     if (r.the_a && !egen_titel.isEmpty())
         egen_titel = flytta_artikel(egen_titel);

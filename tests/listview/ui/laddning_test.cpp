@@ -191,6 +191,29 @@ TEST_F(Laddning, RapportenNämnerVarjeFelaktigFil)
               "Ett fel uppstod under inladdning av filmfiler.\n\n0009.flm: [53] - Filen hittades inte");
 }
 
+TEST_F(Laddning, LångtVärdeVisasKapat)
+{
+    volympost v = testvolym({"x"});
+    v.film[0].filmtitel = QString(4 * 1024 * 1024, u'å');
+    v.film[0].övrigt = QString(4 * 1024 * 1024, u'ö');  // not a column
+    skriv_volym(1, v);
+    volym("0002.flm", {"Kort"});
+    auto& vy = filmlistvy();
+    vy.resize(800, 400);
+    vy.show();
+    Module1::ladda_filmlista();
+    ASSERT_EQ(vy.modell->radantal(), 2);
+    const QString cell = vy.modell->data(vy.modell->index(0, 3)).toString();
+    EXPECT_EQ(cell, QString(k_max_celltecken, u'å'));
+    EXPECT_EQ(kolumn(3)[1], "Kort");
+    // The row keeps a few thousand characters, not the megabytes of the file.
+    EXPECT_LT(vy.modell->rad(0).söktext().size(), 2 * k_max_celltecken);
+    // Sizing and drawing the column lay out only what the cell holds.
+    vy.filmlista2->resizeColumnToContents(3);
+    EXPECT_FALSE(vy.grab().isNull());
+    EXPECT_TRUE(svar().visade.isEmpty());
+}
+
 TEST_F(Laddning, KonverteringenLaddarOmListan)
 {
     volym("0001.flm", {"Före"});
