@@ -74,6 +74,23 @@ TEST_F(Listkontroll, SkanningenKanAvbrytas)
     EXPECT_EQ(r.värden, utf8_lista({"Drama", "komedi"}));
 }
 
+TEST_F(Listkontroll, EnOläsbarVolymAvslutarSkanningen)
+{
+    små_filmlistan();
+    skriv_fil("Filmer/Standard/0002.flm", "\"Kinovalvet600\"\r\n\"A\"\r\n");
+    skriv_fil("setup_filmkategorier.ini", crlf({"\"4.3\""}));
+    int steg = 0;
+    try {
+        valuelists::saknade_värden(0, kategorier, [&](int, int) { ++steg; });
+        ADD_FAILURE();
+    } catch (const Fel& f) {
+        // The error names the file; the scan went no further than it.
+        EXPECT_EQ(f.nummer, Fel::EfterFilslut);
+        EXPECT_EQ(f.beskrivning, "0002.flm: " + Fel::standardtext(Fel::EfterFilslut));
+    }
+    EXPECT_EQ(steg, 1);
+}
+
 TEST_F(Listkontroll, FiloperationerSkriverHelaFilerMedRenaVärden)
 {
     skriv_fil("setup_filmkategorier.ini", "\"4.3\"\r\n\"Drama\"");  // last line without its end
