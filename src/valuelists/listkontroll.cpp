@@ -2,7 +2,7 @@
 
 #include "core/app.h"
 #include "core/fel.h"
-#include "core/kopplingar.h"
+#include "core/filmlistdata.h"
 #include "core/postfil.h"
 #include "core/text.h"
 #include "core/textfil.h"
@@ -51,10 +51,11 @@ bool lika_utan_skiftläge(const QString& a, const QString& b) { return a.toLower
 
 QStringList volymfiler()
 {
-    if (kopplingar().volymfiler)
-        return kopplingar().volymfiler();
-    QDir mapp(app().aktuell_filmlistmapp);
-    return mapp.entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name);
+    // The list of volume files follows the current film list (a switch points it
+    // there; this covers a folder set without a switch).
+    Fillista& f = app().del<Filmlistdata>().fillista;
+    f.sätt_mapp(app().aktuell_filmlistmapp);
+    return f.poster;
 }
 
 Skanning skanna_data(int k, const std::function<void(const QString&)>& ge, const Framsteg& framsteg)

@@ -16,7 +16,7 @@ protected:
         kopplingar().datafält_fältflagga_ändrad = [this](int k) { fält << k; };
         kopplingar().datafält_elementflagga_ändrad = [this](int k) { element << k; };
     }
-    Datafält& d() { return app().del<Datafält>(); }
+    Datafalt& d() { return app().del<Datafalt>(); }
     void skriv_inställning(const QByteArray& rad2, const QByteArray& rad3, const QByteArray& rad4,
                            const QByteArray& märke = "500")
     {

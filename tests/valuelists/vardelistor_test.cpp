@@ -15,7 +15,7 @@ protected:
         QDir().mkpath(app().aktuell_filmlistmapp);
         kopplingar().update_kategorier = [this] { ++editorn_uppdaterad; };
     }
-    värdelista& lista(int n) { return app().del<Värdelistor>().listor[n]; }
+    värdelista& lista(int n) { return app().del<Vardelistor>().listor[n]; }
     int editorn_uppdaterad = 0;
 };
 
@@ -41,7 +41,7 @@ TEST_F(Vardelistor, StandardvärdenOchFilernasBytes)
     valuelists::kategori_sätt_standard();
     EXPECT_EQ(lista(0).värden(), utf8_lista({"Drama"}));
 
-    app().del<Värdelistor>().allalistor = true;
+    app().del<Vardelistor>().allalistor = true;
     ASSERT_TRUE(valuelists::save_listor());
     EXPECT_EQ(läs_fil("setup_farg.ini"), crlf({"\"4.3\"", "\"F\xE4rg\"", "\"F\xE4rg och Svartvit\"", "\"Svartvit\""}));
     EXPECT_EQ(läs_fil("setup_nyckelord.ini"), crlf({"\"4.3\""}));
@@ -86,7 +86,7 @@ TEST_F(Vardelistor, LäsningAvListfiler)
 TEST_F(Vardelistor, FilmlistansEgnaListor)
 {
     skriv_fil("Filmer/Standard/setup_land.ini", crlf({"\"4.3\"", "\"Norge\""}));
-    auto& v = app().del<Värdelistor>();
+    auto& v = app().del<Vardelistor>();
     v.skapad = true;
     lista(7).sätt({QStringLiteral("Sverige")});
 
@@ -136,7 +136,7 @@ TEST_F(Vardelistor, SkapandeOchOkSpara)
     skriv_fil("setup_listor_allafilmlistor.ini", crlf({"\"0\""}));
     skriv_fil("setup_land.ini", crlf({"\"4.3\"", "\"Island\""}));
     skriv_fil("Filmer/Standard/setup_filmkategorier.ini", crlf({"\"4.3\""}));
-    const Värdelistor& v = värdelistor();
+    const Vardelistor& v = värdelistor();
     EXPECT_FALSE(v.allalistor);
     EXPECT_EQ(v.listor[7].värden(), utf8_lista({"Island"}));  // the shared list stands in
     EXPECT_EQ(v.listor[0].antal(), 0);               // defaults ran before the film list's files
@@ -166,7 +166,7 @@ TEST_F(Vardelistor, GammalListfilImporterasOchRaderasFörstNärDenSparats)
     gammal += "\"överskott\"\r\n";
     skriv_fil("setup2.ini", gammal);
 
-    const Värdelistor& v = värdelistor();
+    const Vardelistor& v = värdelistor();
     EXPECT_EQ(v.listor[0].värden(), utf8_lista({"Action", "Drama", "Komedi"}));
     EXPECT_EQ(v.listor[2].värden(), utf8_lista({"Mono", "Stereo"}));
     EXPECT_EQ(v.listor[3].värden(), utf8_lista({"VHS"}));
@@ -204,6 +204,6 @@ TEST_F(Vardelistor, ListnamnFöljerFälttitlarna)
 {
     EXPECT_EQ(värdelistnamn(0), QStringLiteral("Kategori"));
     EXPECT_EQ(värdelistnamn(12), QStringLiteral("Åldersgräns"));
-    app().del<Datafält>().sätt_titel(20, QStringLiteral("Genre"));
+    app().del<Datafalt>().sätt_titel(20, QStringLiteral("Genre"));
     EXPECT_EQ(värdelistnamn(0), QStringLiteral("Genre"));
 }

@@ -1,7 +1,7 @@
 #include "core/kopplingar.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 #include "testmiljo.h"

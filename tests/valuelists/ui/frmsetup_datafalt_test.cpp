@@ -19,7 +19,7 @@ protected:
         QDir().mkpath(app().aktuell_filmlistmapp);
     }
     frmsetup_datafalt& f() { return app().del<frmsetup_datafalt>(); }
-    Datafält& d() { return app().del<Datafält>(); }
+    Datafalt& d() { return app().del<Datafalt>(); }
 };
 
 TEST_F(Datafaltfonster, ByggsMedSidorOchLåstaTitlar)

@@ -29,7 +29,7 @@ protected:
             w.show();
         return w;
     }
-    värdelista& lista(int n) { return app().del<Värdelistor>().listor[n]; }
+    värdelista& lista(int n) { return app().del<Vardelistor>().listor[n]; }
     void lägg_till(const QString& text)
     {
         f().txtkategori->setText(text);
