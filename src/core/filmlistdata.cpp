@@ -1,4 +1,5 @@
 #include "filmlistdata.h"
+#include "app.h"
 #include "fel.h"
 
 #include <QDir>
@@ -62,6 +63,13 @@ void Filmlistdata::peka_fillista(const QString& mapp)
         throw Fel(Fel::SokvagSaknas);
     fillista.mapp = mapp;
     fillista.uppdatera();
+}
+
+QStringList Filmlistdata::volymfiler()
+{
+    fillista.mapp = app().aktuell_filmlistmapp;
+    fillista.uppdatera();
+    return fillista.poster;
 }
 
 void Filmlistdata::stäng_av_urval()

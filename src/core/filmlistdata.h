@@ -74,7 +74,11 @@ public:
     // Points the list of volume files at a folder and lists it anew; throws Fel
     // 76 when the folder is missing (and changes nothing then).
     void peka_fillista(const QString& mapp);
-    // The volume files to walk: the selection's entries while "Urval" is on.
+    // The list of volume files pointed at the current film list
+    // (app().aktuell_filmlistmapp) and listed anew: what a walk over the film
+    // list's volumes reads.
+    QStringList volymfiler();
+    // "Urval" is on: the main list shows the selection (walks read its entries).
     bool urval_på() const { return chkurval == 1; }
     // Empties the selection entries.
     void töm_urval() { fillista_urval.clear(); }

@@ -15,14 +15,7 @@ Filmlistdata& data() { return app().del<Filmlistdata>(); }
 
 bool urval_på() { return data().urval_på(); }
 
-// The list of volume files follows the current film list (a switch points it
-// there; this covers a folder set without a switch).
-QStringList volymfilerna()
-{
-    Fillista& f = data().fillista;
-    f.sätt_mapp(app().aktuell_filmlistmapp);
-    return f.poster;
-}
+QStringList volymfilerna() { return data().volymfiler(); }
 
 // The film count of a volume file of the current format, or -1.
 int filmantal(const QString& sökväg)

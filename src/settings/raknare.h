@@ -18,8 +18,8 @@ QString antalstext(const Volymräkning& r, bool urval);
 // twenty "9", else the "1" flags of slots 1 to filmantal.
 qint32 valda_filmer(const QString& urvalsrad, int filmantal);
 
-// Counts the volume files of the current film list (Filmlistdata's list of volume
-// files, pointed at aktuell_filmlistmapp) or, while the main list shows
+// Counts the volume files of the current film list (Filmlistdata::volymfiler(),
+// listed anew) or, while the main list shows
 // the selection, the volumes of the selection, reading only the first four values
 // of each file. Files that are missing, unreadable or of another format count for
 // nothing. Yields to events before each file and stops at the cancel flag

@@ -49,14 +49,7 @@ bool lika_utan_skiftläge(const QString& a, const QString& b) { return a.toLower
 
 } // namespace
 
-QStringList volymfiler()
-{
-    // The list of volume files follows the current film list (a switch points it
-    // there; this covers a folder set without a switch).
-    Fillista& f = app().del<Filmlistdata>().fillista;
-    f.sätt_mapp(app().aktuell_filmlistmapp);
-    return f.poster;
-}
+QStringList volymfiler() { return app().del<Filmlistdata>().volymfiler(); }
 
 Skanning skanna_data(int k, const std::function<void(const QString&)>& ge, const Framsteg& framsteg)
 {

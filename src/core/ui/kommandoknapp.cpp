@@ -19,13 +19,13 @@ struct Bindning : QObject {
     void tillämpa() { sätt(app().kommandon().finns(namn) && (!villkor || villkor())); }
 };
 
-// Only bind() creates children of this name.
+// Only knyt() creates children of this name.
 Bindning* bindning(QObject* o)
 {
     return static_cast<Bindning*>(o->findChild<QObject*>(QStringLiteral("kommandobindning"), Qt::FindDirectChildrenOnly));
 }
 
-void bind(QObject* o, const QString& namn, std::function<bool()> villkor, std::function<void(bool)> sätt)
+void knyt(QObject* o, const QString& namn, std::function<bool()> villkor, std::function<void(bool)> sätt)
 {
     Bindning* b = bindning(o);
     if (!b) {
@@ -46,12 +46,12 @@ void bind(QObject* o, const QString& namn, std::function<bool()> villkor, std::f
 
 void följ_kommando(QAction* a, const QString& namn, std::function<bool()> villkor)
 {
-    bind(a, namn, std::move(villkor), [a](bool på) { a->setEnabled(på); });
+    knyt(a, namn, std::move(villkor), [a](bool på) { a->setEnabled(på); });
 }
 
 void följ_kommando(QWidget* w, const QString& namn, std::function<bool()> villkor)
 {
-    bind(w, namn, std::move(villkor), [w](bool på) { w->setEnabled(på); });
+    knyt(w, namn, std::move(villkor), [w](bool på) { w->setEnabled(på); });
 }
 
 void uppdatera(QAction* a)

@@ -183,12 +183,12 @@ template <class F> void steg(F&& f)
     }
 }
 
-// The film lists as the film list window lists them, and the selected entry.
+// The film lists as they are now, in the film lists' order, and the current one.
 QStringList filmlistnamn(int* valt)
 {
-    const Filmlistor& m = filmlistor::mängd();
-    if (valt) *valt = m.valt;
-    return m.namn;
+    const QStringList namn = filmlistor::filmlistnamn();
+    if (valt) *valt = int(namn.indexOf(filmlistor::aktuellt_namn()));
+    return namn;
 }
 
 // The main list takes the list look. Windows that show the main list follow the

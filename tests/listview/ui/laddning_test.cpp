@@ -1,4 +1,4 @@
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
 #include "core/volympost.h"
 #include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
@@ -151,11 +151,11 @@ TEST_F(Laddning, ÄldreFormatOchOkäntMärke)
     // With it the load stops there: the rows before stay, the end steps are not done.
     QFile::remove(mapp + "0005.flm");
     int anrop = 0;
-    kopplingar().visa_filuppdatering = [&] {
+    app().kommandon().registrera(kommando::visa_filuppdatering, [&] {
         ++anrop;
         EXPECT_TRUE(filmlistvy().ProgressBar->isHidden());
         EXPECT_TRUE(filmlistvy().cmdavbryt->isHidden());
-    };
+    });
     data().laddning_uppskjuten = 1;
     Module1::ladda_filmlista();
     EXPECT_EQ(anrop, 1);
@@ -173,11 +173,11 @@ TEST_F(Laddning, KonverteringenLaddarOmListan)
     QObject::connect(&data(), &Filmlistdata::upptagen_andrad, [&](bool b) { upptagen << b; });
     // The conversion turns the older file into the current format and reloads the
     // list from inside the load that opened it.
-    kopplingar().visa_filuppdatering = [&] {
+    app().kommandon().registrera(kommando::visa_filuppdatering, [&] {
         volym("0002.flm", {"Konverterad"});
         data().laddning_uppskjuten = 0;
         Module1::ladda_filmlista();
-    };
+    });
     Module1::ladda_filmlista();
     EXPECT_EQ(kolumn(3), QStringList({"Före", "Konverterad", "Efter"}));
     EXPECT_EQ(data().lblfilmlistainfo, "3 volymer med totalt 3 filmer.");
@@ -256,7 +256,7 @@ TEST_F(Laddning, AvbrytOchLås)
     // A step inside the load that fails is reported at the end and the window
     // is given back.
     skriv_fil("Filmer/Standard/0007.flm", "\"Kinovalvet41\"\r\n");
-    kopplingar().visa_filuppdatering = [] { throw Fel(Fel::FilenSaknas); };
+    app().kommandon().registrera(kommando::visa_filuppdatering, [] { throw Fel(Fel::FilenSaknas); });
     upptagen.clear();
     int v = 0, f = 0;
     EXPECT_NO_THROW(Module1::uppdatera_filmlista(v, f));

@@ -3,7 +3,7 @@
 #include "mainwindow/uppstart.h"
 #include "testmiljo.h"
 
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
 #include "listview/ui/filmlistvy.h"
 #include "settings/setupfil.h"
 #include "platform/twips.h"
@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QTableView>
@@ -35,11 +36,7 @@ protected:
         Testmiljo::SetUp();
         qputenv("KV_DATA_DIR", KV_DATA_SOURCE);
         koppla_alla();
-        // The chooser is recorded; it chooses nothing.
-        kopplingar().välj_startlista_i_fönster = [this] {
-            ++m_väljare;
-            return false;
-        };
+        // The chooser (frmfilmlista, modal) is recorded; unscripted it chooses nothing.
     }
     void TearDown() override
     {
@@ -48,6 +45,8 @@ protected:
     }
     frmmain& starta(const QString& argument = QString())
     {
+        // As in the program: the old main window is gone before a new one is built.
+        m_fönster.reset();
         m_fönster = std::make_unique<frmmain>();
         m_resultat = m_fönster->Form_Load(argument);
         return *m_fönster;
@@ -71,7 +70,8 @@ protected:
 
     std::unique_ptr<frmmain> m_fönster;
     Startresultat m_resultat = Startresultat::Klar;
-    int m_väljare = 0;
+    // How often the film list chooser was shown.
+    int väljare() const { return int(m_svar->modala.count(QStringLiteral("frmfilmlista"))); }
 };
 
 TEST_F(FrmmainTest, FörstaStartenPåTomProgrammapp)
@@ -92,7 +92,7 @@ TEST_F(FrmmainTest, FörstaStartenPåTomProgrammapp)
     EXPECT_EQ(f.windowTitle(), k_titel);
     EXPECT_TRUE(f.meny(QStringLiteral("mnufilmlista_detaljerad"))->isChecked());
     EXPECT_EQ(rader(), 2);
-    EXPECT_EQ(m_väljare, 0);
+    EXPECT_EQ(väljare(), 0);
     EXPECT_TRUE(app().inställningar.visa_tips_vid_start);
 }
 
@@ -104,7 +104,7 @@ TEST_F(FrmmainTest, InställningarnasStartlistaÖppnas)
     frmmain& f = starta();
     EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - Mina filmer"));
     EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Mina filmer/"));
-    EXPECT_EQ(m_väljare, 0);
+    EXPECT_EQ(väljare(), 0);
     EXPECT_TRUE(m_svar->visade.isEmpty());
 }
 
@@ -114,11 +114,11 @@ TEST_F(FrmmainTest, KommandoradensListaGällerIBådaLägena)
         QDir().mkpath(sökväg("Filmer/Standard"));
         QDir().mkpath(sökväg("Filmer/Arkiv"));
         skriv_inställningar(uppstart, QStringLiteral("Standard"));
-        m_väljare = 0;
+        m_svar->modala.clear();
         frmmain& f = starta(QStringLiteral("Arkiv"));
         EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - Arkiv")) << uppstart;
         EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Arkiv/"));
-        EXPECT_EQ(m_väljare, 0);
+        EXPECT_EQ(väljare(), 0);
         EXPECT_TRUE(f.kommandorad.isEmpty());
         // The argument's list is also the start list written at exit.
         EXPECT_EQ(app().inställningar.uppstart_lista, QStringLiteral("Arkiv"));
@@ -138,13 +138,13 @@ TEST_F(FrmmainTest, SaknadListaGerMeddelandeOchVäljare)
         QDir().mkpath(sökväg("Filmer/Standard"));
         skriv_inställningar(c.uppstart, QString::fromUtf8(c.lista));
         m_svar->visade.clear();
-        m_väljare = 0;
+        m_svar->modala.clear();
         starta(QString::fromUtf8(c.argument));
         EXPECT_TRUE(visad(QStringLiteral("Den valda filmlistan ''") + QString::fromUtf8(c.namn)
                           + QStringLiteral("'' finns inte.\nDu kommer att få välja en annan filmlista att ladda "
                                            "istället!")))
             << c.argument;
-        EXPECT_EQ(m_väljare, 1) << c.argument;
+        EXPECT_EQ(väljare(), 1) << c.argument;
         // The chooser chose nothing: Standard, where the start-up put it, stays.
         EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Standard/"));
     }
@@ -155,7 +155,7 @@ TEST_F(FrmmainTest, FrågelägetVisarVäljarenFörst)
     QDir().mkpath(sökväg("Filmer/Standard"));
     skriv_inställningar(0, QStringLiteral("Standard"));
     frmmain& f = starta();
-    EXPECT_EQ(m_väljare, 1);
+    EXPECT_EQ(väljare(), 1);
     EXPECT_TRUE(m_svar->visade.isEmpty());
     EXPECT_EQ(f.windowTitle(), k_titel);
 }
@@ -256,10 +256,10 @@ TEST_F(FrmmainTest, MenykommandonNårSinaFönster)
 TEST_F(FrmmainTest, VäntandeKommandonÄrInaktiva)
 {
     frmmain& f = starta();
-    for (const Väntande_kommando& v : väntande_kommandon()) {
-        QAction* a = f.meny(QString::fromUtf8(v.namn));
-        ASSERT_TRUE(a) << v.namn;
-        EXPECT_FALSE(a->isEnabled()) << v.namn;
+    for (const Menykommando& v : menykommandon()) {
+        QAction* a = f.meny(QString::fromUtf8(v.meny));
+        ASSERT_TRUE(a) << v.meny;
+        EXPECT_FALSE(a->isEnabled()) << v.meny;
     }
     for (const char* namn : {"mnunyinstans", "mnuavsluta", "mnuupdate", "mnuhjälp", "mnuom"})
         EXPECT_EQ(f.meny(QString::fromUtf8(namn))->isEnabled(), QString::fromUtf8(namn) != u"mnuom") << namn;
@@ -318,13 +318,13 @@ TEST_F(FrmmainTest, FrågelägetMedSaknadListaTarVäljarensListaSomStartlista)
     QDir().mkpath(sökväg("Filmer/Arkiv"));
     skriv_inställningar(0, QStringLiteral("Borta"));
     // The chooser chooses Arkiv each time it is shown.
-    kopplingar().välj_startlista_i_fönster = [this] {
-        ++m_väljare;
-        app().aktuell_filmlistmapp = sökväg("Filmer/Arkiv/");
-        return true;
-    };
+    for (int i = 0; i < 2; ++i)
+        m_svar->hantera([this](QDialog& d) {
+            app().aktuell_filmlistmapp = sökväg("Filmer/Arkiv/");
+            d.accept();
+        });
     starta();
-    EXPECT_EQ(m_väljare, 2);
+    EXPECT_EQ(väljare(), 2);
     EXPECT_TRUE(visad(QStringLiteral("Den valda filmlistan ''Borta'' finns inte.\nDu kommer att få välja en annan "
                                      "filmlista att ladda istället!")));
     EXPECT_EQ(app().inställningar.uppstart_lista, QStringLiteral("Arkiv"));

@@ -1,4 +1,3 @@
-#include "core/kopplingar.h"
 #include "testmiljo.h"
 #include "valuelists/ui/frmsetup_listor.h"
 #include "volymfixtur.h"
