@@ -88,8 +88,12 @@ TEST_F(Räknare, Urvalet)
 TEST_F(Räknare, RäknarÖver32767FilmerOchRörInteVolymposten)
 {
     volym(1, 20);
-    for (int nr = 2; nr <= 1700; ++nr)
-        ASSERT_TRUE(QFile::copy(sökväg("Filmer/A/0001.flm"), sökväg("Filmer/A/" + volymfilnamn(nr))));
+    const QByteArray innehåll = läs_fil("Filmer/A/0001.flm");
+    for (int nr = 2; nr <= 1700; ++nr) {
+        QFile fil(sökväg("Filmer/A/" + volymfilnamn(nr)));
+        ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+        fil.write(innehåll);
+    }
     app().aktuell_volympost.arkivnr = "oförändrad";
     const Volymräkning r = räkna();
     EXPECT_EQ(r.volymer, 1700);

@@ -1,3 +1,4 @@
+#include "core/filmlistor.h"
 #include "core/kommandon.h"
 #include "core/volympost.h"
 #include "core/filmlistdata.h"
@@ -290,4 +291,27 @@ TEST_F(Laddning, UppdateraVäljerSammaFilm)
     v = f = 0;
     Module1::uppdatera_filmlista(v, f);
     EXPECT_EQ(filmlistvy().vald_rad(), 0);
+}
+
+TEST_F(Laddning, VäxlingTömmerOchLaddarUtomNärStartenVäntar)
+{
+    volym("0001.flm", {"Standardfilm"});
+    QDir().mkpath(sökväg("Filmer/Arkiv"));
+    Module1::ladda_filmlista();
+    ASSERT_EQ(kolumn(3), QStringList({"Standardfilm"}));
+    Filmlistor& m = filmlistor::mängd();
+
+    // While the start-up defers the load, a switch only empties the list.
+    data().laddning_uppskjuten = 1;
+    m.välj(m.index_för(QStringLiteral("Arkiv")));
+    m.växla_filmlista();
+    EXPECT_EQ(filmlistvy().modell->radantal(), 0);
+    EXPECT_EQ(data().senast_laddad_mapp, mapp);
+
+    // Otherwise the new list is loaded at once.
+    data().laddning_uppskjuten = 0;
+    m.välj(m.index_för(QStringLiteral("Standard")));
+    m.växla_filmlista();
+    EXPECT_EQ(kolumn(3), QStringList({"Standardfilm"}));
+    EXPECT_EQ(data().lblfilmlistainfo, "1 volymer med totalt 1 filmer.");
 }

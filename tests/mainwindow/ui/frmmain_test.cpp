@@ -3,7 +3,12 @@
 #include "mainwindow/uppstart.h"
 #include "testmiljo.h"
 
+#include "core/filmlistdata.h"
+#include "core/filmlistor.h"
 #include "core/kommandon.h"
+#include "core/volympost.h"
+#include "core/ui/kommandoknapp.h"
+#include "settings/programinstallningar.h"
 #include "listview/ui/filmlistvy.h"
 #include "settings/setupfil.h"
 #include "platform/twips.h"
@@ -13,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTableView>
 #include <QProgressBar>
@@ -409,4 +415,125 @@ TEST_F(FrmmainTest, RamarnaStannarInomFönstret)
     // Under the list the person frame is as high as the list.
     f.meny(QStringLiteral("mnuvisabildram_under"))->trigger();
     EXPECT_DOUBLE_EQ(f.ruta(f.persframe).height, f.ruta(f.filmlista2).height);
+}
+
+// ---- Windows built and destroyed in the program's order ----------------------
+
+class Huvudfönsterordning : public FrmmainTest {
+protected:
+    void SetUp() override
+    {
+        FrmmainTest::SetUp();
+        QDir().mkpath(sökväg("Filmer/Standard"));
+        QDir().mkpath(sökväg("Filmer/Arkiv"));
+        skriv_inställningar(1, QStringLiteral("Standard"));
+        volym("Standard", 1, 3);
+        volym("Arkiv", 7, 2);
+    }
+    void volym(const char* lista, int nr, int filmer)
+    {
+        volympost v;
+        Module1::töm_volympost(v);
+        v.filmantal = qint16(filmer);
+        for (int i = 0; i < filmer; ++i)
+            v.film[i].filmtitel = QStringLiteral("Film %1").arg(i + 1);
+        ASSERT_TRUE(Module3::spara_volymfil(v, sökväg(QStringLiteral("Filmer/%1/").arg(QString::fromUtf8(lista))
+                                                       + volymfilnamn(nr))));
+    }
+    // The count labels, the status text, the rows, the caption and the drop-down
+    // of film lists all tell the same.
+    void stämmer(const frmmain& f, const QString& lista, int volymer, int filmer, const char* när)
+    {
+        const Filmlistdata& d = app().del<Filmlistdata>();
+        EXPECT_EQ(d.lblantalkassett, volymer) << när;
+        EXPECT_EQ(d.lblantalfilm, filmer) << när;
+        EXPECT_EQ(f.panel[1]->text(), QStringLiteral("%1 volymer med totalt %2 filmer.").arg(volymer).arg(filmer)) << när;
+        EXPECT_EQ(rader(), filmer) << när;  // detailed mode: one row per film
+        EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - ") + lista) << när;
+        EXPECT_EQ(f.combofilmlista->currentText(), lista) << när;
+    }
+    void växla(frmmain& f, const QString& lista)
+    {
+        Q_EMIT f.combofilmlista->activated(f.combofilmlista->findText(lista));
+    }
+    void räkna_om(frmmain& f)
+    {
+        m_svar->svara(ui::Svar::Ja);
+        f.StatusBar1_PanelClick(1);
+    }
+};
+
+TEST_F(Huvudfönsterordning, RäkningVäxlingOchOmladdningStämmerIVarjeNyttHuvudfönster)
+{
+    // The second round runs in a main window built after the first one is gone:
+    // it gets every notification, and the first one's end took nothing with it.
+    for (int omgång = 0; omgång < 2; ++omgång) {
+        frmmain& f = starta();
+        const int standard = omgång == 0 ? 1 : 2;
+        stämmer(f, QStringLiteral("Standard"), standard, 3 * standard, "start");
+
+        // A volume added behind the list's back: the recount finds it.
+        volym("Standard", 2, 3);
+        räkna_om(f);
+        const Filmlistdata& d = app().del<Filmlistdata>();
+        EXPECT_EQ(d.lblantalkassett, 2) << omgång;
+        EXPECT_EQ(d.lblantalfilm, 6) << omgång;
+        EXPECT_EQ(f.panel[1]->text(), QStringLiteral("2 volymer med totalt 6 filmer.")) << omgång;
+
+        växla(f, QStringLiteral("Arkiv"));
+        stämmer(f, QStringLiteral("Arkiv"), 1, 2, "växling");
+        volym("Arkiv", 8, 1);
+        f.mnuupdate_Click();
+        stämmer(f, QStringLiteral("Arkiv"), 2, 3, "omladdning");
+        växla(f, QStringLiteral("Standard"));
+        stämmer(f, QStringLiteral("Standard"), 2, 6, "tillbaka");
+        QFile::remove(sökväg("Filmer/Arkiv/0008.flm"));
+    }
+}
+
+TEST_F(Huvudfönsterordning, EttNyttHuvudfönsterTarÖverKopplingarna)
+{
+    starta();
+    m_fönster.reset();
+    // Without a main window the notifications reach nobody, and nothing breaks.
+    programinställningar().visa_knapp(3, false);
+    app().del<Filmlistdata>().sätt_markerad_har_bilder(true);
+    EXPECT_FALSE(app().kommandon().finns(kommando::knapprad_tips));
+
+    frmmain& f = starta();
+    ASSERT_TRUE(app().kommandon().finns(kommando::knapprad_tips));
+    EXPECT_EQ(app().kommandon().kör(kommando::knapprad_tips).size(), 25);
+    programinställningar().visa_knapp(3, false);
+    EXPECT_FALSE(f.knapp1(3)->isVisible());
+    programinställningar().visa_statuspaneler(false, true);
+    EXPECT_TRUE(f.panel[4]->isHidden());
+    // The list look reaches the new window's list once.
+    app().inställningar.fettext = 1;
+    programinställningar().ta_listutseende(false);
+    EXPECT_TRUE(f.filmlista2->font().bold());
+    programinställningar().visa_huvudlista(false);
+    EXPECT_TRUE(f.filmlista2->isHidden());
+    programinställningar().visa_huvudlista(true);
+    EXPECT_FALSE(f.filmlista2->isHidden());
+}
+
+TEST_F(Huvudfönsterordning, MenykommandonAktiverasNärDerasDelRegistrerar)
+{
+    frmmain& f = starta();
+    QAction* statistik = f.meny(QStringLiteral("mnustatistik"));
+    ASSERT_TRUE(statistik);
+    EXPECT_FALSE(statistik->isEnabled());
+    EXPECT_FALSE(f.knapp1(6)->isEnabled());
+    EXPECT_TRUE(app().kommandon().väntande().contains(QStringLiteral("visa_statistik")));
+
+    int körda = 0;
+    auto del = std::make_unique<QObject>();
+    app().kommandon().registrera(kommando::visa_statistik, [&] { ++körda; }, del.get());
+    EXPECT_TRUE(statistik->isEnabled());
+    EXPECT_TRUE(f.knapp1(6)->isEnabled());
+    statistik->trigger();
+    f.Toolbar1_ButtonClick(6);
+    EXPECT_EQ(körda, 2);
+    del.reset();
+    EXPECT_FALSE(statistik->isEnabled());
 }
