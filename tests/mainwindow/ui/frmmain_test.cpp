@@ -491,7 +491,7 @@ TEST_F(Huvudfönsterordning, RäkningVäxlingOchOmladdningStämmerIVarjeNyttHuvu
     }
 }
 
-TEST_F(Huvudfönsterordning, EttNyttHuvudfönsterTarÖverKopplingarna)
+TEST_F(Huvudfönsterordning, EttNyttHuvudfönsterFöljerSignalernaOchRegistret)
 {
     starta();
     m_fönster.reset();
@@ -520,6 +520,12 @@ TEST_F(Huvudfönsterordning, EttNyttHuvudfönsterTarÖverKopplingarna)
 TEST_F(Huvudfönsterordning, MenykommandonAktiverasNärDerasDelRegistrerar)
 {
     frmmain& f = starta();
+    // What the parts built so far provide; every other declared command waits.
+    QStringList registrerade = kommando::deklarerade();
+    for (const QString& n : app().kommandon().väntande())
+        registrerade.removeAll(n);
+    EXPECT_EQ(registrerade, (QStringList{"visa_datafältfönster", "visa_listfönster", "fälttitel", "ladda_datafält",
+                                         "ladda_filmlistans_listor", "uppdatera_filmlista", "knapprad_tips"}));
     QAction* statistik = f.meny(QStringLiteral("mnustatistik"));
     ASSERT_TRUE(statistik);
     EXPECT_FALSE(statistik->isEnabled());

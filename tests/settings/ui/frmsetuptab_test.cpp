@@ -170,9 +170,9 @@ TEST_F(Inställningsfönster, StartlistanSomStartenValdeSparasVidAvslut)
 
 TEST_F(Inställningsfönster, UtseendetNårHuvudlistanSomHarRegistreratSinRubrik)
 {
-    // Without hooks of its own the list whose header is registered for the
-    // columns takes the look on Verkställ and OK.
-    lyssnare.reset();  // no window follows the list look: the registered list takes it
+    // Without a window following the list look, the list whose header is
+    // registered for the columns takes the look on Verkställ and OK.
+    lyssnare.reset();
     QStandardItemModel modell(1, 28);
     QTableView lista;
     lista.setModel(&modell);
