@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -458,4 +459,19 @@ TEST_F(Inställningsfönster, NavetÖppnarFönstren)
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&hub, &esc);
     EXPECT_FALSE(hub.isVisible());
+}
+
+TEST_F(Inställningsfönster, StartlistornaIProgrammetsOrdningUtanLänkar)
+{
+    QDir().mkpath(sökväg("Filmer/Ärende"));
+    QDir().mkpath(sökväg("Filmer/Åka"));
+    QDir().mkpath(sökväg("annan"));
+    ASSERT_TRUE(QFile::link(sökväg("annan"), sökväg("Filmer/Länk")));
+    öppna([](frmsetupTab& f) {
+        QStringList namn;
+        for (int i = 0; i < f.combofilmlista->count(); ++i)
+            namn << f.combofilmlista->itemText(i);
+        EXPECT_EQ(namn, (QStringList{"Barn", "Standard", "Åka", "Ärende"}));
+        f.Command1_Click();
+    });
 }
