@@ -165,14 +165,7 @@ bool spara_volymfil(volympost& v, const QString& sökväg)
     try {
         textfil::skriv(sökväg, volymfil_innehåll(v));
     } catch (const Fel& fel) {
-        QString meddelande;
-        if (fel.nummer == Fel::SokvagSaknas)
-            meddelande = QStringLiteral("Hittar inte sökvägen: ") + u'\n' + sökväg;
-        else if (fel.nummer == Fel::SokvagsAtkomst)
-            meddelande = QStringLiteral("Kan inte skriva till fil. Kontrollera om filerna är skrivskyddade!");
-        else
-            meddelande = QStringLiteral("Fel vid skrivning till fil!");
-        Module1::visa_felmeddelande(fel, meddelande, QStringLiteral("Module3, spara hel fil"));
+        Module1::visa_skrivfel(fel, sökväg, QStringLiteral("Module3, spara hel fil"));
         return false;
     }
     Module1::kopiera_till_backup(sökväg);
