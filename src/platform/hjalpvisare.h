@@ -41,6 +41,9 @@ public:
     void visa(Flik flik);
 
     QString visat_ämne() const { return m_ämne; }
+    QTextBrowser* text() const { return m_text; }
+    QListWidget* lista() const { return m_lista; }
+    QLineEdit* sökfält() const { return m_sök; }
     // Follows a link of the shown page: a page of the help folder is shown here;
     // any other link (web, mail, another file) is passed on as extern_lank.
     void följ_länk(const QUrl& länk);
@@ -48,11 +51,6 @@ public:
 Q_SIGNALS:
     // A link that is no page of the help, for the program's safe open.
     void extern_lank(const QString& adress);
-
-public:
-    QTextBrowser* text() const { return m_text; }
-    QListWidget* lista() const { return m_lista; }
-    QLineEdit* sökfält() const { return m_sök; }
 
 private:
     void fyll_lista();
