@@ -43,7 +43,7 @@ public:
     // and reloads unless the start-up defers it). Every confirmation, also of the
     // list that is already current, ends with Filmlistdata::filmlista_vald (the
     // caption) and the drop-downs' update. Throws Fel (76 when the folder is
-    // missing) and changes nothing then.
+    // missing or is a symbolic link) and changes nothing then.
     void växla_filmlista();
 
     void meddela_ändring() { Q_EMIT andrad(); }
@@ -69,6 +69,10 @@ inline const QString k_markera_först = QStringLiteral("Du måste först markera
 inline const QString k_ogiltigt_namn =
     QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte innehålla / eller \\, "
                    "inte börja med en punkt och inte innehålla styrtecken.");
+inline const QString k_tomt_namn =
+    QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte bestå av bara blanksteg och punkter.");
+inline const QString k_för_långt_namn =
+    QStringLiteral("Namnet är för långt för en filmlista! Välj ett kortare namn.");
 
 // The Filmer folder and a film list's folder, with a trailing "/".
 QString filmermapp();
@@ -82,9 +86,20 @@ QStringList filmlistnamn();
 // That order as a comparison: true when a comes before b.
 bool före(const QString& a, const QString& b);
 
+// Whether a film list of that name exists: a real folder (not a symbolic link)
+// inside Filmer. A link is never taken for a list, so nothing acts through it.
+bool är_filmlista(const QString& namn);
+
 // A name that can be a film list: one folder name, not empty, without "/", "\",
 // a leading "." (so never "." or "..") or control characters.
 bool giltigt_namn(const QString& namn);
+// A typed name as its folder is named: trailing blanks and dots dropped, so
+// "Test " and "Test." name the list "Test".
+QString rensat_namn(const QString& namn);
+// Why a cleaned name cannot be a film list: k_tomt_namn, k_ogiltigt_namn or
+// k_för_långt_namn (over 255 bytes as UTF-8, which no folder name can hold);
+// empty when it can.
+QString namnfel(const QString& namn);
 // Whether a folder or file of that name lies in Filmer, letter case ignored.
 bool finns_i_filmer(const QString& namn);
 // The volume files (*.flm) of a folder, sorted by name.

@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -1320,8 +1319,8 @@ void frmsetupTab::cmdöppnabackupmapp_Click()
     const QString mapp = txtbackupmapp->text();
     if (mapp.isEmpty()) return;
     try {
-        if (!QFileInfo(mapp).isDir()) throw Fel(Fel::SokvagSaknas);
-        if (!skal::öppna_url(skal::som_url(mapp))) throw Fel(Fel::SokvagsAtkomst);
+        if (!QFileInfo(skal::absolut(mapp)).isDir()) throw Fel(Fel::SokvagSaknas);
+        if (!openfile::öppna_fil(mapp, this)) throw Fel(Fel::SokvagsAtkomst);
     } catch (const Fel& fel) {
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."), QStringLiteral("Autobackup, öppna backupmapp"));
     }
