@@ -2,14 +2,19 @@
 // The film lists. Every subfolder of Filmer in the program folder is one film list,
 // named as its folder; one of them is current (app().aktuell_filmlistmapp). The set
 // of film lists below is the program's one register of them: windows with a
-// drop-down of film lists copy its names and its selected entry.
+// drop-down of film lists copy its names and its selected entry. A switch of film
+// list and the drop-downs' update are told through Filmlistdata's signals
+// (filmlista_vaxlad, filmlista_vald, filmlistmeny_andrad), which every window can
+// follow without creating the set.
 #include "fel.h"
+#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
-struct Filmlistor {
+class Filmlistor : public QObject {
+    Q_OBJECT
+public:
     Filmlistor();  // reads the set and selects the current film list (else the first)
 
     // The set, sorted alphabetically with letter case ignored, and its selected
@@ -29,20 +34,23 @@ struct Filmlistor {
 
     // Rebuilds the set from the folders; no entry is selected afterwards.
     void ladda_filmlistor();
-    // Mirrors the set into the main window's drop-down of film lists, which then
-    // selects the current film list.
+    // Tells the drop-downs of film lists to show the set with the current film
+    // list selected (Filmlistdata::filmlistmeny_andrad).
     void update_mainmeny();
-    // Makes the selected entry the current film list: points the main window at its
-    // folder, empties the selection, turns "Urval" off and reloads the main list
-    // (unless the start-up defers it), then sets the caption. Confirming the list
-    // that is already current only sets the caption again. Throws Fel (76 when the
-    // folder is missing) and changes nothing then.
+    // Makes the selected entry the current film list: points the list of volume
+    // files at its folder, empties the selection and turns "Urval" off, then
+    // tells the listeners (Filmlistdata::filmlista_vaxlad: the main list empties
+    // and reloads unless the start-up defers it). Every confirmation, also of the
+    // list that is already current, ends with Filmlistdata::filmlista_vald (the
+    // caption) and the drop-downs' update. Throws Fel (76 when the folder is
+    // missing or is a symbolic link) and changes nothing then.
     void växla_filmlista();
 
-    // Called whenever the set or its selection changes (the film list window
-    // follows it).
-    std::function<void()> ändrad;
-    void meddela_ändring();
+    void meddela_ändring() { Q_EMIT andrad(); }
+
+Q_SIGNALS:
+    // The set or its selected entry changed (the film list window follows it).
+    void andrad();
 };
 
 namespace filmlistor {
@@ -61,6 +69,10 @@ inline const QString k_markera_först = QStringLiteral("Du måste först markera
 inline const QString k_ogiltigt_namn =
     QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte innehålla / eller \\, "
                    "inte börja med en punkt och inte innehålla styrtecken.");
+inline const QString k_tomt_namn =
+    QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte bestå av bara blanksteg och punkter.");
+inline const QString k_för_långt_namn =
+    QStringLiteral("Namnet är för långt för en filmlista! Välj ett kortare namn.");
 
 // The Filmer folder and a film list's folder, with a trailing "/".
 QString filmermapp();
@@ -74,9 +86,20 @@ QStringList filmlistnamn();
 // That order as a comparison: true when a comes before b.
 bool före(const QString& a, const QString& b);
 
+// Whether a film list of that name exists: a real folder (not a symbolic link)
+// inside Filmer. A link is never taken for a list, so nothing acts through it.
+bool är_filmlista(const QString& namn);
+
 // A name that can be a film list: one folder name, not empty, without "/", "\",
 // a leading "." (so never "." or "..") or control characters.
 bool giltigt_namn(const QString& namn);
+// A typed name as its folder is named: trailing blanks and dots dropped, so
+// "Test " and "Test." name the list "Test".
+QString rensat_namn(const QString& namn);
+// Why a cleaned name cannot be a film list: k_tomt_namn, k_ogiltigt_namn or
+// k_för_långt_namn (over 255 bytes as UTF-8, which no folder name can hold);
+// empty when it can.
+QString namnfel(const QString& namn);
 // Whether a folder or file of that name lies in Filmer, letter case ignored.
 bool finns_i_filmer(const QString& namn);
 // The volume files (*.flm) of a folder, sorted by name.
@@ -113,8 +136,5 @@ int sök_titel(const QStringList& titlar, const QString& text);
 void spara_textfil(const QStringList& titlar);
 // Converts the film lists of Listor.ini (earlier program versions).
 void fixa_gamla_listor();
-
-// Installs the film lists' hooks (filmlistor, vald_filmlista).
-void koppla();
 
 } // namespace filmlistor

@@ -2,7 +2,7 @@
 #include "core/timglas.h"
 
 #include "core/app.h"
-#include "core/kopplingar.h"
+#include "core/filmlistdata.h"
 #include "core/volympost.h"
 #include "core/volymvandring.h"
 
@@ -10,19 +10,11 @@
 
 namespace {
 
-bool urval_på() { return kopplingar().urval_visas && kopplingar().urval_visas(); }
+Filmlistdata& data() { return app().del<Filmlistdata>(); }
 
-QStringList volymfilerna()
-{
-    if (kopplingar().volymfiler)
-        return kopplingar().volymfiler();
-    QStringList filer;
-    const QDir mapp(app().aktuell_filmlistmapp);
-    for (const QString& namn : mapp.entryList(QDir::Files, QDir::Name))
-        if (namn.endsWith(QStringLiteral(".flm"), Qt::CaseInsensitive))
-            filer << namn;
-    return filer;
-}
+bool urval_på() { return data().urval_på(); }
+
+QStringList volymfilerna() { return data().volymfiler(); }
 
 } // namespace
 
@@ -55,9 +47,8 @@ Volymräkning räkna_volymer_och_filmer()
     const QString mapp = app().aktuell_filmlistmapp;
     // Only the head of each file is read, into the walk's own record; a file
     // that is missing, unreadable or of another format counts for nothing.
-    Volymvandring vandring = urval_vid_start
-        ? Volymvandring::urval(mapp, kopplingar().urvalsrader ? kopplingar().urvalsrader() : QStringList())
-        : Volymvandring::filer(mapp, volymfilerna());
+    Volymvandring vandring = urval_vid_start ? Volymvandring::urval(mapp, data().fillista_urval)
+                                             : Volymvandring::filer(mapp, volymfilerna());
     vandring.läsning(Volymvandring::Läsning::Huvud);
     Volymräkning r;
     vandring.kör(
@@ -67,8 +58,7 @@ Volymräkning räkna_volymer_och_filmer()
             return true;
         },
         avbryt_vid_begäran());
-    if (kopplingar().visa_antal)
-        kopplingar().visa_antal(QString::number(r.volymer), QString::number(r.filmer), antalstext(r, urval_på()));
+    data().sätt_antal(r.volymer, r.filmer, antalstext(r, urval_på()));
     return r;
 }
 

@@ -15,6 +15,7 @@
 // the lists are kept per film list and does nothing when they are shared.
 #include "core/fel.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -57,7 +58,9 @@ private:
     QStringList m_värden;
 };
 
-struct Värdelistor {
+class Vardelistor : public QObject {
+    Q_OBJECT
+public:
     std::array<värdelista, k_antal_värdelistor> listor;
     // On: one set of files in the program folder serves every film list. Off: each
     // film list keeps its own files. The window's check box "Använd samma listor
@@ -66,10 +69,17 @@ struct Värdelistor {
     // The store has been loaded from the files (set by skapa(); cleared when the
     // window is closed through its title bar, so the next use loads again).
     bool skapad = false;
+
+    void meddela_ändring() { Q_EMIT listor_andrade(); }
+
+Q_SIGNALS:
+    // The lists were loaded or saved anew: the editor's list-backed drop-down
+    // fields refill themselves.
+    void listor_andrade();
 };
 
 // The store, loaded from the files at its first use.
-Värdelistor& värdelistor();
+Vardelistor& värdelistor();
 
 namespace valuelists {
 
@@ -108,8 +118,9 @@ bool har_standardvärden(int värdelistnummer);
 bool läs_delningsinställning();
 // "&OK/Spara": defaults into empty lists, all lists saved, the legacy file
 // deleted once the lists are saved, the sharing setting written, the editor's
-// drop-down fields refilled.
-void ok_spara();
+// drop-down fields refilled. Each step runs; a failed write is shown in the
+// common error box, and the result is false when any write failed.
+bool ok_spara();
 
 // One list file: the values after the marker, or nothing when the file is missing
 // (*finns = false) or carries another marker (*giltig = false). Throws Fel on a

@@ -10,7 +10,7 @@ protected:
     void SetUp() override
     {
         Filmlistmiljo::SetUp();
-        auto& v = app().del<Värdelistor>();
+        auto& v = app().del<Vardelistor>();
         v.skapad = true;
         v.allalistor = true;
         kategorier = sökväg("setup_filmkategorier.ini");
@@ -122,7 +122,7 @@ TEST_F(Listkontroll, FiloperationerSkriverHelaFilerMedRenaVärden)
 
 TEST_F(Listkontroll, EditornsÄndringarNårListfilen)
 {
-    auto& kat = app().del<Värdelistor>().listor[0];
+    auto& kat = app().del<Vardelistor>().listor[0];
     kat.sätt({QStringLiteral("Drama")});
     // No file yet: it is written whole, marker first, so it can be read back.
     valuelists::lägg_till_från_editorn(0, QStringLiteral("Action \"B\""));

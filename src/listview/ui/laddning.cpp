@@ -5,12 +5,13 @@
 #include "core/app.h"
 #include "core/bildmapp.h"
 #include "core/fel.h"
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
 #include "core/volympost.h"
+#include "core/filmlistdata.h"
 #include "core/volymvandring.h"
-#include "listview/filmlistdata.h"
 #include "listview/listrader.h"
 #include "platform/meddelanden.h"
+#include "settings/inforuta.h"
 #include "settings/kolumner.h"
 #include "settings/ui/kolumnvy.h"
 #include "valuelists/datafalt.h"
@@ -167,7 +168,7 @@ void fyll_filmlista()
         }
         if (!äldre_versionsmärke(v.versionsmärke))
             return true;  // any other marker: no row, no message
-        if (!kopplingar().visa_filuppdatering) {
+        if (!app().kommandon().finns(kommando::visa_filuppdatering)) {
             // Until the conversion is there the file is left out and named in the
             // report at the end.
             fel << QStringLiteral("Volymfilen ''%1'' har ett äldre filformat och måste uppdateras.").arg(plats.fil);
@@ -186,7 +187,7 @@ void fyll_filmlista()
         // be refused as a load inside this one.
         d.laddar = false;
         try {
-            kopplingar().visa_filuppdatering();
+            app().kommandon().kör(kommando::visa_filuppdatering);
         } catch (const Fel& f) {
             // The load goes on past the file; the failure is reported at the end.
             fel << felrad(plats.fil, f);
@@ -261,17 +262,13 @@ private:
 // information box (the value lists were read at start-up).
 void läs_listans_inställningar(bool första)
 {
-    auto inforuta = [] {
-        if (kopplingar().ladda_inforutainställningar)
-            kopplingar().ladda_inforutainställningar();
-    };
     valuelists::ladda_datafält();
     if (första) {
         Module2::ladda_kolumnval();
-        inforuta();
+        Module2::ladda_inforuta();
         return;
     }
-    inforuta();
+    Module2::ladda_inforuta();
     Module2::ladda_kolumnval();
     Module2::ladda_filmlistans_listor();
 }
@@ -287,8 +284,7 @@ void ladda_filmlista()
     const QString mapp = app().aktuell_filmlistmapp;
     if (d.senast_laddad_mapp.isEmpty()) {
         d.senast_laddad_mapp = mapp;
-        if (kopplingar().skapa_redigerare)
-            kopplingar().skapa_redigerare();
+        app().kommandon().kör(kommando::skapa_redigerare);
         läs_listans_inställningar(true);
     } else if (d.senast_laddad_mapp != mapp) {
         d.senast_laddad_mapp = mapp;
@@ -303,8 +299,7 @@ void ladda_filmlista()
     upptagen.släpp();
 
     Module2::hämta_bildmapp();
-    if (kopplingar().visa_volyminfo)
-        kopplingar().visa_volyminfo();
+    vy.visa_volyminfo();
 }
 
 void uppdatera_filmlista(int& volym, int& film)

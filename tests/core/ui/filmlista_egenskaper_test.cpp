@@ -1,4 +1,4 @@
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
 #include "core/ui/filmlista_egenskaper.h"
 #include "core/ui/frmdialog.h"
 #include "testmiljo.h"
@@ -75,9 +75,10 @@ TEST_F(Egenskaper, DrivsDoltListaFörLista)
 
 TEST_F(Egenskaper, PersonsidanVisarDenÖppnaPersonlistan)
 {
-    kopplingar().öppen_personlista = [] { return QStringLiteral("Skådisar"); };
-    kopplingar().personfönstret_synligt = [] { return true; };
-    kopplingar().personfönstrets_personlista = [] { return QStringLiteral("Skådisar"); };
+    Kommandon& k = app().kommandon();
+    k.registrera(kommando::öppen_personlista, [] { return QStringLiteral("Skådisar"); });
+    k.registrera(kommando::personfönstret_synligt, [] { return true; });
+    k.registrera(kommando::personfönstrets_personlista, [] { return QStringLiteral("Skådisar"); });
     QString vald;
     bool personsida = false;
     svar().hantera([&](QDialog& d) {
@@ -174,4 +175,13 @@ TEST_F(Egenskaper, SparaPersonlistaOchBläddra)
     svar().svara(ui::Svar::Ja);
     f.cmdspara2->click();
     EXPECT_TRUE(svar().visade.back().text.contains(QStringLiteral("Filmlista egenskaper, skapa mapp 2")));
+}
+
+TEST_F(Egenskaper, FilmlistornaIProgrammetsOrdningUtanLänkar)
+{
+    QDir().mkpath(sökväg("Filmer/Ärende"));
+    QDir().mkpath(sökväg("Filmer/Åka"));
+    ASSERT_TRUE(QFile::link(sökväg("bilder"), sökväg("Filmer/Länk")));
+    auto& f = fönster();
+    EXPECT_EQ(poster(f.combofilmlista), (QStringList{"annat", "Barn", "Zebra", "Åka", "Ärende"}));
 }

@@ -1,6 +1,7 @@
-#include "core/kopplingar.h"
+#include "core/filmlistor.h"
+#include "core/kommandon.h"
 #include "core/volympost.h"
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 #include "filmlistmiljo.h"
@@ -145,11 +146,11 @@ TEST_F(Laddning, ÄldreFormatOchOkäntMärke)
     // With it the load stops there: the rows before stay, the end steps are not done.
     QFile::remove(mapp + "0005.flm");
     int anrop = 0;
-    kopplingar().visa_filuppdatering = [&] {
+    app().kommandon().registrera(kommando::visa_filuppdatering, [&] {
         ++anrop;
         EXPECT_TRUE(filmlistvy().ProgressBar->isHidden());
         EXPECT_TRUE(filmlistvy().cmdavbryt->isHidden());
-    };
+    });
     data().laddning_uppskjuten = 1;
     Module1::ladda_filmlista();
     EXPECT_EQ(anrop, 1);
@@ -167,8 +168,6 @@ TEST_F(Laddning, RapportenNämnerVarjeFelaktigFil)
     v.filmantal = 21;
     skriv_volym(4, v);  // more films than a volume holds
     volym("0005.flm", {"Sist"});
-    app().aktuell_volympost.arkivnr = "redigeras";
-    const volympost delad = app().aktuell_volympost;
     // What the previous volume left in the walk's record never makes a row of a
     // file that failed.
     Module1::ladda_filmlista();
@@ -179,8 +178,13 @@ TEST_F(Laddning, RapportenNämnerVarjeFelaktigFil)
                                      "0002.flm: [62] - Indata efter filslut\n"
                                      "0003.flm: [13] - Typerna stämmer inte överens\n"
                                      "0004.flm: [9] - Index utanför intervallet");
-    // The load reads into its own record: the shared one is the editor's.
+    // The fill reads into the walk's own record: the shared one holds the
+    // editor's volume, or the selected one the information box read.
+    app().aktuell_volympost.arkivnr = "redigeras";
+    const volympost delad = app().aktuell_volympost;
+    Module1::fyll_filmlista();
     EXPECT_EQ(app().aktuell_volympost, delad);
+    EXPECT_EQ(svar().visade.size(), 2);
 
     // A selection entry whose file is missing is named too.
     data().fillista_urval = {"0009" + QString(20, u'9'), "0005" + QString(20, u'9')};
@@ -223,11 +227,11 @@ TEST_F(Laddning, KonverteringenLaddarOmListan)
     QObject::connect(&data(), &Filmlistdata::upptagen_andrad, [&](bool b) { upptagen << b; });
     // The conversion turns the older file into the current format and reloads the
     // list from inside the load that opened it.
-    kopplingar().visa_filuppdatering = [&] {
+    app().kommandon().registrera(kommando::visa_filuppdatering, [&] {
         volym("0002.flm", {"Konverterad"});
         data().laddning_uppskjuten = 0;
         Module1::ladda_filmlista();
-    };
+    });
     Module1::ladda_filmlista();
     EXPECT_EQ(kolumn(3), QStringList({"Före", "Konverterad", "Efter"}));
     EXPECT_EQ(data().lblfilmlistainfo, "3 volymer med totalt 3 filmer.");
@@ -308,7 +312,7 @@ TEST_F(Laddning, AvbrytOchLås)
     // A step inside the load that fails is reported at the end and the window
     // is given back.
     skriv_fil("Filmer/Standard/0007.flm", "\"Kinovalvet41\"\r\n");
-    kopplingar().visa_filuppdatering = [] { throw Fel(Fel::FilenSaknas); };
+    app().kommandon().registrera(kommando::visa_filuppdatering, [] { throw Fel(Fel::FilenSaknas); });
     upptagen.clear();
     int v = 0, f = 0;
     EXPECT_NO_THROW(Module1::uppdatera_filmlista(v, f));
@@ -342,4 +346,27 @@ TEST_F(Laddning, UppdateraVäljerSammaFilm)
     v = f = 0;
     Module1::uppdatera_filmlista(v, f);
     EXPECT_EQ(filmlistvy().vald_rad(), 0);
+}
+
+TEST_F(Laddning, VäxlingTömmerOchLaddarUtomNärStartenVäntar)
+{
+    volym("0001.flm", {"Standardfilm"});
+    QDir().mkpath(sökväg("Filmer/Arkiv"));
+    Module1::ladda_filmlista();
+    ASSERT_EQ(kolumn(3), QStringList({"Standardfilm"}));
+    Filmlistor& m = filmlistor::mängd();
+
+    // While the start-up defers the load, a switch only empties the list.
+    data().laddning_uppskjuten = 1;
+    m.välj(m.index_för(QStringLiteral("Arkiv")));
+    m.växla_filmlista();
+    EXPECT_EQ(filmlistvy().modell->radantal(), 0);
+    EXPECT_EQ(data().senast_laddad_mapp, mapp);
+
+    // Otherwise the new list is loaded at once.
+    data().laddning_uppskjuten = 0;
+    m.välj(m.index_för(QStringLiteral("Standard")));
+    m.växla_filmlista();
+    EXPECT_EQ(kolumn(3), QStringList({"Standardfilm"}));
+    EXPECT_EQ(data().lblfilmlistainfo, "1 volymer med totalt 1 filmer.");
 }
