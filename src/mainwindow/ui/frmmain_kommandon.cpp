@@ -107,9 +107,9 @@ void frmmain::Toolbar1_ButtonClick(int knapp)
             // The row's drop-downs are shown before the layout places the quick
             // search, so that it keeps clear of the rightmost one; in the half
             // state the layout hides the quick search itself.
-            for (QWidget* w : {static_cast<QWidget*>(combofilmlista), static_cast<QWidget*>(comboladda_sökning),
-                               static_cast<QWidget*>(combokolumnval)})
-                w->setVisible(full);
+            combofilmlista->setVisible(full);
+            comboladda_sökning->setVisible(full && bocka(QStringLiteral("mnuvisa_sökfält")));
+            combokolumnval->setVisible(full && bocka(QStringLiteral("mnuvisa_kolumnval")));
             resize_filmlistahöjd();
             sätt_top(chkurval, T(Toolbar2) + Hh(Toolbar2) + 50);
             Toolbar1_knappar[25]->setIcon(frmikoner::bild(full ? QStringLiteral("piluppner") : QStringLiteral("pilnerner")));
@@ -235,7 +235,8 @@ void frmmain::mnuvisa_sökfält_Click()
     const bool på = !bocka(QStringLiteral("mnuvisa_sökfält"));
     sätt_bock(QStringLiteral("mnuvisa_sökfält"), på);
     app().inställningar.visa_sökfält = på;
-    comboladda_sökning->setVisible(på);
+    // The row under the toolbar shows it; in the half state it waits there.
+    comboladda_sökning->setVisible(på && Toolbar1_knapp25_tag == u"full");
     resize_filmlistahöjd();
 }
 
@@ -244,7 +245,7 @@ void frmmain::mnuvisa_kolumnval_Click()
     const bool på = !bocka(QStringLiteral("mnuvisa_kolumnval"));
     sätt_bock(QStringLiteral("mnuvisa_kolumnval"), på);
     app().inställningar.visa_kolumnval = på;
-    combokolumnval->setVisible(på);
+    combokolumnval->setVisible(på && Toolbar1_knapp25_tag == u"full");
     resize_filmlistahöjd();
 }
 

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QFrame>
 #include <QComboBox>
+#include <QStatusBar>
 #include <memory>
 
 namespace {
@@ -282,19 +283,127 @@ TEST_F(FrmmainTest, StartmarkörenÖppnarHjälpenEnGång)
     EXPECT_FALSE(QFileInfo::exists(sökväg("start.001")));
 }
 
-TEST_F(FrmmainTest, LayoutUtanRamOchInforuta)
+// What the user sees of the layout: every visible control lies inside the window
+// and inside the control that holds it, and no two visible neighbours overlap,
+// whatever the window's size and wherever the picture frame stands.
+namespace {
+
+QString namn_på(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromUtf8(w->metaObject()->className()) : w->objectName();
+}
+
+// The visible controls directly inside `behållare` (a widget's own inner parts,
+// such as a list's scroll bars, belong to it and are not counted).
+QList<QWidget*> synliga_barn(QWidget* behållare)
+{
+    QList<QWidget*> barn;
+    for (QWidget* w : behållare->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && w->isVisible() && !w->geometry().isEmpty())
+            barn << w;
+    return barn;
+}
+
+// Every fault found, one line each.
+QStringList layoutfel(frmmain& f, const QList<QWidget*>& behållare)
+{
+    QStringList fel;
+    for (QWidget* b : behållare) {
+        if (!b->isVisible())
+            continue;
+        const QList<QWidget*> barn = synliga_barn(b);
+        for (QWidget* w : barn) {
+            const QRect iFönstret(w->mapTo(&f, QPoint(0, 0)), w->size());
+            if (!f.rect().contains(iFönstret))
+                fel << namn_på(w) + QStringLiteral(" lämnar fönstret");
+            if (!b->rect().contains(w->geometry()))
+                fel << namn_på(w) + QStringLiteral(" lämnar ") + namn_på(b);
+        }
+        for (int i = 0; i < barn.size(); ++i)
+            for (int j = i + 1; j < barn.size(); ++j)
+                if (barn[i]->geometry().intersects(barn[j]->geometry()))
+                    fel << namn_på(barn[i]) + QStringLiteral(" överlappar ") + namn_på(barn[j]);
+    }
+    return fel;
+}
+
+} // namespace
+
+TEST_F(FrmmainTest, LayoutenHållerSigInomFönstretUtanÖverlapp)
 {
     frmmain& f = starta();
+    f.show();
+    // Everything the window can show at once: information box, picture frame,
+    // person frame and both optional drop-downs beside the quick search.
+    for (const char* namn : {"mnuinforuta", "mnuvisabildram", "mnuvisapersonram", "mnuvisa_sökfält", "mnuvisa_kolumnval"})
+        if (!f.meny(QString::fromUtf8(namn))->isChecked())
+            f.meny(QString::fromUtf8(namn))->trigger();
+    // The smallest is below the minimum, which the window keeps to.
+    const QSize storlekar[] = {QSize(1, 1), QSize(808, 479), QSize(1000, 700), QSize(1600, 1100)};
+    for (const char* placering : {"mnuvisabildram_bredvid", "mnuvisabildram_under"}) {
+        f.meny(QString::fromUtf8(placering))->trigger();
+        for (const QSize& storlek : storlekar) {
+            f.resize(storlek);
+            QCoreApplication::processEvents();
+            const QList<QWidget*> behållare{&f, f.centralWidget(), f.bildframe, f.persframe, f.StatusBar1};
+            const QStringList fel = layoutfel(f, behållare);
+            EXPECT_TRUE(fel.isEmpty()) << placering << " " << f.width() << "x" << f.height() << ": "
+                                       << fel.join(QStringLiteral("; ")).toStdString();
+            // The parts the user asked for are all there.
+            for (QWidget* w : {static_cast<QWidget*>(f.filmlista2), static_cast<QWidget*>(f.lblInfo),
+                               static_cast<QWidget*>(f.bildframe), static_cast<QWidget*>(f.persframe)})
+                EXPECT_TRUE(w->isVisible() && w->width() > 0 && w->height() > 0) << namn_på(w).toStdString();
+        }
+    }
+}
+
+// The same after what the user can change inside the window: captions on the
+// volume toolbar, a higher information box, bigger or smaller thumbnails, the
+// second row of the toolbar hidden and the drop-downs switched then.
+TEST_F(FrmmainTest, LayoutenHållerSigEfterAnvändarensÄndringar)
+{
+    frmmain& f = starta();
+    f.show();
+    for (const char* namn : {"mnuinforuta", "mnuvisabildram", "mnuvisapersonram"})
+        if (!f.meny(QString::fromUtf8(namn))->isChecked())
+            f.meny(QString::fromUtf8(namn))->trigger();
+    struct Steg { const char* namn; std::function<void(frmmain&)> gör; };
+    const Steg steg[] = {
+        {"textetiketter", [](frmmain& f) { f.meny(QStringLiteral("mnutoolbarcaption"))->trigger(); }},
+        {"högre inforuta", [](frmmain& f) { for (int i = 0; i < 15; ++i) f.lblinfo_KeyUp(107); }},
+        {"större bilder", [](frmmain& f) { for (int i = 0; i < 10; ++i) f.labelx_MouseDown(Qt::RightButton); }},
+        {"mindre bilder", [](frmmain& f) { for (int i = 0; i < 20; ++i) f.labelx_MouseDown(Qt::LeftButton); }},
+        {"lägre inforuta", [](frmmain& f) { for (int i = 0; i < 20; ++i) f.lblinfo_KeyUp(109); }},
+        {"halv knapprad", [](frmmain& f) { f.Toolbar1_ButtonClick(25); }},
+        {"sökfält i halv knapprad", [](frmmain& f) { f.meny(QStringLiteral("mnuvisa_sökfält"))->trigger(); }},
+        {"hel knapprad", [](frmmain& f) { f.Toolbar1_ButtonClick(25); }},
+    };
+    for (const char* placering : {"mnuvisabildram_bredvid", "mnuvisabildram_under"}) {
+        f.meny(QString::fromUtf8(placering))->trigger();
+        for (const Steg& st : steg) {
+            st.gör(f);
+            for (const QSize& storlek : {QSize(1, 1), QSize(1000, 700)}) {
+                f.resize(storlek);
+                QCoreApplication::processEvents();
+                const QStringList fel =
+                    layoutfel(f, {&f, f.centralWidget(), f.bildframe, f.persframe, f.StatusBar1});
+                EXPECT_TRUE(fel.isEmpty()) << placering << ", " << st.namn << " " << f.width() << "x" << f.height()
+                                           << ": " << fel.join(QStringLiteral("; ")).toStdString();
+            }
+        }
+    }
+}
+
+// The information box grows and shrinks by the keypad's plus and minus, within
+// its bounds.
+TEST_F(FrmmainTest, InforutanStegasMedPlusOchMinus)
+{
+    frmmain& f = starta();
+    f.show();
     f.resize(900, 600);
-    if (!f.lblInfo->isHidden())
+    QCoreApplication::processEvents();
+    if (f.lblInfo->isHidden())
         f.mnuinforuta_Click();
-    f.resize_filmlistahöjd();
-    const auto lista = f.ruta(f.filmlista2);
-    const auto t2 = f.ruta(f.Toolbar2);
-    EXPECT_DOUBLE_EQ(lista.width, f.W() - t2.width - 140);
-    EXPECT_DOUBLE_EQ(lista.height, f.H() - 1960);
-    // The keypad steps of the information box and their bounds.
-    f.mnuinforuta_Click();
     const double h0 = f.ruta(f.lblInfo).height;
     f.lblinfo_KeyUp(107);
     EXPECT_DOUBLE_EQ(f.ruta(f.lblInfo).height, h0 + 195);
