@@ -6,6 +6,7 @@
 // settings; its exit command saves them.
 #include <QHash>
 #include <QMainWindow>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,10 @@ class QToolButton;
 class QTableView;
 class Bildram;
 class Inforuta;
+
+// A window's outer rectangle moved, and cut to size, as little as needed to lie
+// inside `yta`.
+QRect inom_ytan(const QRect& ram, const QRect& yta);
 
 // Where a start-up ended.
 enum class Startresultat { Klar, Avslutas };
@@ -182,6 +187,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -193,6 +199,12 @@ private:
     void koppla_kommandon();
     void inaktivera_väntande();
     void välj_startlista();
+    // Gives the window the place and outer size in twips (a negative or missing
+    // place centres it), kept on the free area of the screen it lands on.
+    void placera_fönstret(double vänster, double topp, double bredd, double höjd);
+    // Moves the window, and makes it smaller, as little as needed to keep it with
+    // its frame on the free area of its screen.
+    void håll_på_skärmen();
     void öppna_startlista(const QString& namn);
     void sätt_titel(const QString& listnamn);
     void Form_Unload();
@@ -258,4 +270,5 @@ private:
     QSize m_designminimum;
     bool m_avslutad = false;
     bool m_i_avslut = false;
+    bool m_visad = false;
 };

@@ -50,6 +50,7 @@
 #include <QProgressBar>
 #include <QTableView>
 #include <QToolBar>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -363,13 +364,19 @@ void frmmain::mnuavsluta_Click()
         m->töm();
     backup_automatik();
 
-    // The window's state into the settings, then the settings file.
+    // The window's state into the settings, then the settings file. Places and
+    // sizes are whole twips.
     s.maximerad = isMaximized() ? -1 : 0;
     const QRect r = isMaximized() ? geometry() : frameGeometry();
-    s.fönsterhöjd = float(twips::från_pixlar(r.height()));
-    s.fönsterbredd = float(twips::från_pixlar(r.width()));
-    s.fönstervänster = float(twips::från_pixlar(r.x()));
-    s.fönstertopp = float(twips::från_pixlar(r.y()));
+    s.fönsterhöjd = float(std::round(twips::från_pixlar(r.height())));
+    s.fönsterbredd = float(std::round(twips::från_pixlar(r.width())));
+    s.fönstervänster = float(std::round(twips::från_pixlar(r.x())));
+    s.fönstertopp = float(std::round(twips::från_pixlar(r.y())));
+    // The main list's sort as it stands, in either list mode.
+    if (auto* m = filmlistvy().modell) {
+        s.sorteringskolumn = qint16(m->sorteringsnyckel());
+        s.sorteringsordning = m->sorteringsordning() == Qt::DescendingOrder ? 1 : 0;
+    }
     s.inforuta_höjd = float(Hh(lblInfo));
     s.bildram_under = bocka(QStringLiteral("mnuvisabildram_bredvid")) ? 0 : 1;
     s.listläge = bocka(QStringLiteral("mnufilmlista_enkel2")) ? 1 : 2;

@@ -4,6 +4,9 @@
 #include "testmiljo.h"
 
 #include "core/kopplingar.h"
+#include "core/textfil.h"
+#include "core/volympost.h"
+#include "listview/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "settings/setupfil.h"
 #include "platform/twips.h"
@@ -22,6 +25,9 @@
 #include <QLabel>
 #include <QFrame>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <memory>
 
@@ -69,6 +75,47 @@ protected:
         return false;
     }
     int rader() const { return m_fönster->filmlista2->model()->rowCount(); }
+    // setup.ini's values, value n at index n - 1.
+    QStringList inställningsvärden() const
+    {
+        return QString::fromLatin1(läs_fil("setup.ini")).split(QStringLiteral("\r\n"));
+    }
+    // A settings file with these lines (1-based value numbers) written raw.
+    void skriv_inställningar_med(const QList<QPair<int, QString>>& värden)
+    {
+        QStringList rader = setupfil::innehåll(inställningspost{}).split(QStringLiteral("\r\n"));
+        for (const auto& [nr, text] : värden)
+            rader[nr - 1] = text;
+        skriv_fil("setup.ini", rader.join(QStringLiteral("\r\n")).toLatin1());
+    }
+    // One volume per title in Standard, film 1 carrying the title.
+    void skriv_volymer(std::initializer_list<const char*> titlar)
+    {
+        int nr = 1;
+        for (const char* titel : titlar) {
+            volympost v;
+            Module1::töm_volympost(v);
+            v.film[0].filmtitel = QString::fromUtf8(titel);
+            skriv_fil("Filmer/Standard/" + volymfilnamn(nr++), textfil::koda(Module3::volymfil_innehåll(v)));
+        }
+    }
+    // The exit as the user makes it, and a start of the program anew on the same
+    // folder: the old window is gone before the new one is built.
+    frmmain& avsluta_och_starta_om()
+    {
+        m_fönster->mnuavsluta_Click();
+        m_fönster.reset();
+        app().inställningar = inställningspost{};
+        return starta();
+    }
+    QStringList titlar_i_listan() const
+    {
+        QStringList t;
+        const auto* m = filmlistvy().modell;
+        for (int r = 0; r < m->radantal(); ++r)
+            t << m->rad(r).kolumntext(3);
+        return t;
+    }
 
     std::unique_ptr<frmmain> m_fönster;
     Startresultat m_resultat = Startresultat::Klar;
@@ -201,6 +248,81 @@ TEST_F(FrmmainTest, AvslutSkriverInställningarOchPåminner)
     ASSERT_TRUE(setupfil::läs(sökväg("setup.ini"), läst));
     EXPECT_EQ(läst.uppstart_lista, QStringLiteral("Standard"));
     EXPECT_EQ(läst.listläge, 2);
+}
+
+// The main list's sort at exit is the sort of the next start, ascending or
+// descending.
+TEST_F(FrmmainTest, SorteringenSparasVidAvslutOchGällerNästaStart)
+{
+    struct Fall { int klick; const char* ordning; const char* etikett; QStringList titlar; };
+    const Fall fall[] = {
+        {1, "0", " - stigande", {"Alfa", "Beta", "Gamma"}},
+        {2, "1", " - fallande", {"Gamma", "Beta", "Alfa"}},
+    };
+    for (const Fall& c : fall) {
+        skriv_volymer({"Beta", "Gamma", "Alfa"});
+        skriv_inställningar(1, QStringLiteral("Standard"));
+        starta();
+        const QString rubrik = filmlistvy().modell->rubriker()[3];
+        for (int i = 0; i < c.klick; ++i)
+            filmlistvy().filmlista2_ColumnClick(3);
+        ASSERT_EQ(titlar_i_listan(), c.titlar) << c.klick;
+
+        avsluta_och_starta_om();
+        const QStringList värden = inställningsvärden();
+        EXPECT_EQ(värden.value(29), QString::fromUtf8(c.ordning)) << c.klick;
+        EXPECT_EQ(värden.value(30), QStringLiteral("3")) << c.klick;
+        EXPECT_EQ(filmlistvy().modell->sorteringsnyckel(), 3);
+        EXPECT_EQ(titlar_i_listan(), c.titlar) << c.klick;
+        EXPECT_EQ(app().del<Filmlistdata>().lblsortering,
+                  QStringLiteral("Sortering: ") + rubrik + QString::fromUtf8(c.etikett));
+        m_fönster.reset();
+    }
+}
+
+TEST_F(FrmmainTest, InomYtanFlyttarOchKaparSåLiteSomMöjligt)
+{
+    const QRect yta(0, 0, 800, 600);
+    const struct { QRect ram, väntad; } fall[] = {
+        {{100, 50, 400, 300}, {100, 50, 400, 300}},       // inside: unchanged
+        {{700, 500, 400, 300}, {400, 300, 400, 300}},     // over the right and bottom edges
+        {{-500, -20, 400, 300}, {0, 0, 400, 300}},        // over the left and top edges
+        {{5000, 9000, 4000, 3000}, {0, 0, 800, 600}},     // larger than the area, far away
+        {{100, 100, 800, 200}, {0, 100, 800, 200}},       // exactly as wide
+    };
+    for (const auto& f : fall)
+        EXPECT_EQ(inom_ytan(f.ram, yta), f.väntad) << f.ram.x() << "," << f.ram.y();
+    // An area that does not start at the origin (a second screen, a panel).
+    EXPECT_EQ(inom_ytan(QRect(0, 0, 300, 200), QRect(1280, 30, 1024, 738)), QRect(1280, 30, 300, 200));
+}
+
+// A place off every screen and sizes larger than any screen from setup.ini put
+// the window on the screen's free area, and the exit writes whole twips back.
+TEST_F(FrmmainTest, FönstretHamnarPåSkärmenOchHeltalSkrivsTillbaka)
+{
+    const QRect yta = QGuiApplication::primaryScreen()->availableGeometry();
+    const double tpp = twips::twips_per_pixel();
+    const QStringList fall[] = {
+        {"1E+09", "1E+09", "1E+07", "1E+07"},   // huge, far to the right and below
+        {"9000", "12000", "-90000", "-90000"},  // a place left of and above every screen
+        {"6000", "9000", "15000", "400000"},     // a usual size, below the screen
+    };
+    for (const QStringList& värden : fall) {
+        skriv_inställningar_med({{6, värden[0]}, {7, värden[1]}, {8, värden[2]}, {9, värden[3]}});
+        frmmain& f = starta();
+        QCoreApplication::processEvents();
+        const QRect ram = f.frameGeometry();
+        EXPECT_TRUE(yta.contains(ram)) << värden.join(u',').toStdString() << ": " << ram.x() << "," << ram.y()
+                                       << " " << ram.width() << "x" << ram.height() << " yta " << yta.width() << "x" << yta.height();
+        f.mnuavsluta_Click();
+        const QStringList skrivna = inställningsvärden().mid(5, 4);
+        static const QRegularExpression heltal(QStringLiteral("^-?\\d+$"));
+        for (const QString& v : skrivna)
+            EXPECT_TRUE(heltal.match(v).hasMatch()) << v.toStdString();
+        EXPECT_LE(skrivna.value(0).toDouble(), yta.height() * tpp + 1);
+        EXPECT_LE(skrivna.value(1).toDouble(), yta.width() * tpp + 1);
+        m_fönster.reset();
+    }
 }
 
 TEST_F(FrmmainTest, AvslutUtanPåminnelseNärDenÄrAv)
