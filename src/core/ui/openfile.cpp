@@ -27,12 +27,6 @@ Hjalpvisare* hjälpvisare()
     return &v;
 }
 
-void visa_fönster(Hjalpvisare& v)
-{
-    v.show();
-    v.raise();
-    v.activateWindow();
-}
 } // namespace
 
 void visa_hjälp(const QString& nyckelord)
@@ -40,7 +34,7 @@ void visa_hjälp(const QString& nyckelord)
     try {
         if (auto* v = hjälpvisare()) {
             v->visa_ämne(nyckelord);
-            visa_fönster(*v);
+            v->visa_fönster();
         }
     } catch (const Fel& fel) {
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då hjälpfilen skulle visas"),
@@ -51,8 +45,10 @@ void visa_hjälp(const QString& nyckelord)
 void visa_hjälpsida(Hjälpsida sida)
 {
     if (auto* v = hjälpvisare()) {
+        // Opened anew from the menu: the index shows every keyword again.
+        v->töm_sökord();
         v->visa(Hjalpvisare::Flik(int(sida)));
-        visa_fönster(*v);
+        v->visa_fönster();
     }
 }
 

@@ -8,7 +8,12 @@
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 class Openfile : public Testmiljo {
 protected:
@@ -127,6 +132,71 @@ TEST_F(Openfile, HjälpSaknasOchHjälpÄmne)
     openfile::visa_hjälp(QStringLiteral("Okänt ämne"));
     EXPECT_TRUE(v->visat_ämne().isEmpty());
     qputenv("KV_HELP_DIR", sparad);
+}
+
+// Help asked for from a modal dialog takes clicks while the dialog stays open,
+// also under a second dialog opened over the first, and after they close.
+TEST_F(Openfile, HjälpenTarKlickMedanEnDialogÄrÖppen)
+{
+    ASSERT_FALSE(hjalp::hjälpmapp().isEmpty());
+    // A click on one of the viewer's page tabs, sent as the desktop sends it, so
+    // that a window blocked by a modal dialog does not receive it.
+    auto klicka_flik = [](Hjalpvisare& v, int flik) {
+        QTabBar* flikar = v.findChild<QTabBar*>();
+        const QPoint punkt = flikar->mapTo(&v, flikar->tabRect(flik).center());
+        QTest::mouseClick(v.windowHandle(), Qt::LeftButton, {}, punkt);
+        QCoreApplication::processEvents();
+        return flikar->currentIndex() == flik;
+    };
+
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QCoreApplication::processEvents();
+    openfile::visa_hjälp(QStringLiteral("Börja här"));
+    auto* v = app().finns<Hjalpvisare>();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->isVisible());
+    EXPECT_TRUE(klicka_flik(*v, 1));
+
+    QDialog fråga(&dialog);
+    fråga.setWindowModality(Qt::ApplicationModal);
+    fråga.show();
+    QCoreApplication::processEvents();
+    openfile::visa_hjälp(QStringLiteral("Fildialog"));
+    EXPECT_TRUE(klicka_flik(*v, 2));
+    fråga.hide();
+    EXPECT_TRUE(klicka_flik(*v, 0));
+    EXPECT_EQ(v->windowHandle()->transientParent(), dialog.windowHandle());
+    dialog.hide();
+    EXPECT_TRUE(klicka_flik(*v, 1));
+    EXPECT_EQ(v->windowHandle()->transientParent(), nullptr);
+    // The dialogs do not own the viewer.
+    EXPECT_EQ(v->parent(), nullptr);
+}
+
+// The index opened anew shows every keyword, not those of the last word typed.
+TEST_F(Openfile, HjälpindexetBörjarUtanGammaltSökord)
+{
+    openfile::visa_hjälp(QStringLiteral("Finns inget sådant ämne"));
+    auto* v = app().finns<Hjalpvisare>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->lista()->count(), 0);
+    const int alla = hjalp::nyckelord(hjalp::hjälpmapp()).size();
+    ASSERT_GT(alla, 1);
+    openfile::visa_hjälpsida(openfile::Hjälpsida::Index);
+    EXPECT_TRUE(v->sökfält()->text().isEmpty());
+    EXPECT_EQ(v->lista()->count(), alla);
+    // A word typed and emptied again shows every keyword too.
+    v->sökfält()->setText(QStringLiteral("Fil"));
+    EXPECT_LT(v->lista()->count(), alla);
+    v->sökfält()->clear();
+    EXPECT_EQ(v->lista()->count(), alla);
+    // A known topic from another window's help button also starts afresh.
+    v->sökfält()->setText(QStringLiteral("Fil"));
+    openfile::visa_hjälp(QStringLiteral("Börja här"));
+    EXPECT_TRUE(v->sökfält()->text().isEmpty());
+    EXPECT_EQ(v->lista()->count(), alla);
 }
 
 TEST_F(Openfile, UtskriftTillPdf)
