@@ -52,23 +52,33 @@ void visa_hjälpsida(Hjälpsida sida)
     }
 }
 
-void öppna_fil(const QString& adress, QWidget*)
+QString kunde_inte_öppna_text(const QString& adress)
+{
+    return QStringLiteral("Kunde inte öppna ''%1''!\nKontrollera att det finns ett program som kan öppna den "
+                          "här typen av fil eller adress.")
+        .arg(adress);
+}
+
+bool öppna_fil(const QString& adress, QWidget*)
 {
     switch (skal::bedöm(adress)) {
     case skal::Beslut::Saknas:
         app().meddelanden().msgbox(QStringLiteral("Sökvägen saknas!") + u'\n' + adress, ui::Knappar::OK, ui::Ikon::Utrop);
-        return;
+        return false;
     case skal::Beslut::FrågaFörst:
         if (app().meddelanden().msgbox(QStringLiteral("''%1'' kan vara ett program eller en adress av okänd typ.\n"
                                                       "Vill du öppna den ändå?").arg(adress),
                                        ui::Knappar::JaNej, ui::Ikon::Fråga, QString(), 2)
             != ui::Svar::Ja)
-            return;
+            return false;
         break;
     case skal::Beslut::Öppna:
         break;
     }
-    skal::öppna_url(skal::som_url(adress));
+    if (skal::öppna_url(skal::som_url(adress)))
+        return true;
+    app().meddelanden().msgbox(kunde_inte_öppna_text(adress), ui::Knappar::OK, ui::Ikon::Utrop);
+    return false;
 }
 
 void skriv_ut_fil(const QString& sökväg, QWidget* ägare)

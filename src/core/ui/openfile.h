@@ -16,8 +16,11 @@ void visa_hjälpsida(Hjälpsida sida);
 // Opens a document, folder, web or mail address with the desktop. Web and mail
 // addresses and existing documents and folders open at once; programs, scripts
 // and unknown schemes are opened only after the user agrees; a missing path gives
-// "Sökvägen saknas!" and the path, and is not passed on.
-void öppna_fil(const QString& adress, QWidget* ägare = nullptr);
+// "Sökvägen saknas!" and the path, and is not passed on. When the desktop cannot
+// open it the user is told so. Returns whether the desktop took it.
+bool öppna_fil(const QString& adress, QWidget* ägare = nullptr);
+// The message when the desktop could not open an address or a folder.
+QString kunde_inte_öppna_text(const QString& adress);
 
 // Prints an HTML or text file after the print dialog.
 void skriv_ut_fil(const QString& sökväg, QWidget* ägare = nullptr);

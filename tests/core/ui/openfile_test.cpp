@@ -77,6 +77,27 @@ TEST_F(Openfile, ÖppnaFilFrågarVarnarOchÖppnar)
     EXPECT_EQ(öppnade.back(), QUrl::fromLocalFile(sökväg("x.sh")));
 }
 
+// A desktop that cannot open an address or a folder is not silent: the user is
+// told, and the caller learns it too.
+TEST_F(Openfile, SkrivbordetSomInteKanÖppnaMeddelas)
+{
+    skal::sätt_öppnare([this](const QUrl& u) { öppnade << u; return false; });
+    for (const QString& adress : {QStringLiteral("https://example.org/"), m_programmapp,
+                                  QStringLiteral("mailto:a@example.org")}) {
+        svar().visade.clear();
+        EXPECT_FALSE(openfile::öppna_fil(adress)) << adress.toStdString();
+        ASSERT_EQ(svar().visade.size(), 1) << adress.toStdString();
+        EXPECT_EQ(svar().visade[0].text, openfile::kunde_inte_öppna_text(adress));
+        EXPECT_TRUE(svar().visade[0].text.contains(adress));
+        EXPECT_EQ(svar().visade[0].ikon, ui::Ikon::Utrop);
+    }
+    EXPECT_EQ(öppnade.size(), 3);
+    skal::sätt_öppnare([this](const QUrl& u) { öppnade << u; return true; });
+    svar().visade.clear();
+    EXPECT_TRUE(openfile::öppna_fil(QStringLiteral("https://example.org/")));
+    EXPECT_TRUE(svar().visade.isEmpty());
+}
+
 TEST_F(Openfile, RaderaTillPapperskorgenEllerFörGott)
 {
     skriv_fil("a.jpg", "a");

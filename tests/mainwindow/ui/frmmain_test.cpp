@@ -5,6 +5,8 @@
 
 #include "core/kopplingar.h"
 #include "core/textfil.h"
+#include "core/ui/openfile.h"
+#include "platform/skal.h"
 #include "core/volympost.h"
 #include "listview/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
@@ -396,6 +398,24 @@ TEST_F(FrmmainTest, ForsprangSaknasGerMeddelande)
     f.mnulänkar_redigera_Click();
     ASSERT_EQ(m_svar->visade.size(), 1);
     EXPECT_EQ(m_svar->visade[0].text, QStringLiteral("Kunde inte hitta programmet ''Forsprang.exe'' i programmappen!"));
+}
+
+// "Besök hemsidan" and "Skicka ett e-brev" tell the user when the desktop cannot
+// open the address.
+TEST_F(FrmmainTest, HemsidaOchEpostSomInteÖppnasMeddelas)
+{
+    frmmain& f = starta();
+    QList<QUrl> öppnade;
+    skal::sätt_öppnare([&](const QUrl& u) { öppnade << u; return false; });
+    for (const char* meny : {"mnubesökhemsida", "mnuskickaepost"}) {
+        öppnade.clear();
+        m_svar->visade.clear();
+        f.meny(QString::fromUtf8(meny))->trigger();
+        ASSERT_EQ(öppnade.size(), 1) << meny;
+        ASSERT_EQ(m_svar->visade.size(), 1) << meny;
+        EXPECT_EQ(m_svar->visade[0].text, openfile::kunde_inte_öppna_text(öppnade[0].toString())) << meny;
+    }
+    skal::sätt_öppnare([](const QUrl&) { return false; });
 }
 
 TEST_F(FrmmainTest, StartmarkörenÖppnarHjälpenEnGång)

@@ -5,6 +5,7 @@
 #include "settings/ui/kolumnvy.h"
 #include "settings/ui/listutseende_ui.h"
 #include "core/kopplingar.h"
+#include "platform/skal.h"
 #include "testmiljo.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QUrl>
 
 class Inställningsfönster : public Testmiljo {
 protected:
@@ -321,6 +323,40 @@ TEST_F(Inställningsfönster, OKLäggerTillSnedstreckOchStyrStatusfältet)
     });
     EXPECT_EQ(app().inställningar.backupmapp, QStringLiteral("/finns/inte/"));
     EXPECT_EQ(paneler, std::make_pair(false, true));
+}
+
+// "Öppna backupmapp" hands the folder to the desktop; a folder that is gone, or
+// a desktop that cannot open it, is reported.
+TEST_F(Inställningsfönster, ÖppnaBackupmappRapporterarNärDenInteGårAttÖppna)
+{
+    QDir().mkpath(sökväg("backup"));
+    QList<QUrl> öppnade;
+    bool lyckas = true;
+    skal::sätt_öppnare([&](const QUrl& u) { öppnade << u; return lyckas; });
+    const struct { QString mapp; bool lyckas; int öppnade; bool rapport; } fall[] = {
+        {sökväg("backup/"), true, 1, false},
+        {sökväg("backup/"), false, 1, true},
+        {sökväg("borta/"), true, 0, true},
+        {QString(), true, 0, false},
+    };
+    for (const auto& c : fall) {
+        öppnade.clear();
+        svar().visade.clear();
+        lyckas = c.lyckas;
+        öppna([&](frmsetupTab& f) {
+            f.chkautobackup->setChecked(true);
+            f.txtbackupmapp->setText(c.mapp);
+            f.cmdöppnabackupmapp->click();
+            f.Command1_Click();
+        });
+        EXPECT_EQ(öppnade.size(), c.öppnade) << c.mapp.toStdString();
+        if (c.öppnade)
+            EXPECT_EQ(öppnade.front(), QUrl::fromLocalFile(c.mapp));
+        EXPECT_EQ(!svar().visade.isEmpty(), c.rapport) << c.mapp.toStdString();
+        if (c.rapport)
+            EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Autobackup, öppna backupmapp")));
+    }
+    skal::sätt_öppnare([](const QUrl&) { return false; });
 }
 
 TEST_F(Inställningsfönster, BackupsidansKontroller)
