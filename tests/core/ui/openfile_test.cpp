@@ -1,4 +1,5 @@
 #include "core/ui/openfile.h"
+#include "core/textfil.h"
 #include "platform/hjalpvisare.h"
 #include "platform/skal.h"
 #include "platform/skrivare.h"
@@ -13,6 +14,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QWindow>
 
 class Openfile : public Testmiljo {
@@ -218,6 +220,18 @@ TEST_F(Openfile, HjälpindexetBörjarUtanGammaltSökord)
     openfile::visa_hjälp(QStringLiteral("Börja här"));
     EXPECT_TRUE(v->sökfält()->text().isEmpty());
     EXPECT_EQ(v->lista()->count(), alla);
+}
+
+// A menu entry that ends in "..." at the end of a sentence gets no fourth dot.
+TEST_F(Openfile, HjälpsidornaHarIngaFyraPunkter)
+{
+    const QString mapp = hjalp::hjälpmapp();
+    ASSERT_FALSE(mapp.isEmpty());
+    for (const QString& ord : hjalp::nyckelord(mapp)) {
+        QTextDocument sida;
+        sida.setHtml(textfil::läs(hjalp::sida_för(mapp, ord)));
+        EXPECT_FALSE(sida.toPlainText().contains(QStringLiteral("...."))) << ord.toStdString();
+    }
 }
 
 TEST_F(Openfile, UtskriftTillPdf)
