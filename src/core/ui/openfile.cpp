@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace openfile {
 namespace {
@@ -24,6 +25,13 @@ Hjalpvisare* hjälpvisare()
     }
     auto& v = app().del<Hjalpvisare>();
     v.sätt_mapp(mapp);
+    // The help's links to the web, to mail and to files open the program's safe
+    // way; connected once for each viewer.
+    static QPointer<Hjalpvisare> kopplad;
+    if (kopplad != &v) {
+        QObject::connect(&v, &Hjalpvisare::extern_lank, &v, [](const QString& adress) { öppna_fil(adress); });
+        kopplad = &v;
+    }
     return &v;
 }
 
@@ -59,8 +67,11 @@ QString kunde_inte_öppna_text(const QString& adress)
         .arg(adress);
 }
 
-bool öppna_fil(const QString& adress, QWidget*)
+bool öppna_fil(const QString& adress_in, QWidget*)
 {
+    // A relative path is made absolute once, so the check, the question and the
+    // hand-over all name the same file.
+    const QString adress = skal::absolut(adress_in);
     switch (skal::bedöm(adress)) {
     case skal::Beslut::Saknas:
         app().meddelanden().msgbox(QStringLiteral("Sökvägen saknas!") + u'\n' + adress, ui::Knappar::OK, ui::Ikon::Utrop);
