@@ -3,6 +3,7 @@
 #include "core/textfil.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 volympost testvolym(const QStringList& titlar)
 {
@@ -36,6 +37,7 @@ void skriv_volymfil(const QString& sökväg, const volympost& v, const QString& 
     QString text = Module3::volymfil_innehåll(v);
     if (märke != k_volymmärke)
         text.replace(0, k_volymmärke.size() + 2, u'"' + märke + u'"');
+    QDir().mkpath(QFileInfo(sökväg).absolutePath());
     textfil::skriv(sökväg, text);
 }
 

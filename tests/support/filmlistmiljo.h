@@ -21,8 +21,9 @@ struct Testfilm {
 // A volume of those films with the tape length as written (empty when not given).
 volympost värdevolym(const QList<Testfilm>& filmer, const QString& bandtid = QString());
 
-// Writes a volume file at a full path, the first value replaced by `märke` when
-// another format is wanted (the rest then stays the current format's values).
+// Writes a volume file at a full path (making its folder), the first value
+// replaced by `märke` when another format is wanted (the rest then stays the
+// current format's values).
 void skriv_volymfil(const QString& sökväg, const volympost& v, const QString& märke = k_volymmärke);
 
 class Filmlistmiljo : public Testmiljo {

@@ -97,12 +97,8 @@ protected:
     void skriv_volymer(std::initializer_list<const char*> titlar)
     {
         int nr = 1;
-        for (const char* titel : titlar) {
-            volympost v;
-            Module1::töm_volympost(v);
-            v.film[0].filmtitel = QString::fromUtf8(titel);
-            skriv_fil("Filmer/Standard/" + volymfilnamn(nr++), textfil::koda(Module3::volymfil_innehåll(v)));
-        }
+        for (const char* titel : titlar)
+            skriv_volymfil(sökväg("Filmer/Standard/" + volymfilnamn(nr++)), testvolym({QString::fromUtf8(titel)}));
     }
     // The exit as the user makes it, and a start of the program anew on the same
     // folder: the old window is gone before the new one is built.
