@@ -99,6 +99,11 @@ TEST_F(Volymvandring_, Källorna)
     // The older file of Standard is counted wherever Standard is walked whole.
     EXPECT_EQ(kör(Volymvandring::filmlista(standard)).resultat.äldre_format, 1);
     EXPECT_EQ(kör(Volymvandring::alla_filmlistor()).resultat.äldre_format, 1);
+    // The number from the file name; a name without one gives 0.
+    const auto platser = Volymvandring::filer(standard, {"0010.flm", "abc.flm"}).platserna();
+    EXPECT_EQ(platser[0].volymnr(), 10);
+    EXPECT_EQ(platser[0].volymtext(), "0010");
+    EXPECT_EQ(platser[1].volymnr(), 0);
     // Every entry counts as a step of the walk, also one that names no file.
     EXPECT_EQ(Volymvandring::urval(standard, {"x", "0001" + QString(20, u'9')}).antal(), 2);
 }
