@@ -181,13 +181,23 @@ QString frmedit::text_i(const QWidget* w)
         return e->text();
     if (auto* c = qobject_cast<const QComboBox*>(w))
         return c->currentText();
-    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
-        return t->toPlainText();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) {
+        // Line breaks are stored as CR LF, as the files hold them.
+        QString text = t->toPlainText();
+        text.replace(u'\n', QStringLiteral("\r\n"));
+        return text;
+    }
     return QString();
 }
 
 void frmedit::sätt_text(QWidget* w, const QString& text)
 {
+    // The change handler stores the text as given, not as the field shows it
+    // (a box of several lines shows CR LF as one line break).
+    const QPointer<QWidget> förra_fält = m_kodfält;
+    const QString förra_text = m_kodtext;
+    m_kodfält = w;
+    m_kodtext = text;
     ++m_kod;
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(text);
@@ -198,10 +208,12 @@ void frmedit::sätt_text(QWidget* w, const QString& text)
         else
             c->setCurrentIndex(c->findText(text));
     } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-        if (t->toPlainText() != text)
+        if (text_i(t) != text)
             t->setPlainText(text);
     }
     --m_kod;
+    m_kodfält = förra_fält;
+    m_kodtext = förra_text;
 }
 
 // ---------------------------------------------------------------------------
@@ -232,7 +244,7 @@ void frmedit::bind_text(const Textbindning& b)
 
 void frmedit::lagra(const Textbindning& b)
 {
-    const QString text = text_i(b.kontroll);
+    const QString text = m_kod > 0 && b.kontroll == m_kodfält ? m_kodtext : text_i(b.kontroll);
     if (b.volymfält) {
         post().*(b.volymfält) = text;
         markera_volym();

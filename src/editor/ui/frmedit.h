@@ -381,6 +381,8 @@ private:
     QSet<QObject*> m_anteckningar;    // note boxes: Enter makes a new line there
     QSet<QObject*> m_markera;         // fields that select their text on entry
     int m_kod = 0;                    // > 0 while the program sets a field
+    QPointer<QWidget> m_kodfält;      // the field the program sets, and its text
+    QString m_kodtext;
     int m_i_regel = 0;                // > 0 while a rule rewrites a field
     bool m_fönsterposition_laddad = false;
     bool m_filter_installerat = false;

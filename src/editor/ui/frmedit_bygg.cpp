@@ -280,7 +280,7 @@ void frmedit::bygg_volymsida()
         comboaktuell_filmlista->setToolTip(QStringLiteral("Sparas i filmlista"));
         f->addWidget(etikett(QStringLiteral("Sparas i filmlista:")), 1, 0);
         f->addWidget(comboaktuell_filmlista, 1, 1);
-        lblfildatum = etikett(QStringLiteral("????-??-??"), "lblfildatum");
+        lblfildatum = etikett(QStringLiteral("?\?\?\?-?\?-?\?"), "lblfildatum");
         lblfildatum->setToolTip(QStringLiteral("Datum för senaste ändring"));
         f->addWidget(etikett(QStringLiteral("Senast ändrad:")), 2, 0);
         f->addWidget(lblfildatum, 2, 1);
