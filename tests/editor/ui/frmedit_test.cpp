@@ -153,3 +153,281 @@ TEST_F(Redigerartest, ÖppnarVisarOchSkriverTillbakaByteFörByte)
     EXPECT_FALSE(editor::upptagen());
     EXPECT_TRUE(svar().visade.isEmpty()) << svar().sista_text().toStdString();
 }
+
+TEST_F(Redigerartest, SkrivregelnGällerFältetSomÄndrades)
+{
+    skriv(1, tom_volym({"Gammal"}));
+    ladda();
+    app().inställningar.inledande_versal = 1;
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(1);
+        e.txtfilmtitel->clear();
+        skriv_text(e.txtfilmtitel, QStringLiteral("the \"long\" night"));
+        EXPECT_EQ(e.txtfilmtitel->text(), QStringLiteral("The 'long' Night"));
+        EXPECT_EQ(app().aktuell_volympost.film[0].filmtitel, QStringLiteral("The 'long' Night"));
+        EXPECT_EQ(e.combofilmnr->itemText(1), QStringLiteral("1 - The 'long' Night"));
+        EXPECT_EQ(e.film_ändrad[0], -1);
+        // Nothing has the focus here: the rule follows the field that changed.
+        skriv_text(e.txtland, QStringLiteral("USA"));
+        EXPECT_EQ(app().aktuell_volympost.film[0].land, QStringLiteral("Usa"));
+        // A text set by the program gets no rule.
+        e.txtorginaltitel->setText(QStringLiteral("a \"b\""));
+        EXPECT_EQ(app().aktuell_volympost.film[0].orginaltitel, QStringLiteral("a \"b\""));
+        skriv_text(e.txtkostnad, QStringLiteral("12,50 kr"));
+        EXPECT_EQ(app().aktuell_volympost.kostnad, QStringLiteral("1250"));
+        EXPECT_EQ(e.volym_ändrad, -1);
+        // The keyword picker appends to the keywords and stores nothing itself.
+        e.txtnyckelord2->clear();
+        e.txtnyckelord2->addItem(QStringLiteral("Drama"));
+        e.txtnyckelord->setPlainText(QStringLiteral("Krig"));
+        Q_EMIT e.txtnyckelord2->activated(0);
+        Q_EMIT e.txtnyckelord2->activated(0);
+        EXPECT_EQ(app().aktuell_volympost.film[0].nyckelord, QStringLiteral("Krig, Drama, Drama"));
+        // Rating: the empty seventh entry means none.
+        e.combobetyg->setCurrentIndex(3);
+        EXPECT_EQ(app().aktuell_volympost.film[0].betyg, 3);
+        e.combobetyg->setCurrentIndex(6);
+        EXPECT_EQ(e.combobetyg->currentIndex(), -1);
+        EXPECT_EQ(app().aktuell_volympost.film[0].betyg, -1);
+        // Playing time typed as hours and minutes.
+        e.txtfilmtid->clear();
+        skriv_text(e.txtfilmtid, QStringLiteral("1h:30"));
+        EXPECT_EQ(e.txtfilmtid->text(), QStringLiteral("1:30"));
+        e.txtfilmtid_LostFocus();
+        EXPECT_EQ(e.txtfilmtid->text(), QStringLiteral("90"));
+        EXPECT_EQ(e.lblspeltid->text(), QStringLiteral("= 01:30"));
+        EXPECT_EQ(e.combofilmnr->itemText(1), QStringLiteral("1 - The 'long' Night - (90 min.)"));
+        // Clearing the title makes its button plain again.
+        e.txtfilmtitel->clear();
+        EXPECT_FALSE(e.cmdfilmnr[1]->font().bold());
+        EXPECT_EQ(e.combofilmnr->itemText(1), QStringLiteral("1 -  - (90 min.)"));
+        e.mnuavbryt_Click();
+    });
+    EXPECT_FALSE(editor::upptagen());
+    // Esc on a changed volume discards without a question.
+    EXPECT_TRUE(svar().visade.isEmpty());
+}
+
+TEST_F(Redigerartest, NyVolymFårNummerOchFrågarFöreÖverskrivning)
+{
+    for (int nr : {1, 2, 10})
+        skriv(nr, tom_volym({"Film"}));
+    ladda();
+    struct Fall {
+        int regel;
+        const char* nummer;
+    };
+    for (Fall fall : {Fall{0, "11"}, Fall{1, "3"}}) {
+        app().inställningar.nykassettnr = qint16(fall.regel);
+        svar().hantera([&](QDialog& d) {
+            auto& e = static_cast<frmedit&>(d);
+            EXPECT_EQ(e.windowTitle(), QStringLiteral("Ny"));
+            EXPECT_EQ(e.txtkassettnr->text(), QString::fromUtf8(fall.nummer));
+            EXPECT_EQ(e.combofilmnr->itemText(20), QStringLiteral("20 - "));
+            EXPECT_EQ(e.lblfildatum->text(), QDate::currentDate().toString("yyyy-MM-dd"));
+            EXPECT_FALSE(e.Toolbar1_knappar[10]->isEnabled());
+            e.välj_sida(1);
+            EXPECT_EQ(e.txtsummering->toPlainText(), QStringLiteral("[ingen summering tillgänglig]"));
+            e.mnuavbryt_Click();
+        });
+        editor::ny_volym_från_huvudlistan();
+    }
+
+    // A selection without hits shows an empty list: the new volume is proposed
+    // number 1, whose file exists. Saving asks first; No writes nothing.
+    data().chkurval = 1;
+    data().fillista_urval.clear();
+    ladda();
+    app().inställningar.nykassettnr = 0;
+    const QByteArray ettan = fil(1);
+    svar().hantera([&](QDialog& d) {
+        auto& e = static_cast<frmedit&>(d);
+        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("1"));
+        e.välj_sida(1);
+        skriv_text(e.txtfilmtitel, QStringLiteral("Ny film"));
+        svar().svara(ui::Svar::Nej);
+        EXPECT_FALSE(e.mnuspara_Click());
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Volymnumret finns redan! Är du säker på att du vill skriva över den?"));
+        EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Fil finns redan"));
+        EXPECT_EQ(svar().visade.back().standardknapp, 2);
+        EXPECT_TRUE(e.ändrad());
+        // Another number that is free is written without a question, and saving
+        // again asks nothing: the file is now the volume's own.
+        e.txtkassettnr->setText(QStringLiteral("0005"));
+        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("5"));
+        const int visade = int(svar().visade.size());
+        EXPECT_TRUE(e.mnuspara_Click());
+        EXPECT_TRUE(e.mnuspara_Click());
+        EXPECT_EQ(int(svar().visade.size()), visade);
+        e.mnuavbryt_Click();
+    });
+    editor::ny_volym_från_huvudlistan();
+    EXPECT_EQ(fil(1), ettan);
+    volympost femman;
+    ASSERT_EQ(Module3::läs_volymfil(femman, mapp + "0005.flm"), Volymstatus::Aktuell);
+    EXPECT_EQ(femman.film[0].filmtitel, QStringLiteral("Ny film"));
+    EXPECT_EQ(editor::läs_ändringsräknare(mapp), 2);
+}
+
+TEST_F(Redigerartest, HögstaNummerPasserar9999)
+{
+    skriv(9999, tom_volym({"Sist"}));
+    ladda();
+    svar().hantera([](QDialog& d) { static_cast<frmedit&>(d).mnuavbryt_Click(); });
+    editor::ny_volym_från_huvudlistan();
+    EXPECT_EQ(svar().visade.front().text,
+              QStringLiteral("Du kan inte ha fler än 9.999 filmer inlagda! Kontrollera volymnumret."));
+    EXPECT_EQ(f().txtkassettnr->text(), QStringLiteral("1"));
+}
+
+TEST_F(Redigerartest, EnVägradSparningBehållerRedigerarenOchÄndringarna)
+{
+    skriv(3, tom_volym({"Tre"}));
+    skriv(4, tom_volym({"Fyra"}));
+    ladda();
+    // A folder where the file would go makes the write fail.
+    QDir().mkpath(mapp + "0009.flm");
+    öppna(3, [&](frmedit& e) {
+        e.show();
+        e.välj_sida(1);
+        skriv_text(e.txtfilmtitel, QStringLiteral(" ändrad"));
+        e.txtkassettnr->setText(QStringLiteral("9"));
+        svar().svara(ui::Svar::Ja);  // overwrite: yes, and the write fails
+        e.mnusparastäng_Click();
+        EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Felmeddelande"));
+        EXPECT_FALSE(e.windowTitle().isEmpty());
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_TRUE(e.ändrad());
+
+        // No number: refused, the editor stays with its changes.
+        e.txtkassettnr->setText(QStringLiteral("0"));
+        e.mnusparastäng_Click();
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Du har inte valt något nummer till denna volym!"));
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_TRUE(e.ändrad());
+
+        // The close box saves on Yes; a save that fails keeps the window open.
+        svar().svara(ui::Svar::Ja);
+        e.close();
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_TRUE(e.ändrad());
+
+        // Next volume: Yes and a failing save stays on this volume.
+        svar().svara(ui::Svar::Ja);
+        e.föregående_nästa(1);
+        EXPECT_EQ(e.txtfilmtitel->text(), QStringLiteral("Tre ändrad"));
+        EXPECT_TRUE(e.ändrad());
+
+        // No drops the changes and moves on.
+        svar().svara(ui::Svar::Nej);
+        e.föregående_nästa(1);
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("0004 -  [1] Fyra"));
+        EXPECT_FALSE(e.ändrad());
+        e.mnuavbryt_Click();
+    });
+    EXPECT_FALSE(QFile::exists(mapp + "backup_info.ini"));
+    volympost tre;
+    Module3::läs_volymfil(tre, mapp + "0003.flm");
+    EXPECT_EQ(tre.film[0].filmtitel, QStringLiteral("Tre"));
+}
+
+TEST_F(Redigerartest, StängningsrutanFrågarOchSparar)
+{
+    skriv(1, tom_volym({"Ett"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.show();
+        e.välj_sida(1);
+        skriv_text(e.txtfilmtitel, QStringLiteral("!"));
+        svar().svara(ui::Svar::Ja);
+        e.close();
+        EXPECT_EQ(svar().visade.front().titel, QStringLiteral("Spara ändringar?"));
+        EXPECT_EQ(svar().visade.front().text, QStringLiteral("Informationen på volymen är ändrad.\nVill du spara nu?"));
+        EXPECT_FALSE(e.isVisible());
+        EXPECT_TRUE(e.windowTitle().isEmpty());
+    });
+    volympost v;
+    Module3::läs_volymfil(v, mapp + "0001.flm");
+    EXPECT_EQ(v.film[0].filmtitel, QStringLiteral("Ett!"));
+    EXPECT_TRUE(QFile::exists(sökväg("edit_position.ini")));
+    // The main list shows the saved title at once.
+    EXPECT_EQ(filmlistvy().modell->rad(0).kolumntext(3), QStringLiteral("Ett!"));
+}
+
+TEST_F(Redigerartest, FöregåendeOchNästa)
+{
+    for (int nr = 1; nr <= 3; ++nr)
+        skriv(nr, tom_volym({"Film"}));
+    volympost röd = tom_volym({"Röd"});
+    röd.bandtid = "60";
+    röd.film[0].filmtid = "90";
+    röd.ledigtid = "-30";
+    skriv(2, röd);
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.föregående_nästa(0);  // the first row: nothing
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("0001 -  [1] Film"));
+        e.föregående_nästa(1);
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("0002 -  [1] Röd"));
+        EXPECT_EQ(e.lblledigtid->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        e.föregående_nästa(1);
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("0003 -  [1] Film"));
+        // A volume without a computed time does not keep the red of the one before.
+        EXPECT_EQ(e.lblledigtid->text(), QStringLiteral("Ledig tid: Ej beräknat"));
+        EXPECT_EQ(e.lblledigtid->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        e.föregående_nästa(1);  // the last row: nothing, no question
+        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("3"));
+        EXPECT_EQ(filmlistvy().markerad_rad_text(), QStringLiteral("0003"));
+        e.mnuavbryt_Click();
+    });
+    EXPECT_TRUE(svar().visade.isEmpty());
+}
+
+TEST_F(Redigerartest, OläsbarVolymÖppnasInte)
+{
+    skriv(1, tom_volym({"Ett"}));
+    skriv(2, tom_volym({"Två"}));
+    ladda();
+    // The second file is replaced by one of another format after the list was loaded.
+    skriv_fil("Filmer/Standard/0002.flm", "\"Kinovalvet500\"\r\n");
+    välj(2);
+    editor::öppna_från_huvudlistan();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Kan inte läsa denna fil: ") + mapp + "0002.flm");
+    EXPECT_TRUE(svar().modala.isEmpty());
+    EXPECT_FALSE(editor::upptagen());
+    EXPECT_FALSE(f().aktiverad);
+
+    // Stepping onto it closes the editor: it holds nothing that may be saved.
+    öppna(1, [&](frmedit& e) {
+        e.föregående_nästa(1);
+        EXPECT_TRUE(e.windowTitle().isEmpty());
+    });
+    EXPECT_EQ(fil(2), QByteArray("\"Kinovalvet500\"\r\n"));
+}
+
+TEST_F(Redigerartest, FilmantaletVidSparande)
+{
+    volympost v = tom_volym({"A", "B", "C"});
+    v.filmantal = 5;
+    skriv(1, v);
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Antal ifyllda filmtitlar = 3\nAngett antal filmer = 5")));
+        svar().svara(ui::Svar::Ja);
+        EXPECT_FALSE(e.mnuspara_Click());
+        EXPECT_EQ(e.combofilmnr->currentIndex(), 0);
+        svar().svara(ui::Svar::Nej);
+        EXPECT_TRUE(e.mnuspara_Click());
+        // A title past the count raises it without a question.
+        e.välj_sida(7);
+        skriv_text(e.txtfilmtitel, QStringLiteral("G"));
+        const int visade = int(svar().visade.size());
+        EXPECT_TRUE(e.mnuspara_Click());
+        EXPECT_EQ(int(svar().visade.size()), visade);
+        EXPECT_EQ(e.combofilmantal->currentText(), QStringLiteral("7"));
+        e.mnuavbryt_Click();
+    });
+    volympost ut;
+    Module3::läs_volymfil(ut, mapp + "0001.flm");
+    EXPECT_EQ(ut.filmantal, 7);
+}

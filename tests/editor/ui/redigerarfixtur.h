@@ -65,12 +65,16 @@ protected:
         svar().hantera([medan](QDialog& d) { medan(static_cast<frmedit&>(d)); });
         editor::öppna_från_huvudlistan();
     }
-    // Types text into a field as the user does, key by key.
+    // Types text at the end of a field as the user does, key by key.
     static void skriv_text(QWidget* w, const QString& text)
     {
         QWidget* mål = w;
         if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
             mål = c->lineEdit();
+        if (auto* l = qobject_cast<QLineEdit*>(mål))
+            l->end(false);
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(mål))
+            t->moveCursor(QTextCursor::End);
         for (QChar c : text) {
             QKeyEvent tryck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
             QApplication::sendEvent(mål, &tryck);
