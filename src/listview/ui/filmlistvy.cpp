@@ -4,7 +4,7 @@
 #include "core/app.h"
 #include "platform/meddelanden.h"
 #include "settings/kolumner.h"
-#include "settings/kolumntitlar.h"
+#include "valuelists/datafalt.h"
 #include "settings/listutseende.h"
 #include "settings/ui/listutseende_ui.h"
 #include "settings/ui/kolumnvy.h"
@@ -221,7 +221,7 @@ void Filmlistvy::datafält_titel_ändrad(int datafältsnummer)
     const Listläge läge = aktuellt_listläge();
     for (int kolumn = 0; kolumn < modell->rubriker().size(); ++kolumn)
         if (Module2::kolumnens_datafält(Module2::kolumnnummer_för(läge, kolumn)) == datafältsnummer)
-            modell->sätt_rubrik(kolumn, Module2::datafältstitel(datafältsnummer));
+            modell->sätt_rubrik(kolumn, fälttitel(datafältsnummer));
 }
 
 int Filmlistvy::vald_rad() const

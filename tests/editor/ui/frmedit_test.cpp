@@ -431,3 +431,53 @@ TEST_F(Redigerartest, FilmantaletVidSparande)
     Module3::läs_volymfil(ut, mapp + "0001.flm");
     EXPECT_EQ(ut.filmantal, 7);
 }
+
+TEST_F(Redigerartest, DatafältensTitlarOchSynlighetFöljsDirekt)
+{
+    skriv(1, tom_volym({"Ett"}));
+    ladda();
+    frmedit& e = f();
+    Datafält& d = app().del<Datafält>();
+    // Titles: labels, check boxes, film tabs; the main list's headers at once.
+    d.sätt_titel(20, QString());
+    EXPECT_EQ(e.lbl[19]->text(), QStringLiteral(" "));
+    d.sätt_titel(34, QStringLiteral("Namn"));
+    EXPECT_EQ(e.lbl[33]->text(), QStringLiteral("Namn"));
+    EXPECT_EQ(filmlistvy().modell->rubriker()[3], QStringLiteral("Namn"));
+    d.sätt_titel(49, QStringLiteral("Sedd på bio"));
+    EXPECT_EQ(e.chkvalfri1->text(), QStringLiteral("Sedd på bio"));
+    d.sätt_titel(4, QStringLiteral("Köpt"));
+    EXPECT_EQ(e.chkköpfilm->text(), QStringLiteral("Köpt"));
+    EXPECT_EQ(filmlistvy().modell->rubriker()[6], QStringLiteral("Köpt"));
+    d.sätt_titel(55, QStringLiteral("Webb"));
+    EXPECT_EQ(e.SSTab_film->tabText(4), QStringLiteral("Webb"));
+    d.sätt_titel(53, QStringLiteral("Noter"));
+    EXPECT_EQ(e.SSTab_film->tabText(6), QStringLiteral("Noter"));
+    d.sätt_titel(1, QStringLiteral("Längd"));  // no header in the simple list
+    EXPECT_EQ(e.lbl[1]->text(), QStringLiteral("Längd"));
+    EXPECT_FALSE(filmlistvy().modell->rubriker().contains(QStringLiteral("Längd")));
+
+    // Field flags hide a label and its controls.
+    d.sätt_fältflagga(26, 0);
+    EXPECT_TRUE(e.combolänk->isHidden());
+    EXPECT_TRUE(e.cmdfilmlänkradera->isHidden());
+    EXPECT_TRUE(e.lbl[25]->isHidden());
+    d.sätt_fältflagga(45, 0);
+    EXPECT_TRUE(e.combofilmnr->isHidden());
+    EXPECT_TRUE(e.lblfilmnr->isHidden());
+    d.sätt_fältflagga(45, 1);
+    EXPECT_FALSE(e.combofilmnr->isHidden());
+
+    // Element flags: tabs; the last film tab stays.
+    for (int k : {8, 12, 13, 15, 20, 16})
+        d.sätt_elementflagga(k, 0);
+    EXPECT_FALSE(e.SSTab_film->isTabVisible(0));
+    d.sätt_elementflagga(17, 0);
+    EXPECT_TRUE(e.SSTab_film->isTabVisible(6));
+    d.sätt_elementflagga(13, 1);
+    EXPECT_TRUE(e.SSTab_film->isTabVisible(2));
+    d.sätt_elementflagga(1, 0);
+    EXPECT_FALSE(e.SSTab1->isTabVisible(1));
+    d.sätt_elementflagga(4, 0);
+    EXPECT_TRUE(e.lblledigtid->isHidden());
+}
