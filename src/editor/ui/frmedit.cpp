@@ -123,6 +123,13 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
     koppla_fält();
     koppla_tangenter();
 
+    // The data-field settings and the value lists in effect follow at once.
+    Datafalt& d = app().del<Datafalt>();
+    connect(&d, &Datafalt::titel_andrad, this, [this](int n) { datafält_titel(n); });
+    connect(&d, &Datafalt::faltflagga_andrad, this, [this](int k) { datafält_fältflagga(k); });
+    connect(&d, &Datafalt::elementflagga_andrad, this, [this](int k) { datafält_elementflagga(k); });
+    connect(&värdelistor(), &Vardelistor::listor_andrade, this, [this] { update_kategorier(); });
+
     // The main window's icon.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == u"frmmain")
@@ -868,7 +875,7 @@ void frmedit::mnufilminfo_Click()
 
 void frmedit::mnudatafält_Click()
 {
-    Datafält& d = app().del<Datafält>();
+    Datafalt& d = app().del<Datafalt>();
     d.på = !d.på;
     mnudatafält->setChecked(d.på);
     valuelists::ladda_datafält();
@@ -903,7 +910,7 @@ void frmedit::update_kategorier()
         {10, txtnyckelord2}, {11, combovideokvalitet}, {12, comboåldersgräns}, {13, combofärgfilm},
         {14, txtinköpsställe}, {15, txtomslagstyp}, {16, txtvalfri_lista[5]}, {17, txtvalfri_lista[6]},
         {18, txtvalfri_lista[7]}, {19, txtvalfri_lista[8]}};
-    const Värdelistor& listor = värdelistor();
+    const Vardelistor& listor = värdelistor();
     for (auto [nr, c] : fält) {
         // The field keeps what it shows; refilling its list stores nothing.
         const QSignalBlocker tyst(c);
@@ -972,7 +979,7 @@ void frmedit::datafält_titel(int n)
 
 void frmedit::datafält_fältflagga(int k)
 {
-    const bool synlig = app().del<Datafält>().fältflagga(k) == 1;
+    const bool synlig = app().del<Datafalt>().fältflagga(k) == 1;
     std::vector<QWidget*> mål;
     auto etikett = [&](int i) { mål.push_back(lbl[size_t(i)]); };
     switch (k) {
@@ -1038,7 +1045,7 @@ void frmedit::datafält_fältflagga(int k)
 
 void frmedit::datafält_elementflagga(int k)
 {
-    const bool synlig = app().del<Datafält>().elementflagga(k) != 0;
+    const bool synlig = app().del<Datafalt>().elementflagga(k) != 0;
     if (k >= 0 && k <= 3) {
         SSTab1->setTabVisible(k, synlig);
         return;

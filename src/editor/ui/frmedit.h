@@ -401,8 +401,6 @@ void öppna_från_huvudlistan();
 // The opener of the search window: the hit's volume in its film list, on the
 // page of its film.
 void öppna_sökträff(const QString& filmlista, const QString& nummertext, int film);
-// The main list's double click with the setting "Öppna filmfönstret".
-void filmlista2_DblClick();
-// Installs the editor's hooks and listeners.
+// Registers the editor's commands (core/kommandon.h).
 void koppla();
 } // namespace editor

@@ -730,7 +730,7 @@ void frmedit::bygg_menyer()
     // The check marks belong to the handlers, which set them from the settings.
     for (QAction* a : {mnuinledversal, mnustorbokstav, mnudatafält, mnuautocomplete, mnuautosparanamn, mnuautouppdateranamn})
         a->setCheckable(true);
-    mnudatafält->setChecked(app().del<Datafält>().på);
+    mnudatafält->setChecked(app().del<Datafalt>().på);
 
     QMenu* hjälp = menyrad->addMenu(QStringLiteral("&Hjälp"));
     mnuhjälp2 = ny_åtgärd(hjälp, "mnuhjälp2", QStringLiteral("&Hjälp"), [this] { mnuhjälp2_Click(); });

@@ -8,7 +8,7 @@
 #include "editor/bandtid.h"
 #include "editor/redigerartext.h"
 #include "editor/volymnummer.h"
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/listrader.h"
 #include "listview/ui/filmlistvy.h"
 #include "platform/meddelanden.h"

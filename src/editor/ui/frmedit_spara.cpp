@@ -7,7 +7,7 @@
 #include "core/timglas.h"
 #include "editor/redigerartext.h"
 #include "editor/sparande.h"
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "platform/meddelanden.h"
 #include "settings/raknare.h"

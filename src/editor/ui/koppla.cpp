@@ -1,15 +1,13 @@
 // How the rest of the program reaches the editor: the openers of the main window,
-// the main list and the search window, and the listeners that carry data-field
-// and value-list changes into the editor.
+// the main list and the search window, registered as commands.
 #include "frmedit.h"
 
 #include "core/app.h"
 #include "core/filmlistor.h"
-#include "core/kopplingar.h"
-#include "listview/filmlistdata.h"
+#include "core/kommandon.h"
+#include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "platform/meddelanden.h"
-#include "valuelists/datafalt.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -111,42 +109,13 @@ void öppna_sökträff(const QString& filmlista, const QString& nummertext, int 
     visa_förberedd(f);
 }
 
-void filmlista2_DblClick()
-{
-    if (upptagen())
-        return;
-    // The notes windows of the other double-click choices come with the notes.
-    if (app().inställningar.dubbelklick == 0)
-        öppna_från_huvudlistan();
-}
-
 void koppla()
 {
-    Kopplingar& k = kopplingar();
-    k.skapa_redigerare = [] { redigerare(); };
-    k.redigerare_upptagen = [] { return upptagen(); };
-    k.update_kategorier = [] {
-        if (frmedit* f = app().finns<frmedit>())
-            f->update_kategorier();
-    };
-    // Data-field changes reach the editor and the main list's headers at once.
-    auto förra_titel = k.datafält_titel_ändrad;
-    k.datafält_titel_ändrad = [förra_titel](int n) {
-        if (förra_titel)
-            förra_titel(n);
-        if (frmedit* f = app().finns<frmedit>())
-            f->datafält_titel(n);
-        if (Filmlistvy* vy = finns_filmlistvy())
-            vy->datafält_titel_ändrad(n);
-    };
-    k.datafält_fältflagga_ändrad = [](int nr) {
-        if (frmedit* f = app().finns<frmedit>())
-            f->datafält_fältflagga(nr);
-    };
-    k.datafält_elementflagga_ändrad = [](int nr) {
-        if (frmedit* f = app().finns<frmedit>())
-            f->datafält_elementflagga(nr);
-    };
+    Kommandon& k = app().kommandon();
+    k.registrera(kommando::skapa_redigerare, [] { redigerare(); });
+    k.registrera(kommando::redigerare_upptagen, [] { return upptagen(); });
+    k.registrera(kommando::ny_volym, [] { ny_volym_från_huvudlistan(); });
+    k.registrera(kommando::redigera_volym, [] { öppna_från_huvudlistan(); });
 }
 
 } // namespace editor

@@ -437,7 +437,7 @@ TEST_F(Redigerartest, DatafältensTitlarOchSynlighetFöljsDirekt)
     skriv(1, tom_volym({"Ett"}));
     ladda();
     frmedit& e = f();
-    Datafält& d = app().del<Datafält>();
+    Datafalt& d = app().del<Datafalt>();
     // Titles: labels, check boxes, film tabs; the main list's headers at once.
     d.sätt_titel(20, QString());
     EXPECT_EQ(e.lbl[19]->text(), QStringLiteral(" "));

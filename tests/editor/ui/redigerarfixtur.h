@@ -2,11 +2,10 @@
 // A film list Standard with volumes, loaded into the main list, and the editor
 // with its hooks; helpers to type into fields and to run the editor modally.
 #include "core/app.h"
-#include "core/kopplingar.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
 #include "editor/ui/frmedit.h"
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 #include "testmiljo.h"
