@@ -149,6 +149,18 @@ void Listmodell::ta_bort_rader(int första, int antal)
     endRemoveRows();
 }
 
+void Listmodell::infoga(int plats, std::vector<Listrad>&& rader)
+{
+    if (rader.empty())
+        return;
+    plats = qBound(0, plats, int(m_rader.size()));
+    beginInsertRows(QModelIndex(), plats, plats + int(rader.size()) - 1);
+    m_rader.insert(m_rader.begin() + plats, std::make_move_iterator(rader.begin()), std::make_move_iterator(rader.end()));
+    endInsertRows();
+    if (m_sorterad && !m_fyller)
+        sortera();
+}
+
 void Listmodell::ersätt_rad(int rad, Listrad ny)
 {
     if (rad < 0 || rad >= int(m_rader.size()))

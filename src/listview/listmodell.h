@@ -43,6 +43,9 @@ public:
     void börja_fyllning();
     void avsluta_fyllning();
     void ta_bort_rader(int första, int antal);
+    // Inserts rows before row `plats` (at the end for a place past it), or, when
+    // the list is sorted, in their sorted places.
+    void infoga(int plats, std::vector<Listrad>&& rader);
     // Replaces the texts and icon of one row in place (no sort).
     void ersätt_rad(int rad, Listrad ny);
 

@@ -333,13 +333,11 @@ void frmedit::visa_sidknappar(int sida)
 {
     Toolbar1_knappar[1]->setChecked(sida == 0);
     Toolbar1_knappar[2]->setChecked(sida > 0);
-    for (int i = 1; i <= k_max_filmer; ++i) {
-        QPalette p = cmdfilmnr[size_t(i)]->palette();
-        p.setColor(QPalette::Button, i == sida ? palette().color(QPalette::Light) : palette().color(QPalette::Button));
-        p.setColor(QPalette::Window, p.color(QPalette::Button));
-        cmdfilmnr[size_t(i)]->setPalette(p);
-        cmdfilmnr[size_t(i)]->setDown(i == sida);
-    }
+    // The button of the page shown stands out.
+    for (int i = 1; i <= k_max_filmer; ++i)
+        cmdfilmnr[size_t(i)]->setStyleSheet(
+            i == sida ? QStringLiteral("QPushButton { background-color: palette(highlight); color: palette(highlighted-text); }")
+                      : QString());
 }
 
 void frmedit::combofilmnr_Click()

@@ -36,10 +36,16 @@ void Filmlistvy::uppdatera_sparad_volym(const volympost& v, int volymnummer, con
             m.lägg_till(std::move(nya));
         }
     } else {
-        for (int rad = m.radantal() - 1; rad >= 0; --rad)
-            if (volymens(rad))
+        // The new rows take the place of the old ones, so that a list that is not
+        // sorted keeps its order; a volume new to the list goes to the end.
+        int plats = m.radantal();
+        for (int rad = m.radantal() - 1; rad >= 0; --rad) {
+            if (volymens(rad)) {
                 m.ta_bort_rader(rad, 1);
-        m.lägg_till(std::move(nya));
+                plats = rad;
+            }
+        }
+        m.infoga(plats, std::move(nya));
     }
 
     // Reselection.

@@ -28,14 +28,15 @@ protected:
             v.film[size_t(j++)].filmtitel = QString::fromUtf8(t);
         return v;
     }
-    void ladda(int läge)
+    void ladda(int läge, bool sortera = true)
     {
         app().inställningar.listläge = qint16(läge);
         skriv(1, volym({"Bravo"}));
         skriv(2, volym({"Alfa", "Charlie", "Delta"}));
         skriv(3, volym({"Echo"}));
         filmlistvy().välj_listläge(läge);
-        filmlistvy().filmlista2_ColumnClick(3);  // sorted by title, ascending
+        if (sortera)
+            filmlistvy().filmlista2_ColumnClick(3);  // sorted by title, ascending
     }
     void skriv(int nr, const volympost& v)
     {
@@ -101,4 +102,14 @@ TEST_F(SparadVolym, DetaljeratLägeByggerOmVolymensRader)
     filmlistvy().uppdatera_sparad_volym(v, 2, e, 2);
     EXPECT_EQ(kolumn(3), QStringList({"Bravo", "Echo", "Samling"}));
     EXPECT_EQ(vald(3), "Bravo");
+}
+
+TEST_F(SparadVolym, OsorteradListaBehållerOrdningen)
+{
+    ladda(2, false);
+    filmlistvy().uppdatera_sparad_volym(volym({"Alfa", "Charlie"}), 2, {}, 1);
+    EXPECT_EQ(kolumn(0), QStringList({"0001", "0002", "0002", "0003"}));
+    EXPECT_EQ(vald(3), "Alfa");
+    filmlistvy().uppdatera_sparad_volym(volym({"Ny"}), 9, {}, 0);
+    EXPECT_EQ(kolumn(0).last(), "0009");
 }
