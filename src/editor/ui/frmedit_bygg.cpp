@@ -93,6 +93,17 @@ QLabel* statusetikett(const char* namn, const QString& text)
     return l;
 }
 
+// A tab page holding one frame: the frame may be shown or hidden by itself
+// without touching which page the tab strip shows.
+QWidget* flikssida(QWidget* ram)
+{
+    auto* sida = new QWidget;
+    auto* l = new QVBoxLayout(sida);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(ram);
+    return sida;
+}
+
 QPlainTextEdit* flerradig(const char* namn)
 {
     auto* t = ny<QPlainTextEdit>(namn);
@@ -285,7 +296,7 @@ void frmedit::bygg_volymsida()
         f->addWidget(etikett(QStringLiteral("Senast ändrad:")), 2, 0);
         f->addWidget(lblfildatum, 2, 1);
     }
-    SSTab1->addTab(framefilm, QStringLiteral("Översikt"));
+    SSTab1->addTab(flikssida(framefilm), QStringLiteral("Översikt"));
     // 1 "Utlåning"
     Frame2 = ny<QGroupBox>("Frame2");
     {
@@ -327,7 +338,7 @@ void frmedit::bygg_volymsida()
         f->addLayout(lånare, 0, 3, 4, 1);
         f->setColumnStretch(1, 1);
     }
-    SSTab1->addTab(Frame2, QStringLiteral("Utlåning"));
+    SSTab1->addTab(flikssida(Frame2), QStringLiteral("Utlåning"));
     // 2 "Anteckningar"
     Frame4 = ny<QGroupBox>("Frame4");
     {
@@ -336,7 +347,7 @@ void frmedit::bygg_volymsida()
         txtfilmövrigt->setTabChangesFocus(false);
         f->addWidget(txtfilmövrigt);
     }
-    SSTab1->addTab(Frame4, QStringLiteral("Anteckningar"));
+    SSTab1->addTab(flikssida(Frame4), QStringLiteral("Anteckningar"));
     // 3 "Mer..."
     Frame9 = ny<QGroupBox>("Frame9");
     {
@@ -370,7 +381,7 @@ void frmedit::bygg_volymsida()
         f->setColumnStretch(1, 1);
         f->setColumnStretch(3, 1);
     }
-    SSTab1->addTab(Frame9, QStringLiteral("Mer..."));
+    SSTab1->addTab(flikssida(Frame9), QStringLiteral("Mer..."));
     rad->addWidget(SSTab1, 3);
     v->addLayout(rad, 1);
     sidor->addWidget(sida);
