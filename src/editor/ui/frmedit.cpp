@@ -619,14 +619,15 @@ void frmedit::txtnyckelord2_Click(int index)
         txtnyckelord2->setEditText(valt);
         --m_i_regel;
     }
-    sätt_text(txtnyckelord, editor::lägg_till_nyckelord(txtnyckelord->toPlainText(), valt));
+    sätt_text(txtnyckelord, editor::lägg_till_nyckelord(text_i(txtnyckelord), valt));
 }
 
 void frmedit::fixa_tecken()
 {
     for (QPlainTextEdit* t : {txtövrigt, txtövrigt2, txtfilmövrigt}) {
-        const QString utan = editor::utan_citattecken(t->toPlainText());
-        if (utan != t->toPlainText())
+        const QString text = text_i(t);
+        const QString utan = editor::utan_citattecken(text);
+        if (utan != text)
             sätt_text(t, utan);
     }
 }

@@ -1,6 +1,7 @@
 #include "redigerarfixtur.h"
 
 #include "editor/sparande.h"
+#include "platform/twips.h"
 #include "valuelists/datafalt.h"
 
 #include <QAction>
@@ -480,4 +481,87 @@ TEST_F(Redigerartest, DatafältensTitlarOchSynlighetFöljsDirekt)
     EXPECT_FALSE(e.SSTab1->isTabVisible(1));
     d.sätt_elementflagga(4, 0);
     EXPECT_TRUE(e.lblledigtid->isHidden());
+}
+
+TEST_F(Redigerartest, TangenterFlyttarFokusVäljerSidaOchAvbryter)
+{
+    skriv(1, tom_volym({"Ett", "", "Tre"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.cmdny_Click();  // the first slot without a title
+        EXPECT_EQ(e.combofilmnr->currentIndex(), 2);
+        e.välj_sida(0);
+        e.show();
+        e.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        e.txtarkivnr->setFocus();
+        QTest::keyClick(e.txtarkivnr, Qt::Key_Return);
+        QTest::qWait(20);
+        EXPECT_EQ(QApplication::focusWidget(), e.txtbandtid);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        EXPECT_EQ(e.combofilmnr->currentIndex(), 12);
+        // Enter in the production year goes to the first tab of 0..4 shown.
+        e.SSTab_film->setCurrentIndex(6);
+        e.txtår->setFocus();
+        QTest::keyClick(e.txtår, Qt::Key_Return);
+        EXPECT_EQ(e.SSTab_film->currentIndex(), 0);
+        // A note box keeps Enter as a line break.
+        e.SSTab_film->setCurrentIndex(6);
+        e.txtövrigt2->setFocus();
+        QTest::keyClicks(e.txtövrigt2, QStringLiteral("a"));
+        QTest::keyClick(e.txtövrigt2, Qt::Key_Return);
+        QTest::keyClicks(e.txtövrigt2, QStringLiteral("\"b"));
+        EXPECT_EQ(app().aktuell_volympost.film[11].övrigt2, QStringLiteral("a\r\n\"b"));
+        e.txtfilmtitel->setFocus();  // leaving the note box replaces the quote
+        EXPECT_EQ(app().aktuell_volympost.film[11].övrigt2, QStringLiteral("a\r\n'b"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(e.isVisible());
+        EXPECT_TRUE(e.windowTitle().isEmpty());
+    });
+}
+
+TEST_F(Redigerartest, FönsterpositionenSparasOchLäses)
+{
+    frmedit& e = f();
+    QFile::remove(sökväg("edit_position.ini"));
+    e.ladda_fönsterposition();
+    const QPoint mitten = e.pos();
+    skriv_fil("edit_position.ini", "40000\r\n100\r\n");
+    e.move(0, 0);
+    e.ladda_fönsterposition();
+    EXPECT_EQ(e.pos(), mitten);
+    skriv_fil("edit_position.ini", "1500\r\n3000\r\n");
+    e.ladda_fönsterposition();
+    EXPECT_EQ(e.pos(), QPoint(twips::till_pixlar(3000), twips::till_pixlar(1500)));
+    e.spara_fönsterposition();
+    EXPECT_EQ(läs_fil("edit_position.ini"), crlf({"1500", "3000"}));
+}
+
+TEST_F(Redigerartest, SökträffIEnAnnanFilmlista)
+{
+    skriv(1, tom_volym({"Ett"}));
+    ladda();
+    QDir().mkpath(sökväg("Filmer/Arkiv"));
+    volympost v = tom_volym({"A", "B", "C"});
+    skriv_fil("Filmer/Arkiv/0005.flm", textfil::koda(Module3::volymfil_innehåll(v)));
+    svar().hantera([&](QDialog& d) {
+        auto& e = static_cast<frmedit&>(d);
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("0005 -  [1] A... [2] B... [3] C"));
+        EXPECT_EQ(e.combofilmnr->currentIndex(), 3);  // the hit's film, whatever the setting
+        EXPECT_FALSE(e.Toolbar1_knappar[9]->isEnabled());
+        EXPECT_FALSE(e.Toolbar1_knappar[10]->isEnabled());
+        EXPECT_EQ(e.txtfilmlista->text(), QStringLiteral("Arkiv"));
+        skriv_text(e.txtfilmtitel, QStringLiteral("!"));
+        e.föregående_nästa(1);  // not from the main list: nothing
+        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("5"));
+        EXPECT_TRUE(e.mnuspara_Click());
+        e.mnuavbryt_Click();
+    });
+    editor::öppna_sökträff(QStringLiteral("Arkiv"), QStringLiteral("0005"), 3);
+    volympost ut;
+    Module3::läs_volymfil(ut, sökväg("Filmer/Arkiv/0005.flm"));
+    EXPECT_EQ(ut.film[2].filmtitel, QStringLiteral("C!"));
+    EXPECT_EQ(editor::läs_ändringsräknare(sökväg("Filmer/Arkiv/")), 1);
+    EXPECT_FALSE(QFile::exists(mapp + "backup_info.ini"));
+    EXPECT_EQ(filmlistvy().modell->radantal(), 1);
 }
