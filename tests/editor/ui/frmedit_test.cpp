@@ -565,3 +565,18 @@ TEST_F(Redigerartest, SökträffIEnAnnanFilmlista)
     EXPECT_FALSE(QFile::exists(mapp + "backup_info.ini"));
     EXPECT_EQ(filmlistvy().modell->radantal(), 1);
 }
+
+TEST_F(Redigerartest, DatafältinställningarPåOchAv)
+{
+    skriv_fil("Filmer/Standard/setup_datafield.ini",
+              "500\r\n1\r\n1\r\nArkivnummer\r\n");
+    valuelists::ladda_datafält();
+    frmedit& e = f();
+    EXPECT_EQ(e.lbl[0]->text(), QStringLiteral("Arkivnummer"));
+    e.mnudatafält_Click();
+    EXPECT_FALSE(e.mnudatafält->isChecked());
+    EXPECT_EQ(e.lbl[0]->text(), QStringLiteral("Arkivnr."));
+    e.mnudatafält_Click();
+    EXPECT_TRUE(e.mnudatafält->isChecked());
+    EXPECT_EQ(e.lbl[0]->text(), QStringLiteral("Arkivnummer"));
+}
