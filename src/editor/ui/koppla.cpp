@@ -102,10 +102,7 @@ void öppna_sökträff(const QString& filmlista, const QString& nummertext, int 
     f.lblsök_sökväg->setText(app().programmapp + QStringLiteral("Filmer/") + filmlista + u'/');
     f.sökträff = {nummertext, filmlista, film};
     f.optsök->setChecked(true);
-    // The window's activation prepares it.
-    f.aktiverad = false;
     f.Activate_kod();
-    f.aktiverad = !f.windowTitle().isEmpty();
     visa_förberedd(f);
 }
 
