@@ -12,6 +12,7 @@
 #include "core/ui/openfile.h"
 #include "platform/skal.h"
 #include "settings/programinstallningar.h"
+#include "valuelists/datafalt.h"
 #include "listview/ui/filmlistvy.h"
 #include "settings/setupfil.h"
 #include "platform/twips.h"
@@ -785,4 +786,11 @@ TEST_F(Huvudfönsterordning, MenykommandonAktiverasNärDerasDelRegistrerar)
     EXPECT_EQ(körda, 2);
     del.reset();
     EXPECT_FALSE(statistik->isEnabled());
+}
+
+TEST_F(FrmmainTest, SloganlistansMenyFöljerFältetsTitel)
+{
+    frmmain& f = starta();
+    app().del<Datafalt>().sätt_titel(54, QStringLiteral("Tagline"));
+    EXPECT_EQ(f.meny(QStringLiteral("mnutaglines"))->text(), QStringLiteral("Visa alla Tagline"));
 }
