@@ -1,0 +1,65 @@
+#pragma once
+// Thumbnails: where a picture is drawn in a thumbnail button, reading a picture
+// file straight at that size, drawing the thumbnail, fitting its caption, and
+// laying the buttons out in the browser's grid.
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+namespace bilder {
+
+// The thumbnail size the browser accepts, in pixels.
+inline constexpr int k_minsta_tum = 78;
+inline constexpr int k_största_tum = 500;
+
+// The picture area of a button: 20 pixels narrower than the button, and lower
+// by the caption's line height and 17.
+QSize miniatyryta(QSize knapp, int texthöjd);
+
+// Where a picture of this size is drawn in the area: never enlarged, shrunk with
+// its proportions kept so that it lies inside the area less one pixel on every
+// side, and centred (positions rounded down). An empty picture or area gives an
+// empty rectangle.
+QRect miniatyrmål(QSize bild, QSize yta);
+
+// A picture read for a thumbnail: the picture at (about) its drawn size, and its
+// natural size.
+struct Nedskalad {
+    QImage bild;
+    QSize naturlig;
+    bool ok() const { return !bild.isNull(); }
+};
+// Reads a picture file straight at the size it is drawn in the area, so that a
+// large JPEG is never decoded whole. A file that is no readable picture gives a
+// null picture.
+Nedskalad läs_nedskalad(const QString& sökväg, QSize yta);
+
+// The thumbnail: the area filled with the background and the picture drawn
+// centred at miniatyrmål(); with `linje` a black frame one pixel outside it.
+QImage rita_miniatyrbild(const Nedskalad& bild, QSize yta, bool linje, QColor bakgrund);
+
+// The caption for a button of this width: the whole text when it fits in the
+// width less 15, otherwise its longest beginning that leaves room for "...",
+// followed by "...". `bredd` measures a text in the buttons' font.
+QString anpassa_bildtext(const QString& text, int knappbredd, const std::function<int(const QString&)>& bredd);
+
+// The grid of `antal` thumbnails of size `tum` in a frame whose inner size is
+// given, with a vertical scroll bar of width `rullbredd` inside the frame.
+struct Rutnät {
+    int kolumner = 1;   // at least one, also when no whole thumbnail fits
+    int rader = 0;
+    QSize duk;          // the canvas holding every thumbnail
+    int rullmax = 0;    // the scroll bar's maximum
+    bool rull_på = false;
+    QPoint plats(int i, QSize tum) const
+    {
+        return QPoint(tum.width() * (i % kolumner), tum.height() * (i / kolumner));
+    }
+};
+Rutnät beräkna_rutnät(QSize inre, int rullbredd, QSize tum, int antal);
+
+} // namespace bilder
