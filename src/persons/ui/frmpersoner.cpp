@@ -180,6 +180,8 @@ void frmpersoner::Form_Load()
                     QStringLiteral("Personfönstret, load"));
         return;
     }
+    // Filling the country list is no change of the person shown.
+    const int ändrad = person_ändrad;
     try {
         const auto& beskrivningar = värdelistbeskrivningar();
         for (int i = 0; i < k_antal_värdelistor; ++i)
@@ -192,6 +194,7 @@ void frmpersoner::Form_Load()
             }
     } catch (...) {
     }
+    person_ändrad = ändrad;
     listview_bakgrund();
 }
 
@@ -202,8 +205,10 @@ void frmpersoner::Form_Activate()
         anpassa_kolumner();
         if (combopersonlista->currentIndex() < 0 && combopersonlista->count() > 0)
             combopersonlista->setCurrentIndex(0);
+        // Persons added meanwhile by other windows appear; the person shown is
+        // offered for saving first, and stays when it cannot be saved.
         if (!aktuell_personlistmapp.isEmpty() && m_visning == Visning::Alla
-            && personfiler(aktuell_personlistmapp).size() != ListView1->topLevelItemCount())
+            && personfiler(aktuell_personlistmapp).size() != ListView1->topLevelItemCount() && autospara())
             hämta_namn();
         for (const Skickapost& s : k_skicka)
             menypost(QString::fromUtf8(s.namn))
