@@ -13,6 +13,10 @@
 #include "mainwindow/start.h"
 #define KV_HAR_HUVUDFONSTER 1
 #endif
+#if __has_include("persons/ui/koppla.h")
+#include "persons/ui/koppla.h"
+#define KV_HAR_PERSONER 1
+#endif
 
 int main(int argc, char* argv[])
 {
@@ -22,6 +26,9 @@ int main(int argc, char* argv[])
     app().programmapp = Applikation::standard_programmapp();
     QDir().mkpath(app().programmapp);  // a first start makes the program folder
     app().sätt_meddelanden(std::make_unique<ui::Dialogmeddelanden>([](const QString& ämne) { openfile::visa_hjälp(ämne); }));
+#ifdef KV_HAR_PERSONER
+    persons::koppla();
+#endif
 #ifdef KV_HAR_HUVUDFONSTER
     const int rc = starta_programmet(program);
 #else

@@ -486,7 +486,7 @@ void frmpersoner::sortera_rader()
 void frmpersoner::anpassa_kolumner()
 {
     ListView1->resizeColumnToContents(1);
-    ListView1->setColumnWidth(0, 0);
+    ListView1->setColumnHidden(0, true);
 }
 
 void frmpersoner::sätt_rubrik()
@@ -696,7 +696,11 @@ void frmpersoner::mnusortera_Click(int index)
     hämta_namn();
 }
 
-void frmpersoner::mnuvisafilnamn_Click() { ListView1->setColumnWidth(0, ListView1->width() / 2); }
+void frmpersoner::mnuvisafilnamn_Click()
+{
+    ListView1->setColumnHidden(0, false);
+    ListView1->setColumnWidth(0, ListView1->width() / 2);
+}
 
 void frmpersoner::stega(int steg)
 {

@@ -96,7 +96,7 @@ void frmpersoner::bygg_kontroller()
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setUniformRowHeights(true);
     ListView1->header()->setStretchLastSection(true);
-    ListView1->setColumnWidth(0, 0);
+    ListView1->setColumnHidden(0, true);
     chkskickanamn = new QCheckBox(QStringLiteral("Skicka namn till Filmfönstret"), this);
     chkskickanamn->hide();
     chkskickanamn->setEnabled(false);
@@ -118,7 +118,7 @@ void frmpersoner::bygg_kontroller()
         b->setObjectName(QStringLiteral("picPersonbild%1").arg(i));
         b->kant = true;
         b->setCursor(Qt::PointingHandCursor);
-        b->setFixedSize(twips::till_pixlar(1560), twips::till_pixlar(1950));
+        b->setFixedSize(twips::till_pixlar(1470), twips::till_pixlar(1840));
         b->setToolTip(QStringLiteral("Klicka för att hämta bild"));
         b->setAcceptDrops(true);
         picPersonbild[i] = b;

@@ -3,7 +3,12 @@
 
 #include "core/kopplingar.h"
 
+#include "mainwindow/ui/frmmain.h"
+
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 
 namespace persons {
 
@@ -20,8 +25,27 @@ bool internetfönster(const QString&) { return false; }
 bool exportera_personlista() { return false; }
 bool skicka_till_redigeraren(int, const QString&) { return false; }
 
+namespace {
+
+// The main window's "Personer" and its toolbar button open the person window.
+void koppla_huvudfönstret()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* huvud = qobject_cast<frmmain*>(w)) {
+            if (QAction* a = huvud->meny(QStringLiteral("mnupersoner"))) {
+                a->setEnabled(true);
+                QObject::connect(a, &QAction::triggered, huvud, [huvud] { frmpersoner::instans().visa(huvud); });
+            }
+            huvud->knapp1(9)->setEnabled(true);
+        }
+}
+
+} // namespace
+
 void koppla()
 {
+    // The main window is built after this; it is there once the event loop runs.
+    QTimer::singleShot(0, [] { koppla_huvudfönstret(); });
     Kopplingar& k = kopplingar();
     k.personfönstrets_personlista = [] { return frmpersoner::instans().combopersonlista->currentText(); };
     k.personfönstret_synligt = [] {
