@@ -15,7 +15,6 @@
 #include "persons/personfalt.h"
 #include "persons/personpost.h"
 #include "platform/meddelanden.h"
-#include "platform/twips.h"
 #include "settings/ui/listutseende_ui.h"
 #include "valuelists/datafalt.h"
 #include "valuelists/vardelistor.h"
@@ -28,11 +27,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -43,13 +38,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 #include <QWindow>
 
 using namespace persons;
@@ -256,8 +249,9 @@ void frmpersoner::Form_Unload()
     chkskickanamn->setChecked(false);
     chkskickanamn_Click();
     chkskickanamn->setEnabled(false);
-    if (QWidget* w = QApplication::activeWindow(); w && w != this)
-        w->activateWindow();
+    // The window it was shown over gets the focus back.
+    if (QWindow* ägare = windowHandle() ? windowHandle()->transientParent() : nullptr)
+        ägare->requestActivate();
 }
 
 // ---------------------------------------------------------------------------
