@@ -41,7 +41,7 @@ QString personlistmapp(const QString& lista) { return bildmapp::personlistmapp(l
 
 QStringList personlistnamn()
 {
-    return QDir(persmapp()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    return QDir(persmapp()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
 }
 
 void skapa_persmapp()
@@ -103,6 +103,9 @@ void radera_personlista(const QString& namn, const std::function<void(const QStr
 {
     if (namn.isEmpty() || !giltigt_namn(namn))
         throw Fel(Fel::FelaktigtFilnamn);
+    // A link to a folder elsewhere is no list: its files are never deleted.
+    if (QFileInfo(persmapp() + namn).isSymLink())
+        throw Fel(Fel::SokvagsAtkomst);
     const QString mapp = personlistmapp(namn);
     const QStringList filer = QDir(mapp).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
     for (const QString& fil : filer)

@@ -36,8 +36,8 @@ QString otillåtet_tecken_text(QChar c);
 QString persmapp();
 QString personlistmapp(const QString& lista);
 
-// The person lists: the folders directly under Pers, by name with letter case
-// ignored.
+// The person lists: the real folders (no symbolic links) directly under Pers, by
+// name with letter case ignored.
 QStringList personlistnamn();
 // Creates Pers when it is missing.
 void skapa_persmapp();
@@ -56,8 +56,8 @@ Listresultat ny_personlista(const QString& namn);
 // Renames a list's folder; a change of letter case alone is allowed. Throws Fel.
 Listresultat byt_namn_personlista(const QString& gammal, const QString& ny);
 // Deletes every file in the list's folder through `radera` (which throws Fel),
-// then the folder. Subfolders are not touched; a folder that cannot be removed
-// gives Fel 75.
+// then the folder. Subfolders are not touched; a folder that cannot be removed,
+// and a symbolic link, give Fel 75 (a link before anything is deleted).
 void radera_personlista(const QString& namn, const std::function<void(const QString&)>& radera);
 
 // The person files (*.skd) of a folder in the list's order.

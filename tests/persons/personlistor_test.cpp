@@ -94,6 +94,13 @@ TEST_F(Personlistor, SkapaBytNamnOchRaderaListor)
         EXPECT_EQ(fel.nummer, 75);
     }
     EXPECT_FALSE(QFileInfo::exists(sökväg("Pers/Med/a.skd")));
+
+    // A link to a folder elsewhere is no list, and deleting it touches nothing.
+    skriv_fil("annat/viktig.txt", "v");
+    ASSERT_TRUE(QFile::link(sökväg("annat"), sökväg("Pers/Länk")));
+    EXPECT_FALSE(personlistnamn().contains(QStringLiteral("Länk")));
+    EXPECT_THROW(radera_personlista(QStringLiteral("Länk"), [](const QString& f) { QFile::remove(f); }), Fel);
+    EXPECT_TRUE(QFileInfo::exists(sökväg("annat/viktig.txt")));
 }
 
 TEST_F(Personlistor, FyllningLäserNamnOchHopparÖverFilerUtanNamn)
