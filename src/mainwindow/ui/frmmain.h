@@ -13,6 +13,8 @@
 #include <vector>
 #include <QKeySequence>
 
+#include "core/kommandon.h"
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -34,14 +36,14 @@ class Inforuta;
 // Where a start-up ended.
 enum class Startresultat { Klar, Avslutas };
 
-// A main-window command that stays present and disabled until the window or
-// procedure it opens exists.
-struct Väntande_kommando {
-    const char* namn;  // menu entry (mnu...) or toolbar key
-    const char* väntar_på;
+// A menu entry (mnu...) or toolbar key that runs a command of the registry; it
+// stays present and is enabled exactly while the command is registered.
+struct Menykommando {
+    const char* meny;
+    const Kommando<void()>* kommando;
 };
-// The commands still waiting, in menu order.
-const std::vector<Väntande_kommando>& väntande_kommandon();
+// Those entries, in menu order.
+const std::vector<Menykommando>& menykommandon();
 
 class frmmain : public QMainWindow {
     Q_OBJECT
@@ -154,7 +156,7 @@ public:
 
     // ---- Hidden controls with shared state ------------------------------------
     // The volume files, the selection, the counts and the status texts live in
-    // the list view's Filmlistdata; the main window shows them.
+    // Filmlistdata (core/filmlistdata.h); the main window shows them.
     QCheckBox* chkurval = nullptr;  // "Urval", mirrors Filmlistdata::chkurval
     QStringList list_kolumnorder;
     QStringList list_kolumnbredd;
@@ -190,7 +192,8 @@ private:
     void bygg_menyer();
     void bygg_verktygsrader();
     void koppla_kommandon();
-    void inaktivera_väntande();
+    // Binds the entries of menykommandon() and their toolbar buttons to the registry.
+    void koppla_registrets_kommandon();
     void välj_startlista();
     void öppna_startlista(const QString& namn);
     void sätt_titel(const QString& listnamn);
@@ -235,7 +238,6 @@ private:
     QHash<const QWidget*, Ruta> m_rutor;
     QMenu* m_bildrammeny = nullptr;
     QMenu* m_backupmeny = nullptr;
-    bool m_egna_utseendekrokar = false;
     // The thumbnail size of the picture frame beside the list, as last chosen
     // (width, height in twips); the layout uses less while the window is too low.
     double m_bredvid_bildbredd = 1500, m_bredvid_bildhöjd = 1725;

@@ -9,10 +9,12 @@
 #include "core/app.h"
 #include "core/felruta.h"
 #include "core/filmlistor.h"
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
+#include "listview/ui/laddning.h"
+#include "settings/raknare.h"
 #include "core/ui/frmfilmlista.h"
 #include "core/ui/openfile.h"
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "platform/meddelanden.h"
 #include "platform/system.h"
@@ -137,12 +139,12 @@ void frmmain::Toolbar2_ButtonClick(int knapp)
         panel[3]->setVisible(nere);
         chkurval->setChecked(nere);
         lista_data().chkurval = nere ? 1 : 0;
-        if (kopplingar().redigerare_upptagen && kopplingar().redigerare_upptagen())
+        // While the editor holds a volume the list is not reloaded.
+        if (app().kommandon().finns(kommando::redigerare_upptagen) && app().kommandon().kör(kommando::redigerare_upptagen))
             return;
         if (!lista_data().fillista_urval.isEmpty() || !nere) {
             lista_data().fillista.uppdatera();
-            if (kopplingar().ladda_filmlista)
-                kopplingar().ladda_filmlista();
+            Module1::ladda_filmlista();
         } else {
             const ui::Svar svar = app().meddelanden().msgbox(
                 QStringLiteral("Du har inga filmer i urval-listan!\nVill du göra en sökning nu?"), ui::Knappar::JaNej,
@@ -283,12 +285,11 @@ void frmmain::StatusBar1_PanelClick(int nr)
         if (nr == 1) {
             if (app().meddelanden().msgbox(QStringLiteral("Uppdatera filminfo?\n(beräknar antal filmer/volymer)"),
                                            ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Uppdatera filminfo"))
-                    == ui::Svar::Ja
-                && kopplingar().räkna_volymer_och_filmer)
-                kopplingar().räkna_volymer_och_filmer();
-        } else if (nr == 6 && kopplingar().visa_försenade_lån) {
+                == ui::Svar::Ja)
+                Module2::räkna_volymer_och_filmer();
+        } else if (nr == 6) {
             // The overdue reminder opens the list of overdue volumes.
-            kopplingar().visa_försenade_lån();
+            app().kommandon().kör(kommando::visa_försenade_lån);
         }
     });
 }
@@ -348,15 +349,13 @@ void frmmain::mnuavsluta_Click()
         return;
     m_i_avslut = true;
     auto& s = app().inställningar;
-    auto& k = kopplingar();
     // The HTML list at exit, when asked for.
     if (s.avslut_sparahtml == 1
         && app().meddelanden().msgbox(QStringLiteral("Vill du spara filmlistan som ett html-dokument nu?"),
                                       ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Spara HTML vid avslut"))
                == ui::Svar::Ja) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (k.spara_html_vid_avslut)
-            k.spara_html_vid_avslut();
+        app().kommandon().kör(kommando::spara_html_vid_avslut);
     }
     if (auto* m = filmlistvy().modell)
         m->töm();
@@ -395,9 +394,8 @@ void frmmain::backup_automatik()
         return;
     if (app().meddelanden().msgbox(text, ui::Knappar::JaNej, ui::Ikon::Fråga,
                                    QStringLiteral("Påminnelse om säkerhetskopiering"))
-            == ui::Svar::Ja
-        && kopplingar().visa_säkerhetskopiering)
-        kopplingar().visa_säkerhetskopiering();
+            == ui::Svar::Ja)
+        app().kommandon().kör(kommando::visa_säkerhetskopiering);
 }
 
 void frmmain::Form_Unload()

@@ -4,7 +4,8 @@
 
 #include "core/app.h"
 #include "settings/ui/inforuta_vy.h"
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
+#include "listview/ui/filmlistvy.h"
 #include "platform/twips.h"
 
 #include <QAction>
@@ -162,8 +163,7 @@ void frmmain::mnuvisabildram_Click()
         else
             mnuvisabildram_bredvid_Click();
         bildframe->show();
-        if (kopplingar().visa_volyminfo)
-            kopplingar().visa_volyminfo();
+        filmlistvy().visa_volyminfo();
     }
     app().inställningar.visabildram = bocka(QStringLiteral("mnuvisabildram"));
     resize_filmlistahöjd();
@@ -293,8 +293,7 @@ void frmmain::mnuvisapersonram_Click()
         list_personer->clear();
         txtmerit->clear();
         pic_person->clear();
-        if (kopplingar().laddapersonbilder)
-            kopplingar().laddapersonbilder();
+        app().kommandon().kör(kommando::ladda_personbilder);
         resize_filmlistahöjd();
         sätt_bock(QStringLiteral("mnuvisapersonram"), true);
     }
@@ -308,8 +307,7 @@ void frmmain::mnuinforuta_Click()
         lblInfo->hide();
     } else {
         sätt_bock(QStringLiteral("mnuinforuta"), true);
-        if (kopplingar().visa_volyminfo)
-            kopplingar().visa_volyminfo();
+        filmlistvy().visa_volyminfo();
         lblInfo->show();
     }
     app().inställningar.visa_inforuta = bocka(QStringLiteral("mnuinforuta"));

@@ -7,10 +7,13 @@
 #include "core/app.h"
 #include "core/felruta.h"
 #include "core/filmlistor.h"
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
+#include "core/ui/frmfilmlista.h"
+#include "valuelists/ui/frmsetup_datafalt.h"
+#include "valuelists/ui/frmsetup_listor.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "platform/meddelanden.h"
 #include "platform/twips.h"
@@ -160,30 +163,25 @@ Startresultat frmmain::Form_Load(const QString& argument)
     steg([&] { open_setup(); });
 
     // 26. Windows kept hidden for the whole run.
-    steg([] {
-        if (kopplingar().skapa_listfönster)
-            kopplingar().skapa_listfönster();
-    });
+    // The value-list window's creation loads the lists of the start film list.
+    steg([] { app().del<frmsetup_listor>(); });
     lista_data().laddning_uppskjuten = 0;
-    steg([] {
-        if (kopplingar().skapa_redigerare)
-            kopplingar().skapa_redigerare();
-    });
+    steg([] { app().kommandon().kör(kommando::skapa_redigerare); });
 
     // 27. The first row selected and shown.
     steg([&] {
         if (filmlista2->model() && filmlista2->model()->rowCount() > 0) {
             filmlistvy().välj_rad(0);
             filmlistvy().visa_rad(0);
-            Module2::visa_volyminfo();
+            filmlistvy().visa_volyminfo();
         }
     });
 
     // 28.-29.
     stäng_splash();
     steg([] {
-        if (app().inställningar.visa_tips_vid_start && kopplingar().visa_dagens_tips)
-            kopplingar().visa_dagens_tips();
+        if (app().inställningar.visa_tips_vid_start)
+            app().kommandon().kör(kommando::visa_dagens_tips);
     });
 
     // 30. "Börja här" once, while the marker lies in the program folder.
@@ -314,10 +312,8 @@ void frmmain::open_setup()
     välj_startlista();
 
     // 17. The data-field window of the chosen list.
-    försök([] {
-        if (kopplingar().skapa_datafältfönster)
-            kopplingar().skapa_datafältfönster();
-    });
+    // Its creation loads the data-field settings of the start film list.
+    försök([] { app().del<frmsetup_datafalt>(); });
     // 18. List mode and the one load of the start-up.
     försök([&] { vy.välj_listläge(s.listläge == 1 ? 1 : 2); });
     läs_menyval();
@@ -337,9 +333,8 @@ void frmmain::open_setup()
 void frmmain::välj_startlista()
 {
     auto& s = app().inställningar;
-    auto& k = kopplingar();
     auto chooser = [&] {
-        const bool vald = k.välj_startlista_i_fönster && k.välj_startlista_i_fönster();
+        const bool vald = frmfilmlista::visa() == QDialog::Accepted;
         if (vald)
             sätt_titel(listnamn(app().aktuell_filmlistmapp));
         return vald;

@@ -3,7 +3,6 @@
 #include "core/app.h"
 #include "core/fel.h"
 #include "core/felruta.h"
-#include "core/kopplingar.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "platform/meddelanden.h"
@@ -269,18 +268,17 @@ void frmsetup_datafalt::Form_Load()
     Combo1->setCurrentRow(0);
 
     // The controls show the settings in effect and follow every later change.
-    Datafält& d = app().del<Datafält>();
+    Datafalt& d = app().del<Datafalt>();
     for (int n = 0; n < k_antal_fälttitlar; ++n)
         följ(Datafältändring::Titel, n);
     for (int k = 0; k < k_antal_fältflaggor; ++k)
         följ(Datafältändring::Fältflagga, k);
     for (int k = 0; k < k_antal_elementflaggor; ++k)
         följ(Datafältändring::Elementflagga, k);
-    // The store may outlive the window: the link ends with it.
-    d.fönster = [fönster = QPointer<frmsetup_datafalt>(this)](Datafältändring slag, int nr) {
-        if (fönster)
-            fönster->följ(slag, nr);
-    };
+    // The store may outlive the window: the connections end with it.
+    connect(&d, &Datafalt::titel_andrad, this, [this](int n) { följ(Datafältändring::Titel, n); });
+    connect(&d, &Datafalt::faltflagga_andrad, this, [this](int k) { följ(Datafältändring::Fältflagga, k); });
+    connect(&d, &Datafalt::elementflagga_andrad, this, [this](int k) { följ(Datafältändring::Elementflagga, k); });
 
     chkuppdatera_Click();
 
@@ -292,7 +290,7 @@ void frmsetup_datafalt::Form_Load()
 
 void frmsetup_datafalt::följ(Datafältändring slag, int nr)
 {
-    const Datafält& d = app().del<Datafält>();
+    const Datafalt& d = app().del<Datafalt>();
     switch (slag) {
     case Datafältändring::Titel:
         if (txt[nr]->text() != d.titel(nr)) {
@@ -319,12 +317,12 @@ void frmsetup_datafalt::följ(Datafältändring slag, int nr)
 
 void frmsetup_datafalt::chkuppdatera_Click()
 {
-    app().del<Datafält>().ladda();
+    app().del<Datafalt>().ladda();
 }
 
 void frmsetup_datafalt::cmdstandard_Click()
 {
-    app().del<Datafält>().återställ();
+    app().del<Datafalt>().återställ();
 }
 
 void frmsetup_datafalt::Command3_Click()
@@ -338,9 +336,8 @@ void frmsetup_datafalt::Command3_Click()
 void frmsetup_datafalt::Command4_Click()
 {
     try {
-        if (kopplingar().fyll_sorteringslista)
-            kopplingar().fyll_sorteringslista();
-        app().del<Datafält>().spara();
+        app().del<Datafalt>().meddela_redigering_klar();
+        app().del<Datafalt>().spara();
     } catch (const Fel& fel) {
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod när datafältinställningarna skulle sparas."),
                                     QStringLiteral("Inställning datafält, spara"));
@@ -358,8 +355,7 @@ void frmsetup_datafalt::closeEvent(QCloseEvent* e)
     }
     // Closing by the user hides the window; the changes stay in effect unsaved.
     e->ignore();
-    if (kopplingar().fyll_sorteringslista)
-        kopplingar().fyll_sorteringslista();
+    app().del<Datafalt>().meddela_redigering_klar();
     hide();
     reject();
 }
@@ -390,19 +386,19 @@ void frmsetup_datafalt::cmdhelp_Click()
 
 void frmsetup_datafalt::txt_Change(int n)
 {
-    app().del<Datafält>().sätt_titel(n, txt[n]->text());
+    app().del<Datafalt>().sätt_titel(n, txt[n]->text());
     följ(Datafältändring::Titel, n);
 }
 
 void frmsetup_datafalt::chk_Click(int k)
 {
-    app().del<Datafält>().sätt_fältflagga(k, chk[k]->isChecked() ? 1 : 0);
+    app().del<Datafalt>().sätt_fältflagga(k, chk[k]->isChecked() ? 1 : 0);
     följ(Datafältändring::Fältflagga, k);
 }
 
 void frmsetup_datafalt::chk2_Click(int k)
 {
-    app().del<Datafält>().sätt_elementflagga(k, chk2[k]->isChecked() ? 1 : 0);
+    app().del<Datafalt>().sätt_elementflagga(k, chk2[k]->isChecked() ? 1 : 0);
     följ(Datafältändring::Elementflagga, k);
 }
 

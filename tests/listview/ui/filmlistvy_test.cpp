@@ -1,7 +1,7 @@
-#include "core/kopplingar.h"
+#include "settings/programinstallningar.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 #include "testmiljo.h"
@@ -180,12 +180,11 @@ TEST_F(Lista, LaglagenOchUtseende)
     vy().fixa_filmlista();
     EXPECT_FALSE(vy().filmlista2->palette().brush(QPalette::Base).texture().isNull());
 
-    // The settings window reaches the list through its hooks: the empty path
-    // removes the picture, and the list takes the font of the list look.
-    listview::koppla();
-    kopplingar().huvudlista_bakgrundsbild(QString());
+    // The list follows the settings' signals: the empty path removes the picture,
+    // and the list takes the font of the list look.
+    programinställningar().sätt_bakgrundsbild(QString());
     EXPECT_TRUE(vy().filmlista2->palette().brush(QPalette::Base).texture().isNull());
     app().inställningar.fettext = 1;
-    kopplingar().huvudlista_ta_utseende(false);
+    programinställningar().ta_listutseende(false);
     EXPECT_TRUE(vy().filmlista2->font().bold());
 }

@@ -3,7 +3,12 @@
 #include "mainwindow/uppstart.h"
 #include "testmiljo.h"
 
-#include "core/kopplingar.h"
+#include "core/filmlistdata.h"
+#include "core/filmlistor.h"
+#include "core/kommandon.h"
+#include "core/volympost.h"
+#include "core/ui/kommandoknapp.h"
+#include "settings/programinstallningar.h"
 #include "listview/ui/filmlistvy.h"
 #include "settings/setupfil.h"
 #include "platform/twips.h"
@@ -11,7 +16,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTableView>
 #include <QProgressBar>
@@ -35,11 +42,7 @@ protected:
         Testmiljo::SetUp();
         qputenv("KV_DATA_DIR", KV_DATA_SOURCE);
         koppla_alla();
-        // The chooser is recorded; it chooses nothing.
-        kopplingar().välj_startlista_i_fönster = [this] {
-            ++m_väljare;
-            return false;
-        };
+        // The chooser (frmfilmlista, modal) is recorded; unscripted it chooses nothing.
     }
     void TearDown() override
     {
@@ -48,6 +51,8 @@ protected:
     }
     frmmain& starta(const QString& argument = QString())
     {
+        // As in the program: the old main window is gone before a new one is built.
+        m_fönster.reset();
         m_fönster = std::make_unique<frmmain>();
         m_resultat = m_fönster->Form_Load(argument);
         return *m_fönster;
@@ -71,7 +76,8 @@ protected:
 
     std::unique_ptr<frmmain> m_fönster;
     Startresultat m_resultat = Startresultat::Klar;
-    int m_väljare = 0;
+    // How often the film list chooser was shown.
+    int väljare() const { return int(m_svar->modala.count(QStringLiteral("frmfilmlista"))); }
 };
 
 TEST_F(FrmmainTest, FörstaStartenPåTomProgrammapp)
@@ -92,7 +98,7 @@ TEST_F(FrmmainTest, FörstaStartenPåTomProgrammapp)
     EXPECT_EQ(f.windowTitle(), k_titel);
     EXPECT_TRUE(f.meny(QStringLiteral("mnufilmlista_detaljerad"))->isChecked());
     EXPECT_EQ(rader(), 2);
-    EXPECT_EQ(m_väljare, 0);
+    EXPECT_EQ(väljare(), 0);
     EXPECT_TRUE(app().inställningar.visa_tips_vid_start);
 }
 
@@ -104,7 +110,7 @@ TEST_F(FrmmainTest, InställningarnasStartlistaÖppnas)
     frmmain& f = starta();
     EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - Mina filmer"));
     EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Mina filmer/"));
-    EXPECT_EQ(m_väljare, 0);
+    EXPECT_EQ(väljare(), 0);
     EXPECT_TRUE(m_svar->visade.isEmpty());
 }
 
@@ -114,11 +120,11 @@ TEST_F(FrmmainTest, KommandoradensListaGällerIBådaLägena)
         QDir().mkpath(sökväg("Filmer/Standard"));
         QDir().mkpath(sökväg("Filmer/Arkiv"));
         skriv_inställningar(uppstart, QStringLiteral("Standard"));
-        m_väljare = 0;
+        m_svar->modala.clear();
         frmmain& f = starta(QStringLiteral("Arkiv"));
         EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - Arkiv")) << uppstart;
         EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Arkiv/"));
-        EXPECT_EQ(m_väljare, 0);
+        EXPECT_EQ(väljare(), 0);
         EXPECT_TRUE(f.kommandorad.isEmpty());
         // The argument's list is also the start list written at exit.
         EXPECT_EQ(app().inställningar.uppstart_lista, QStringLiteral("Arkiv"));
@@ -138,13 +144,13 @@ TEST_F(FrmmainTest, SaknadListaGerMeddelandeOchVäljare)
         QDir().mkpath(sökväg("Filmer/Standard"));
         skriv_inställningar(c.uppstart, QString::fromUtf8(c.lista));
         m_svar->visade.clear();
-        m_väljare = 0;
+        m_svar->modala.clear();
         starta(QString::fromUtf8(c.argument));
         EXPECT_TRUE(visad(QStringLiteral("Den valda filmlistan ''") + QString::fromUtf8(c.namn)
                           + QStringLiteral("'' finns inte.\nDu kommer att få välja en annan filmlista att ladda "
                                            "istället!")))
             << c.argument;
-        EXPECT_EQ(m_väljare, 1) << c.argument;
+        EXPECT_EQ(väljare(), 1) << c.argument;
         // The chooser chose nothing: Standard, where the start-up put it, stays.
         EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Standard/"));
     }
@@ -155,7 +161,7 @@ TEST_F(FrmmainTest, FrågelägetVisarVäljarenFörst)
     QDir().mkpath(sökväg("Filmer/Standard"));
     skriv_inställningar(0, QStringLiteral("Standard"));
     frmmain& f = starta();
-    EXPECT_EQ(m_väljare, 1);
+    EXPECT_EQ(väljare(), 1);
     EXPECT_TRUE(m_svar->visade.isEmpty());
     EXPECT_EQ(f.windowTitle(), k_titel);
 }
@@ -256,10 +262,10 @@ TEST_F(FrmmainTest, MenykommandonNårSinaFönster)
 TEST_F(FrmmainTest, VäntandeKommandonÄrInaktiva)
 {
     frmmain& f = starta();
-    for (const Väntande_kommando& v : väntande_kommandon()) {
-        QAction* a = f.meny(QString::fromUtf8(v.namn));
-        ASSERT_TRUE(a) << v.namn;
-        EXPECT_FALSE(a->isEnabled()) << v.namn;
+    for (const Menykommando& v : menykommandon()) {
+        QAction* a = f.meny(QString::fromUtf8(v.meny));
+        ASSERT_TRUE(a) << v.meny;
+        EXPECT_FALSE(a->isEnabled()) << v.meny;
     }
     for (const char* namn : {"mnunyinstans", "mnuavsluta", "mnuupdate", "mnuhjälp", "mnuom"})
         EXPECT_EQ(f.meny(QString::fromUtf8(namn))->isEnabled(), QString::fromUtf8(namn) != u"mnuom") << namn;
@@ -318,13 +324,13 @@ TEST_F(FrmmainTest, FrågelägetMedSaknadListaTarVäljarensListaSomStartlista)
     QDir().mkpath(sökväg("Filmer/Arkiv"));
     skriv_inställningar(0, QStringLiteral("Borta"));
     // The chooser chooses Arkiv each time it is shown.
-    kopplingar().välj_startlista_i_fönster = [this] {
-        ++m_väljare;
-        app().aktuell_filmlistmapp = sökväg("Filmer/Arkiv/");
-        return true;
-    };
+    for (int i = 0; i < 2; ++i)
+        m_svar->hantera([this](QDialog& d) {
+            app().aktuell_filmlistmapp = sökväg("Filmer/Arkiv/");
+            d.accept();
+        });
     starta();
-    EXPECT_EQ(m_väljare, 2);
+    EXPECT_EQ(väljare(), 2);
     EXPECT_TRUE(visad(QStringLiteral("Den valda filmlistan ''Borta'' finns inte.\nDu kommer att få välja en annan "
                                      "filmlista att ladda istället!")));
     EXPECT_EQ(app().inställningar.uppstart_lista, QStringLiteral("Arkiv"));
@@ -409,4 +415,131 @@ TEST_F(FrmmainTest, RamarnaStannarInomFönstret)
     // Under the list the person frame is as high as the list.
     f.meny(QStringLiteral("mnuvisabildram_under"))->trigger();
     EXPECT_DOUBLE_EQ(f.ruta(f.persframe).height, f.ruta(f.filmlista2).height);
+}
+
+// ---- Windows built and destroyed in the program's order ----------------------
+
+class Huvudfönsterordning : public FrmmainTest {
+protected:
+    void SetUp() override
+    {
+        FrmmainTest::SetUp();
+        QDir().mkpath(sökväg("Filmer/Standard"));
+        QDir().mkpath(sökväg("Filmer/Arkiv"));
+        skriv_inställningar(1, QStringLiteral("Standard"));
+        volym("Standard", 1, 3);
+        volym("Arkiv", 7, 2);
+    }
+    void volym(const char* lista, int nr, int filmer)
+    {
+        volympost v;
+        Module1::töm_volympost(v);
+        v.filmantal = qint16(filmer);
+        for (int i = 0; i < filmer; ++i)
+            v.film[i].filmtitel = QStringLiteral("Film %1").arg(i + 1);
+        ASSERT_TRUE(Module3::spara_volymfil(v, sökväg(QStringLiteral("Filmer/%1/").arg(QString::fromUtf8(lista))
+                                                       + volymfilnamn(nr))));
+    }
+    // The count labels, the status text, the rows, the caption and the drop-down
+    // of film lists all tell the same.
+    void stämmer(const frmmain& f, const QString& lista, int volymer, int filmer, const char* när)
+    {
+        const Filmlistdata& d = app().del<Filmlistdata>();
+        EXPECT_EQ(d.lblantalkassett, volymer) << när;
+        EXPECT_EQ(d.lblantalfilm, filmer) << när;
+        EXPECT_EQ(f.panel[1]->text(), QStringLiteral("%1 volymer med totalt %2 filmer.").arg(volymer).arg(filmer)) << när;
+        EXPECT_EQ(rader(), filmer) << när;  // detailed mode: one row per film
+        EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - ") + lista) << när;
+        EXPECT_EQ(f.combofilmlista->currentText(), lista) << när;
+    }
+    void växla(frmmain& f, const QString& lista)
+    {
+        Q_EMIT f.combofilmlista->activated(f.combofilmlista->findText(lista));
+    }
+    void räkna_om(frmmain& f)
+    {
+        m_svar->svara(ui::Svar::Ja);
+        f.StatusBar1_PanelClick(1);
+    }
+};
+
+TEST_F(Huvudfönsterordning, RäkningVäxlingOchOmladdningStämmerIVarjeNyttHuvudfönster)
+{
+    // The second round runs in a main window built after the first one is gone:
+    // it gets every notification, and the first one's end took nothing with it.
+    for (int omgång = 0; omgång < 2; ++omgång) {
+        frmmain& f = starta();
+        const int standard = omgång == 0 ? 1 : 2;
+        stämmer(f, QStringLiteral("Standard"), standard, 3 * standard, "start");
+
+        // A volume added behind the list's back: the recount finds it.
+        volym("Standard", 2, 3);
+        räkna_om(f);
+        const Filmlistdata& d = app().del<Filmlistdata>();
+        EXPECT_EQ(d.lblantalkassett, 2) << omgång;
+        EXPECT_EQ(d.lblantalfilm, 6) << omgång;
+        EXPECT_EQ(f.panel[1]->text(), QStringLiteral("2 volymer med totalt 6 filmer.")) << omgång;
+
+        växla(f, QStringLiteral("Arkiv"));
+        stämmer(f, QStringLiteral("Arkiv"), 1, 2, "växling");
+        volym("Arkiv", 8, 1);
+        f.mnuupdate_Click();
+        stämmer(f, QStringLiteral("Arkiv"), 2, 3, "omladdning");
+        växla(f, QStringLiteral("Standard"));
+        stämmer(f, QStringLiteral("Standard"), 2, 6, "tillbaka");
+        QFile::remove(sökväg("Filmer/Arkiv/0008.flm"));
+    }
+}
+
+TEST_F(Huvudfönsterordning, EttNyttHuvudfönsterFöljerSignalernaOchRegistret)
+{
+    starta();
+    m_fönster.reset();
+    // Without a main window the notifications reach nobody, and nothing breaks.
+    programinställningar().visa_knapp(3, false);
+    app().del<Filmlistdata>().sätt_markerad_har_bilder(true);
+    EXPECT_FALSE(app().kommandon().finns(kommando::knapprad_tips));
+
+    frmmain& f = starta();
+    ASSERT_TRUE(app().kommandon().finns(kommando::knapprad_tips));
+    EXPECT_EQ(app().kommandon().kör(kommando::knapprad_tips).size(), 25);
+    programinställningar().visa_knapp(3, false);
+    EXPECT_FALSE(f.knapp1(3)->isVisible());
+    programinställningar().visa_statuspaneler(false, true);
+    EXPECT_TRUE(f.panel[4]->isHidden());
+    // The list look reaches the new window's list once.
+    app().inställningar.fettext = 1;
+    programinställningar().ta_listutseende(false);
+    EXPECT_TRUE(f.filmlista2->font().bold());
+    programinställningar().visa_huvudlista(false);
+    EXPECT_TRUE(f.filmlista2->isHidden());
+    programinställningar().visa_huvudlista(true);
+    EXPECT_FALSE(f.filmlista2->isHidden());
+}
+
+TEST_F(Huvudfönsterordning, MenykommandonAktiverasNärDerasDelRegistrerar)
+{
+    frmmain& f = starta();
+    // What the parts built so far provide; every other declared command waits.
+    QStringList registrerade = kommando::deklarerade();
+    for (const QString& n : app().kommandon().väntande())
+        registrerade.removeAll(n);
+    EXPECT_EQ(registrerade, (QStringList{"visa_datafältfönster", "visa_listfönster", "fälttitel", "ladda_datafält",
+                                         "ladda_filmlistans_listor", "uppdatera_filmlista", "knapprad_tips"}));
+    QAction* statistik = f.meny(QStringLiteral("mnustatistik"));
+    ASSERT_TRUE(statistik);
+    EXPECT_FALSE(statistik->isEnabled());
+    EXPECT_FALSE(f.knapp1(6)->isEnabled());
+    EXPECT_TRUE(app().kommandon().väntande().contains(QStringLiteral("visa_statistik")));
+
+    int körda = 0;
+    auto del = std::make_unique<QObject>();
+    app().kommandon().registrera(kommando::visa_statistik, [&] { ++körda; }, del.get());
+    EXPECT_TRUE(statistik->isEnabled());
+    EXPECT_TRUE(f.knapp1(6)->isEnabled());
+    statistik->trigger();
+    f.Toolbar1_ButtonClick(6);
+    EXPECT_EQ(körda, 2);
+    del.reset();
+    EXPECT_FALSE(statistik->isEnabled());
 }

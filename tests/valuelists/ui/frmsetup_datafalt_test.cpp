@@ -1,4 +1,3 @@
-#include "core/kopplingar.h"
 #include "testmiljo.h"
 #include "valuelists/ui/frmsetup_datafalt.h"
 
@@ -19,7 +18,7 @@ protected:
         QDir().mkpath(app().aktuell_filmlistmapp);
     }
     frmsetup_datafalt& f() { return app().del<frmsetup_datafalt>(); }
-    Datafält& d() { return app().del<Datafält>(); }
+    Datafalt& d() { return app().del<Datafalt>(); }
 };
 
 TEST_F(Datafaltfonster, ByggsMedSidorOchLåstaTitlar)
@@ -46,7 +45,7 @@ TEST_F(Datafaltfonster, ByggsMedSidorOchLåstaTitlar)
 TEST_F(Datafaltfonster, ÄndringarSättsDirektOchSparasVidStäng)
 {
     int rubriker = 0;
-    kopplingar().fyll_sorteringslista = [&] { ++rubriker; };
+    QObject::connect(&app().del<Datafalt>(), &Datafalt::redigering_klar, [&] { ++rubriker; });
     f().txt[6]->setText(QStringLiteral("Längd"));
     f().txt_Change(6);
     EXPECT_EQ(fälttitel(6), QStringLiteral("Längd"));
