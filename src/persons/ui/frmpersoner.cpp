@@ -1,6 +1,7 @@
 #include "frmpersoner.h"
 #include "frmpersoner_add.h"
-#include "koppla.h"
+#include "core/kommandon.h"
+#include "core/ui/kommandoknapp.h"
 
 #include "core/app.h"
 #include "core/bildmapp.h"
@@ -119,6 +120,7 @@ frmpersoner::frmpersoner(QWidget* parent) : QDialog(parent)
     setWindowIcon(QApplication::windowIcon());
     bygg_kontroller();
     bygg_menyer();
+    bind_kommandon();
     Form_Load();
 }
 
@@ -135,7 +137,6 @@ void frmpersoner::visa(QWidget* ägare)
         winId();
         windowHandle()->setTransientParent(ägare->window()->windowHandle());
     }
-    uppdatera_kommandon();
     show();
     raise();
     activateWindow();
@@ -152,7 +153,6 @@ void frmpersoner::visa_med_skickapanel(QWidget* ägare)
     chkskickanamn->setEnabled(true);
     chkskickanamn->setChecked(true);
     chkskickanamn_Click();
-    uppdatera_kommandon();
     Form_Activate();
     app().meddelanden().kör_modalt(*this);
 }
@@ -427,7 +427,7 @@ void frmpersoner::mnuraderapersonlista_Click()
 
 void frmpersoner::mnuperslista_egenskaper_Click() { frmfilmlista_egenskaper::visa(this, true); }
 
-void frmpersoner::mnusparaskrivut_Click() { exportera_personlista(); }
+void frmpersoner::mnusparaskrivut_Click() { app().kommandon().kör(kommando::exportera_personlista); }
 
 void frmpersoner::mnuhjälpa_Click() { openfile::visa_hjälp(QStringLiteral("Personlistan")); }
 
@@ -953,12 +953,12 @@ void frmpersoner::RitaBilder()
 
 void frmpersoner::öppna_bilddialog(int index)
 {
-    if (!finns(Utkommando::Bilddialog))
+    if (!app().kommandon().finns(kommando::visa_personbild))
         return;
     const QString fil = openfile::välj_fil(QString(), true, false, QString());
     if (fil.isEmpty())
         return;
-    bilddialog(index, fil);
+    app().kommandon().kör(kommando::visa_personbild, index, fil);
 }
 
 void frmpersoner::picPersonbild_MouseDown(int index, Qt::KeyboardModifiers tangenter)
@@ -981,10 +981,14 @@ void frmpersoner::mnuhämtabild_Click(int index)
     if (index >= 0 && index <= 2)
         öppna_bilddialog(index);
     else if (index == 4)
-        bildegenskaper(m_bildsökväg);
+        app().kommandon().kör(kommando::visa_personbildegenskaper,
+                              QStringList{m_bildsökväg[0], m_bildsökväg[1], m_bildsökväg[2]});
 }
 
-void frmpersoner::mnubläddrabilder_Click() { bläddra_bilder(combopersonlista->currentIndex()); }
+void frmpersoner::mnubläddrabilder_Click()
+{
+    app().kommandon().kör(kommando::bläddra_personbilder, combopersonlista->currentIndex());
+}
 
 // ---------------------------------------------------------------------------
 // Links
@@ -1096,9 +1100,9 @@ void frmpersoner::imdb_meny()
     mnuimdbmeny->popup(QCursor::pos());
 }
 
-void frmpersoner::mnuimdb_Click() { internetfönster(markerat_namn()); }
+void frmpersoner::mnuimdb_Click() { app().kommandon().kör(kommando::visa_internetsökning_person, markerat_namn()); }
 
-void frmpersoner::mnuimdb1_Click() { internetsök_person(m_imdb_person->text()); }
+void frmpersoner::mnuimdb1_Click() { app().kommandon().kör(kommando::internetsök_person, m_imdb_person->text()); }
 
 // ---------------------------------------------------------------------------
 // Merit list and name sending
@@ -1125,11 +1129,14 @@ void frmpersoner::mnuraderameritlista_Click()
     person_ändrad = 1;
 }
 
-void frmpersoner::mnuredigerameritlista_Click() { redigera_meritlista(markerat_namn(), m_listmeritlista); }
+void frmpersoner::mnuredigerameritlista_Click()
+{
+    app().kommandon().kör(kommando::redigera_meritlista, markerat_namn(), m_listmeritlista);
+}
 
-void frmpersoner::mnusökmeritlista_Click() { sök_meritlista(); }
+void frmpersoner::mnusökmeritlista_Click() { app().kommandon().kör(kommando::sök_meritlista); }
 
-void frmpersoner::mnu_namnimport_Click() { namnimport(); }
+void frmpersoner::mnu_namnimport_Click() { app().kommandon().kör(kommando::visa_namninsamling); }
 
 void frmpersoner::chkskickanamn_Click()
 {
@@ -1150,41 +1157,38 @@ void frmpersoner::cmdtöm_Click() { txtskickanamn->clear(); }
 
 void frmpersoner::cmdskickanamn_Click() { popmeny->popup(QCursor::pos()); }
 
-void frmpersoner::mnusend_Click(int datafält) { skicka_till_redigeraren(datafält, txtskickanamn->toPlainText()); }
+void frmpersoner::mnusend_Click(int datafält)
+{
+    app().kommandon().kör(kommando::skicka_till_redigeraren, datafält, txtskickanamn->toPlainText());
+}
 
 // ---------------------------------------------------------------------------
 // Commands of other windows
 
-void frmpersoner::uppdatera_kommandon()
+void frmpersoner::bind_kommandon()
 {
-    const bool bild = finns(Utkommando::Bilddialog);
-    for (int i : {0, 1, 2})
-        menypost(QStringLiteral("mnuhämtabild%1").arg(i))->setEnabled(bild);
-    for (int nr : {5, 6, 7})
-        Toolbar1_knappar[nr]->setEnabled(bild);
-    const bool egenskaper = finns(Utkommando::Bildegenskaper);
-    menypost(QStringLiteral("mnuhämtabild4"))->setEnabled(egenskaper);
-    Toolbar1_knappar[8]->setEnabled(egenskaper);
-    const bool bläddra = finns(Utkommando::BläddraBilder);
-    menypost(QStringLiteral("mnubläddrabilder"))->setEnabled(bläddra);
-    Toolbar1_knappar[11]->setEnabled(bläddra);
-    const bool sök = finns(Utkommando::SökMeritlista);
-    menypost(QStringLiteral("mnusökmeritlista"))->setEnabled(sök);
-    Toolbar1_knappar[12]->setEnabled(sök);
-    menypost(QStringLiteral("mnuredigerameritlista"))->setEnabled(finns(Utkommando::RedigeraMeritlista));
-    const bool namnimp = finns(Utkommando::Namnimport);
-    menypost(QStringLiteral("mnu_namnimport"))->setEnabled(namnimp);
-    Toolbar1_knappar[13]->setEnabled(namnimp);
-    const bool fönster = finns(Utkommando::Internetfönster);
-    menypost(QStringLiteral("mnuimdb"))->setEnabled(fönster);
-    menypost(QStringLiteral("mnuimdbfönster"))->setEnabled(fönster);
-    m_imdb_person->setEnabled(finns(Utkommando::InternetsökPerson));
-    Toolbar1_knappar[14]->setEnabled(fönster || finns(Utkommando::InternetsökPerson));
-    menypost(QStringLiteral("mnusparaskrivut"))->setEnabled(finns(Utkommando::ExporteraPersonlista));
-    const bool skicka = finns(Utkommando::SkickaTillRedigeraren);
+    using kommandoknapp::följ_kommando;
+    const QString bild = kommando::visa_personbild.namnet();
+    for (int i : {0, 1, 2}) {
+        följ_kommando(menypost(QStringLiteral("mnuhämtabild%1").arg(i)), bild);
+        följ_kommando(Toolbar1_knappar[5 + i], bild);
+    }
+    följ_kommando(menypost(QStringLiteral("mnuhämtabild4")), kommando::visa_personbildegenskaper.namnet());
+    följ_kommando(Toolbar1_knappar[8], kommando::visa_personbildegenskaper.namnet());
+    följ_kommando(menypost(QStringLiteral("mnubläddrabilder")), kommando::bläddra_personbilder.namnet());
+    följ_kommando(Toolbar1_knappar[11], kommando::bläddra_personbilder.namnet());
+    följ_kommando(menypost(QStringLiteral("mnusökmeritlista")), kommando::sök_meritlista.namnet());
+    följ_kommando(Toolbar1_knappar[12], kommando::sök_meritlista.namnet());
+    följ_kommando(menypost(QStringLiteral("mnuredigerameritlista")), kommando::redigera_meritlista.namnet());
+    följ_kommando(menypost(QStringLiteral("mnu_namnimport")), kommando::visa_namninsamling.namnet());
+    följ_kommando(Toolbar1_knappar[13], kommando::visa_namninsamling.namnet());
+    följ_kommando(menypost(QStringLiteral("mnuimdb")), kommando::visa_internetsökning_person.namnet());
+    följ_kommando(menypost(QStringLiteral("mnuimdbfönster")), kommando::visa_internetsökning_person.namnet());
+    följ_kommando(m_imdb_person, kommando::internetsök_person.namnet());
+    följ_kommando(Toolbar1_knappar[14], kommando::visa_internetsökning_person.namnet());
+    följ_kommando(menypost(QStringLiteral("mnusparaskrivut")), kommando::exportera_personlista.namnet());
     for (const Skickapost& s : k_skicka)
-        menypost(QString::fromUtf8(s.namn))->setEnabled(skicka);
-    setAcceptDrops(bild);
+        följ_kommando(menypost(QString::fromUtf8(s.namn)), kommando::skicka_till_redigeraren.namnet());
 }
 
 QAction* frmpersoner::menypost(const QString& namn) const { return m_meny.value(namn); }
@@ -1276,7 +1280,7 @@ bool frmpersoner::eventFilter(QObject* o, QEvent* e)
             continue;
         if (e->type() == QEvent::DragEnter) {
             auto* de = static_cast<QDragEnterEvent*>(e);
-            if (de->mimeData()->hasUrls() && finns(Utkommando::Bilddialog))
+            if (de->mimeData()->hasUrls() && app().kommandon().finns(kommando::visa_personbild))
                 de->acceptProposedAction();
             return true;
         }
@@ -1284,7 +1288,7 @@ bool frmpersoner::eventFilter(QObject* o, QEvent* e)
             auto* de = static_cast<QDropEvent*>(e);
             const QList<QUrl> filer = de->mimeData()->urls();
             if (!filer.isEmpty() && filer.first().isLocalFile())
-                bilddialog(i, filer.first().toLocalFile());
+                app().kommandon().kör(kommando::visa_personbild, i, filer.first().toLocalFile());
             de->acceptProposedAction();
             return true;
         }

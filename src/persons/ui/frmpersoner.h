@@ -170,9 +170,6 @@ public:
     // 19, 40, 51 or 52).
     void mnusend_Click(int datafält);
 
-    // Commands of other windows that are not there yet are disabled; this
-    // enables each whose window has arrived.
-    void uppdatera_kommandon();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -183,6 +180,9 @@ protected:
 private:
     void bygg_kontroller();
     void bygg_menyer();
+    // Entries that open other windows follow the command registry: disabled
+    // until the window that provides the command has registered it.
+    void bind_kommandon();
     void Form_Load();
     void Form_Unload();
     // The quote guard of the one-line fields.

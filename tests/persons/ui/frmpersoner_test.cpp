@@ -1,6 +1,8 @@
 #include "persons/personpost.h"
 #include "persons/ui/frmpersoner.h"
 #include "persons/ui/frmpersoner_add.h"
+#include "persons/ui/koppla.h"
+#include "core/kommandon.h"
 #include "platform/skal.h"
 #include "testmiljo.h"
 
@@ -395,4 +397,28 @@ TEST_F(Personfönster, PersonlistorSkapasBytsOchRaderas)
     EXPECT_EQ(rader().size(), 3);
     f().mnuraderapersonlista_Click();
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Du måste alltid ha minst en personlista kvar!"));
+}
+
+TEST_F(Personfönster, KommandonRegistrerasOchVäntandeFönsterKopplasIn)
+{
+    tre_personer();
+    persons::koppla();
+    Kommandon& k = app().kommandon();
+    EXPECT_EQ(k.kör(kommando::personfönstrets_personlista), QStringLiteral("Standard"));
+    EXPECT_FALSE(k.kör(kommando::personfönstret_synligt));
+    ASSERT_TRUE(k.kör(kommando::visa_personfönstret));
+    EXPECT_TRUE(k.kör(kommando::personfönstret_synligt));
+    EXPECT_EQ(k.kör(kommando::öppen_personlista), QStringLiteral("Standard"));
+
+    // The send menu waits for the editor, then sends the collected names.
+    QAction* skicka = f().menypost(QStringLiteral("mnusend_regissör"));
+    EXPECT_FALSE(skicka->isEnabled());
+    QList<std::pair<int, QString>> skickat;
+    k.registrera(kommando::skicka_till_redigeraren, [&](int fält, QString text) { skickat.append({fält, text}); });
+    EXPECT_TRUE(skicka->isEnabled());
+    f().txtskickanamn->setPlainText(QStringLiteral("Anna Berg, Bertil Ek"));
+    skicka->trigger();
+    EXPECT_EQ(skickat, (QList<std::pair<int, QString>>{{17, QStringLiteral("Anna Berg, Bertil Ek")}}));
+    EXPECT_EQ(skicka->text(), QStringLiteral("Skicka till Regi-fältet"));
+    f().close();
 }
