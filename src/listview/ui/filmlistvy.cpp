@@ -350,6 +350,27 @@ void Filmlistvy::sortera_filmlista(int kolumn, int ordning)
     data().meddela_statusrad();
 }
 
+void Filmlistvy::sortering_efter_lägesbyte()
+{
+    // The sort stays on its column when the new mode has one at that place; a
+    // column the mode does not have sorts nothing, so the rows then come in
+    // volume order and the sort is switched off to say so.
+    const QStringList& rubriker = modell->rubriker();
+    if (rubriker.isEmpty())
+        return;
+    if (modell->sorteringsnyckel() >= rubriker.size()) {
+        modell->sätt_sortering(0, Qt::AscendingOrder, false);
+        data().förra_sorteringskolumn = 0;
+    }
+    if (modell->sorterad())
+        data().lblsortering = QStringLiteral("Sortering: ") + rubriker[modell->sorteringsnyckel()] +
+                              (modell->sorteringsordning() == Qt::AscendingOrder ? QStringLiteral(" - stigande")
+                                                                                  : QStringLiteral(" - fallande"));
+    else
+        data().lblsortering = QStringLiteral("Sortering: ") + rubriker.front();
+    data().meddela_statusrad();
+}
+
 // ---- Quick search -------------------------------------------------------------
 
 void Filmlistvy::txtsök_Change() { sök_från(0); }
@@ -416,6 +437,7 @@ void Filmlistvy::välj_listläge(int läge)
     Q_EMIT menyval_andrade();
     skapa_kolumnrubriker();
     fyll_sorteringslista();
+    sortering_efter_lägesbyte();
     data().fillista.mapp = app().aktuell_filmlistmapp;
     data().fillista.uppdatera();
     modell->töm();

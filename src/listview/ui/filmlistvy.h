@@ -80,6 +80,10 @@ public:
     void sortera_filmlista(int kolumn, int ordning);
     // Empties the sort drop-down and adds every column header in column order.
     void fyll_sorteringslista();
+    // After a change of list mode: the sort label names the column the list
+    // really sorts by in the new mode ("Nr" while it shows the rows in volume
+    // order).
+    void sortering_efter_lägesbyte();
 
     // ---- Quick search --------------------------------------------------------
     void txtsök_Change();

@@ -158,7 +158,8 @@ frmmain::frmmain(QWidget* parent) : QMainWindow(parent)
     // Design size 12120 x 7185 twips, outer size.
     resize(twips::till_pixlar(inställningspost::k_designbredd) - 16,
            twips::till_pixlar(inställningspost::k_designhöjd) - 60);
-    setMinimumSize(twips::till_pixlar(k_min_bredd) - 16, twips::till_pixlar(k_min_höjd) - 60);
+    m_designminimum = QSize(twips::till_pixlar(k_min_bredd) - 16, twips::till_pixlar(k_min_höjd) - 60);
+    setMinimumSize(m_designminimum);
 
     auto& d = lista_data();
     connect(&d, &Filmlistdata::statusrad_andrad, this, &frmmain::uppdatera_statusrad);
@@ -350,6 +351,10 @@ void frmmain::bygg_kontroller()
         panel[i]->setFrameShadow(QFrame::Sunken);
         panel[i]->setContentsMargins(4, 0, 4, 0);
         panel[i]->installEventFilter(this);
+        // A long count, sort or reminder text is cut at the panel's edge rather
+        // than widening the window.
+        if (i <= 3 || i == 6)
+            panel[i]->setMinimumWidth(1);
         if (i <= 3)
             StatusBar1->addWidget(panel[i], i == 1 ? 2 : 1);
         else
