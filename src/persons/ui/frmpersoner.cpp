@@ -38,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -193,6 +194,11 @@ void frmpersoner::Form_Load()
 
 void frmpersoner::Form_Activate()
 {
+    // A question asked here gives the focus back to the window when it closes;
+    // that activation does not run this again.
+    if (m_aktiveras)
+        return;
+    const QScopedValueRollback vakt(m_aktiveras, true);
     try {
         Timer1->start(1000);
         anpassa_kolumner();

@@ -209,4 +209,5 @@ private:
     std::array<QAction*, 3> m_sortera{};
     QAction* m_imdb_person = nullptr;
     bool m_i_snabbsök = false;
+    bool m_aktiveras = false;
 };
