@@ -504,23 +504,25 @@ void frmpersoner::hämta_namn()
     ListView1->clear();
     Timglas t;
     QList<Personrad> rader;
+    auto visa_rader = [&] {
+        QList<QTreeWidgetItem*> poster;
+        poster.reserve(rader.size());
+        for (const Personrad& r : rader)
+            poster << new QTreeWidgetItem(QStringList{r.filnamn, r.namn});
+        ListView1->addTopLevelItems(poster);
+    };
     try {
         hämta_personrader(aktuell_personlistmapp, m_visning, rader,
                           [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     } catch (const Fel& fel) {
-        for (const Personrad& r : rader)
-            ListView1->addTopLevelItem(new QTreeWidgetItem(QStringList{r.filnamn, r.namn}));
+        visa_rader();
         t.släpp();
         ListView1->show();
         meddela_fel(fel, QStringLiteral("Ett fel uppstod under inladdning av personlistan."),
                     QStringLiteral("Personfönstret, hämta namn"));
         return;
     }
-    QList<QTreeWidgetItem*> rader_ut;
-    rader_ut.reserve(rader.size());
-    for (const Personrad& r : rader)
-        rader_ut << new QTreeWidgetItem(QStringList{r.filnamn, r.namn});
-    ListView1->addTopLevelItems(rader_ut);
+    visa_rader();
     anpassa_kolumner();
     t.släpp();
     if (ListView1->topLevelItemCount() > 0)
@@ -819,7 +821,6 @@ void frmpersoner::mnunyperson_Click()
             ListView1->hide();
             senaste = new QTreeWidgetItem(QStringList{fil, namn});
             ListView1->addTopLevelItem(senaste);
-            sortera_rader();
         }
     } catch (const Fel& fel) {
         t.släpp();
@@ -828,6 +829,7 @@ void frmpersoner::mnunyperson_Click()
         return;
     }
     if (senaste) {
+        sortera_rader();
         anpassa_kolumner();
         välj_rad(senaste);
         ListView1->show();
