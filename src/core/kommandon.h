@@ -37,7 +37,6 @@ template <class Signatur> struct Kommando {
 // stand inside one argument of the list below.
 namespace kommandotyp {
 using plats_och_fil = void(int, QString);          // a picture slot and a file
-using fält_och_text = void(int, QString);          // a data-field number and a text
 using namn_och_titlar = void(QString, QStringList); // a person's name and film titles
 } // namespace kommandotyp
 
@@ -79,7 +78,6 @@ using namn_och_titlar = void(QString, QStringList); // a person's name and film 
     X(internetsök_person, void(QString), "internetsökningen (frmimdb)")                             \
     X(visa_internetsökning_person, void(QString), "internetsökningen (frmimdb)")                    \
     X(exportera_personlista, void(), "exporten (frmexport)")                                        \
-    X(skicka_till_redigeraren, kommandotyp::fält_och_text, "volymredigeraren (frmedit)")            \
     /* Volume tools. */                                                                             \
     X(radera_volym, void(), "ta bort volym (frmradera_kassett)")                                    \
     X(ändra_volymnummer, void(), "volymverktygen (frmändra_kassettnr)")                             \

@@ -13,6 +13,7 @@
 #include "core/ui/helbild.h"
 #include "core/ui/openfile.h"
 #include "core/ui/valj_fil.h"
+#include "editor/ui/frmedit.h"
 #include "persons/personfalt.h"
 #include "persons/personpost.h"
 #include "platform/meddelanden.h"
@@ -1167,7 +1168,20 @@ void frmpersoner::cmdskickanamn_Click() { popmeny->popup(QCursor::pos()); }
 
 void frmpersoner::mnusend_Click(int datafält)
 {
-    app().kommandon().kör(kommando::skicka_till_redigeraren, datafält, txtskickanamn->toPlainText());
+    // Only into a volume the editor holds: its fields store into the shared record.
+    if (!editor::upptagen())
+        return;
+    frmedit& e = editor::redigerare();
+    const QString namn = txtskickanamn->toPlainText();
+    if (datafält == 16) {
+        e.txtskådespelare->setPlainText(lägg_till_namn(e.txtskådespelare->toPlainText(), namn));
+        return;
+    }
+    const std::pair<int, QLineEdit*> fält[] = {{17, e.txtregissör}, {18, e.txtmanus},    {19, e.txtmusik},
+                                               {40, e.txtproducent}, {51, e.txthistoria}, {52, e.txtklippare}};
+    for (auto [nr, f] : fält)
+        if (nr == datafält)
+            f->setText(lägg_till_namn(f->text(), namn));
 }
 
 // ---------------------------------------------------------------------------
@@ -1195,8 +1209,6 @@ void frmpersoner::bind_kommandon()
     följ_kommando(m_imdb_person, kommando::internetsök_person.namnet());
     följ_kommando(Toolbar1_knappar[14], kommando::visa_internetsökning_person.namnet());
     följ_kommando(menypost(QStringLiteral("mnusparaskrivut")), kommando::exportera_personlista.namnet());
-    for (const Skickapost& s : k_skicka)
-        följ_kommando(menypost(QString::fromUtf8(s.namn)), kommando::skicka_till_redigeraren.namnet());
 }
 
 QAction* frmpersoner::menypost(const QString& namn) const { return m_meny.value(namn); }

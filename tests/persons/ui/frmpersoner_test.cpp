@@ -410,15 +410,16 @@ TEST_F(Personfönster, KommandonRegistrerasOchVäntandeFönsterKopplasIn)
     EXPECT_TRUE(k.kör(kommando::personfönstret_synligt));
     EXPECT_EQ(k.kör(kommando::öppen_personlista), QStringLiteral("Standard"));
 
-    // The send menu waits for the editor, then sends the collected names.
-    QAction* skicka = f().menypost(QStringLiteral("mnusend_regissör"));
-    EXPECT_FALSE(skicka->isEnabled());
-    QList<std::pair<int, QString>> skickat;
-    k.registrera(kommando::skicka_till_redigeraren, [&](int fält, QString text) { skickat.append({fält, text}); });
-    EXPECT_TRUE(skicka->isEnabled());
-    f().txtskickanamn->setPlainText(QStringLiteral("Anna Berg, Bertil Ek"));
-    skicka->trigger();
-    EXPECT_EQ(skickat, (QList<std::pair<int, QString>>{{17, QStringLiteral("Anna Berg, Bertil Ek")}}));
-    EXPECT_EQ(skicka->text(), QStringLiteral("Skicka till Regi-fältet"));
+    // Entries of windows still to come wait for their command, then hand it the
+    // shown person's values.
+    skriv_fil("Pers/Standard/anna berg.skd", person("Anna Berg", {"", "a.jpg", "", "", "", "", "", "c.jpg"}));
+    f().mnuupdatelista_Click();
+    QAction* egenskaper = f().menypost(QStringLiteral("mnuhämtabild4"));
+    EXPECT_FALSE(egenskaper->isEnabled());
+    QStringList fick;
+    k.registrera(kommando::visa_personbildegenskaper, [&](QStringList värden) { fick = värden; });
+    EXPECT_TRUE(egenskaper->isEnabled());
+    egenskaper->trigger();
+    EXPECT_EQ(fick, (QStringList{"a.jpg", "", "c.jpg"}));
     f().close();
 }
