@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTreeWidget>
 
 class Skickapanel : public Redigerartest {};
@@ -36,7 +37,7 @@ TEST_F(Skickapanel, NamnSkickasTillFilmensFält)
             p.menypost(QStringLiteral("mnusend_regissör"))->trigger();
             p.close();
         });
-        app().kommandon().kör(kommando::visa_personfönstret_för_redigeraren);
+        e.Command19->click();
         EXPECT_EQ(e.txtskådespelare->toPlainText(), QStringLiteral("Anna Berg, Bo Ek"));
         EXPECT_EQ(e.txtregissör->text(), QStringLiteral("Cecilia, Anna Berg, Bo Ek"));
         EXPECT_EQ(app().aktuell_volympost.film[0].skådespelare, QStringLiteral("Anna Berg, Bo Ek"));
@@ -48,4 +49,12 @@ TEST_F(Skickapanel, NamnSkickasTillFilmensFält)
     EXPECT_TRUE(p.txtskickanamn->isHidden());
     // The collection box keeps its names for the next opening.
     EXPECT_EQ(p.txtskickanamn->toPlainText(), QStringLiteral("Anna Berg, Bo Ek"));
+
+    // While the window is open from the main window the editor does not open it.
+    p.visa();
+    editor::redigerare().Command19_Click();
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Personfönstret är redan öppet.\nDu måste stänga det innan du kan öppna det från detta fönster."));
+    EXPECT_TRUE(p.txtskickanamn->isHidden());
+    p.close();
 }
