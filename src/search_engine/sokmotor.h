@@ -150,7 +150,8 @@ struct Sökresultat {
     // box of a failed read, which names the file).
     std::optional<ui::Meddelande> meddelande;
 
-    // The window's caption during and after the run ("Sökning: ...").
+    // The window's caption during and after the run ("Sökning: ..."); empty
+    // when no criterion ran (the caption then stays as it was).
     QString fönstertext;
     // The time label ("Sökning: 0,25 sek.   3 träffar."); empty after a failure,
     // when the label keeps its earlier text.
