@@ -1,42 +1,88 @@
 #include "volymvandring.h"
 #include "app.h"
+#include "fel.h"
 #include "filmlistor.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <new>
 
-int Volymplats::volymnr() const { return fil.left(4).toInt(); }
+namespace {
 
-QString Volymplats::volymtext() const { return fil.left(4); }
+const QString k_filändelse = QStringLiteral(".flm");
+
+// The film list's name: the last part of its folder.
+QString mappnamn(const QString& mapp)
+{
+    QString m = mapp;
+    while (m.endsWith(u'/'))
+        m.chop(1);
+    return QFileInfo(m).fileName();
+}
+
+QString med_snedstreck(const QString& mapp)
+{
+    return mapp.isEmpty() || mapp.endsWith(u'/') ? mapp : mapp + u'/';
+}
+
+// The marker, the archive number, the bought flag and the film count. A count
+// the record cannot hold is refused as the whole reader refuses it.
+Volymstatus läs_huvud(volympost& v, const QString& sökväg)
+{
+    Postläsare in = Postläsare::från_fil(sökväg);
+    v.versionsmärke = in.läs_text();
+    if (v.versionsmärke != k_volymmärke)
+        return Volymstatus::AnnatFormat;
+    v.arkivnr = in.läs_text();
+    v.köpfilm = in.läs_värde();
+    const qint16 antal = in.läs_int16();
+    if (antal < 0 || antal > k_max_filmer) {
+        v.filmantal = 0;
+        throw Fel(Fel::IndexUtanfor);
+    }
+    v.filmantal = antal;
+    return Volymstatus::Aktuell;
+}
+
+} // namespace
+
+// ---- Volymplats -----------------------------------------------------------------
+
+QString Volymplats::volymtext() const
+{
+    if (fil.endsWith(k_filändelse, Qt::CaseInsensitive))
+        return fil.left(fil.size() - k_filändelse.size());
+    return fil;
+}
+
+int Volymplats::volymnr() const
+{
+    bool ok = false;
+    const int nr = volymtext().toInt(&ok);
+    return ok && nr >= 0 ? nr : 0;
+}
+
+// ---- Result ---------------------------------------------------------------------
+
+QString Vandringsfel::namn() const
+{
+    if (sökväg.isEmpty())
+        return QStringLiteral("Felaktig urvalsrad ''%1''").arg(urvalsrad);
+    return QFileInfo(sökväg).fileName();
+}
 
 QString Vandringsresultat::felrapport() const
 {
     QStringList rader;
-    for (const Vandringsfel& f : fel) {
-        const QString namn = f.sökväg.mid(f.sökväg.lastIndexOf(u'/') + 1);
-        rader.append(QStringLiteral("%1: [%2] - %3").arg(namn).arg(f.nummer).arg(f.text));
-    }
+    rader.reserve(fel.size());
+    for (const Vandringsfel& f : fel)
+        rader << QStringLiteral("%1: [%2] - %3").arg(f.namn()).arg(f.nummer).arg(f.text);
     return rader.join(u'\n');
 }
 
-namespace {
+// ---- Sources --------------------------------------------------------------------
 
-QList<Volymplats> platser_i(const QString& namn, const QString& mapp)
-{
-    QList<Volymplats> p;
-    for (const QString& fil : filmlistor::volymfiler(mapp))
-        p.append({namn, mapp, fil, QString()});
-    return p;
-}
-
-QString namn_på(const QString& mapp)
-{
-    QString m = mapp;
-    if (m.endsWith(u'/'))
-        m.chop(1);
-    return m.mid(m.lastIndexOf(u'/') + 1);
-}
-
-bool giltig(const QString& rad)
+bool Volymvandring::är_urvalsrad(const QString& rad)
 {
     if (rad.size() != 4 + k_max_filmer)
         return false;
@@ -46,24 +92,31 @@ bool giltig(const QString& rad)
     return true;
 }
 
-} // namespace
+Volymvandring Volymvandring::filer(const QString& mapp, const QStringList& filnamn)
+{
+    Volymvandring v;
+    const QString m = med_snedstreck(mapp);
+    const QString namn = mappnamn(m);
+    v.m_platser.reserve(filnamn.size());
+    for (const QString& f : filnamn)
+        v.m_platser.append(Volymplats{namn, m, f, QString()});
+    return v;
+}
 
 Volymvandring Volymvandring::filmlista(const QString& mapp)
 {
-    Volymvandring v;
-    v.m_platser = platser_i(namn_på(mapp), mapp);
-    return v;
+    return filer(mapp, filmlistor::volymfiler(mapp));
 }
 
 Volymvandring Volymvandring::urval(const QString& mapp, const QStringList& urvalsrader)
 {
     Volymvandring v;
-    const QString namn = namn_på(mapp);
+    const QString m = med_snedstreck(mapp);
+    const QString namn = mappnamn(m);
+    v.m_platser.reserve(urvalsrader.size());
     for (const QString& rad : urvalsrader) {
-        if (giltig(rad))
-            v.m_platser.append({namn, mapp, rad.left(4) + QStringLiteral(".flm"), rad});
-        else
-            v.m_felaktiga_urvalsrader.append(rad);
+        const QString fil = är_urvalsrad(rad) ? rad.left(4) + k_filändelse : QString();
+        v.m_platser.append(Volymplats{namn, m, fil, rad});
     }
     return v;
 }
@@ -71,8 +124,11 @@ Volymvandring Volymvandring::urval(const QString& mapp, const QStringList& urval
 Volymvandring Volymvandring::alla_filmlistor()
 {
     Volymvandring v;
-    for (const QString& namn : filmlistor::filmlistnamn())
-        v.m_platser.append(platser_i(namn, filmlistor::filmlistmapp(namn)));
+    for (const QString& namn : filmlistor::filmlistnamn()) {
+        const QString m = filmlistor::filmlistmapp(namn);
+        for (const QString& f : filmlistor::volymfiler(m))
+            v.m_platser.append(Volymplats{namn, m, f, QString()});
+    }
     return v;
 }
 
@@ -89,11 +145,23 @@ Volymvandring& Volymvandring::äldre_format(Äldre val)
     return *this;
 }
 
+Volymvandring& Volymvandring::läsning(Läsning val)
+{
+    m_läsning = val;
+    return *this;
+}
+
+Volymvandring& Volymvandring::stanna_vid_fel(bool ja)
+{
+    m_stanna_vid_fel = ja;
+    return *this;
+}
+
+// ---- The walk -------------------------------------------------------------------
+
 Vandringsresultat Volymvandring::kör(const Besökare& besökare, const Framsteg& framsteg) const
 {
     Vandringsresultat r;
-    for (const QString& rad : m_felaktiga_urvalsrader)
-        r.fel.append({rad, Fel::TypFel, Fel::standardtext(Fel::TypFel)});
     volympost post;
     const qint32 totalt = antal();
     for (qint32 i = 0; i < totalt; ++i) {
@@ -102,16 +170,35 @@ Vandringsresultat Volymvandring::kör(const Besökare& besökare, const Framsteg
             break;
         }
         const Volymplats& plats = m_platser[i];
-        Volymstatus status;
-        try {
-            status = Module3::läs_volymfil(post, plats.sökväg());
-        } catch (const Fel& fel) {
-            r.fel.append({plats.sökväg(), fel.nummer, fel.beskrivning});
+        if (!plats.har_fil()) {
+            r.fel.append({QString(), Fel::TypFel, Fel::standardtext(Fel::TypFel), plats.urvalsrad});
+            if (m_stanna_vid_fel)
+                break;
             continue;
         }
-        if (status != Volymstatus::Aktuell && m_äldre == Äldre::Hoppa) {
-            ++r.äldre_format;
+
+        Module1::töm_volympost(post);
+        Volymstatus status;
+        try {
+            status = m_läsning == Läsning::Huvud ? läs_huvud(post, plats.sökväg())
+                                                 : Module3::läs_volymfil(post, plats.sökväg());
+        } catch (const Fel& fel) {
+            r.fel.append({plats.sökväg(), fel.nummer, fel.beskrivning, plats.urvalsrad});
+            if (m_stanna_vid_fel)
+                break;
             continue;
+        } catch (const std::bad_alloc&) {
+            r.fel.append({plats.sökväg(), Fel::SlutPaMinne, Fel::standardtext(Fel::SlutPaMinne), plats.urvalsrad});
+            if (m_stanna_vid_fel)
+                break;
+            continue;
+        }
+
+        if (status == Volymstatus::AnnatFormat) {
+            ++r.äldre_format;
+            // The reader stopped at the marker: the emptied record holds nothing else.
+            if (m_äldre == Äldre::Hoppa)
+                continue;
         }
         ++r.lästa;
         if (!besökare(plats, post, status)) {

@@ -377,23 +377,14 @@ enum class Slut { Klar, Avbruten, Fel };
 Slut skanna(Volymvandring vandring, const Läge& l, qint32 lista, Sökresultat& r, const Sökmotor::Framsteg& framsteg,
             Vandringsfel* fel)
 {
-    // Files of another format come to the visitor too (and are passed over
-    // there), so every file that is not visited is one that failed to read.
-    vandring.äldre_format(Volymvandring::Äldre::Lämna);
-    qint32 besökta = 0;
-    auto besök = [&](const Volymplats& plats, const volympost& v, Volymstatus status) {
-        ++besökta;
-        if (status != Volymstatus::Aktuell)
-            return true;
+    // A file that cannot be read ends the search there; files of another
+    // format are passed over and counted.
+    vandring.stanna_vid_fel();
+    auto besök = [&](const Volymplats& plats, const volympost& v, Volymstatus) {
         const bool rad = pröva_volym(l, plats, v, lista, r);
         return !(rad && l.p.chkstannaförsta);
     };
-    auto steg = [&](qint32 klara, qint32 totalt) {
-        if (klara != besökta)
-            return false;  // the file before failed: the search ends there
-        return framsteg ? framsteg(klara, totalt) : true;
-    };
-    const Vandringsresultat vr = vandring.kör(besök, steg);
+    const Vandringsresultat vr = vandring.kör(besök, framsteg);
     if (!vr.fel.isEmpty()) {
         *fel = vr.fel.front();
         return Slut::Fel;
@@ -403,8 +394,9 @@ Slut skanna(Volymvandring vandring, const Läge& l, qint32 lista, Sökresultat& 
 
 ui::Meddelande felruta(const Vandringsfel& fel, const QString& plats)
 {
-    const QString text = Module1::felmeddelande_text(Fel(fel.nummer, fel.text),
-                                                     k_ett_fel + u'\n' + fel.sökväg, plats);
+    // The file's full path, or the selection entry that named none.
+    const QString var = fel.sökväg.isEmpty() ? fel.namn() : fel.sökväg;
+    const QString text = Module1::felmeddelande_text(Fel(fel.nummer, fel.text), k_ett_fel + u'\n' + var, plats);
     return utrop(text, QStringLiteral("Felmeddelande"));
 }
 

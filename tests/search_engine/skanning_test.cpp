@@ -197,6 +197,12 @@ TEST_F(Skanning, OläsbarVolymAvslutarSökningenOchNämnerFilen)
     EXPECT_EQ(r.utfall, Utfall::Fel);
     EXPECT_EQ(rader(r), QStringList{"0001/1/"});
     EXPECT_TRUE(r.meddelande->text.contains(QStringLiteral("0004.flm")));
+    // An entry that is no selection entry at all.
+    p.urval = {urvalsrad("0001", "1"), QStringLiteral("0003x"), urvalsrad("0003", "1")};
+    r = sök();
+    EXPECT_EQ(r.utfall, Utfall::Fel);
+    EXPECT_EQ(rader(r), QStringList{"0001/1/"});
+    EXPECT_TRUE(r.meddelande->text.contains(QStringLiteral("0003x"))) << r.meddelande->text.toStdString();
 
     // Over every film list the place is the all-lists search.
     p.chksök_urval = false;
