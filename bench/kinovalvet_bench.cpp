@@ -257,7 +257,9 @@ int main(int argc, char** argv)
 
     // (f) The search engine: a title word and a category in this list, then a
     // title word over three film lists, each against the floor of its files read
-    // just before.
+    // just before. The list's pending repaints are done first, so that the
+    // search's first yield to events does not draw the main list.
+    QCoreApplication::processEvents();
     Sökparametrar p;
     for (QString* ruta : {&p.combo2ljud, &p.combo2bildformat, &p.combo2studio, &p.combo2land, &p.combo2nyckelord,
                           &p.combo2videokvalitet, &p.combo2åldersgräns, &p.combo2färgfilm, &p.combo2kategori,
