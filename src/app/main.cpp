@@ -22,6 +22,10 @@
 #include "persons/ui/koppla.h"
 #define KV_HAR_PERSONER 1
 #endif
+#if __has_include("pictures/ui/koppla.h")
+#include "pictures/ui/koppla.h"
+#define KV_HAR_BILDER 1
+#endif
 
 int main(int argc, char* argv[])
 {
@@ -36,6 +40,9 @@ int main(int argc, char* argv[])
 #endif
 #ifdef KV_HAR_PERSONER
     persons::koppla();
+#endif
+#ifdef KV_HAR_BILDER
+    pictures::koppla();
 #endif
 #ifdef KV_HAR_HUVUDFONSTER
     const int rc = starta_programmet(program);

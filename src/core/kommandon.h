@@ -111,6 +111,9 @@ using namn_och_titlar = void(QString, QStringList); // a person's name and film 
     X(visa_internetsökning, void(), "internetsökningen (frmimdb)")                                  \
     X(visa_personlänkar, void(), "personernas internetlänkar (imdb_länkmeny)")                      \
     X(visa_bildbläddraren, void(), "bildbläddraren (frmThumbs)")                                    \
+    X(bildbläddrarens_sida, int(), "bildbläddraren (frmThumbs), medan den är laddad")               \
+    X(visa_filmbild, kommandotyp::plats_och_fil, "bilddialogen (frmedit_bilder)")                   \
+    X(visa_filmbildegenskaper, void(QStringList), "bilddialogen (frmedit_bilder)")                  \
     X(visa_volymens_bilder, void(), "volymens bilder (frmvisabilder)")                              \
     X(visa_specialfönster, void(), "specialverktygen (frmspecial1)")                                \
     X(visa_dagens_tips, void(), "dagens tips (frmuppstarttips)")                                    \

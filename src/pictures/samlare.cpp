@@ -1,9 +1,13 @@
 #include "samlare.h"
 
 #include "core/bildmapp.h"
+#include "core/fel.h"
 #include "core/volympost.h"
+#include "persons/personlistor.h"
+#include "persons/personpost.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -100,6 +104,37 @@ Samlingsresultat samla_huvudlistan(const QString& listmapp, const QString& bildm
         },
         som_framsteg(framsteg, &index));
     return resultat(r);
+}
+
+Samlingsresultat samla_personlista(const QString& listmapp, const QString& bildmapp, const Bildval& val,
+                                   QList<Bildpost>& ut, const Samlingsframsteg& framsteg)
+{
+    Samlingsresultat r;
+    const QString mapp = listmapp.endsWith(u'/') ? listmapp : listmapp + u'/';
+    const QStringList filer = persons::personfiler(mapp);
+    const qint32 totalt = qint32(filer.size());
+    personpost p;
+    for (qint32 i = 0; i < totalt; ++i) {
+        if (framsteg && !framsteg(procent(i, totalt))) {
+            r.avbruten = true;
+            break;
+        }
+        const QString fil = mapp + filer[i];
+        QFile f(fil);
+        if (!f.open(QIODevice::ReadOnly)) {
+            const int nr = f.exists() ? Fel::SokvagsAtkomst : Fel::FilenSaknas;
+            r.fel.append({fil, nr, Fel::standardtext(nr), QString()});
+            continue;
+        }
+        f.close();
+        // A record of its own, emptied first: nothing of one person shows in the next.
+        Module4::töm_personpost(p);
+        Module4::läs_personfil(p, fil);
+        if (p.versionsmärke != k_personmärke)
+            continue;
+        samla_bilder({&p.bildsökväg[0], &p.bildsökväg[1], &p.bildsökväg[2]}, bildmapp, val, p.namn, QString(), ut);
+    }
+    return r;
 }
 
 } // namespace bilder

@@ -55,8 +55,10 @@ void frmhelbild::keyPressEvent(QKeyEvent* e)
         return;
     case Qt::Key_Left: move(x() - steg, y()); return;
     case Qt::Key_Right: move(x() + steg, y()); return;
-    case Qt::Key_Up: move(x(), y() - steg); return;
-    case Qt::Key_Down: move(x(), y() + steg); return;
+    // The vertical arrows move the window against the arrow, as if scrolling the
+    // picture: Up brings a tall picture's top edge into view.
+    case Qt::Key_Up: move(x(), y() + steg); return;
+    case Qt::Key_Down: move(x(), y() - steg); return;
     default: QDialog::keyPressEvent(e);
     }
 }
@@ -93,6 +95,9 @@ void visa_helbild(const QString& sökväg, const QString& namn)
         else
             Module1::centrera_fönster(&f);
         app().meddelanden().kör_modalt(f);
+        // Every showing starts from a fresh window: nothing of this picture's
+        // place or size stays for the next.
+        app().släpp<frmhelbild>();
     } catch (const Fel& fel) {
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod när bilden skulle visas."),
                                     QStringLiteral("Module2, visa helbild"));

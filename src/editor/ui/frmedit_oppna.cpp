@@ -2,6 +2,7 @@
 #include "frmedit.h"
 
 #include "core/app.h"
+#include "core/kommandon.h"
 #include "core/fel.h"
 #include "core/felruta.h"
 #include "core/filmlistor.h"
@@ -283,6 +284,10 @@ bool frmedit::editera_film()
         int sida = 0;
         if (optsök->isChecked()) {
             sida = sökträff.film;
+        } else if (app().kommandon().finns(kommando::bildbläddrarens_sida)) {
+            // While the thumbnail browser is loaded it chooses the page: the film of
+            // its current picture, or the first page.
+            sida = app().kommandon().kör(kommando::bildbläddrarens_sida);
         } else if (app().inställningar.hoppatillrättfilm == 1 && app().inställningar.listläge != 1 &&
                    finns_filmlistvy()) {
             sida = filmlistvy().markerad_rad_filmnummer().toInt();
