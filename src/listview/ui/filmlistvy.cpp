@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -184,6 +185,12 @@ Filmlistvy::Filmlistvy(QWidget* förälder) : QWidget(förälder)
             cmdavbryt_Click();
     });
 
+    // The list's own events: double click, Enter, row click and right click.
+    connect(filmlista2, &QAbstractItemView::doubleClicked, this, [this] { filmlista2_DblClick(); });
+    connect(filmlista2, &QAbstractItemView::clicked, this, [this] { filmlista2_ItemClick(); });
+    filmlista2->installEventFilter(this);
+    filmlista2->viewport()->installEventFilter(this);
+
     Module2::registrera_huvudlista(filmlista2->horizontalHeader());
     skapa_kolumnrubriker();
     fixa_filmlista();
@@ -228,6 +235,31 @@ bool Filmlistvy::eventFilter(QObject* o, QEvent* e)
 {
     if (o == txtsök && e->type() == QEvent::FocusIn)
         txtsök_GotFocus();
+    if (o == filmlista2 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
+            filmlista2_KeyPress(13);
+            return true;
+        }
+    }
+    // Moving the selection with the keys is a row click too.
+    if (o == filmlista2 && e->type() == QEvent::KeyRelease) {
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
+        case Qt::Key_Home: case Qt::Key_End:
+            filmlista2_ItemClick();
+            break;
+        default:
+            break;
+        }
+    }
+    if (o == filmlista2->viewport() && e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::RightButton) {
+            filmlista2_MouseDown(m->button(), m->modifiers(), m->position().toPoint());
+            return true;
+        }
+    }
     return QWidget::eventFilter(o, e);
 }
 
