@@ -100,4 +100,29 @@ void bygg_listrader(const volympost& v, const QString& volymtext, const Filmflag
                     const Radinställningar& r, std::vector<Listrad>& rader,
                     const QLocale& locale = QLocale());
 
+// ---- The rows of a volume just saved in the editor --------------------------
+// They are made from the record in memory, for every film in use (no selection
+// flags), and differ from a full load in a few places, listed with each rule.
+
+// What the editor holds beside the record: its bought box and the texts of its
+// rating list (entries 0 to 5, in the style the list was last filled with).
+struct Redigerarvärden {
+    bool köpfilm_ikryssad = false;
+    std::array<QString, 6> betygstexter;
+};
+
+// Free time from the stored value alone: "---" for a bought volume when bought
+// volumes are ignored, or below 0; the tape length plays no part and 0 stays "0"
+// ("0:00" in hours and minutes).
+QString fritidstext_efter_sparande(const volympost& v, bool köpfilm_ikryssad, const Radinställningar& r);
+// Playing time in hours and minutes: only a time above 0 shows.
+QString speltidstext_efter_sparande(const QString& filmtid, bool tidformat_min);
+// The rows of the saved volume. Simple mode: always one row, the title line
+// made of every film ("[1] " before the first title even when it is empty), the
+// titles as stored, and the lent icon. Detailed mode: the own-title row as stored,
+// else one row per film with the article moved in the film titles when asked.
+void bygg_listrader_efter_sparande(const volympost& v, const QString& volymtext, const Redigerarvärden& e,
+                                   const Radinställningar& r, std::vector<Listrad>& rader,
+                                   const QLocale& locale = QLocale());
+
 } // namespace listview

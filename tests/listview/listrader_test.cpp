@@ -284,3 +284,75 @@ TEST(Listrader, Urvalsrader)
     EXPECT_EQ(f[3], 0);  // beyond the film count
     EXPECT_EQ(filmflaggor_från_urval(v, QStringLiteral("0012")), Filmflaggor{});
 }
+
+TEST(Listrader, EfterSparande)
+{
+    Redigerarvärden e;
+    e.betygstexter = {"-", "1", "2", "3", "4", "5"};
+    // Free time from the stored value alone.
+    struct Fritid {
+        const char* ledig;
+        bool köpbox;
+        bool ignorera;
+        bool minuter;
+        const char* visas;
+    };
+    const Fritid fritid[] = {
+        {"0", false, false, true, "0"},   {"0", false, false, false, "0:00"}, {"-15", false, false, true, "---"},
+        {"45", true, true, true, "---"},  {"45", true, false, true, "45"},    {"90", false, false, false, "1:30"},
+        {"132.5", false, false, true, "132.5"},
+    };
+    for (const Fritid& f : fritid) {
+        volympost v = volym({"A"});
+        v.bandtid = "0";  // plays no part here
+        v.ledigtid = QString::fromUtf8(f.ledig);
+        Radinställningar r = enkel();
+        r.ignorera_ledig_tid = f.ignorera;
+        r.tidformat_min = f.minuter;
+        EXPECT_EQ(fritidstext_efter_sparande(v, f.köpbox, r), QString::fromUtf8(f.visas)) << f.ledig;
+    }
+    EXPECT_EQ(speltidstext_efter_sparande("abc", false), "");
+    EXPECT_EQ(speltidstext_efter_sparande("-5", false), "");
+    EXPECT_EQ(speltidstext_efter_sparande("95", false), "1:35");
+    EXPECT_EQ(speltidstext_efter_sparande("abc", true), "abc");
+
+    // Simple mode: one row always, the title line of every film with "[1] " before
+    // an empty first title, the titles as stored, the lent icon.
+    Radinställningar r = enkel();
+    r.the_a = true;
+    volympost v = volym({"The Matrix", "Heat"});
+    std::vector<Listrad> ut;
+    bygg_listrader_efter_sparande(v, "7", e, r, ut);
+    ASSERT_EQ(ut.size(), 1u);
+    EXPECT_EQ(ut[0].kolumntext(3), "[1] The Matrix... [2] Heat");
+    volympost tom_först = volym({"", "Heat"});
+    tom_först.utlånad = -1;
+    ut.clear();
+    bygg_listrader_efter_sparande(tom_först, "7", e, r, ut);
+    EXPECT_EQ(ut[0].kolumntext(3), "[1] ... [2] Heat");
+    EXPECT_EQ(ut[0].ikon(), IkonUtlanad);
+    volympost inga = volym({""});
+    ut.clear();
+    bygg_listrader_efter_sparande(inga, "7", e, r, ut);
+    EXPECT_EQ(ut.size(), 1u);
+
+    // Detailed mode: the article moves in the film rows; ratings from the editor's list.
+    Radinställningar d = detaljerad();
+    d.the_a = true;
+    v.film[0].betyg = 0;
+    v.film[1].betyg = -1;
+    ut.clear();
+    bygg_listrader_efter_sparande(v, "7", e, d, ut);
+    ASSERT_EQ(ut.size(), 2u);
+    EXPECT_EQ(ut[0].kolumntext(3), "Matrix, The");
+    EXPECT_EQ(ut[0].kolumntext(4), "-");
+    EXPECT_EQ(ut[1].kolumntext(4), "");
+    EXPECT_EQ(ut[1].kolumntext(k_filmnrkolumn), "2");
+    // The own-title row keeps the own title as stored.
+    d.använd_egentitel = true;
+    v.egen_titel = "The Box";
+    ut.clear();
+    bygg_listrader_efter_sparande(v, "7", e, d, ut);
+    ASSERT_EQ(ut.size(), 1u);
+    EXPECT_EQ(ut[0].kolumntext(3), "The Box");
+}

@@ -2,6 +2,7 @@
 #include "laddning.h"
 
 #include "core/app.h"
+#include "core/kommandon.h"
 #include "core/felruta.h"
 #include "core/filmlistdata.h"
 #include "settings/programinstallningar.h"
@@ -221,8 +222,11 @@ void Filmlistvy::följ_ägarna()
     connect(&p, &Programinstallningar::bakgrundsbild_andrad, this,
             [this](const QString& sökväg) { sätt_bakgrundsbild(sökväg); });
     connect(&p, &Programinstallningar::huvudlista_visas, this, [this](bool synlig) { filmlista2->setVisible(synlig); });
-    // Titles edited in the data-field window name the sort drop-down's entries.
+    // Titles edited in the data-field window name the sort drop-down's entries,
+    // and the headers take each changed title at once.
     connect(&app().del<Datafalt>(), &Datafalt::redigering_klar, this, [this] { fyll_sorteringslista(); });
+    connect(&app().del<Datafalt>(), &Datafalt::titel_andrad, this, [this](int n) { datafält_titel_ändrad(n); });
+    connect(filmlista2, &QAbstractItemView::doubleClicked, this, [this] { filmlista2_DblClick(); });
 }
 
 Filmlistvy::~Filmlistvy() = default;
@@ -281,6 +285,23 @@ void Filmlistvy::skapa_kolumnrubriker()
     Module2::skapa_kolumnrubriker(*filmlista2->horizontalHeader());
     if (synlig)
         filmlista2->show();
+}
+
+void Filmlistvy::filmlista2_DblClick()
+{
+    if (app().kommandon().kör(kommando::redigerare_upptagen))
+        return;
+    // The notes windows of the other choices come with the notes.
+    if (app().inställningar.dubbelklick == 0)
+        app().kommandon().kör(kommando::redigera_volym);
+}
+
+void Filmlistvy::datafält_titel_ändrad(int datafältsnummer)
+{
+    const Listläge läge = aktuellt_listläge();
+    for (int kolumn = 0; kolumn < modell->rubriker().size(); ++kolumn)
+        if (Module2::kolumnens_datafält(Module2::kolumnnummer_för(läge, kolumn)) == datafältsnummer)
+            modell->sätt_rubrik(kolumn, fälttitel(datafältsnummer));
 }
 
 int Filmlistvy::vald_rad() const
@@ -382,6 +403,27 @@ void Filmlistvy::sortera_filmlista(int kolumn, int ordning)
     data().meddela_statusrad();
 }
 
+void Filmlistvy::sortering_efter_lägesbyte()
+{
+    // The sort stays on its column when the new mode has one at that place; a
+    // column the mode does not have sorts nothing, so the rows then come in
+    // volume order and the sort is switched off to say so.
+    const QStringList& rubriker = modell->rubriker();
+    if (rubriker.isEmpty())
+        return;
+    if (modell->sorteringsnyckel() >= rubriker.size()) {
+        modell->sätt_sortering(0, Qt::AscendingOrder, false);
+        data().förra_sorteringskolumn = 0;
+    }
+    if (modell->sorterad())
+        data().lblsortering = QStringLiteral("Sortering: ") + rubriker[modell->sorteringsnyckel()] +
+                              (modell->sorteringsordning() == Qt::AscendingOrder ? QStringLiteral(" - stigande")
+                                                                                  : QStringLiteral(" - fallande"));
+    else
+        data().lblsortering = QStringLiteral("Sortering: ") + rubriker.front();
+    data().meddela_statusrad();
+}
+
 // ---- Quick search -------------------------------------------------------------
 
 void Filmlistvy::txtsök_Change() { sök_från(0); }
@@ -448,6 +490,7 @@ void Filmlistvy::välj_listläge(int läge)
     Q_EMIT menyval_andrade();
     skapa_kolumnrubriker();
     fyll_sorteringslista();
+    sortering_efter_lägesbyte();
     data().fillista.mapp = app().aktuell_filmlistmapp;
     data().fillista.uppdatera();
     modell->töm();

@@ -21,6 +21,7 @@
 #include "core/ui/frmfilmlista.h"
 #include "settings/ui/kolumnvy.h"
 #include "settings/ui/listutseende_ui.h"
+#include "valuelists/datafalt.h"
 #include "valuelists/ui/frmsetup_datafalt.h"
 #include "valuelists/ui/frmsetup_listor.h"
 #include "platform/meddelanden.h"
@@ -159,7 +160,8 @@ frmmain::frmmain(QWidget* parent) : QMainWindow(parent)
     // Design size 12120 x 7185 twips, outer size.
     resize(twips::till_pixlar(inställningspost::k_designbredd) - 16,
            twips::till_pixlar(inställningspost::k_designhöjd) - 60);
-    setMinimumSize(twips::till_pixlar(k_min_bredd) - 16, twips::till_pixlar(k_min_höjd) - 60);
+    m_designminimum = QSize(twips::till_pixlar(k_min_bredd) - 16, twips::till_pixlar(k_min_höjd) - 60);
+    setMinimumSize(m_designminimum);
 
     auto& d = lista_data();
     connect(&d, &Filmlistdata::statusrad_andrad, this, &frmmain::uppdatera_statusrad);
@@ -185,6 +187,11 @@ frmmain::frmmain(QWidget* parent) : QMainWindow(parent)
                 combokolumnval->addItems(namn);
                 combokolumnval->setCurrentIndex(valt);
             });
+    // The slogan list's menu entry is named by the slogan field's title.
+    connect(&app().del<Datafalt>(), &Datafalt::titel_andrad, this, [this](int n) {
+        if (QAction* a = m_meny.value(QStringLiteral("mnutaglines")); a && n == 54)
+            a->setText(QStringLiteral("Visa alla ") + fälttitel(54));
+    });
     Programinstallningar& p = programinställningar();
     connect(&p, &Programinstallningar::knapp_visas, this, [this](int nr, bool synlig) {
         if (nr >= 1 && nr <= 25)
@@ -351,6 +358,10 @@ void frmmain::bygg_kontroller()
         panel[i]->setFrameShadow(QFrame::Sunken);
         panel[i]->setContentsMargins(4, 0, 4, 0);
         panel[i]->installEventFilter(this);
+        // A long count, sort or reminder text is cut at the panel's edge rather
+        // than widening the window.
+        if (i <= 3 || i == 6)
+            panel[i]->setMinimumWidth(1);
         if (i <= 3)
             StatusBar1->addWidget(panel[i], i == 1 ? 2 : 1);
         else

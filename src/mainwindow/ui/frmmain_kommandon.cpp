@@ -52,6 +52,7 @@
 #include <QProgressBar>
 #include <QTableView>
 #include <QToolBar>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -108,9 +109,9 @@ void frmmain::Toolbar1_ButtonClick(int knapp)
             // The row's drop-downs are shown before the layout places the quick
             // search, so that it keeps clear of the rightmost one; in the half
             // state the layout hides the quick search itself.
-            for (QWidget* w : {static_cast<QWidget*>(combofilmlista), static_cast<QWidget*>(comboladda_sökning),
-                               static_cast<QWidget*>(combokolumnval)})
-                w->setVisible(full);
+            combofilmlista->setVisible(full);
+            comboladda_sökning->setVisible(full && bocka(QStringLiteral("mnuvisa_sökfält")));
+            combokolumnval->setVisible(full && bocka(QStringLiteral("mnuvisa_kolumnval")));
             resize_filmlistahöjd();
             sätt_top(chkurval, T(Toolbar2) + Hh(Toolbar2) + 50);
             Toolbar1_knappar[25]->setIcon(frmikoner::bild(full ? QStringLiteral("piluppner") : QStringLiteral("pilnerner")));
@@ -221,7 +222,8 @@ void frmmain::mnuvisa_sökfält_Click()
     const bool på = !bocka(QStringLiteral("mnuvisa_sökfält"));
     sätt_bock(QStringLiteral("mnuvisa_sökfält"), på);
     app().inställningar.visa_sökfält = på;
-    comboladda_sökning->setVisible(på);
+    // The row under the toolbar shows it; in the half state it waits there.
+    comboladda_sökning->setVisible(på && Toolbar1_knapp25_tag == u"full");
     resize_filmlistahöjd();
 }
 
@@ -230,7 +232,7 @@ void frmmain::mnuvisa_kolumnval_Click()
     const bool på = !bocka(QStringLiteral("mnuvisa_kolumnval"));
     sätt_bock(QStringLiteral("mnuvisa_kolumnval"), på);
     app().inställningar.visa_kolumnval = på;
-    combokolumnval->setVisible(på);
+    combokolumnval->setVisible(på && Toolbar1_knapp25_tag == u"full");
     resize_filmlistahöjd();
 }
 
@@ -350,13 +352,19 @@ void frmmain::mnuavsluta_Click()
         m->töm();
     backup_automatik();
 
-    // The window's state into the settings, then the settings file.
+    // The window's state into the settings, then the settings file. Places and
+    // sizes are whole twips.
     s.maximerad = isMaximized() ? -1 : 0;
     const QRect r = isMaximized() ? geometry() : frameGeometry();
-    s.fönsterhöjd = float(twips::från_pixlar(r.height()));
-    s.fönsterbredd = float(twips::från_pixlar(r.width()));
-    s.fönstervänster = float(twips::från_pixlar(r.x()));
-    s.fönstertopp = float(twips::från_pixlar(r.y()));
+    s.fönsterhöjd = float(std::round(twips::från_pixlar(r.height())));
+    s.fönsterbredd = float(std::round(twips::från_pixlar(r.width())));
+    s.fönstervänster = float(std::round(twips::från_pixlar(r.x())));
+    s.fönstertopp = float(std::round(twips::från_pixlar(r.y())));
+    // The main list's sort as it stands, in either list mode.
+    if (auto* m = filmlistvy().modell) {
+        s.sorteringskolumn = qint16(m->sorteringsnyckel());
+        s.sorteringsordning = m->sorteringsordning() == Qt::DescendingOrder ? 1 : 0;
+    }
     s.inforuta_höjd = float(Hh(lblInfo));
     s.bildram_under = bocka(QStringLiteral("mnuvisabildram_bredvid")) ? 0 : 1;
     s.listläge = bocka(QStringLiteral("mnufilmlista_enkel2")) ? 1 : 2;

@@ -1320,7 +1320,8 @@ void frmsetupTab::cmdöppnabackupmapp_Click()
     if (mapp.isEmpty()) return;
     try {
         if (!QFileInfo(skal::absolut(mapp)).isDir()) throw Fel(Fel::SokvagSaknas);
-        if (!openfile::öppna_fil(mapp, this)) throw Fel(Fel::SokvagsAtkomst);
+        // A desktop that cannot open the folder is reported by the open itself.
+        openfile::öppna_fil(mapp, this);
     } catch (const Fel& fel) {
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."), QStringLiteral("Autobackup, öppna backupmapp"));
     }

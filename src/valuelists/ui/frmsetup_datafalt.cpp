@@ -56,6 +56,20 @@ const Sida k_sidor[11] = {
 
 QString u8(const char* t) { return QString::fromUtf8(t); }
 
+// A locked title field looks read-only, not merely refuses keys: the window's
+// own colour behind the text instead of the colour of fields one can type in.
+void lås_titel(QLineEdit* titel, bool låst)
+{
+    titel->setReadOnly(låst);
+    if (låst) {
+        QPalette p = titel->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Window));
+        titel->setPalette(p);
+    } else {
+        titel->setPalette(QPalette());
+    }
+}
+
 } // namespace
 
 frmsetup_datafalt::frmsetup_datafalt(QWidget* parent) : QDialog(parent)
@@ -73,7 +87,7 @@ frmsetup_datafalt::frmsetup_datafalt(QWidget* parent) : QDialog(parent)
     for (int n = 0; n < k_antal_fälttitlar; ++n) {
         txt[n] = new QLineEdit(titlar[n]);
         txt[n]->setObjectName(QStringLiteral("txt_%1").arg(n));
-        txt[n]->setReadOnly(titel_låst(n));
+        lås_titel(txt[n], titel_låst(n));
         connect(txt[n], &QLineEdit::textEdited, this, [this, n] { txt_Change(n); });
     }
     for (int k = 0; k < k_antal_fältflaggor; ++k) {
@@ -373,7 +387,7 @@ void frmsetup_datafalt::Option1_Click(int index)
         bool ok = false;
         const int nr = n.toInt(&ok);
         if (ok && nr >= 0 && nr < k_antal_fälttitlar)
-            txt[nr]->setReadOnly(index == 0);
+            lås_titel(txt[nr], index == 0);
     }
 }
 

@@ -80,6 +80,41 @@ TEST_F(Lista, ForstaKlickPaNrVanderOrdningen)
     EXPECT_EQ(vy().modell->rad(0).kolumntext(0), "0002");
 }
 
+// In simple mode the sort label names what the simple list really sorts by:
+// "Nr" while the rows stand in volume order, else a column the simple list has.
+TEST_F(Lista, SorteringsetikettenEfterByteAvListläge)
+{
+    fyll({{"Beta", ""}, {"Gamma", ""}, {"Alfa", ""}});
+    auto& d = app().del<Filmlistdata>();
+    auto titlar = [this] {
+        QStringList t;
+        for (int r = 0; r < vy().modell->radantal(); ++r)
+            t << vy().modell->rad(r).kolumntext(3);
+        return t;
+    };
+    // A fresh start in simple mode: nothing sorted, volume order.
+    vy().välj_listläge(1);
+    EXPECT_EQ(d.lblsortering, "Sortering: Nr");
+    EXPECT_EQ(titlar(), QStringList({"Beta", "Gamma", "Alfa"}));
+
+    // Sorted on a column the simple list does not have: volume order again.
+    vy().välj_listläge(2);
+    vy().filmlista2_ColumnClick(20);
+    vy().filmlista2_ColumnClick(20);
+    vy().välj_listläge(1);
+    EXPECT_EQ(d.lblsortering, "Sortering: Nr");
+    EXPECT_EQ(titlar(), QStringList({"Beta", "Gamma", "Alfa"}));
+    EXPECT_FALSE(vy().modell->sorterad());
+
+    // Sorted on the title, which the simple list has at the same place.
+    vy().välj_listläge(2);
+    vy().filmlista2_ColumnClick(3);
+    vy().filmlista2_ColumnClick(3);
+    vy().välj_listläge(1);
+    EXPECT_EQ(d.lblsortering, "Sortering: " + vy().modell->rubriker()[3] + " - fallande");
+    EXPECT_EQ(titlar(), QStringList({"Gamma", "Beta", "Alfa"}));
+}
+
 TEST_F(Lista, Snabbsok)
 {
     fyll({{"Ett", ""}, {"Två", ""}, {"Tre", ""}, {"Fyra", "Västern"}, {"Fem", ""}, {"Sex", ""},

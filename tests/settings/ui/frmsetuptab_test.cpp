@@ -5,6 +5,7 @@
 #include "settings/ui/kolumnvy.h"
 #include "settings/ui/listutseende_ui.h"
 #include "core/kommandon.h"
+#include "core/ui/openfile.h"
 #include "settings/programinstallningar.h"
 #include "platform/skal.h"
 #include "testmiljo.h"
@@ -28,6 +29,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QUrl>
 
 class Inställningsfönster : public Testmiljo {
 protected:
@@ -329,6 +331,41 @@ TEST_F(Inställningsfönster, OKLäggerTillSnedstreckOchStyrStatusfältet)
     });
     EXPECT_EQ(app().inställningar.backupmapp, QStringLiteral("/finns/inte/"));
     EXPECT_EQ(paneler, std::make_pair(false, true));
+}
+
+// "Öppna backupmapp" hands the folder to the desktop; a folder that is gone, or
+// a desktop that cannot open it, is reported.
+TEST_F(Inställningsfönster, ÖppnaBackupmappRapporterarNärDenInteGårAttÖppna)
+{
+    QDir().mkpath(sökväg("backup"));
+    QList<QUrl> öppnade;
+    bool lyckas = true;
+    skal::sätt_öppnare([&](const QUrl& u) { öppnade << u; return lyckas; });
+    const struct { QString mapp; bool lyckas; int öppnade; QString rapport; } fall[] = {
+        {sökväg("backup/"), true, 1, QString()},
+        {sökväg("backup/"), false, 1, openfile::kunde_inte_öppna_text(sökväg("backup/"))},
+        {sökväg("borta/"), true, 0, QStringLiteral("Autobackup, öppna backupmapp")},
+        {QString(), true, 0, QString()},
+    };
+    for (const auto& c : fall) {
+        öppnade.clear();
+        svar().visade.clear();
+        lyckas = c.lyckas;
+        öppna([&](frmsetupTab& f) {
+            f.chkautobackup->setChecked(true);
+            f.txtbackupmapp->setText(c.mapp);
+            f.cmdöppnabackupmapp->click();
+            f.Command1_Click();
+        });
+        EXPECT_EQ(öppnade.size(), c.öppnade) << c.mapp.toStdString();
+        if (c.öppnade)
+            EXPECT_EQ(öppnade.front(), QUrl::fromLocalFile(c.mapp));
+        // One message when something went wrong, none otherwise.
+        ASSERT_EQ(svar().visade.size(), c.rapport.isEmpty() ? 0 : 1) << c.mapp.toStdString();
+        if (!c.rapport.isEmpty())
+            EXPECT_TRUE(svar().sista_text().contains(c.rapport)) << svar().sista_text().toStdString();
+    }
+    skal::sätt_öppnare([](const QUrl&) { return false; });
 }
 
 TEST_F(Inställningsfönster, BackupsidansKontroller)

@@ -32,11 +32,17 @@ TEST_F(Datafaltfonster, ByggsMedSidorOchLåstaTitlar)
     EXPECT_FALSE(f().chk[0]->isChecked());
     EXPECT_TRUE(f().chk[1]->isChecked());
     EXPECT_EQ(f().List1, (QStringList{"1", "3", "6", "7", "22", "26", "27", "28", "29", "30", "31"}));
+    // A locked title looks it: its background is not that of an editable field.
+    auto bakgrund = [this](int n) { return f().txt[n]->palette().color(QPalette::Base); };
+    const QColor redigerbar = bakgrund(0);
     EXPECT_TRUE(f().txt[22]->isReadOnly());
+    EXPECT_NE(bakgrund(22), redigerbar);
     f().Option1_Click(1);
     EXPECT_FALSE(f().txt[22]->isReadOnly());
+    EXPECT_EQ(bakgrund(22), redigerbar);
     f().Option1_Click(0);
     EXPECT_TRUE(f().txt[22]->isReadOnly());
+    EXPECT_NE(bakgrund(22), redigerbar);
     f().Combo1->setCurrentRow(6);
     EXPECT_EQ(f().sidor->currentIndex(), 6);
     EXPECT_FALSE(f().chk2[14]->isEnabled());
