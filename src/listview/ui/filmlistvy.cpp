@@ -226,7 +226,6 @@ void Filmlistvy::följ_ägarna()
     // and the headers take each changed title at once.
     connect(&app().del<Datafalt>(), &Datafalt::redigering_klar, this, [this] { fyll_sorteringslista(); });
     connect(&app().del<Datafalt>(), &Datafalt::titel_andrad, this, [this](int n) { datafält_titel_ändrad(n); });
-    connect(filmlista2, &QAbstractItemView::doubleClicked, this, [this] { filmlista2_DblClick(); });
 }
 
 Filmlistvy::~Filmlistvy() = default;
@@ -285,15 +284,6 @@ void Filmlistvy::skapa_kolumnrubriker()
     Module2::skapa_kolumnrubriker(*filmlista2->horizontalHeader());
     if (synlig)
         filmlista2->show();
-}
-
-void Filmlistvy::filmlista2_DblClick()
-{
-    if (app().kommandon().kör(kommando::redigerare_upptagen))
-        return;
-    // The notes windows of the other choices come with the notes.
-    if (app().inställningar.dubbelklick == 0)
-        app().kommandon().kör(kommando::redigera_volym);
 }
 
 void Filmlistvy::datafält_titel_ändrad(int datafältsnummer)

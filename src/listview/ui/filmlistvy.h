@@ -142,8 +142,6 @@ public:
     // ---- Rows ----------------------------------------------------------------
     // Rebuilds the column headers for the list mode of the setting listläge.
     void skapa_kolumnrubriker();
-    // Double click on a row: by the setting, the editor on the selected volume.
-    void filmlista2_DblClick();
     // A data-field title changed: the headers of the columns showing that data
     // field in the current list mode take it at once.
     void datafält_titel_ändrad(int datafältsnummer);
