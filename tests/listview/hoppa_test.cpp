@@ -38,8 +38,9 @@ TEST(Hoppa, Sokningensart)
     for (const Fall& f : fall) {
         const QString t = QString::fromUtf8(f.text);
         EXPECT_EQ(hoppsökningens_art(t), f.art) << f.text;
-        if (f.nummer)
+        if (f.nummer) {
             EXPECT_EQ(hoppnummer(t), QString::fromUtf8(f.nummer)) << f.text;
+        }
     }
 }
 

@@ -86,9 +86,11 @@ TEST(Sammanstallningsrader, DetaljeradSkiljerSigBaraDarDenSka)
         ASSERT_EQ(s[i].kolumnantal(), 29);
         EXPECT_EQ(s[i].kolumntext(28), "Arkiv");
         // Every other column as in the main list.
-        for (int k = 0; k < 28; ++k)
-            if (k != 4 && k != 8 && k != 11)
+        for (int k = 0; k < 28; ++k) {
+            if (k != 4 && k != 8 && k != 11) {
                 EXPECT_EQ(s[i].kolumntext(k), h[i].kolumntext(k)) << i << "/" << k;
+            }
+        }
         // The lent volume's icon is never used here.
         EXPECT_EQ(h[i].ikon(), IkonUtlanad);
     }
