@@ -382,11 +382,17 @@ TEST_F(FrmmainTest, MenykommandonNårSinaFönster)
 TEST_F(FrmmainTest, VäntandeKommandonÄrInaktiva)
 {
     frmmain& f = starta();
+    // Enabled exactly while the command is registered: the list view's own
+    // windows are there, the others wait.
     for (const Menykommando& v : menykommandon()) {
         QAction* a = f.meny(QString::fromUtf8(v.meny));
         ASSERT_TRUE(a) << v.meny;
-        EXPECT_FALSE(a->isEnabled()) << v.meny;
+        EXPECT_EQ(a->isEnabled(), app().kommandon().finns(*v.kommando)) << v.meny;
     }
+    for (const char* namn : {"mnuhoppatillfilm", "mnuhoppatillfilm_nästa", "mnuledigtkassettnr", "mnusumma_filmlistor"})
+        EXPECT_TRUE(f.meny(QString::fromUtf8(namn))->isEnabled()) << namn;
+    for (const char* namn : {"mnuny", "mnuradera", "mnustatistik", "mnusök"})
+        EXPECT_FALSE(f.meny(QString::fromUtf8(namn))->isEnabled()) << namn;
     for (const char* namn : {"mnunyinstans", "mnuavsluta", "mnuupdate", "mnuhjälp", "mnuom"})
         EXPECT_EQ(f.meny(QString::fromUtf8(namn))->isEnabled(), QString::fromUtf8(namn) != u"mnuom") << namn;
 }
@@ -769,7 +775,9 @@ TEST_F(Huvudfönsterordning, MenykommandonAktiverasNärDerasDelRegistrerar)
     for (const QString& n : app().kommandon().väntande())
         registrerade.removeAll(n);
     EXPECT_EQ(registrerade, (QStringList{"visa_datafältfönster", "visa_listfönster", "fälttitel", "ladda_datafält",
-                                         "ladda_filmlistans_listor", "uppdatera_filmlista", "knapprad_tips"}));
+                                         "ladda_filmlistans_listor", "uppdatera_filmlista", "knapprad_tips",
+                                         "visa_lediga_volymnummer", "hoppa_till_film", "hoppa_till_nästa_film",
+                                         "visa_sammanställning"}));
     QAction* statistik = f.meny(QStringLiteral("mnustatistik"));
     ASSERT_TRUE(statistik);
     EXPECT_FALSE(statistik->isEnabled());
