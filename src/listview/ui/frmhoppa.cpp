@@ -107,8 +107,10 @@ void frmhoppa::visa_träfflistan(bool synlig)
 {
     List1->setVisible(synlig);
     const double höjd = (synlig ? k_höjd_med_lista : k_höjd_utan_lista) - k_ram;
-    const int minst = synlig ? sizeHint().height() : minimumSizeHint().height();
-    resize(width(), std::max(twips::till_pixlar(höjd), minst));
+    // Never lower than the controls need with the font in use.
+    if (QLayout* l = layout())
+        l->activate();
+    resize(width(), std::max(twips::till_pixlar(höjd), sizeHint().height()));
 }
 
 void frmhoppa::Command1_Click()
