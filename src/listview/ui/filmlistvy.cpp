@@ -191,6 +191,12 @@ Filmlistvy::Filmlistvy(QWidget* förälder) : QWidget(förälder)
     connect(filmlista2, &QAbstractItemView::clicked, this, [this] { filmlista2_ItemClick(); });
     filmlista2->installEventFilter(this);
     filmlista2->viewport()->installEventFilter(this);
+    // A reload or a sort puts other volumes at the remembered position: the next
+    // row click reads its volume again.
+    connect(modell, &QAbstractItemModel::modelReset, this, [this] { senaste_inforad = 0; });
+    connect(modell, &QAbstractItemModel::layoutChanged, this, [this] { senaste_inforad = 0; });
+    connect(modell, &QAbstractItemModel::rowsRemoved, this, [this] { senaste_inforad = 0; });
+    connect(modell, &QAbstractItemModel::rowsInserted, this, [this] { senaste_inforad = 0; });
 
     Module2::registrera_huvudlista(filmlista2->horizontalHeader());
     skapa_kolumnrubriker();

@@ -354,6 +354,11 @@ TEST_F(Huvudlista, RadklickOchHogerklick)
     vy().filmlista2_ItemClick();  // the row shown already: not read again
     EXPECT_EQ(info, 1);
     EXPECT_EQ(vy().senaste_inforad, 3);
+    // After a reload the same position may hold another volume: read again.
+    Module1::ladda_filmlista();
+    vy().välj_rad(2);
+    vy().filmlista2_ItemClick();
+    EXPECT_EQ(info, 2);
 
     vy().resize(600, 400);
     vy().show();
@@ -368,7 +373,7 @@ TEST_F(Huvudlista, RadklickOchHogerklick)
     vy().filmlista2_MouseDown(Qt::RightButton, Qt::NoModifier, r0.center());
     EXPECT_EQ(vy().vald_rad(), 0);
     EXPECT_EQ(meny, 1);
-    EXPECT_EQ(info, 1);
+    EXPECT_EQ(info, 2);
     // With Shift the internet lookups instead.
     const QRect r1 = vy().filmlista2->visualRect(vy().modell->index(1, 3));
     vy().filmlista2_MouseDown(Qt::RightButton, Qt::ShiftModifier, r1.center());
@@ -385,7 +390,7 @@ TEST_F(Huvudlista, RadklickOchHogerklick)
     app().inställningar.dubbelklick = 0;
     vy().filmlista2_DblClick();
     vy().filmlista2_MouseDown(Qt::RightButton, Qt::NoModifier, r0.center());
-    EXPECT_EQ(info, 1);
+    EXPECT_EQ(info, 2);
     EXPECT_EQ(redigerare, 0);
     EXPECT_EQ(meny, 1);
     EXPECT_EQ(vy().vald_rad(), 4);
