@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QFrame>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
@@ -801,4 +802,52 @@ TEST_F(FrmmainTest, SloganlistansMenyFöljerFältetsTitel)
     frmmain& f = starta();
     app().del<Datafalt>().sätt_titel(54, QStringLiteral("Tagline"));
     EXPECT_EQ(f.meny(QStringLiteral("mnutaglines"))->text(), QStringLiteral("Visa alla Tagline"));
+}
+
+TEST_F(FrmmainTest, StandardordningFragarForst)
+{
+    skriv_volymer({"Alien", "Heat"});
+    frmmain& f = starta();
+    QHeaderView* h = f.filmlista2->horizontalHeader();
+    h->moveSection(h->visualIndex(0), 3);
+    m_svar->svara(ui::Svar::Nej);
+    f.mnukolumnordning_standard_Click();
+    EXPECT_EQ(m_svar->sista_text(), "Detta ställer om ordningen på kolumnerna i filmlistan, som de var från början.\n"
+                                    "(ordningen sparas inte)\n\nVill du göra detta?");
+    EXPECT_EQ(h->visualIndex(0), 3);
+    m_svar->svara(ui::Svar::Ja);
+    f.mnukolumnordning_standard_Click();
+    for (int k = 0; k < h->count(); ++k)
+        EXPECT_EQ(h->visualIndex(k), k);
+}
+
+TEST_F(FrmmainTest, UrvalsknappenFoljerUrvalet)
+{
+    skriv_volymer({"Alien", "Heat"});
+    frmmain& f = starta();
+    auto& d = app().del<Filmlistdata>();
+    // An empty selection: the question, and the switch stays off.
+    m_svar->svara(ui::Svar::Nej);
+    f.knapp2(4)->trigger();
+    EXPECT_EQ(m_svar->visade.back().titel, "Inga urval");
+    EXPECT_FALSE(f.knapp2(4)->isChecked());
+    EXPECT_TRUE(f.panel[3]->isHidden());
+    EXPECT_EQ(rader(), 2);
+    // With a selection the button stays down and panel 3 shows; off again, the
+    // saved-search drop-down has no choice.
+    d.fillista_urval = {"0002" + QString(20, '9')};
+    f.comboladda_sökning->addItems({QString(), "Västern"});
+    f.knapp2(4)->trigger();
+    EXPECT_TRUE(f.knapp2(4)->isChecked());
+    EXPECT_FALSE(f.panel[3]->isHidden());
+    EXPECT_EQ(rader(), 1);
+    {
+        const QSignalBlocker b(f.comboladda_sökning);
+        f.comboladda_sökning->setCurrentIndex(1);
+    }
+    f.knapp2(4)->trigger();
+    EXPECT_FALSE(f.knapp2(4)->isChecked());
+    EXPECT_TRUE(f.panel[3]->isHidden());
+    EXPECT_EQ(f.comboladda_sökning->currentIndex(), -1);
+    EXPECT_EQ(rader(), 2);
 }
