@@ -2,7 +2,7 @@
 // The handlers of the commands on the selected volume (menus "&Arkiv",
 // "&Redigera" and "&Markerad", the toolbars, the list's double click and Enter):
 // each checks what it needs (listview/volymkommandon.h), shows its refusal, or
-// runs the window that does the work. Windows of later parts are reached through
+// runs the window that does the work. Windows not in this library are reached through
 // the command registry; until they register, their handlers do nothing.
 #include "listview/volymkommandon.h"
 
