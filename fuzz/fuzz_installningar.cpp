@@ -76,10 +76,12 @@ QByteArray läs_fil(const QString& sökväg)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Control and non-ASCII characters are shown percent-encoded (as UTF-8).
 [[noreturn]] void brott(const char* fil, const QString& första, const QString& andra)
 {
-    std::fprintf(stderr, "%s does not survive a save:\n--- first\n%s\n--- second\n%s\n", fil,
-                 första.toUtf8().constData(), andra.toUtf8().constData());
+    auto visa = [](const QString& s) { return s.toUtf8().toPercentEncoding(" \n|~-,.:/\\\"'#()").toStdString(); };
+    std::fprintf(stderr, "%s does not survive a save:\n--- first\n%s\n--- second\n%s\n", fil, visa(första).c_str(),
+                 visa(andra).c_str());
     std::abort();
 }
 
@@ -94,8 +96,7 @@ void kräv(bool villkor, const char* fil, const char* vad)
 void kräv_lika(const QByteArray& första, const QByteArray& andra, const char* fil)
 {
     if (första != andra)
-        brott(fil, QString::fromLatin1(första.toPercentEncoding(" \r\n")),
-              QString::fromLatin1(andra.toPercentEncoding(" \r\n")));
+        brott(fil, QString::fromLatin1(första), QString::fromLatin1(andra));
 }
 
 void kräv_lika(const QStringList& första, const QStringList& andra, const char* fil)
