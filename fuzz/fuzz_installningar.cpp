@@ -138,7 +138,7 @@ void setup_ini(const QByteArray& bytes)
 
 // A value list: each value comes back, with a double quote as an apostrophe and
 // a line break (a quoted value may span lines) as a blank.
-void värdelista(const QByteArray& bytes)
+void värdelistfil(const QByteArray& bytes)
 {
     const QString fil = app().programmapp + värdelistbeskrivningar()[0].filnamn;
     skriv_fil(fil, bytes);
@@ -154,6 +154,17 @@ void värdelista(const QByteArray& bytes)
     for (const QString& v : första)
         väntat << valuelists::listvärde(v);
     kräv_lika(väntat, andra, "value list");
+
+    // The store keeps a list sorted; a sorted list saved and read back keeps its
+    // order, and sorting it again changes nothing.
+    värdelista lista;
+    lista.sätt(andra);
+    textfil::skriv(fil, valuelists::listfil_innehåll(lista.värden()));
+    const QStringList sorterad = valuelists::läs_listfil(fil);
+    kräv_lika(lista.värden(), sorterad, "value list (sorted)");
+    värdelista igen;
+    igen.sätt(sorterad);
+    kräv_lika(sorterad, igen.värden(), "value list (sorted twice)");
 }
 
 // setup_datafield.ini: the store holds only what the file can hold.
@@ -323,7 +334,7 @@ void backup_info(const QByteArray& bytes)
 using Prov = void (*)(const QByteArray&);
 constexpr Prov k_filer[] = {
     setup_ini,     // a
-    värdelista,    // b
+    värdelistfil,  // b
     datafält,      // c
     inforuta,      // d
     kolumnval,     // e
