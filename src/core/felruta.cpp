@@ -15,4 +15,18 @@ void visa_felmeddelande(const Fel& fel, const QString& meddelande, const QString
                                ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
 }
 
+QString skrivfel_text(const Fel& fel, const QString& sökväg)
+{
+    if (fel.nummer == Fel::SokvagSaknas)
+        return QStringLiteral("Hittar inte sökvägen: ") + u'\n' + sökväg;
+    if (fel.nummer == Fel::SokvagsAtkomst)
+        return QStringLiteral("Kan inte skriva till fil. Kontrollera om filerna är skrivskyddade!");
+    return QStringLiteral("Fel vid skrivning till fil!");
+}
+
+void visa_skrivfel(const Fel& fel, const QString& sökväg, const QString& plats)
+{
+    visa_felmeddelande(fel, skrivfel_text(fel, sökväg), plats);
+}
+
 } // namespace Module1

@@ -66,8 +66,10 @@ void byt_mappnamn(const QString& gammalt, const QString& nytt)
 {
     if (!giltigt_namn(gammalt) || !giltigt_namn(nytt))
         throw Fel(Fel::FelaktigtFilnamn);
+    if (namnfel(nytt) == k_för_långt_namn)
+        throw Fel(Fel::FelaktigtFilnamn, k_för_långt_namn);
     const QString filmer = filmermapp();
-    if (!QFileInfo(filmer + gammalt).isDir())
+    if (!är_filmlista(gammalt))
         throw Fel(QFileInfo(filmer).isDir() ? Fel::FilenSaknas : Fel::SokvagSaknas);
     if (finns_annan(nytt, gammalt))
         throw Fel(Fel::FilenFinns);
@@ -125,6 +127,34 @@ QString aktuellt_namn()
         return QString();
     const QString namn = mapp.mid(filmer.size(), mapp.size() - filmer.size() - 1);
     return namn.contains(u'/') ? QString() : namn;
+}
+
+bool är_filmlista(const QString& namn)
+{
+    if (!giltigt_namn(namn))
+        return false;
+    const QFileInfo fi(filmermapp() + namn);
+    return fi.isDir() && !fi.isSymLink();
+}
+
+QString rensat_namn(const QString& namn)
+{
+    qsizetype n = namn.size();
+    while (n > 0 && (namn[n - 1] == u' ' || namn[n - 1] == u'.'))
+        --n;
+    return namn.left(n);
+}
+
+QString namnfel(const QString& namn)
+{
+    if (namn.isEmpty())
+        return k_tomt_namn;
+    if (!giltigt_namn(namn))
+        return k_ogiltigt_namn;
+    // The limit of one folder name on the file systems the program runs on.
+    if (namn.toUtf8().size() > 255)
+        return k_för_långt_namn;
+    return QString();
 }
 
 bool giltigt_namn(const QString& namn)
@@ -229,11 +259,12 @@ bool avbryt()
 void ny()
 {
     Filmlistor& m = mängd();
-    const QString namn = rutor().inputbox(QStringLiteral("Ange namnet för den nya filmlistan."), QStringLiteral("Namn"));
-    if (namn.isEmpty())
+    const QString svar = rutor().inputbox(QStringLiteral("Ange namnet för den nya filmlistan."), QStringLiteral("Namn"));
+    if (svar.isEmpty())
         return;
-    if (!giltigt_namn(namn)) {
-        varna(k_ogiltigt_namn);
+    const QString namn = rensat_namn(svar);
+    if (const QString fel = namnfel(namn); !fel.isEmpty()) {
+        varna(fel);
         return;
     }
     if (finns_i_filmer(namn)) {
@@ -262,12 +293,15 @@ void byt_namn()
         return;
     }
     const QString gammalt = m.valt_namn();
-    const QString nytt = rutor().inputbox(QStringLiteral("Ange det nya namnet för denna filmlista."),
+    const QString svar = rutor().inputbox(QStringLiteral("Ange det nya namnet för denna filmlista."),
                                           QStringLiteral("Nytt namn"), gammalt);
-    if (nytt.isEmpty() || nytt == gammalt)
+    if (svar.isEmpty())
         return;
-    if (!giltigt_namn(nytt)) {
-        varna(k_ogiltigt_namn);
+    const QString nytt = rensat_namn(svar);
+    if (nytt == gammalt)
+        return;
+    if (const QString fel = namnfel(nytt); !fel.isEmpty()) {
+        varna(fel);
         return;
     }
     // A new name that differs only in letter case is the same list; any other entry
@@ -315,10 +349,11 @@ void radera()
         try {
             // Everything that would stop the removal of the folder is looked for
             // before the first file goes: a subfolder, a hidden file, a folder that
-            // cannot be changed.
-            const QDir d(mapp);
-            if (!d.exists())
+            // cannot be changed. A symbolic link is no film list: the files of the
+            // folder it points to are never touched.
+            if (!är_filmlista(namn))
                 throw Fel(Fel::SokvagSaknas);
+            const QDir d(mapp);
             const QStringList allt = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
             const QStringList filer = d.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
             if (allt.size() != filer.size() || !QFileInfo(mapp).isWritable() || !QFileInfo(filmermapp()).isWritable())
@@ -483,12 +518,20 @@ void fixa_gamla_listor()
         for (qint32 i = 0; i < antal; ++i) {
             const QString post = in.läs_text();
             if (!post.isEmpty())
-                byten.append({post.left(1), post.mid(1)});
+                byten.append({post.left(1), rensat_namn(post.mid(1))});
         }
         // Every name is checked before the first folder is renamed.
-        for (const auto& [gammalt, nytt] : byten)
-            if (!giltigt_namn(gammalt) || !giltigt_namn(nytt))
+        for (const auto& [gammalt, nytt] : byten) {
+            if (!giltigt_namn(gammalt))
                 throw Fel(Fel::FelaktigtFilnamn);
+            // An empty or too long name is told as such; any other bad name is
+            // the plain bad-file-name error.
+            const QString fel = namnfel(nytt);
+            if (fel == k_ogiltigt_namn)
+                throw Fel(Fel::FelaktigtFilnamn);
+            if (!fel.isEmpty())
+                throw Fel(Fel::FelaktigtFilnamn, fel);
+        }
         for (const auto& [gammalt, nytt] : byten)
             byt_mappnamn(gammalt, nytt);
         if (!QFile::remove(index))
@@ -576,7 +619,7 @@ void Filmlistor::växla_filmlista()
     if (n.isEmpty())
         throw Fel(Fel::OgiltigtAnrop);
     const QString mapp = filmlistor::filmlistmapp(n);
-    if (!QFileInfo(mapp).isDir())
+    if (!filmlistor::är_filmlista(n))
         throw Fel(Fel::SokvagSaknas);
     auto& k = kopplingar();
     if (mapp != app().aktuell_filmlistmapp) {

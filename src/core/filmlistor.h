@@ -36,7 +36,7 @@ struct Filmlistor {
     // folder, empties the selection, turns "Urval" off and reloads the main list
     // (unless the start-up defers it), then sets the caption. Confirming the list
     // that is already current only sets the caption again. Throws Fel (76 when the
-    // folder is missing) and changes nothing then.
+    // folder is missing or is a symbolic link) and changes nothing then.
     void växla_filmlista();
 
     // Called whenever the set or its selection changes (the film list window
@@ -61,6 +61,10 @@ inline const QString k_markera_först = QStringLiteral("Du måste först markera
 inline const QString k_ogiltigt_namn =
     QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte innehålla / eller \\, "
                    "inte börja med en punkt och inte innehålla styrtecken.");
+inline const QString k_tomt_namn =
+    QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte bestå av bara blanksteg och punkter.");
+inline const QString k_för_långt_namn =
+    QStringLiteral("Namnet är för långt för en filmlista! Välj ett kortare namn.");
 
 // The Filmer folder and a film list's folder, with a trailing "/".
 QString filmermapp();
@@ -74,9 +78,20 @@ QStringList filmlistnamn();
 // That order as a comparison: true when a comes before b.
 bool före(const QString& a, const QString& b);
 
+// Whether a film list of that name exists: a real folder (not a symbolic link)
+// inside Filmer. A link is never taken for a list, so nothing acts through it.
+bool är_filmlista(const QString& namn);
+
 // A name that can be a film list: one folder name, not empty, without "/", "\",
 // a leading "." (so never "." or "..") or control characters.
 bool giltigt_namn(const QString& namn);
+// A typed name as its folder is named: trailing blanks and dots dropped, so
+// "Test " and "Test." name the list "Test".
+QString rensat_namn(const QString& namn);
+// Why a cleaned name cannot be a film list: k_tomt_namn, k_ogiltigt_namn or
+// k_för_långt_namn (over 255 bytes as UTF-8, which no folder name can hold);
+// empty when it can.
+QString namnfel(const QString& namn);
 // Whether a folder or file of that name lies in Filmer, letter case ignored.
 bool finns_i_filmer(const QString& namn);
 // The volume files (*.flm) of a folder, sorted by name.

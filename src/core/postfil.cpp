@@ -174,6 +174,9 @@ Postskrivare& Postskrivare::heltal(qint64 n)
 
 Postskrivare& Postskrivare::tal(double d)
 {
+    // No reader takes "inf" or "nan" back as the number written.
+    if (!std::isfinite(d))
+        throw Fel(Fel::Spill);
     m_text += QString::number(d, 'g', 9);
     m_text += k_crlf;
     return *this;

@@ -52,7 +52,7 @@ class Postskrivare {
 public:
     Postskrivare& text(const QString& s);   // a double quote inside becomes '
     Postskrivare& heltal(qint64 n);
-    Postskrivare& tal(double d);
+    Postskrivare& tal(double d);            // throws Fel 6 for infinity and NaN
     Postskrivare& sanning(bool b);
     Postskrivare& värde(const Värde& v);
     Postskrivare& rad(const QString& s);    // a bare line as it stands

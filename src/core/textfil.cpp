@@ -4,11 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <array>
 #include <cstring>
 
 namespace textfil {
 namespace {
+
+constexpr QByteArrayView k_bom = "\xEF\xBB\xBF";
 
 // Windows-1252 0x80..0x9F. The five unassigned bytes map to the C1 control with
 // the same value so that every byte survives a round trip.
@@ -43,12 +46,14 @@ bool bara_ascii(const char* p, qsizetype n)
     return true;
 }
 
-bool giltig_utf8_med_hög_byte(const QByteArray& b)
+// Whether the bytes are valid UTF-8 holding a byte of 0x80 or more; the bytes
+// before `från` are known to be ASCII.
+bool giltig_utf8_med_hög_byte(const QByteArray& b, qsizetype från = 0)
 {
     bool hög = false;
     const auto* p = reinterpret_cast<const unsigned char*>(b.constData());
     const qsizetype n = b.size();
-    for (qsizetype i = 0; i < n;) {
+    for (qsizetype i = från; i < n;) {
         unsigned char c = p[i];
         if (c < 0x80) { ++i; continue; }
         hög = true;
@@ -69,6 +74,17 @@ bool giltig_utf8_med_hög_byte(const QByteArray& b)
         i += längd;
     }
     return hög;
+}
+
+// UTF-8 for a text; one that begins with U+FEFF gets a byte-order mark ahead of
+// its own, which the reader drops.
+QByteArray som_utf8(const QString& text, Kodning* kodning)
+{
+    if (kodning) *kodning = Kodning::Utf8;
+    QByteArray b = text.toUtf8();
+    if (text.startsWith(QChar(0xFEFF)))
+        b.prepend(k_bom);
+    return b;
 }
 
 } // namespace
@@ -95,9 +111,12 @@ QString avkoda(const QByteArray& bytes, Kodning* kodning)
         if (kodning) *kodning = Kodning::Windows1252;
         return QString::fromLatin1(bytes);
     }
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
+    if (bytes.startsWith(k_bom)) {
         if (kodning) *kodning = Kodning::Utf8;
-        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+        // Only the file's own mark is dropped: a text that begins with U+FEFF
+        // keeps it.
+        QStringDecoder avkodare(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return avkodare.decode(QByteArrayView(bytes).sliced(3));
     }
     if (giltig_utf8_med_hög_byte(bytes)) {
         if (kodning) *kodning = Kodning::Utf8;
@@ -131,15 +150,25 @@ QByteArray koda(const QString& text, Kodning* kodning)
     QByteArray b(text.size(), Qt::Uninitialized);
     char* ut = b.data();
     const QChar* in = text.constData();
+    qsizetype första_höga = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = in[i].unicode();
-        const int v = c < 0x80 ? c : till_1252(c);
-        if (v < 0) {
-            if (kodning) *kodning = Kodning::Utf8;
-            return text.toUtf8();
+        if (c < 0x80) {
+            ut[i] = char(c);
+            continue;
         }
+        const int v = till_1252(c);
+        if (v < 0)
+            return som_utf8(text, kodning);
+        if (första_höga < 0)
+            första_höga = i;
         ut[i] = char(v);
     }
+    // Windows-1252 bytes that a reader takes for UTF-8 ("Ã–" is the UTF-8 of "Ö")
+    // or for its byte-order mark would read back as another text: such a text is
+    // written as UTF-8, so every written text reads back unchanged.
+    if (första_höga >= 0 && (b.startsWith(k_bom) || giltig_utf8_med_hög_byte(b, första_höga)))
+        return som_utf8(text, kodning);
     if (kodning) *kodning = Kodning::Windows1252;
     return b;
 }

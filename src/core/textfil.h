@@ -2,7 +2,9 @@
 // The one text-file module. Data and settings files are Windows-1252 with CR LF.
 // Readers also take LF and lone CR line ends, and read a file that is valid UTF-8
 // with non-ASCII bytes as UTF-8. Writers write Windows-1252, or UTF-8 when the text
-// holds a character Windows-1252 cannot hold, and replace the file atomically.
+// holds a character Windows-1252 cannot hold or when its Windows-1252 bytes would
+// read back as another text; every written text reads back unchanged. Writers
+// replace the file atomically.
 #include "fel.h"
 #include <QByteArray>
 #include <QString>
@@ -17,7 +19,8 @@ enum class Kodning { Windows1252, Utf8 };
 QString avkoda(const QByteArray& bytes, Kodning* kodning = nullptr);
 QString avkoda_1252(const QByteArray& bytes);
 
-// Text to bytes: Windows-1252 when every character fits, else UTF-8.
+// Text to bytes: Windows-1252 when every character fits and avkoda() gives the
+// same text back, else UTF-8.
 QByteArray koda(const QString& text, Kodning* kodning = nullptr);
 bool ryms_i_1252(const QString& text);
 QByteArray koda_1252(const QString& text);  // unmappable characters become '?'

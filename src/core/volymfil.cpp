@@ -6,6 +6,7 @@
 #include "textfil.h"
 
 #include <array>
+#include <cmath>
 
 QString volymnummer_text(int nr) { return QStringLiteral("%1").arg(nr, 4, 10, QLatin1Char('0')); }
 QString volymfilnamn(int nr) { return volymnummer_text(nr) + QStringLiteral(".flm"); }
@@ -41,6 +42,8 @@ QString speltid_i_minuter(const QString& tid)
         return d;
     };
     const double minuter = delar.size() >= 2 ? tal(delar[1]) + 60 * tal(delar[0]) : 60 * tal(delar[0]);
+    if (!std::isfinite(minuter))
+        throw Fel(Fel::Spill);
     return QString::number(minuter, 'g', 15);
 }
 
@@ -83,7 +86,11 @@ Volymstatus läs_volymfil(volympost& v, const QString& sökväg)
         return Volymstatus::AnnatFormat;
     v.arkivnr = in.läs_text();
     v.köpfilm = in.läs_värde();
-    v.filmantal = in.läs_int16();
+    // The record only ever holds a count of 0 to 20, also when a later value of
+    // the head fails: a count out of range is kept aside until it is refused.
+    const qint16 antal = in.läs_int16();
+    const bool antal_ryms = antal >= 0 && antal <= k_max_filmer;
+    v.filmantal = antal_ryms ? antal : 0;
     v.bandtid = in.läs_text();
     if (v.bandtid.isEmpty())
         v.bandtid = QStringLiteral("0");
@@ -111,10 +118,8 @@ Volymstatus läs_volymfil(volympost& v, const QString& sökväg)
     v.omslagstyp = in.läs_text();
     // A count the record cannot hold is refused before any slot is touched, so
     // no caller ever walks past the 20 slots.
-    if (v.filmantal < 0 || v.filmantal > k_max_filmer) {
-        v.filmantal = 0;
+    if (!antal_ryms)
         throw Fel(Fel::IndexUtanfor);
-    }
     for (int i = 0; i < v.filmantal; ++i)
         läs_film(in, v.film[i]);
     return Volymstatus::Aktuell;
@@ -160,14 +165,7 @@ bool spara_volymfil(volympost& v, const QString& sökväg)
     try {
         textfil::skriv(sökväg, volymfil_innehåll(v));
     } catch (const Fel& fel) {
-        QString meddelande;
-        if (fel.nummer == Fel::SokvagSaknas)
-            meddelande = QStringLiteral("Hittar inte sökvägen: ") + u'\n' + sökväg;
-        else if (fel.nummer == Fel::SokvagsAtkomst)
-            meddelande = QStringLiteral("Kan inte skriva till fil. Kontrollera om filerna är skrivskyddade!");
-        else
-            meddelande = QStringLiteral("Fel vid skrivning till fil!");
-        Module1::visa_felmeddelande(fel, meddelande, QStringLiteral("Module3, spara hel fil"));
+        Module1::visa_skrivfel(fel, sökväg, QStringLiteral("Module3, spara hel fil"));
         return false;
     }
     Module1::kopiera_till_backup(sökväg);

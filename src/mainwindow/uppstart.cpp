@@ -1,6 +1,7 @@
 #include "uppstart.h"
 #include "core/app.h"
 #include "core/fel.h"
+#include "core/filmlistor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -140,12 +141,11 @@ QString hitta_filmlista(const QString& namn)
 {
     if (!giltigt_listnamn(namn))
         return QString();
-    QDir filmer(app().programmapp + QStringLiteral("Filmer"));
-    if (QFileInfo(filmer.filePath(namn)).isDir())
+    if (filmlistor::är_filmlista(namn))
         return namn;
-    for (const QString& mapp : filmer.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (mapp.compare(namn, Qt::CaseInsensitive) == 0)
-            return mapp;
+    for (const QString& lista : filmlistor::filmlistnamn())
+        if (lista.compare(namn, Qt::CaseInsensitive) == 0)
+            return lista;
     return QString();
 }
 

@@ -47,7 +47,8 @@ void flytta_lösa_filer(const QStringList& filer);
 // or "..", no control characters, and a folder of that name under Filmer.
 bool giltigt_listnamn(const QString& namn);
 // The folder name of the film list with this name (letter case ignored, the exact
-// name first), or an empty text when the name is not valid or no such list exists.
+// name first), or an empty text when the name is not valid or no such list exists
+// (a symbolic link in Filmer is no film list).
 QString hitta_filmlista(const QString& namn);
 // program folder + "Filmer/" + name + "/".
 QString filmlistmapp(const QString& namn);

@@ -96,8 +96,9 @@ Hjalpvisare::Hjalpvisare(QWidget* parent) : QDialog(parent)
     m_sök = new QLineEdit(this);
     m_lista = new QListWidget(this);
     m_text = new QTextBrowser(this);
-    m_text->setOpenLinks(true);
-    m_text->setOpenExternalLinks(true);
+    // Links go through följ_länk: nothing is handed to the desktop from here.
+    m_text->setOpenLinks(false);
+    m_text->setOpenExternalLinks(false);
     auto* vänster = new QWidget(this);
     auto* vl = new QVBoxLayout(vänster);
     vl->setContentsMargins(0, 0, 0, 0);
@@ -112,6 +113,7 @@ Hjalpvisare::Hjalpvisare(QWidget* parent) : QDialog(parent)
     l->addWidget(delare);
     resize(820, 560);
 
+    connect(m_text, &QTextBrowser::anchorClicked, this, [this](const QUrl& u) { följ_länk(u); });
     connect(flikar, &QTabBar::currentChanged, this, [this](int i) { visa(Flik(i)); });
     connect(m_sök, &QLineEdit::textChanged, this, [this] { fyll_lista(); });
     connect(m_lista, &QListWidget::itemActivated, this, [this] { lista_vald(); });
@@ -176,4 +178,23 @@ void Hjalpvisare::visa_ämne(const QString& nyckel)
         fyll_lista();
     m_ämne = QFileInfo(sida).completeBaseName();
     m_text->setSource(QUrl::fromLocalFile(sida));
+}
+
+void Hjalpvisare::följ_länk(const QUrl& länk)
+{
+    const QUrl bas = m_text->source().isEmpty() ? QUrl::fromLocalFile(m_mapp + u'/') : m_text->source();
+    const QUrl mål = bas.resolved(länk);
+    if (mål.isLocalFile()) {
+        const QFileInfo fi(mål.toLocalFile());
+        const QString ändelse = fi.suffix().toLower();
+        const bool hjälpsida = !m_mapp.isEmpty() && QDir::cleanPath(fi.absolutePath()) == QDir::cleanPath(m_mapp)
+                               && (ändelse == QLatin1String("html") || ändelse == QLatin1String("htm"));
+        if (hjälpsida) {
+            m_text->setSource(mål);
+            return;
+        }
+        Q_EMIT extern_lank(fi.absoluteFilePath());
+        return;
+    }
+    Q_EMIT extern_lank(mål.toString());
 }

@@ -9,6 +9,7 @@
 class QLineEdit;
 class QListWidget;
 class QTextBrowser;
+class QUrl;
 
 namespace hjalp {
 // The folder of help pages: $KV_HELP_DIR, else "help" beside the program,
@@ -43,6 +44,13 @@ public:
     QTextBrowser* text() const { return m_text; }
     QListWidget* lista() const { return m_lista; }
     QLineEdit* sökfält() const { return m_sök; }
+    // Follows a link of the shown page: a page of the help folder is shown here;
+    // any other link (web, mail, another file) is passed on as extern_lank.
+    void följ_länk(const QUrl& länk);
+
+Q_SIGNALS:
+    // A link that is no page of the help, for the program's safe open.
+    void extern_lank(const QString& adress);
 
 private:
     void fyll_lista();

@@ -30,16 +30,31 @@ bool är_körbar_typ(const QFileInfo& fi)
 }
 } // namespace
 
-QUrl som_url(const QString& adress)
+QString absolut(const QString& adress)
 {
+    const QUrl url(adress);
+    const QString schema = url.scheme().toLower();
+    if (adress.isEmpty() || (schema.size() > 1 && schema != QLatin1String("file")))
+        return adress;
+    if (schema == QLatin1String("file")) {
+        const QString sökväg = url.toLocalFile();
+        return QFileInfo(sökväg).isAbsolute() ? adress : QFileInfo(sökväg).absoluteFilePath();
+    }
+    return QFileInfo(adress).isAbsolute() ? adress : QFileInfo(adress).absoluteFilePath();
+}
+
+QUrl som_url(const QString& adress_in)
+{
+    const QString adress = absolut(adress_in);
     const QUrl url(adress);
     if (url.isValid() && url.scheme().size() > 1)
         return url;
     return QUrl::fromLocalFile(adress);
 }
 
-Beslut bedöm(const QString& adress)
+Beslut bedöm(const QString& adress_in)
 {
+    const QString adress = absolut(adress_in);
     const QUrl url(adress);
     const QString schema = url.scheme().toLower();
     if (schema.size() > 1 && schema != QLatin1String("file")) {

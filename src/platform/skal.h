@@ -12,9 +12,15 @@ enum class Beslut {
     Saknas        // a local path that does not exist
 };
 
-// What to do with an address before handing it on.
+// A local path made absolute (against the current folder), so that the check
+// and the hand-over mean the same file; web, mail and other addresses, and
+// absolute paths, are returned as they are.
+QString absolut(const QString& adress);
+// What to do with an address before handing it on (a relative path is checked
+// as its absolute form).
 Beslut bedöm(const QString& adress);
-// The address as a URL for the desktop (a local path becomes a file URL).
+// The address as a URL for the desktop (a local path becomes the file URL of its
+// absolute form).
 QUrl som_url(const QString& adress);
 
 // Hands a URL to the desktop; tests replace it to see what would be opened.

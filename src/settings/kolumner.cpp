@@ -247,19 +247,23 @@ bool välj_kolumnval(int index)
     return true;
 }
 
-void spara_kolumnval()
+bool spara_kolumnval()
 {
     auto& s = app().del<Kolumnval>();
     s.urval[k_kolumn_filmtitel] = true;
     if (s.aktuell_rad < 0 || s.aktuell_rad >= s.listkolumner.size())
-        return;  // the film list has no presets: nothing to store into
+        return true;  // the film list has no presets: nothing to store into
     s.listkolumner[s.aktuell_rad] = flaggrad(s.urval);
+    const QString fil = kolumnvalsfil();
     try {
-        textfil::skriv_rader(kolumnvalsfil(), s.listkolumner);
-        Module1::kopiera_till_backup(kolumnvalsfil());
-    } catch (const Fel&) {
-        // Ends silently; the memory keeps the new flags.
+        textfil::skriv_rader(fil, s.listkolumner);
+    } catch (const Fel& fel) {
+        // The memory keeps the new flags; the file keeps the old ones.
+        Module1::visa_skrivfel(fel, fil, QStringLiteral("Kolumner, spara kolumnval"));
+        return false;
     }
+    Module1::kopiera_till_backup(fil);
+    return true;
 }
 
 Nytt_kolumnval spara_kolumnval_som(const QString& namn)

@@ -109,8 +109,10 @@ std::vector<int> kolumnordning_från(QStringList buffert, int antal);
 // flags). Without the file the film list has no presets and the choice stays.
 void ladda_kolumnval();
 // Stores the choice (film title forced on) into the chosen preset and rewrites
-// kolumnval.ini. Without a chosen preset nothing is stored.
-void spara_kolumnval();
+// kolumnval.ini. Without a chosen preset nothing is stored. A failed write is
+// shown in the common error box (the memory keeps the new choice); returns false
+// then.
+bool spara_kolumnval();
 // Chooses the preset at `index` of the sorted names and ticks its flags. Shows
 // "Ett fel uppstod" when its flags line is not found. Returns false when
 // nothing was chosen.

@@ -15,7 +15,8 @@
 namespace {
 
 // Conversions of one read value to the type of the field it goes into. Each gives
-// nothing when the value does not convert, as the classic conversions fail.
+// nothing when the value does not convert, and throws the overflow error (6) when
+// it is a number out of the field's range; either way the field keeps its value.
 std::optional<double> som_tal(const Värde& v)
 {
     switch (v.typ) {
@@ -36,7 +37,7 @@ std::optional<qint64> som_heltal(const Värde& v, qint64 min, qint64 max)
     const auto d = som_tal(v);
     if (!d) return std::nullopt;
     const double avrundat = std::nearbyint(*d);
-    if (avrundat < double(min) || avrundat > double(max)) return std::nullopt;
+    if (avrundat < double(min) || avrundat > double(max)) throw Fel(Fel::Spill);
     return qint64(avrundat);
 }
 
@@ -98,9 +99,14 @@ void sanning(const Värde& v, bool& fält)
     if (const auto b = som_sanning(v)) fält = *b;
 }
 
+// A single-precision field: a number beyond its range is an overflow, never
+// infinity.
 void tal(const Värde& v, float& fält)
 {
-    if (const auto d = som_tal(v)) fält = float(*d);
+    const auto d = som_tal(v);
+    if (!d) return;
+    if (std::fabs(*d) > double(std::numeric_limits<float>::max())) throw Fel(Fel::Spill);
+    fält = float(*d);
 }
 
 // A menu option that a non-zero value turns on (grid lines, track select).
@@ -122,9 +128,11 @@ void första_om_sant(const Värde& v, bool& fält)
     else if (const auto b = som_sanning(v)) fält = false;
 }
 
-QString formatera(float f)
+// A single-precision field as written; a value that is no number (infinity, NaN)
+// is written as the field's default, so the file never holds one.
+QString formatera(float f, float standard)
 {
-    return QString::number(double(f), 'g', 7);
+    return QString::number(double(std::isfinite(f) ? f : standard), 'g', 7);
 }
 
 } // namespace
@@ -221,29 +229,39 @@ bool läs_innehåll(const QString& innehåll, inställningspost& post)
         /* 59 */ [&](const Värde& v) { if (!är_tom(v)) kryss(v, p.autosparanamn_original); },
     };
 
+    // A value that cannot be read ends the reading; one that its field cannot take
+    // (an overflow) skips only that field.
+    auto tillämpa = [](const std::function<void(const Värde&)>& regel, const Värde& v) {
+        try {
+            regel(v);
+        } catch (const Fel&) {
+        }
+    };
     for (const auto& regel : regler) {
         if (r.slut()) break;
+        Värde v;
         try {
-            regel(r.läs_värde());
+            v = r.läs_värde();
         } catch (const Fel&) {
             break;
         }
+        tillämpa(regel, v);
     }
 
     // Field 60 is read in any case: a file that ends before it puts the picture
     // frame beside the list. Fields 61 and 62 only while the file goes on.
-    if (r.slut()) {
-        p.bildram_under = 0;
-    } else {
-        try {
-            if (auto n = som_int32(r.läs_värde())) p.bildram_under = *n;
-        } catch (const Fel&) {
-            p.bildram_under = 0;
-        }
-    }
+    std::optional<Värde> v60;
     try {
-        if (!r.slut()) sanning(r.läs_värde(), p.visapersonram);
-        if (!r.slut()) kryss(r.läs_värde(), p.autocomplete);
+        if (!r.slut()) v60 = r.läs_värde();
+    } catch (const Fel&) {
+    }
+    if (!v60)
+        p.bildram_under = 0;
+    else
+        tillämpa([&](const Värde& v) { if (auto n = som_int32(v)) p.bildram_under = *n; }, *v60);
+    try {
+        if (!r.slut()) tillämpa([&](const Värde& v) { sanning(v, p.visapersonram); }, r.läs_värde());
+        if (!r.slut()) tillämpa([&](const Värde& v) { kryss(v, p.autocomplete); }, r.läs_värde());
     } catch (const Fel&) {
     }
 
@@ -255,16 +273,17 @@ bool läs_innehåll(const QString& innehåll, inställningspost& post)
 
 QString innehåll(const inställningspost& p)
 {
+    const inställningspost standard;
     Postskrivare w;
     w.text(k_märke)
         .heltal(p.uppstart)
         .text(p.uppstart_sökväg)
         .text(p.uppstart_lista)
         .heltal(p.maximerad)
-        .rad(formatera(p.fönsterhöjd))
-        .rad(formatera(p.fönsterbredd))
-        .rad(formatera(p.fönstervänster))
-        .rad(formatera(p.fönstertopp))
+        .rad(formatera(p.fönsterhöjd, standard.fönsterhöjd))
+        .rad(formatera(p.fönsterbredd, standard.fönsterbredd))
+        .rad(formatera(p.fönstervänster, standard.fönstervänster))
+        .rad(formatera(p.fönstertopp, standard.fönstertopp))
         .heltal(p.teckensize)
         .text(p.teckensnitt)
         .heltal(p.fettext)
@@ -307,7 +326,7 @@ QString innehåll(const inställningspost& p)
         .sanning(p.visa_kolumnval)
         .text(p.knapprad_setup)
         .sanning(p.ensurevisible)
-        .rad(formatera(p.inforuta_höjd))
+        .rad(formatera(p.inforuta_höjd, standard.inforuta_höjd))
         .heltal(p.autobackup)
         .text(p.backupmapp)
         .heltal(p.autobackup_bilder)

@@ -328,7 +328,7 @@ void skapa()
     uppdatera_editorn();
 }
 
-void ok_spara()
+bool ok_spara()
 {
     Värdelistor& v = förrådet();
     kategori_sätt_standard();
@@ -337,15 +337,20 @@ void ok_spara()
     if (sparade && QFileInfo::exists(gammal))
         QFile::remove(gammal);
     const QString delning = app().programmapp + k_delningsfil;
+    bool delning_sparad = true;
     try {
         Postskrivare ut;
         ut.text(v.allalistor ? QStringLiteral("1") : QStringLiteral("0"));
         ut.spara(delning);
-        Module1::kopiera_till_backup(delning);
-    } catch (const Fel&) {
-        // Passed over: the setting in force stays for this run.
+    } catch (const Fel& fel) {
+        // The setting in force stays for this run; the file keeps the old one.
+        Module1::visa_skrivfel(fel, delning, QStringLiteral("Listor, spara delning"));
+        delning_sparad = false;
     }
+    if (delning_sparad)
+        Module1::kopiera_till_backup(delning);
     uppdatera_editorn();
+    return sparade && delning_sparad;
 }
 
 } // namespace valuelists

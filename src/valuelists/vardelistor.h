@@ -108,8 +108,9 @@ bool har_standardvärden(int värdelistnummer);
 bool läs_delningsinställning();
 // "&OK/Spara": defaults into empty lists, all lists saved, the legacy file
 // deleted once the lists are saved, the sharing setting written, the editor's
-// drop-down fields refilled.
-void ok_spara();
+// drop-down fields refilled. Each step runs; a failed write is shown in the
+// common error box, and the result is false when any write failed.
+bool ok_spara();
 
 // One list file: the values after the marker, or nothing when the file is missing
 // (*finns = false) or carries another marker (*giltig = false). Throws Fel on a

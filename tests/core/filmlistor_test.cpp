@@ -174,7 +174,7 @@ TEST_F(Filmlistor_, NyFilmlistaVägras)
         {"FIL", filmlistor::k_finns_redan},
         {"a/b", filmlistor::k_ogiltigt_namn},
         {"a\\b", filmlistor::k_ogiltigt_namn},
-        {"..", filmlistor::k_ogiltigt_namn},
+        {"..", filmlistor::k_tomt_namn},  // trailing dots are dropped
         {"../../ut", filmlistor::k_ogiltigt_namn},
         {".dold", filmlistor::k_ogiltigt_namn},
         {"rad\nbrytning", filmlistor::k_ogiltigt_namn},
@@ -465,4 +465,122 @@ TEST_F(Filmlistor_, FixaGamlaListorVägrarFarligaNamn)
     }
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Ett fel uppstod: Felaktigt filnamn eller nummer\nFelkod: 52"));
     EXPECT_TRUE(finns("Filmer/Standard"));
+}
+
+// A film list is a real folder in Filmer: a symbolic link to a folder outside is
+// never listed, never switched to and never followed by a delete.
+TEST_F(Filmlistor_, SymboliskLänkÄrIngenFilmlista)
+{
+    QTemporaryDir ute;
+    const QString utefil = ute.path() + QStringLiteral("/0001.flm");
+    QFile f(utefil);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    ASSERT_TRUE(QFile::link(ute.path(), sökväg("Filmer/Länk")));
+
+    EXPECT_EQ(filmlistor::filmlistnamn(), (QStringList{"annat", "Barn", "Standard", "Zebra"}));
+    m().ladda_filmlistor();
+    EXPECT_EQ(m().index_för(QStringLiteral("Länk")), -1);
+    EXPECT_FALSE(filmlistor::är_filmlista(QStringLiteral("Länk")));
+    EXPECT_TRUE(filmlistor::är_filmlista(QStringLiteral("Barn")));
+
+    // Named anyway (the set read before the link was made): switching is refused
+    // as for a missing list, and deleting touches nothing behind the link.
+    m().lägg_till(QStringLiteral("Länk"));
+    välj("Länk");
+    try {
+        m().växla_filmlista();
+        FAIL();
+    } catch (const Fel& e) {
+        EXPECT_EQ(e.nummer, 76);
+    }
+    EXPECT_EQ(aktuell(), QStringLiteral("Filmer/Standard/"));
+
+    svar().svara(Svar::Ja);
+    filmlistor::radera();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Radering misslyckades!\n\n[76] - Sökvägen hittades inte"));
+    EXPECT_TRUE(QFileInfo::exists(utefil));
+    EXPECT_TRUE(QFileInfo(sökväg("Filmer/Länk")).isSymLink());
+
+    // A link inside a real list stops its deletion before the first file goes.
+    skriv_fil("Filmer/Barn/0001.flm", "x");
+    ASSERT_TRUE(QFile::link(ute.path(), sökväg("Filmer/Barn/ut")));
+    välj("Barn");
+    svar().svara(Svar::Ja);
+    filmlistor::radera();
+    EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("Radering misslyckades! Kan bero på")));
+    EXPECT_TRUE(finns("Filmer/Barn/0001.flm"));
+    EXPECT_TRUE(QFileInfo::exists(utefil));
+}
+
+// Names as a new list, a new name for a list, and an entry of Listor.ini. Trailing
+// blanks and dots are dropped; a name that is then empty, or longer than a folder
+// name can be, is refused with its own message.
+TEST_F(Filmlistor_, NamnRensasOchProvas)
+{
+    const QString lång = QString(128, u'ö');  // 256 bytes as UTF-8
+    const QString nästan_lång = QString(127, u'ö') + u'x';
+    const struct { QString svar; QString mapp; QString text; } fall[] = {
+        {QStringLiteral("   "), {}, filmlistor::k_tomt_namn},
+        {QStringLiteral(" . ."), {}, filmlistor::k_tomt_namn},
+        {QStringLiteral("..."), {}, filmlistor::k_tomt_namn},
+        {QStringLiteral("Barn "), {}, filmlistor::k_finns_redan},
+        {QStringLiteral("barn."), {}, filmlistor::k_finns_redan},
+        {QStringLiteral(".dold ."), {}, filmlistor::k_ogiltigt_namn},
+        {lång, {}, filmlistor::k_för_långt_namn},
+        {QStringLiteral("Nya filmer. "), QStringLiteral("Nya filmer"), {}},
+        {QStringLiteral(" Inledande"), QStringLiteral(" Inledande"), {}},
+        {nästan_lång, nästan_lång, {}},
+    };
+    for (const auto& f : fall) {
+        svar().visade.clear();
+        svar().skriv(f.svar);
+        filmlistor::ny();
+        if (f.text.isEmpty()) {
+            EXPECT_TRUE(svar().visade.isEmpty()) << f.svar.toStdString();
+            EXPECT_TRUE(filmlistor::är_filmlista(f.mapp)) << f.svar.toStdString();
+            EXPECT_GE(m().index_för(f.mapp), 0);
+        } else {
+            ASSERT_EQ(svar().visade.size(), 1) << f.svar.toStdString();
+            EXPECT_EQ(svar().visade[0].text, f.text) << f.svar.toStdString();
+        }
+    }
+    EXPECT_EQ(QDir(sökväg("Filmer")).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 7);
+
+    // Renaming: the same rules; a name that cleans to the old one changes nothing.
+    välj("Zebra");
+    for (const auto& [svaret, text] : {std::pair{QStringLiteral("  "), filmlistor::k_tomt_namn},
+                                       std::pair{lång, filmlistor::k_för_långt_namn}}) {
+        svar().skriv(svaret);
+        filmlistor::byt_namn();
+        EXPECT_EQ(svar().sista_text(), text);
+    }
+    const int visade = svar().visade.size();
+    svar().skriv(QStringLiteral("Zebra.."));
+    filmlistor::byt_namn();
+    EXPECT_EQ(svar().visade.size(), visade);
+    EXPECT_TRUE(logg.isEmpty());
+    svar().skriv(QStringLiteral("Randigt "));
+    filmlistor::byt_namn();
+    EXPECT_TRUE(finns("Filmer/Randigt"));
+    EXPECT_FALSE(finns("Filmer/Randigt "));
+    EXPECT_EQ(aktuell(), QStringLiteral("Filmer/Randigt/"));
+
+    // Listor.ini: cleaned alike; an empty or too long name stops the conversion
+    // before the first folder is renamed, and the message says which.
+    QDir().mkpath(sökväg("Filmer/A"));
+    QDir().mkpath(sökväg("Filmer/B"));
+    for (const auto& [post, text] : {std::pair{QByteArray("\"B  \""), filmlistor::k_tomt_namn},
+                                     std::pair{"\"B" + lång.toUtf8() + "\"", filmlistor::k_för_långt_namn}}) {
+        skriv_fil("Listor.ini", "2\r\n\"AAction \"\r\n" + post + "\r\n");
+        svar().svara(Svar::Ja);
+        filmlistor::fixa_gamla_listor();
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Ett fel uppstod: ") + text + QStringLiteral("\nFelkod: 52"));
+        EXPECT_TRUE(finns("Filmer/A"));
+    }
+    skriv_fil("Listor.ini", crlf({"1", "\"AAction. \""}));
+    svar().svara(Svar::Ja);
+    filmlistor::fixa_gamla_listor();
+    EXPECT_TRUE(finns("Filmer/Action"));
 }

@@ -1,6 +1,7 @@
 #include "core/postfil.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(Postläsare, VärdenAvAllaSlag)
 {
@@ -50,4 +51,13 @@ TEST(Postskrivare, CiterarOchByterCitattecken)
     Postskrivare ut;
     ut.text(QStringLiteral("han sa \"hej\"")).heltal(-3).tal(795).tal(0.25).sanning(true).sanning(false).text(QString());
     EXPECT_EQ(ut.innehåll(), QStringLiteral("\"han sa 'hej'\"\r\n-3\r\n795\r\n0.25\r\n#TRUE#\r\n#FALSE#\r\n\"\"\r\n"));
+}
+
+TEST(Postskrivare, IckeTalÄrSpill)
+{
+    for (double d : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        Postskrivare ut;
+        try { ut.tal(d); ADD_FAILURE() << d; } catch (const Fel& f) { EXPECT_EQ(f.nummer, 6); }
+        EXPECT_TRUE(ut.innehåll().isEmpty());
+    }
 }

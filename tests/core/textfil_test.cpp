@@ -43,6 +43,30 @@ TEST(Textkodning, TextSom1252InteRymmerSkrivsSomUtf8)
     EXPECT_EQ(textfil::avkoda(b), text);
 }
 
+// Every written text reads back unchanged: Windows-1252 only where its bytes
+// cannot be taken for UTF-8 or for the UTF-8 mark.
+TEST(Textkodning, SkrivenTextLäsesTillbakaOförändrad)
+{
+    const struct { QString text; Kodning kodning; } fall[] = {
+        {QStringLiteral("Över"), Kodning::Windows1252},
+        {QStringLiteral("abc"), Kodning::Windows1252},
+        {QStringLiteral("Ã–ver"), Kodning::Utf8},           // its Windows-1252 bytes are the UTF-8 of "Över"
+        {QStringLiteral("â‚¬ 10"), Kodning::Utf8},          // ... of "€ 10"
+        {QStringLiteral("Ã¥r och Ã¤ven"), Kodning::Utf8},
+        {QStringLiteral("Ã– och ö"), Kodning::Windows1252},  // the "ö" byte alone is no UTF-8
+        {QStringLiteral("Ã"), Kodning::Windows1252},         // a cut-off sequence is no UTF-8
+        {QStringLiteral("ï»¿Titel"), Kodning::Utf8},         // its bytes are the UTF-8 mark
+        {QStringLiteral(u"\uFEFFTitel"), Kodning::Utf8},     // a leading U+FEFF is kept
+        {QStringLiteral("Ωmega"), Kodning::Utf8},
+    };
+    for (const auto& f : fall) {
+        Kodning k;
+        const QByteArray b = textfil::koda(f.text, &k);
+        EXPECT_EQ(k, f.kodning) << f.text.toStdString();
+        EXPECT_EQ(textfil::avkoda(b), f.text) << f.text.toStdString();
+    }
+}
+
 TEST(Textrader, AllaRadslutDelas)
 {
     const struct { const char* text; QStringList rader; } fall[] = {

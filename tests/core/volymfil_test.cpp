@@ -126,6 +126,31 @@ TEST_F(Volymfil, Speltider)
         volympost v;
         try { Module3::läs_volymfil(v, sökväg("0001.flm")); ADD_FAILURE() << fel; } catch (const Fel& e) { EXPECT_EQ(e.nummer, 13); }
     }
+    // Minutes beyond any number: overflow, never the text "inf".
+    skriv_fil("0001.flm", volymfil("1", {film("\"T\"", "\"1e308:\"")}));
+    volympost v;
+    try { Module3::läs_volymfil(v, sökväg("0001.flm")); ADD_FAILURE(); } catch (const Fel& e) { EXPECT_EQ(e.nummer, 6); }
+}
+
+// However the head of the file fails after the film count, the record's count
+// stays one it can hold; an in-range count read before the failure stays.
+TEST_F(Volymfil, FilmantaletHållerSigInomPostenVidFel)
+{
+    const struct { QByteArray bytes; int fel; int antal; } fall[] = {
+        {"\"Kinovalvet600\"\r\r\r25", 62, 0},
+        {"\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n-2\r\n", 62, 0},
+        {"\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n240\r\n\"0\"\r\nx\r\n", 13, 0},
+        {"\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n9830\r\n\"0\"\r\n0\r\n", 62, 0},
+        {"\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n3\r\n\"0\"\r\n", 62, 3},
+        {"\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n99999\r\n", 6, 7},  // the count itself fails: unchanged
+    };
+    for (const auto& f : fall) {
+        skriv_fil("0001.flm", f.bytes);
+        volympost v;
+        v.filmantal = 7;
+        try { Module3::läs_volymfil(v, sökväg("0001.flm")); ADD_FAILURE() << f.bytes.constData(); } catch (const Fel& e) { EXPECT_EQ(e.nummer, f.fel) << f.bytes.constData(); }
+        EXPECT_EQ(v.filmantal, f.antal) << f.bytes.constData();
+    }
 }
 
 TEST_F(Volymfil, FilmantalOchAnnatFormat)

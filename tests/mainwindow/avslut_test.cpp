@@ -3,6 +3,7 @@
 #include "testmiljo.h"
 
 #include <QDir>
+#include <QFile>
 
 class AvslutTest : public Testmiljo {};
 
@@ -43,11 +44,13 @@ TEST_F(AvslutTest, StartlistansNamnGodtasBaraSomEnMapp)
     QDir().mkpath(sökväg("Filmer/Mina filmer"));
     QDir().mkpath(sökväg("Filmer/Standard"));
     skriv_fil("Filmer/Lös.flm", "x");
+    ASSERT_TRUE(QFile::link(sökväg("Filmer/Standard"), sökväg("Filmer/Länk")));  // no film list of its own
     struct Fall { const char* namn; const char* väntat; };
     const Fall fall[] = {
         {"Mina filmer", "Mina filmer"}, {"standard", "Standard"}, {"Standard", "Standard"},
         {"", ""}, {".", ""}, {"..", ""}, {"../Filmer", ""}, {"Standard/..", ""}, {"/tmp", ""},
         {"Mina\\filmer", ""}, {"\"Mina filmer\"", ""}, {"Lös.flm", ""}, {"Saknas", ""}, {"Stan\ndard", ""},
+        {"Länk", ""}, {"länk", ""},
     };
     for (const Fall& f : fall)
         EXPECT_EQ(Module1::hitta_filmlista(QString::fromUtf8(f.namn)), QString::fromUtf8(f.väntat)) << f.namn;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -178,6 +179,19 @@ TEST_F(Setupfil, KortaOchUddaFiler)
          [&](inställningspost& p) { p.kopieringsval = alla_valda; }},
         {"storlek och läge", [](QStringList& r) { r[16] = QStringLiteral("7"); r[4] = QStringLiteral("#TRUE#"); }, true,
          [](inställningspost& p) { p.listläge = 2; p.maximerad = -1; }},
+        {"tal utanför fältets typ lämnar bara det fältet",
+         [](QStringList& r) {
+             r[5] = QStringLiteral("1e39");    // fönsterhöjd: beyond single precision
+             r[6] = QStringLiteral("-1e39");   // fönsterbredd
+             r[7] = QStringLiteral("3e38");    // fönstervänster: still a single
+             r[8] = QStringLiteral("1e400");   // fönstertopp: beyond any number
+             r[9] = QStringLiteral("2");       // teckensize: the reading goes on
+             r[51] = QStringLiteral("\"1e39\"");  // inforuta_höjd
+             r[4] = QStringLiteral("40000");   // maximerad: 16 bits
+             r[29] = QStringLiteral("3e9");    // sorteringsordning: 32 bits
+             r[59] = QStringLiteral("3e9");    // bildram_under: keeps its value, not 0
+         },
+         true, [](inställningspost& p) { p.fönstervänster = 3e38f; p.teckensize = 2; }},
     };
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.namn);
@@ -189,6 +203,24 @@ TEST_F(Setupfil, KortaOchUddaFiler)
         f.väntat(väntat);
         EXPECT_EQ(p, väntat);
     }
+}
+
+TEST_F(Setupfil, IckeTalSkrivsSomStandardvärdet)
+{
+    inställningspost p;
+    p.fönsterhöjd = std::numeric_limits<float>::infinity();
+    p.fönsterbredd = -std::numeric_limits<float>::infinity();
+    p.fönstervänster = std::numeric_limits<float>::quiet_NaN();
+    p.inforuta_höjd = std::numeric_limits<float>::infinity();
+    p.fönstertopp = 250;
+    const QString text = setupfil::innehåll(p);
+    EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+    EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+    inställningspost tillbaka;
+    ASSERT_TRUE(setupfil::läs_innehåll(text, tillbaka));
+    inställningspost väntat;
+    väntat.fönstertopp = 250;
+    EXPECT_EQ(tillbaka, väntat);
 }
 
 TEST_F(Setupfil, SaknadFilGerStandard)

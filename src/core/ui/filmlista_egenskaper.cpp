@@ -7,6 +7,7 @@
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/felruta.h"
+#include "core/filmlistor.h"
 #include "core/kopplingar.h"
 #include "platform/meddelanden.h"
 
@@ -36,9 +37,7 @@ QStringList filmlistnamn()
 {
     if (auto& f = kopplingar().filmlistor)
         return f();
-    QStringList namn = QDir(app().programmapp + QStringLiteral("Filmer")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::sort(namn.begin(), namn.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return namn;
+    return filmlistor::filmlistnamn();
 }
 
 

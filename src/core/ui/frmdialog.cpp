@@ -527,7 +527,9 @@ void frmDialog::Command1_Click()
         minne.mapp = Dir1->path();
         minne.fil = File1->fileName();
         dialogminne::skriv_bildminne(minne);
-    } catch (...) {
+    } catch (const Fel& fel) {
+        // Only the memory of the folder is lost: the choice still stands.
+        Module1::visa_skrivfel(fel, dialogminne::picpath_fil(), QStringLiteral("Dialog, spara bildmapp"));
     }
     accept();
 }

@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace openfile {
 namespace {
@@ -24,6 +25,13 @@ Hjalpvisare* hjälpvisare()
     }
     auto& v = app().del<Hjalpvisare>();
     v.sätt_mapp(mapp);
+    // The help's links to the web, to mail and to files open the program's safe
+    // way; connected once for each viewer.
+    static QPointer<Hjalpvisare> kopplad;
+    if (kopplad != &v) {
+        QObject::connect(&v, &Hjalpvisare::extern_lank, &v, [](const QString& adress) { öppna_fil(adress); });
+        kopplad = &v;
+    }
     return &v;
 }
 
@@ -56,23 +64,26 @@ void visa_hjälpsida(Hjälpsida sida)
     }
 }
 
-void öppna_fil(const QString& adress, QWidget*)
+bool öppna_fil(const QString& adress_in, QWidget*)
 {
+    // A relative path is made absolute once, so the check, the question and the
+    // hand-over all name the same file.
+    const QString adress = skal::absolut(adress_in);
     switch (skal::bedöm(adress)) {
     case skal::Beslut::Saknas:
         app().meddelanden().msgbox(QStringLiteral("Sökvägen saknas!") + u'\n' + adress, ui::Knappar::OK, ui::Ikon::Utrop);
-        return;
+        return false;
     case skal::Beslut::FrågaFörst:
         if (app().meddelanden().msgbox(QStringLiteral("''%1'' kan vara ett program eller en adress av okänd typ.\n"
                                                       "Vill du öppna den ändå?").arg(adress),
                                        ui::Knappar::JaNej, ui::Ikon::Fråga, QString(), 2)
             != ui::Svar::Ja)
-            return;
+            return false;
         break;
     case skal::Beslut::Öppna:
         break;
     }
-    skal::öppna_url(skal::som_url(adress));
+    return skal::öppna_url(skal::som_url(adress));
 }
 
 void skriv_ut_fil(const QString& sökväg, QWidget* ägare)

@@ -13,11 +13,14 @@ void visa_hjälp(const QString& nyckelord);
 enum class Hjälpsida { Innehåll, Index, Sök };
 void visa_hjälpsida(Hjälpsida sida);
 
-// Opens a document, folder, web or mail address with the desktop. Web and mail
-// addresses and existing documents and folders open at once; programs, scripts
-// and unknown schemes are opened only after the user agrees; a missing path gives
-// "Sökvägen saknas!" and the path, and is not passed on.
-void öppna_fil(const QString& adress, QWidget* ägare = nullptr);
+// Opens a document, folder, web or mail address with the desktop: the one safe
+// way every link and address of the program is opened. A relative path is taken
+// as its absolute form (against the current folder). Web and mail addresses and
+// existing documents and folders open at once; programs, scripts and unknown
+// schemes are opened only after the user agrees; a missing path gives
+// "Sökvägen saknas!" and the path, and is not passed on. Returns whether the
+// address was handed on and the desktop took it.
+bool öppna_fil(const QString& adress, QWidget* ägare = nullptr);
 
 // Prints an HTML or text file after the print dialog.
 void skriv_ut_fil(const QString& sökväg, QWidget* ägare = nullptr);

@@ -9,6 +9,7 @@
 #include "core/app.h"
 #include "core/fel.h"
 #include "core/felruta.h"
+#include "core/filmlistor.h"
 #include "core/kopplingar.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -188,10 +188,7 @@ QStringList filmlistnamn(int* valt)
     if (k.filmlistor) {
         namn = k.filmlistor();
     } else {
-        namn = QDir(app().programmapp + QStringLiteral("Filmer")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        std::sort(namn.begin(), namn.end(), [&](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
+        namn = filmlistor::filmlistnamn();
     }
     QString vald;
     if (k.vald_filmlista) {
@@ -1330,8 +1327,8 @@ void frmsetupTab::cmdöppnabackupmapp_Click()
     const QString mapp = txtbackupmapp->text();
     if (mapp.isEmpty()) return;
     try {
-        if (!QFileInfo(mapp).isDir()) throw Fel(Fel::SokvagSaknas);
-        if (!skal::öppna_url(skal::som_url(mapp))) throw Fel(Fel::SokvagsAtkomst);
+        if (!QFileInfo(skal::absolut(mapp)).isDir()) throw Fel(Fel::SokvagSaknas);
+        if (!openfile::öppna_fil(mapp, this)) throw Fel(Fel::SokvagsAtkomst);
     } catch (const Fel& fel) {
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."), QStringLiteral("Autobackup, öppna backupmapp"));
     }

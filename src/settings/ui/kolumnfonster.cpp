@@ -311,18 +311,23 @@ void frmsetup_kolumner::cmdkolumn_radera_Click()
     visa_tillstånd();
 }
 
-void frmsetup_kolumner::cmdverkställ_Click()
+bool frmsetup_kolumner::verkställ()
 {
     visa_huvudlista(false);
-    Module2::spara_kolumnval();
+    const bool sparat = Module2::spara_kolumnval();
     Module2::fixa_valda_kolumner();
     visa_huvudlista(true);
     visa_ticks();
+    return sparat;
 }
+
+void frmsetup_kolumner::cmdverkställ_Click() { verkställ(); }
 
 void frmsetup_kolumner::cmdstäng_Click()
 {
-    cmdverkställ_Click();
+    // A choice that could not be saved keeps the window open.
+    if (!verkställ())
+        return;
     accept();
     hide();
 }

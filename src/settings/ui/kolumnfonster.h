@@ -60,6 +60,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Verkställ's work; false when the choice could not be saved (reported).
+    bool verkställ();
     void listkolumn_itemChanged(QListWidgetItem* rad);
     void visa_ticks();
     bool m_fyller = false;

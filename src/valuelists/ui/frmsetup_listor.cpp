@@ -507,8 +507,11 @@ void frmsetup_listor::cmdstandard_alla_Click()
 
 void frmsetup_listor::Command1_Click()
 {
-    valuelists::ok_spara();
+    const bool sparat = valuelists::ok_spara();
     visa_listorna();
+    // After a failed save (reported) the window stays open with the lists.
+    if (!sparat)
+        return;
     hide();
     accept();
 }

@@ -175,3 +175,12 @@ TEST_F(Egenskaper, SparaPersonlistaOchBläddra)
     f.cmdspara2->click();
     EXPECT_TRUE(svar().visade.back().text.contains(QStringLiteral("Filmlista egenskaper, skapa mapp 2")));
 }
+
+TEST_F(Egenskaper, FilmlistornaIProgrammetsOrdningUtanLänkar)
+{
+    QDir().mkpath(sökväg("Filmer/Ärende"));
+    QDir().mkpath(sökväg("Filmer/Åka"));
+    ASSERT_TRUE(QFile::link(sökväg("bilder"), sökväg("Filmer/Länk")));
+    auto& f = fönster();
+    EXPECT_EQ(poster(f.combofilmlista), (QStringList{"annat", "Barn", "Zebra", "Åka", "Ärende"}));
+}

@@ -177,6 +177,23 @@ TEST_F(Fildialog, MönsterFiltrerar)
     EXPECT_EQ(svar().visade.size(), 0);
 }
 
+TEST_F(Fildialog, BildminneSomInteKanSparasRapporteras)
+{
+    skriv_fil("A/a.jpg", "x");
+    QDir().mkpath(sökväg("picpath.ini"));  // a folder where the file should be
+    EXPECT_EQ(kör([&](frmDialog& d) {
+                  d.gå_till(mapp("A"));
+                  d.File1->setCurrentRow(0);
+                  d.Command1->click();
+              }),
+              sökväg("A/a.jpg"));  // the choice itself stands
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().visade[0].text,
+              QStringLiteral("[75] - Fel vid åtkomst till sökväg/fil\n\n"
+                             "Kan inte skriva till fil. Kontrollera om filerna är skrivskyddade!\n\n"
+                             "Plats: Dialog, spara bildmapp"));
+}
+
 TEST_F(Fildialog, SenasteMappar)
 {
     starta_i("A");

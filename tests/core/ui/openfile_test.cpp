@@ -72,6 +72,78 @@ TEST_F(Openfile, ÖppnaFilFrågarVarnarOchÖppnar)
     EXPECT_EQ(öppnade.back(), QUrl::fromLocalFile(sökväg("x.sh")));
 }
 
+// A relative path is checked, asked about and handed over as one absolute path.
+TEST_F(Openfile, RelativSökvägGörsAbsolut)
+{
+    const QString förra = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_programmapp));
+    skriv_fil("dok.txt", "x");
+    skriv_fil("x.sh", "#!/bin/sh\n");
+
+    EXPECT_TRUE(openfile::öppna_fil(QStringLiteral("dok.txt")));
+    EXPECT_TRUE(openfile::öppna_fil(QStringLiteral("file:dok.txt")));
+    EXPECT_EQ(öppnade, (QList<QUrl>{QUrl::fromLocalFile(sökväg("dok.txt")), QUrl::fromLocalFile(sökväg("dok.txt"))}));
+
+    EXPECT_FALSE(openfile::öppna_fil(QStringLiteral("saknas/inte.txt")));
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Sökvägen saknas!\n") + sökväg("saknas/inte.txt"));
+
+    svar().svara(ui::Svar::Nej);
+    EXPECT_FALSE(openfile::öppna_fil(QStringLiteral("./x.sh")));
+    EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("''") + sökväg("x.sh") + QStringLiteral("'' kan vara")));
+    EXPECT_EQ(öppnade.size(), 2);
+    QDir::setCurrent(förra);
+}
+
+// The help's own pages show in the viewer; every other link goes through the
+// program's safe open: web and mail at once, files after the check.
+TEST_F(Openfile, HjälpensLänkarÖppnasSäkert)
+{
+    const QByteArray sparad = qgetenv("KV_HELP_DIR");
+    const QString mapp = m_tmp.path() + "/hjälp";
+    QDir().mkpath(mapp);
+    auto skriv = [&](const QString& namn, const QByteArray& html) {
+        QFile f(mapp + u'/' + namn);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(html);
+    };
+    skriv(QStringLiteral("index.html"), "<h1>Inneh\xE5ll</h1>");
+    skriv(QStringLiteral("Fildialog.html"), "<h1>Fildialog</h1>");
+    skriv(QStringLiteral("Frågor.html"), "<h1>Fr\xE5gor</h1><p>Svar</p>");
+    skriv(QStringLiteral("exempel.txt"), "x");
+    skriv(QStringLiteral("verktyg.sh"), "#!/bin/sh\n");
+    qputenv("KV_HELP_DIR", mapp.toUtf8());
+    openfile::visa_hjälp(QStringLiteral("Fildialog"));
+    auto* v = app().finns<Hjalpvisare>();
+    ASSERT_NE(v, nullptr);
+    auto klicka = [&](const char* href) { Q_EMIT v->text()->anchorClicked(QUrl(QString::fromUtf8(href))); };
+
+    klicka("Fr%C3%A5gor.html#svar");
+    EXPECT_EQ(v->text()->source().toLocalFile(), mapp + QStringLiteral("/Frågor.html"));
+    EXPECT_TRUE(v->text()->toPlainText().contains(QStringLiteral("Svar")));
+    EXPECT_TRUE(öppnade.isEmpty());
+
+    klicka("https://example.org/hjälp");
+    klicka("mailto:support@example.org");
+    klicka("exempel.txt");
+    EXPECT_EQ(öppnade, (QList<QUrl>{QUrl(QStringLiteral("https://example.org/hjälp")),
+                                    QUrl(QStringLiteral("mailto:support@example.org")),
+                                    QUrl::fromLocalFile(mapp + QStringLiteral("/exempel.txt"))}));
+    EXPECT_TRUE(svar().visade.isEmpty());
+
+    // A script asks first; a missing file and a foreign scheme are not opened
+    // without a word.
+    svar().svara(ui::Svar::Nej);
+    klicka("verktyg.sh");
+    klicka("saknas.pdf");
+    svar().svara(ui::Svar::Nej);
+    klicka("javascript:alert(1)");
+    EXPECT_EQ(öppnade.size(), 3);
+    ASSERT_EQ(svar().visade.size(), 3);
+    EXPECT_EQ(svar().visade[1].text, QStringLiteral("Sökvägen saknas!\n") + mapp + QStringLiteral("/saknas.pdf"));
+    EXPECT_EQ(svar().visade[2].ikon, ui::Ikon::Fråga);
+    qputenv("KV_HELP_DIR", sparad);
+}
+
 TEST_F(Openfile, RaderaTillPapperskorgenEllerFörGott)
 {
     skriv_fil("a.jpg", "a");

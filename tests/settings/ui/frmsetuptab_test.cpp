@@ -5,11 +5,13 @@
 #include "settings/ui/kolumnvy.h"
 #include "settings/ui/listutseende_ui.h"
 #include "core/kopplingar.h"
+#include "platform/skal.h"
 #include "testmiljo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QToolButton>
+#include <QUrl>
 #include <QHeaderView>
 #include <QImage>
 #include <QStandardItemModel>
@@ -458,4 +461,43 @@ TEST_F(Inställningsfönster, NavetÖppnarFönstren)
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&hub, &esc);
     EXPECT_FALSE(hub.isVisible());
+}
+
+TEST_F(Inställningsfönster, StartlistornaIProgrammetsOrdningUtanLänkar)
+{
+    QDir().mkpath(sökväg("Filmer/Ärende"));
+    QDir().mkpath(sökväg("Filmer/Åka"));
+    QDir().mkpath(sökväg("annan"));
+    ASSERT_TRUE(QFile::link(sökväg("annan"), sökväg("Filmer/Länk")));
+    öppna([](frmsetupTab& f) {
+        QStringList namn;
+        for (int i = 0; i < f.combofilmlista->count(); ++i)
+            namn << f.combofilmlista->itemText(i);
+        EXPECT_EQ(namn, (QStringList{"Barn", "Standard", "Åka", "Ärende"}));
+        f.Command1_Click();
+    });
+}
+
+// "Öppna backupmapp" goes through the program's safe open: a relative folder is
+// handed over as its absolute path, a missing one is reported.
+TEST_F(Inställningsfönster, BackupmappenÖppnasSomAbsolutSökväg)
+{
+    QList<QUrl> öppnade;
+    skal::sätt_öppnare([&](const QUrl& u) { öppnade << u; return true; });
+    const QString förra = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_programmapp));
+    QDir().mkpath(sökväg("backup"));
+    öppna([](frmsetupTab& f) {
+        f.txtbackupmapp->setText(QStringLiteral("backup"));
+        f.cmdöppnabackupmapp_Click();
+        f.txtbackupmapp->setText(QStringLiteral("saknas"));
+        f.cmdöppnabackupmapp_Click();
+        f.Command1_Click();
+    });
+    QDir::setCurrent(förra);
+    skal::sätt_öppnare([](const QUrl&) { return false; });
+    EXPECT_EQ(öppnade, QList<QUrl>{QUrl::fromLocalFile(sökväg("backup"))});
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("[76] - ")));
+    EXPECT_TRUE(svar().sista_text().endsWith(QStringLiteral("Plats: Autobackup, öppna backupmapp")));
 }

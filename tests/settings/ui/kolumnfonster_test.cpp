@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -57,4 +58,34 @@ TEST_F(KolumnFönster, SparaSomTaBortOchStängningsrutan)
     EXPECT_EQ(f.combokolumner->count(), 0);
     EXPECT_EQ(läs_fil("Filmer/A/kolumnval.ini"), QByteArray());
     EXPECT_TRUE(app().del<Kolumnval>().urval[20]);
+}
+
+TEST_F(KolumnFönster, MisslyckadSparningVisasOchFönstretStårKvar)
+{
+    auto& f = app().del<frmsetup_kolumner>();
+    f.show();
+    svar().skriv(QStringLiteral("Smal"));
+    f.cmdkolumn_spara->click();
+    ASSERT_EQ(f.combokolumner->currentText(), "Smal");
+    // A folder where the file should be: every write of it fails.
+    QFile::remove(sökväg("Filmer/A/kolumnval.ini"));
+    QDir().mkpath(sökväg("Filmer/A/kolumnval.ini"));
+    svar().visade.clear();
+
+    f.cmdkolumn_spara1->click();
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().visade[0].text,
+              QStringLiteral("[75] - Fel vid åtkomst till sökväg/fil\n\n"
+                             "Kan inte skriva till fil. Kontrollera om filerna är skrivskyddade!\n\n"
+                             "Plats: Kolumner, spara kolumnval"));
+    EXPECT_EQ(svar().visade[0].titel, QStringLiteral("Felmeddelande"));
+
+    f.cmdstäng->click();
+    EXPECT_EQ(svar().visade.size(), 2);
+    EXPECT_TRUE(f.isVisible());
+
+    QDir(sökväg("Filmer/A/kolumnval.ini")).removeRecursively();
+    f.cmdstäng->click();
+    EXPECT_EQ(svar().visade.size(), 2);
+    EXPECT_FALSE(f.isVisible());
 }

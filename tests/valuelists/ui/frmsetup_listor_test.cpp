@@ -263,3 +263,29 @@ TEST_F(Listfonster, StängningViaNamnlistenKasserarÄndringar)
     EXPECT_FALSE(värdelistor().listor[0].innehåller_exakt(QStringLiteral("Osparad")));
     EXPECT_EQ(f().List1->currentRow(), 0);
 }
+
+// A list file or the sharing setting that cannot be written is reported, and the
+// window stays open with the lists; nothing is lost from the window.
+TEST_F(Listfonster, MisslyckadSparningVisasOchFönstretStårKvar)
+{
+    const struct { const char* mål; const char* plats; } fall[] = {
+        {"setup_farg.ini", "Plats: Listor, spara listor"},
+        {"setup_listor_allafilmlistor.ini", "Plats: Listor, spara delning"},
+    };
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.mål);
+        QFile::remove(sökväg(f.mål));
+        ASSERT_TRUE(QDir().mkpath(sökväg(f.mål)));  // a folder where the file should be
+        lägg_till(QStringLiteral("Ny kategori"));
+        svar().visade.clear();
+        this->f().Command1_Click();
+        ASSERT_EQ(svar().visade.size(), 1);
+        EXPECT_TRUE(svar().sista_text().endsWith(QString::fromUtf8(f.plats)));
+        EXPECT_TRUE(app().del<frmsetup_listor>().isVisible());
+        EXPECT_TRUE(lista(0).innehåller_exakt(QStringLiteral("Ny kategori")));
+        QDir(sökväg(f.mål)).removeRecursively();
+    }
+    this->f().Command1_Click();
+    EXPECT_FALSE(app().del<frmsetup_listor>().isVisible());
+    EXPECT_EQ(läs_fil("setup_listor_allafilmlistor.ini"), crlf({"\"1\""}));
+}
