@@ -36,7 +36,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <vector>
 
 namespace {
 
@@ -116,9 +115,10 @@ QStringList utan_citattecken(QStringList l)
     return l;
 }
 
-// setup.ini. The record keeps what the file cannot hold apart from it: numbers of
-// a single's precision, "picture frame below" as any number, texts with a double
-// quote. The first save normalises those; the second must write the same bytes.
+// setup.ini. The record can hold what the file does not keep: window measures
+// beyond the seven digits written, "picture frame below" as any number rather than
+// 0 or 1, texts with a double quote. The first save normalises those; the second
+// must write the same bytes.
 void setup_ini(const QByteArray& bytes)
 {
     const QString fil = app().programmapp + setupfil::k_filnamn;
