@@ -7,7 +7,7 @@
 #include "core/app.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 

@@ -1,4 +1,6 @@
 #include "app.h"
+#include "kommandon.h"
+#include "skrivbord.h"
 #include "platform/meddelanden.h"
 
 #include <QDir>
@@ -31,7 +33,11 @@ public:
 };
 } // namespace
 
-Applikation::Applikation() : m_meddelanden(std::make_unique<TystaMeddelanden>()) {}
+Applikation::Applikation()
+    : m_kommandon(std::make_unique<Kommandon>()), m_skrivbord(std::make_unique<Skrivbord>()),
+      m_meddelanden(std::make_unique<TystaMeddelanden>())
+{
+}
 
 Applikation::~Applikation() { stäng_alla(); }
 
@@ -46,6 +52,15 @@ ui::Meddelanden& Applikation::meddelanden() { return *m_meddelanden; }
 void Applikation::sätt_meddelanden(std::unique_ptr<ui::Meddelanden> m)
 {
     m_meddelanden = std::move(m);
+}
+
+Kommandon& Applikation::kommandon() { return *m_kommandon; }
+
+Skrivbord& Applikation::skrivbord() { return *m_skrivbord; }
+
+void Applikation::sätt_skrivbord(std::unique_ptr<Skrivbord> s)
+{
+    m_skrivbord = s ? std::move(s) : std::make_unique<Skrivbord>();
 }
 
 QString Applikation::standard_programmapp()

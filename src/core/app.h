@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace ui { class Meddelanden; }
+class Kommandon;
+class Skrivbord;
 
 class Applikation {
 public:
@@ -35,6 +37,14 @@ public:
     // Message and input boxes; the program installs real dialogs, tests a script.
     ui::Meddelanden& meddelanden();
     void sätt_meddelanden(std::unique_ptr<ui::Meddelanden> m);
+
+    // The registry of named commands: the calls from a part of the program up to
+    // a part built on it (core/kommandon.h). It outlives every part below.
+    Kommandon& kommandon();
+
+    // The desktop services plain logic uses (core/skrivbord.h).
+    Skrivbord& skrivbord();
+    void sätt_skrivbord(std::unique_ptr<Skrivbord> s);
 
     // Subsystem state and windows: one instance of each type, created at first
     // use with its default constructor and destroyed in reverse order of creation
@@ -68,6 +78,10 @@ public:
     static void ny_instans(const QString& programmapp);
 
 private:
+    // Declared before the parts, so that it is destroyed after them: a part may
+    // end its registrations as it goes.
+    std::unique_ptr<Kommandon> m_kommandon;
+    std::unique_ptr<Skrivbord> m_skrivbord;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_delar;
     std::unique_ptr<ui::Meddelanden> m_meddelanden;
 };

@@ -1,7 +1,8 @@
 #include "bildmapp.h"
 #include "app.h"
 #include "backup.h"
-#include "kopplingar.h"
+#include "filmlistor.h"
+#include "kommandon.h"
 #include "postfil.h"
 #include "platform/meddelanden.h"
 
@@ -117,16 +118,17 @@ QString personlistmapp(const QString& namn)
 
 QString aktuell_filmlista()
 {
-    if (auto& f = kopplingar().vald_filmlista)
-        return f();
+    if (const Filmlistor* m = app().finns<Filmlistor>())
+        return m->valt_namn();
     return sista_mappnamn(app().aktuell_filmlistmapp);
 }
 
 QString aktuell_personlista()
 {
-    if (auto& f = kopplingar().personfönstrets_personlista)
-        return f();
-    return QString();
+    // Without the person window there is no chosen person list.
+    if (!app().kommandon().finns(kommando::personfönstrets_personlista))
+        return QString();
+    return app().kommandon().kör(kommando::personfönstrets_personlista);
 }
 
 QString läs_egenskaper(const QString& listmapp)

@@ -3,7 +3,8 @@
 #include "app.h"
 #include "backup.h"
 #include "felruta.h"
-#include "kopplingar.h"
+#include "filmlistdata.h"
+#include "skrivbord.h"
 #include "postfil.h"
 #include "textfil.h"
 #include "volympost.h"
@@ -358,12 +359,8 @@ void radera()
             const QStringList filer = d.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
             if (allt.size() != filer.size() || !QFileInfo(mapp).isWritable() || !QFileInfo(filmermapp()).isWritable())
                 throw Fel(Fel::SokvagsAtkomst);
-            for (const QString& f : filer) {
-                if (kopplingar().radera_fil)
-                    kopplingar().radera_fil(mapp + f);
-                else if (!QFile::remove(mapp + f))
-                    throw Fel(Fel::SokvagsAtkomst);
-            }
+            for (const QString& f : filer)
+                app().skrivbord().radera_fil(mapp + f);
             if (!QDir(filmermapp()).rmdir(namn))
                 throw Fel(Fel::SokvagsAtkomst);
         } catch (const Fel& fel) {
@@ -501,8 +498,7 @@ void spara_textfil(const QStringList& titlar)
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QStringLiteral("Filmlista, spara textfil"));
         return;
     }
-    if (kopplingar().öppna_fil)
-        kopplingar().öppna_fil(fil);
+    app().skrivbord().öppna_fil(fil);
 }
 
 void fixa_gamla_listor()
@@ -543,13 +539,6 @@ void fixa_gamla_listor()
     Filmlistor& m = mängd();
     m.ladda_filmlistor();
     m.update_mainmeny();
-}
-
-void koppla()
-{
-    auto& k = kopplingar();
-    k.filmlistor = [] { return mängd().namn; };
-    k.vald_filmlista = [] { return mängd().valt_namn(); };
 }
 
 } // namespace filmlistor
@@ -609,8 +598,7 @@ void Filmlistor::ladda_filmlistor()
 
 void Filmlistor::update_mainmeny()
 {
-    if (kopplingar().visa_filmlistor)
-        kopplingar().visa_filmlistor(namn, index_för(filmlistor::aktuellt_namn()));
+    app().del<Filmlistdata>().visa_filmlistor(namn, index_för(filmlistor::aktuellt_namn()));
 }
 
 void Filmlistor::växla_filmlista()
@@ -621,29 +609,16 @@ void Filmlistor::växla_filmlista()
     const QString mapp = filmlistor::filmlistmapp(n);
     if (!filmlistor::är_filmlista(n))
         throw Fel(Fel::SokvagSaknas);
-    auto& k = kopplingar();
     if (mapp != app().aktuell_filmlistmapp) {
-        // The main window is pointed at the new folder first: when that fails,
-        // nothing has changed yet.
-        if (k.peka_fillista)
-            k.peka_fillista(mapp);
+        // The list of volume files is pointed at the new folder first: when that
+        // fails, nothing has changed yet.
+        Filmlistdata& d = app().del<Filmlistdata>();
+        d.peka_fillista(mapp);
         app().aktuell_filmlistmapp = mapp;
-        if (k.töm_urval)
-            k.töm_urval();
-        if (k.töm_huvudlistan)
-            k.töm_huvudlistan();
-        if (k.stäng_av_urval)
-            k.stäng_av_urval();
-        if (!(k.laddning_uppskjuten && k.laddning_uppskjuten()) && k.ladda_filmlista)
-            k.ladda_filmlista();
+        d.töm_urval();
+        d.stäng_av_urval();
+        d.meddela_filmlista_växlad(n);
     }
-    if (k.sätt_huvudrubrik)
-        k.sätt_huvudrubrik(n);
+    app().del<Filmlistdata>().meddela_filmlista_vald(n);
     update_mainmeny();
-}
-
-void Filmlistor::meddela_ändring()
-{
-    if (ändrad)
-        ändrad();
 }

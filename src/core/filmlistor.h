@@ -2,14 +2,19 @@
 // The film lists. Every subfolder of Filmer in the program folder is one film list,
 // named as its folder; one of them is current (app().aktuell_filmlistmapp). The set
 // of film lists below is the program's one register of them: windows with a
-// drop-down of film lists copy its names and its selected entry.
+// drop-down of film lists copy its names and its selected entry. A switch of film
+// list and the drop-downs' update are told through Filmlistdata's signals
+// (filmlista_vaxlad, filmlista_vald, filmlistmeny_andrad), which every window can
+// follow without creating the set.
 #include "fel.h"
+#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
-struct Filmlistor {
+class Filmlistor : public QObject {
+    Q_OBJECT
+public:
     Filmlistor();  // reads the set and selects the current film list (else the first)
 
     // The set, sorted alphabetically with letter case ignored, and its selected
@@ -29,20 +34,23 @@ struct Filmlistor {
 
     // Rebuilds the set from the folders; no entry is selected afterwards.
     void ladda_filmlistor();
-    // Mirrors the set into the main window's drop-down of film lists, which then
-    // selects the current film list.
+    // Tells the drop-downs of film lists to show the set with the current film
+    // list selected (Filmlistdata::filmlistmeny_andrad).
     void update_mainmeny();
-    // Makes the selected entry the current film list: points the main window at its
-    // folder, empties the selection, turns "Urval" off and reloads the main list
-    // (unless the start-up defers it), then sets the caption. Confirming the list
-    // that is already current only sets the caption again. Throws Fel (76 when the
-    // folder is missing or is a symbolic link) and changes nothing then.
+    // Makes the selected entry the current film list: points the list of volume
+    // files at its folder, empties the selection and turns "Urval" off, then
+    // tells the listeners (Filmlistdata::filmlista_vaxlad: the main list empties
+    // and reloads unless the start-up defers it). Every confirmation, also of the
+    // list that is already current, ends with Filmlistdata::filmlista_vald (the
+    // caption) and the drop-downs' update. Throws Fel (76 when the folder is
+    // missing or is a symbolic link) and changes nothing then.
     void växla_filmlista();
 
-    // Called whenever the set or its selection changes (the film list window
-    // follows it).
-    std::function<void()> ändrad;
-    void meddela_ändring();
+    void meddela_ändring() { Q_EMIT andrad(); }
+
+Q_SIGNALS:
+    // The set or its selected entry changed (the film list window follows it).
+    void andrad();
 };
 
 namespace filmlistor {
@@ -131,8 +139,5 @@ int sök_titel(const QStringList& titlar, const QString& text);
 void spara_textfil(const QStringList& titlar);
 // Converts the film lists of Listor.ini (earlier program versions).
 void fixa_gamla_listor();
-
-// Installs the film lists' hooks (filmlistor, vald_filmlista).
-void koppla();
 
 } // namespace filmlistor

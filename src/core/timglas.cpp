@@ -1,17 +1,13 @@
 #include "timglas.h"
-#include "kopplingar.h"
+#include "app.h"
+#include "skrivbord.h"
 
-Timglas::Timglas()
-{
-    if (kopplingar().timglas)
-        kopplingar().timglas(true);
-}
+Timglas::Timglas() { app().skrivbord().timglas(true); }
 
 void Timglas::släpp()
 {
     if (!m_på)
         return;
     m_på = false;
-    if (kopplingar().timglas)
-        kopplingar().timglas(false);
+    app().skrivbord().timglas(false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The hourglass pointer while a long step runs: shown from construction until
 // släpp() or the end of the scope. Plain code may use it; the pointer itself is
-// set through the hook `timglas`, which the windows install.
+// set through app().skrivbord() (core/skrivbord.h).
 class Timglas {
 public:
     Timglas();

@@ -5,5 +5,6 @@ class QApplication;
 
 int starta_programmet(QApplication& program);
 
-// Installs the hooks every part of the program provides.
+// Sets the desktop services and registers the commands every part of the
+// program provides (core/kommandon.h).
 void koppla_alla();

@@ -1,6 +1,7 @@
 #include "hjalpvisare.h"
 #include "core/textfil.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace hjalp {
 
@@ -127,6 +129,52 @@ void Hjalpvisare::sätt_mapp(const QString& mapp)
     m_text->setSearchPaths({mapp});
 }
 
+void Hjalpvisare::visa_fönster()
+{
+    följ_modalt_fönster();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Hjalpvisare::följ_modalt_fönster()
+{
+    QWidget* modalt = QApplication::activeModalWidget();
+    if (modalt == this)
+        modalt = nullptr;
+    if (m_modalt != modalt) {
+        if (m_modalt)
+            m_modalt->removeEventFilter(this);
+        m_modalt = modalt;
+        if (m_modalt)
+            m_modalt->installEventFilter(this);
+    }
+    // A window that stands over the modal dialog is not blocked by it. The link
+    // is only between the two windows: the dialog does not own the viewer.
+    if (!windowHandle())
+        create();
+    QWindow* över = modalt ? modalt->window()->windowHandle() : nullptr;
+    if (windowHandle() && windowHandle()->transientParent() != över)
+        windowHandle()->setTransientParent(över);
+}
+
+bool Hjalpvisare::eventFilter(QObject* o, QEvent* e)
+{
+    // When the dialog closes the viewer goes with the dialog under it, if any.
+    if (o == m_modalt && e->type() == QEvent::Hide)
+        följ_modalt_fönster();
+    return QDialog::eventFilter(o, e);
+}
+
+void Hjalpvisare::töm_sökord()
+{
+    if (m_sök->text().isEmpty())
+        return;
+    const QSignalBlocker tyst(m_sök);
+    m_sök->clear();
+    fyll_lista();
+}
+
 void Hjalpvisare::visa(Flik flik)
 {
     m_flik = flik;
@@ -176,6 +224,8 @@ void Hjalpvisare::visa_ämne(const QString& nyckel)
     }
     if (m_flik == Flik::Innehåll)
         fyll_lista();
+    else
+        töm_sökord();
     m_ämne = QFileInfo(sida).completeBaseName();
     m_text->setSource(QUrl::fromLocalFile(sida));
 }

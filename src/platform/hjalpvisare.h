@@ -3,6 +3,7 @@
 // ("<keyword>.html"), with a contents page (index.html), an index of all
 // keywords and a search over the pages' text.
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,13 @@ public:
     void visa_ämne(const QString& nyckelord);
     void visa(Flik flik);
 
+    // Shows the viewer and brings it to the front. While a modal dialog is open
+    // the viewer is its companion window, so that it takes clicks and keys
+    // without the dialog being closed first.
+    void visa_fönster();
+    // The index and search pages start without the previous word.
+    void töm_sökord();
+
     QString visat_ämne() const { return m_ämne; }
     QTextBrowser* text() const { return m_text; }
     QListWidget* lista() const { return m_lista; }
@@ -52,9 +60,14 @@ Q_SIGNALS:
     // A link that is no page of the help, for the program's safe open.
     void extern_lank(const QString& adress);
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void fyll_lista();
     void lista_vald();
+    // Makes the viewer a companion of the topmost modal dialog, or of none.
+    void följ_modalt_fönster();
 
     QString m_mapp;
     QString m_ämne;
@@ -62,4 +75,5 @@ private:
     QLineEdit* m_sök;
     QListWidget* m_lista;
     QTextBrowser* m_text;
+    QPointer<QWidget> m_modalt;  // the dialog the viewer is a companion of
 };

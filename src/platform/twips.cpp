@@ -22,7 +22,11 @@ double från_pixlar(int px) { return px * twips_per_pixel(); }
 
 QRect rektangel(double vänster, double topp, double bredd, double höjd)
 {
-    return QRect(till_pixlar(vänster), till_pixlar(topp), std::max(0, till_pixlar(bredd)), std::max(0, till_pixlar(höjd)));
+    // The edges are rounded, not the sizes, so that controls placed edge to edge
+    // in twips neither overlap nor leave a gap in pixels.
+    const int x = till_pixlar(vänster), y = till_pixlar(topp);
+    const int h = till_pixlar(vänster + std::max(0.0, bredd)), b = till_pixlar(topp + std::max(0.0, höjd));
+    return QRect(x, y, std::max(0, h - x), std::max(0, b - y));
 }
 
 } // namespace twips

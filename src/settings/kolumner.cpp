@@ -4,7 +4,6 @@
 #include "core/app.h"
 #include "core/backup.h"
 #include "core/felruta.h"
-#include "core/kopplingar.h"
 #include "core/text.h"
 #include "core/textfil.h"
 #include "platform/meddelanden.h"
@@ -65,11 +64,7 @@ bool är_sanning(const QString& del, bool* värde)
     return false;
 }
 
-void meddela_huvudfönstret(const Kolumnval& k)
-{
-    if (kopplingar().update_mainlista)
-        kopplingar().update_mainlista(k.namn, k.valt);
-}
+void meddela_huvudfönstret(Kolumnval& k) { k.meddela_förinställningar(); }
 
 void sortera(QStringList& namn) { namn.sort(Qt::CaseInsensitive); }
 

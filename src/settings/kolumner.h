@@ -8,6 +8,7 @@
 // QHeaderView is in settings/ui/kolumnvy.h.
 #include "kolumntitlar.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -40,7 +41,9 @@ Listläge aktuellt_listläge();
 // The column state of the current film list, reached by app().del<Kolumnval>().
 // The column window shows and edits it; the main list's preset drop-down mirrors
 // `namn` and `valt`.
-struct Kolumnval {
+class Kolumnval : public QObject {
+    Q_OBJECT
+public:
     Kolumnval();
 
     // The live column choice (the ticks of the column window).
@@ -61,6 +64,14 @@ struct Kolumnval {
 
     // The chosen preset's name, or empty.
     QString valt_namn() const { return valt >= 0 && valt < namn.size() ? namn[valt] : QString(); }
+
+    // Tells the preset drop-downs that `namn` or `valt` changed.
+    void meddela_förinställningar() { Q_EMIT forinstallningar_andrade(namn, valt); }
+
+Q_SIGNALS:
+    // The preset names or the chosen entry changed; the main window's drop-down
+    // of presets mirrors them (without choosing a preset itself).
+    void forinstallningar_andrade(const QStringList& namn, int valt);
 };
 
 namespace Module2 {

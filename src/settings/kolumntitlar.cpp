@@ -1,5 +1,6 @@
 #include "kolumntitlar.h"
-#include "core/kopplingar.h"
+#include "core/app.h"
+#include "core/kommandon.h"
 
 #include <QHash>
 
@@ -30,8 +31,9 @@ QString standard_datafältstitel(int nr)
 
 QString datafältstitel(int nr)
 {
-    if (kopplingar().fälttitel)
-        return kopplingar().fälttitel(nr);
+    Kommandon& k = app().kommandon();
+    if (k.finns(kommando::fälttitel))
+        return k.kör(kommando::fälttitel, nr);
     return standard_datafältstitel(nr);
 }
 

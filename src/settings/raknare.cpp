@@ -2,7 +2,7 @@
 #include "core/timglas.h"
 
 #include "core/app.h"
-#include "core/kopplingar.h"
+#include "core/filmlistdata.h"
 #include "core/postfil.h"
 #include "core/volympost.h"
 
@@ -11,19 +11,11 @@
 
 namespace {
 
-bool urval_på() { return kopplingar().urval_visas && kopplingar().urval_visas(); }
+Filmlistdata& data() { return app().del<Filmlistdata>(); }
 
-QStringList volymfilerna()
-{
-    if (kopplingar().volymfiler)
-        return kopplingar().volymfiler();
-    QStringList filer;
-    const QDir mapp(app().aktuell_filmlistmapp);
-    for (const QString& namn : mapp.entryList(QDir::Files, QDir::Name))
-        if (namn.endsWith(QStringLiteral(".flm"), Qt::CaseInsensitive))
-            filer << namn;
-    return filer;
-}
+bool urval_på() { return data().urval_på(); }
+
+QStringList volymfilerna() { return data().volymfiler(); }
 
 // The film count of a volume file of the current format, or -1.
 int filmantal(const QString& sökväg)
@@ -71,7 +63,7 @@ Volymräkning räkna_volymer_och_filmer()
     Timglas timglas;
     const bool urval_vid_start = urval_på();
     const QStringList poster = urval_vid_start
-        ? (kopplingar().urvalsrader ? kopplingar().urvalsrader() : QStringList())
+        ? data().fillista_urval
         : volymfilerna();
     Volymräkning r;
     for (const QString& post : poster) {
@@ -88,8 +80,7 @@ Volymräkning räkna_volymer_och_filmer()
         r.volymer += 1;
         r.filmer += urval ? valda_filmer(post, n) : n;
     }
-    if (kopplingar().visa_antal)
-        kopplingar().visa_antal(QString::number(r.volymer), QString::number(r.filmer), antalstext(r, urval_på()));
+    data().sätt_antal(r.volymer, r.filmer, antalstext(r, urval_på()));
     return r;
 }
 

@@ -18,13 +18,14 @@ QString antalstext(const Volymräkning& r, bool urval);
 // twenty "9", else the "1" flags of slots 1 to filmantal.
 qint32 valda_filmer(const QString& urvalsrad, int filmantal);
 
-// Counts the volume files of the current film list (the main window's volume-file
-// list, or the *.flm files of aktuell_filmlistmapp) or, while the main list shows
+// Counts the volume files of the current film list (Filmlistdata::volymfiler(),
+// listed anew) or, while the main list shows
 // the selection, the volumes of the selection, reading only the first four values
 // of each file. Files that are missing, unreadable or of another format count for
 // nothing. Yields to events before each file and stops at the cancel flag
-// app().avbryt_begärt, resetting it. Writes the counts through the main window's
-// count labels and returns them. The shared volume record is not touched.
+// app().avbryt_begärt, resetting it. Writes the counts into Filmlistdata
+// (sätt_antal: both labels, the count line and the signals) and returns them. The
+// shared volume record is not touched.
 Volymräkning räkna_volymer_och_filmer();
 
 } // namespace Module2

@@ -3,7 +3,6 @@
 #include "core/app.h"
 #include "core/backup.h"
 #include "core/fel.h"
-#include "core/kopplingar.h"
 #include "core/postfil.h"
 #include "core/text.h"
 #include "core/textfil.h"
@@ -112,27 +111,18 @@ qint16 flaggvärde(const QString& bit)
 
 } // namespace
 
-Datafält::Datafält() : m_post(datafältspost::standard()) {}
+Datafalt::Datafalt() : m_post(datafältspost::standard()) {}
 
-void Datafält::meddela(Datafältändring slag, int nr)
+void Datafalt::meddela(Datafältändring slag, int nr)
 {
-    Kopplingar& k = kopplingar();
     switch (slag) {
-    case Datafältändring::Titel:
-        if (k.datafält_titel_ändrad) k.datafält_titel_ändrad(nr);
-        break;
-    case Datafältändring::Fältflagga:
-        if (k.datafält_fältflagga_ändrad) k.datafält_fältflagga_ändrad(nr);
-        break;
-    case Datafältändring::Elementflagga:
-        if (k.datafält_elementflagga_ändrad) k.datafält_elementflagga_ändrad(nr);
-        break;
+    case Datafältändring::Titel: Q_EMIT titel_andrad(nr); break;
+    case Datafältändring::Fältflagga: Q_EMIT faltflagga_andrad(nr); break;
+    case Datafältändring::Elementflagga: Q_EMIT elementflagga_andrad(nr); break;
     }
-    if (fönster)
-        fönster(slag, nr);
 }
 
-QString Datafält::sätt_titel(int n, const QString& text)
+QString Datafalt::sätt_titel(int n, const QString& text)
 {
     const QString ny = renad_titel(text);
     QString& t = m_post.fälttitlar.at(n);
@@ -143,7 +133,7 @@ QString Datafält::sätt_titel(int n, const QString& text)
     return t;
 }
 
-qint16 Datafält::sätt_fältflagga(int k, qint16 värde)
+qint16 Datafalt::sätt_fältflagga(int k, qint16 värde)
 {
     qint16& f = m_post.fältsynlighet.at(k);
     if (f != värde) {
@@ -153,7 +143,7 @@ qint16 Datafält::sätt_fältflagga(int k, qint16 värde)
     return f;
 }
 
-qint16 Datafält::sätt_elementflagga(int k, qint16 värde)
+qint16 Datafalt::sätt_elementflagga(int k, qint16 värde)
 {
     qint16& f = m_post.elementsynlighet.at(k);
     if (f == värde)
@@ -176,7 +166,7 @@ qint16 Datafält::sätt_elementflagga(int k, qint16 värde)
     return f;
 }
 
-void Datafält::återställ()
+void Datafalt::återställ()
 {
     for (int n = 0; n < k_antal_fälttitlar; ++n)
         sätt_titel(n, standardtitlar()[n]);
@@ -186,7 +176,7 @@ void Datafält::återställ()
         sätt_elementflagga(k, 1);
 }
 
-void Datafält::ladda()
+void Datafalt::ladda()
 {
     if (!på) {
         återställ();
@@ -230,7 +220,7 @@ void Datafält::ladda()
     }
 }
 
-void Datafält::spara() const
+void Datafalt::spara() const
 {
     const QString sökväg = app().aktuell_filmlistmapp + k_datafältfil;
     textfil::skriv_rader(sökväg, datafält_rader(m_post));
@@ -239,12 +229,12 @@ void Datafält::spara() const
 
 const QString& fälttitel(int datafältsnummer)
 {
-    return app().del<Datafält>().titel(datafältsnummer);
+    return app().del<Datafalt>().titel(datafältsnummer);
 }
 
 namespace valuelists {
 void ladda_datafält()
 {
-    app().del<Datafält>().ladda();
+    app().del<Datafalt>().ladda();
 }
 } // namespace valuelists

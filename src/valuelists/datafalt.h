@@ -6,9 +6,11 @@
 //
 // Every part of the program that names a data field reads the title by number:
 //     fälttitel(20)            -> "Kategori" unless the user renamed it
-// The settings live in one application-owned store, app().del<Datafält>(); the
-// data-field window edits it, and every change is carried at once to the editor
-// and the main window through the hooks datafält_*_ändrad of kopplingar.h.
+// The settings live in one application-owned store, app().del<Datafalt>(); the
+// data-field window edits it, and every change is told at once through the
+// store's signals to every window that shows a title or a flag (the data-field
+// window, the main list's headers, the editor).
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -51,9 +53,10 @@ QStringList datafält_rader(const datafältspost& post);
 enum class Datafältändring { Titel, Fältflagga, Elementflagga };
 
 // The store: the data-field settings in effect. Created with the defaults.
-class Datafält {
+class Datafalt : public QObject {
+    Q_OBJECT
 public:
-    Datafält();
+    Datafalt();
 
     const datafältspost& post() const { return m_post; }
     const QString& titel(int n) const { return m_post.fälttitlar.at(n); }
@@ -89,8 +92,18 @@ public:
     // never saved. The editor toggles it and calls ladda().
     bool på = true;
 
-    // The data-field window follows the store through this (set while it exists).
-    std::function<void(Datafältändring, int)> fönster;
+    // The data-field window closed (saved or not): redigering_klar().
+    void meddela_redigering_klar() { Q_EMIT redigering_klar(); }
+
+Q_SIGNALS:
+    // The data-field window closed; lists built from the titles (the main
+    // list's sort drop-down) are refilled.
+    void redigering_klar();
+    // A title (by datafältsnummer), a field flag or an element flag (by number)
+    // changed.
+    void titel_andrad(int nr);
+    void faltflagga_andrad(int nr);
+    void elementflagga_andrad(int nr);
 
 private:
     void meddela(Datafältändring slag, int nr);

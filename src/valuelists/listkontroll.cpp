@@ -2,7 +2,7 @@
 
 #include "core/app.h"
 #include "core/fel.h"
-#include "core/kopplingar.h"
+#include "core/filmlistdata.h"
 #include "core/postfil.h"
 #include "core/text.h"
 #include "core/textfil.h"
@@ -49,13 +49,7 @@ bool lika_utan_skiftläge(const QString& a, const QString& b) { return a.toLower
 
 } // namespace
 
-QStringList volymfiler()
-{
-    if (kopplingar().volymfiler)
-        return kopplingar().volymfiler();
-    QDir mapp(app().aktuell_filmlistmapp);
-    return mapp.entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name);
-}
+QStringList volymfiler() { return app().del<Filmlistdata>().volymfiler(); }
 
 Skanning skanna_data(int k, const std::function<void(const QString&)>& ge, const Framsteg& framsteg)
 {

@@ -3,7 +3,6 @@
 #include "core/app.h"
 #include "core/backup.h"
 #include "core/felruta.h"
-#include "core/kopplingar.h"
 #include "core/postfil.h"
 #include "core/textfil.h"
 #include "datafalt.h"
@@ -36,11 +35,7 @@ const QCollator& kollator()
     return k;
 }
 
-void uppdatera_editorn()
-{
-    if (kopplingar().update_kategorier)
-        kopplingar().update_kategorier();
-}
+void uppdatera_editorn() { app().del<Vardelistor>().meddela_ändring(); }
 
 } // namespace
 
@@ -97,9 +92,9 @@ void värdelista::sätt(const QStringList& värden)
         lägg_till(v);
 }
 
-Värdelistor& värdelistor()
+Vardelistor& värdelistor()
 {
-    Värdelistor& v = app().del<Värdelistor>();
+    Vardelistor& v = app().del<Vardelistor>();
     if (!v.skapad)
         valuelists::skapa();
     return v;
@@ -109,7 +104,7 @@ namespace valuelists {
 
 namespace {
 
-Värdelistor& förrådet() { return app().del<Värdelistor>(); }
+Vardelistor& förrådet() { return app().del<Vardelistor>(); }
 
 // Reads one list file into list n. A missing file or another marker leaves the
 // list alone; a file that cannot be read is reported and the list keeps its own
@@ -312,7 +307,7 @@ bool läs_delningsinställning()
 
 void skapa()
 {
-    Värdelistor& v = förrådet();
+    Vardelistor& v = förrådet();
     v.skapad = true;
     for (auto& l : v.listor)
         l.töm();
@@ -330,7 +325,7 @@ void skapa()
 
 bool ok_spara()
 {
-    Värdelistor& v = förrådet();
+    Vardelistor& v = förrådet();
     kategori_sätt_standard();
     const bool sparade = save_listor();
     const QString gammal = app().programmapp + k_gammal_listfil;
@@ -359,7 +354,7 @@ namespace Module2 {
 
 void ladda_filmlistans_listor()
 {
-    Värdelistor& v = app().del<Värdelistor>();
+    Vardelistor& v = app().del<Vardelistor>();
     if (!v.skapad) {
         valuelists::skapa();  // the first use loads everything, the film list's own lists included
         return;

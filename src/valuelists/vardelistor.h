@@ -15,6 +15,7 @@
 // the lists are kept per film list and does nothing when they are shared.
 #include "core/fel.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -57,7 +58,9 @@ private:
     QStringList m_värden;
 };
 
-struct Värdelistor {
+class Vardelistor : public QObject {
+    Q_OBJECT
+public:
     std::array<värdelista, k_antal_värdelistor> listor;
     // On: one set of files in the program folder serves every film list. Off: each
     // film list keeps its own files. The window's check box "Använd samma listor
@@ -66,10 +69,17 @@ struct Värdelistor {
     // The store has been loaded from the files (set by skapa(); cleared when the
     // window is closed through its title bar, so the next use loads again).
     bool skapad = false;
+
+    void meddela_ändring() { Q_EMIT listor_andrade(); }
+
+Q_SIGNALS:
+    // The lists were loaded or saved anew: the editor's list-backed drop-down
+    // fields refill themselves.
+    void listor_andrade();
 };
 
 // The store, loaded from the files at its first use.
-Värdelistor& värdelistor();
+Vardelistor& värdelistor();
 
 namespace valuelists {
 

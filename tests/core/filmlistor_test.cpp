@@ -1,5 +1,6 @@
 #include "core/filmlistor.h"
-#include "core/kopplingar.h"
+#include "core/filmlistdata.h"
+#include "core/skrivbord.h"
 #include "core/volympost.h"
 #include "testmiljo.h"
 
@@ -10,6 +11,17 @@
 using ui::Ikon;
 using ui::Svar;
 
+// Records what plain logic asks of the desktop.
+class LoggandeSkrivbord : public Skrivbord {
+public:
+    explicit LoggandeSkrivbord(QStringList& logg, QString programmapp) : m_logg(logg), m_programmapp(std::move(programmapp)) {}
+    void öppna_fil(const QString& a) override { m_logg << QStringLiteral("öppna ") + a.mid(m_programmapp.size()); }
+
+private:
+    QStringList& m_logg;
+    QString m_programmapp;
+};
+
 class Filmlistor_ : public Testmiljo {
 protected:
     void SetUp() override
@@ -18,16 +30,20 @@ protected:
         for (const char* n : {"Standard", "Barn", "annat", "Zebra"})
             QDir().mkpath(sökväg(QStringLiteral("Filmer/") + QString::fromUtf8(n)));
         app().aktuell_filmlistmapp = sökväg("Filmer/Standard/");
-        auto& k = kopplingar();
-        k.visa_filmlistor = [this](const QStringList& n, int i) { meny = n; menyval = i; };
-        k.peka_fillista = [this](const QString& m) { logg << QStringLiteral("peka ") + m.mid(m_programmapp.size()); };
-        k.töm_urval = [this] { logg << QStringLiteral("töm urval"); };
-        k.töm_huvudlistan = [this] { logg << QStringLiteral("töm rader"); };
-        k.stäng_av_urval = [this] { logg << QStringLiteral("urval av"); };
-        k.ladda_filmlista = [this] { logg << QStringLiteral("ladda"); };
-        k.sätt_huvudrubrik = [this](const QString& n) { logg << QStringLiteral("rubrik ") + n; };
-        k.laddning_uppskjuten = [this] { return uppskjuten; };
-        k.öppna_fil = [this](const QString& a) { logg << QStringLiteral("öppna ") + a.mid(m_programmapp.size()); };
+        app().sätt_skrivbord(std::make_unique<LoggandeSkrivbord>(logg, m_programmapp));
+        // The signals a switch gives, with the shared state as the listeners see it.
+        Filmlistdata& d = app().del<Filmlistdata>();
+        QObject::connect(&d, &Filmlistdata::filmlistmeny_andrad, [this](const QStringList& n, int i) {
+            meny = n;
+            menyval = i;
+        });
+        QObject::connect(&d, &Filmlistdata::filmlista_vaxlad, [this, &d](const QString& n) {
+            logg << QStringLiteral("växlad %1: %2 urval %3 %4")
+                        .arg(n, d.fillista.mapp.mid(m_programmapp.size()))
+                        .arg(d.fillista_urval.size())
+                        .arg(d.chkurval);
+        });
+        QObject::connect(&d, &Filmlistdata::filmlista_vald, [this](const QString& n) { logg << QStringLiteral("rubrik ") + n; });
     }
     Filmlistor& m() { return filmlistor::mängd(); }
     void välj(const char* namn) { m().välj(m().index_för(QString::fromUtf8(namn))); }
@@ -37,7 +53,6 @@ protected:
     QStringList meny;
     int menyval = -2;
     QStringList logg;
-    bool uppskjuten = false;
 };
 
 TEST_F(Filmlistor_, MängdenSorterasUtanHänsynTillVersaler)
@@ -60,10 +75,15 @@ TEST_F(Filmlistor_, MängdenSorterasUtanHänsynTillVersaler)
 
 TEST_F(Filmlistor_, VäxlingTillEnAnnanLista)
 {
+    // The listeners of the switch find the volume files pointed at the new list
+    // and the selection empty and off.
+    Filmlistdata& d = app().del<Filmlistdata>();
+    d.fillista_urval = {"0001" + QString(20, u'9')};
+    d.chkurval = 1;
     välj("Barn");
     m().växla_filmlista();
     EXPECT_EQ(aktuell(), QStringLiteral("Filmer/Barn/"));
-    EXPECT_EQ(logg, (QStringList{"peka Filmer/Barn/", "töm urval", "töm rader", "urval av", "ladda", "rubrik Barn"}));
+    EXPECT_EQ(logg, (QStringList{"växlad Barn: Filmer/Barn/ urval 0 0", "rubrik Barn"}));
     EXPECT_EQ(meny, m().namn);
     EXPECT_EQ(menyval, 1);
 
@@ -72,13 +92,6 @@ TEST_F(Filmlistor_, VäxlingTillEnAnnanLista)
     logg.clear();
     m().växla_filmlista();
     EXPECT_EQ(logg, QStringList{"rubrik Barn"});
-
-    // While the start-up defers loading, the switch changes folder and caption only.
-    logg.clear();
-    uppskjuten = true;
-    välj("Zebra");
-    m().växla_filmlista();
-    EXPECT_EQ(logg, (QStringList{"peka Filmer/Zebra/", "töm urval", "töm rader", "urval av", "rubrik Zebra"}));
 }
 
 TEST_F(Filmlistor_, MisslyckadVäxlingBehållerAktuellLista)

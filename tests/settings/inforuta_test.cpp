@@ -1,4 +1,4 @@
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
 #include "settings/inforuta.h"
 #include "testmiljo.h"
 
@@ -176,7 +176,8 @@ TEST_F(Inforutan, EtiketterFöljerDatafältstitlarna)
 {
     EXPECT_EQ(Module2::filmuppgift_vid_start(4), "År");
     EXPECT_EQ(Module2::filmuppgift_etikett(4), "Produktionsår");
-    kopplingar().fälttitel = [](int n) { return n == 22 ? QStringLiteral("Stjärnor") : QStringLiteral("X"); };
+    app().kommandon().registrera(kommando::fälttitel,
+                                 [](int n) { return n == 22 ? QStringLiteral("Stjärnor") : QStringLiteral("X"); });
     EXPECT_EQ(Module2::filmuppgift_etikett(8), "Stjärnor");
     EXPECT_EQ(Module2::volymuppgift_etikett(2), "Totaltid");
     EXPECT_EQ(Module2::volymuppgift_etikett(4), "Utlånad");

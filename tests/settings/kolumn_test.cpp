@@ -1,4 +1,4 @@
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
 #include "settings/kolumner.h"
 #include "testmiljo.h"
 
@@ -34,7 +34,7 @@ TEST_F(Kolumner, RubrikerPerListläge)
 
     // The user's titles are read at the moment the headers are built; fixed
     // headers never change.
-    kopplingar().fälttitel = [](int n) { return QStringLiteral("T%1").arg(n); };
+    app().kommandon().registrera(kommando::fälttitel, [](int n) { return QStringLiteral("T%1").arg(n); });
     const QStringList egna = Module2::kolumnrubriker(Listläge::Detaljerad);
     EXPECT_EQ(egna[3], "T34");
     EXPECT_EQ(egna[21], "T10");
@@ -155,10 +155,8 @@ TEST_F(Kolumner, UtanFilBehållsValetOchIngetSparas)
 TEST_F(Kolumner, SparaSomOchTaBort)
 {
     QStringList mottaget;
-    kopplingar().update_mainlista = [&](const QStringList& namn, int valt) {
-        mottaget = namn;
-        Q_UNUSED(valt);
-    };
+    QObject::connect(&app().del<Kolumnval>(), &Kolumnval::forinstallningar_andrade,
+                     [&](const QStringList& namn, int) { mottaget = namn; });
 
     auto& s = tillstånd();
     s.urval[3] = false;

@@ -1,9 +1,12 @@
-#include "core/kopplingar.h"
+#include "core/filmlistdata.h"
 #include "core/volympost.h"
 #include "settings/raknare.h"
 #include "testmiljo.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QEvent>
 
 class Räknare : public Testmiljo {
 protected:
@@ -12,14 +15,21 @@ protected:
         Testmiljo::SetUp();
         QDir().mkpath(sökväg("Filmer/A"));
         app().aktuell_filmlistmapp = sökväg("Filmer/A/");
-        kopplingar().urval_visas = [this] { return urval; };
-        kopplingar().urvalsrader = [this] { return rader; };
-        kopplingar().visa_antal = [this](const QString& v, const QString& f, const QString& t) {
-            volymer = v;
-            filmer = f;
-            text = t;
-        };
     }
+    // Counts and reads back what the counter wrote into the shared state.
+    Volymräkning räkna()
+    {
+        Filmlistdata& d = data();
+        d.chkurval = urval ? 1 : 0;
+        d.fillista_urval = rader;
+        const Volymräkning r = Module2::räkna_volymer_och_filmer();
+        volymer = QString::number(d.lblantalkassett);
+        filmer = QString::number(d.lblantalfilm);
+        text = d.lblfilmlistainfo;
+        return r;
+    }
+    Filmlistdata& data() { return app().del<Filmlistdata>(); }
+
     void volym(int nr, int filmantal)
     {
         volympost v;
@@ -36,7 +46,7 @@ protected:
 
 TEST_F(Räknare, HelaFilmlistan)
 {
-    Module2::räkna_volymer_och_filmer();
+    räkna();
     EXPECT_EQ(text, "0 volymer med totalt 0 filmer.");
     EXPECT_EQ(volymer, "0");
 
@@ -45,7 +55,7 @@ TEST_F(Räknare, HelaFilmlistan)
     volym(5, 0);
     skriv_fil("Filmer/A/0003.flm", crlf({"\"Kinovalvet500\"", "\"x\""}));  // older format
     skriv_fil("Filmer/A/0004.flm", crlf({"\"Kinovalvet600\""}));           // cut short
-    const Volymräkning r = Module2::räkna_volymer_och_filmer();
+    const Volymräkning r = räkna();
     EXPECT_EQ(r.volymer, 3);
     EXPECT_EQ(r.filmer, 23);
     EXPECT_EQ(volymer, "3");
@@ -59,7 +69,7 @@ TEST_F(Räknare, Urvalet)
     volym(2, 4);
     volym(3, 2);
     urval = true;
-    Module2::räkna_volymer_och_filmer();
+    räkna();
     EXPECT_EQ(text, "Sökning: 0 volymer med 0 filmer.");
 
     rader = {
@@ -68,7 +78,7 @@ TEST_F(Räknare, Urvalet)
         "0003" + QStringLiteral("11111111111111111111"),  // flags beyond the film count: 2
         "0009" + QString(20, u'9'),                  // missing file
     };
-    const Volymräkning r = Module2::räkna_volymer_och_filmer();
+    const Volymräkning r = räkna();
     EXPECT_EQ(r.volymer, 3);
     EXPECT_EQ(r.filmer, 9);
     EXPECT_EQ(text, "Sökning: 3 volymer med 9 filmer.");
@@ -77,14 +87,15 @@ TEST_F(Räknare, Urvalet)
 
 TEST_F(Räknare, RäknarÖver32767FilmerOchRörInteVolymposten)
 {
-    for (int nr = 1; nr <= 3; ++nr)
-        volym(nr, 20);
-    QStringList filer;
-    for (int i = 0; i < 1700; ++i)
-        filer << volymfilnamn(1 + i % 3);
-    kopplingar().volymfiler = [&] { return filer; };
+    volym(1, 20);
+    const QByteArray innehåll = läs_fil("Filmer/A/0001.flm");
+    for (int nr = 2; nr <= 1700; ++nr) {
+        QFile fil(sökväg("Filmer/A/" + volymfilnamn(nr)));
+        ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+        fil.write(innehåll);
+    }
     app().aktuell_volympost.arkivnr = "oförändrad";
-    const Volymräkning r = Module2::räkna_volymer_och_filmer();
+    const Volymräkning r = räkna();
     EXPECT_EQ(r.volymer, 1700);
     EXPECT_EQ(r.filmer, 34000);
     EXPECT_EQ(filmer, "34000");
@@ -95,20 +106,23 @@ TEST_F(Räknare, AvbrytSparasOchÅterställs)
 {
     for (int nr = 1; nr <= 5; ++nr)
         volym(nr, 1);
-    int anrop = 0;
-    kopplingar().volymfiler = [&] {
-        QStringList f;
-        for (int nr = 1; nr <= 5; ++nr)
-            f << volymfilnamn(nr);
-        return f;
-    };
-    // The cancel flag is set while the third file is being counted (checked before the next).
-    kopplingar().urval_visas = [&] {
-        if (++anrop == 4)
-            app().avbryt_begärt = true;
-        return false;
-    };
-    const Volymräkning r = Module2::räkna_volymer_och_filmer();
+    // The cancel flag is set by an event the counter handles when it yields
+    // before the fourth file; each event posts the next, handled at the next yield.
+    struct Avbrytare : QObject {
+        int n = 0;
+        bool event(QEvent* e) override
+        {
+            if (e->type() != QEvent::User)
+                return QObject::event(e);
+            if (++n == 4)
+                app().avbryt_begärt = true;
+            else
+                QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+            return true;
+        }
+    } avbrytare;
+    QCoreApplication::postEvent(&avbrytare, new QEvent(QEvent::User));
+    const Volymräkning r = räkna();
     EXPECT_EQ(r.volymer, 3);
     EXPECT_EQ(text, "3 volymer med totalt 3 filmer.");
     EXPECT_FALSE(app().avbryt_begärt);

@@ -1,4 +1,3 @@
-#include "core/kopplingar.h"
 #include "core/textfil.h"
 #include "testmiljo.h"
 #include "valuelists/datafalt.h"
@@ -12,11 +11,11 @@ protected:
         Testmiljo::SetUp();
         app().aktuell_filmlistmapp = sökväg("Filmer/Standard/");
         QDir().mkpath(app().aktuell_filmlistmapp);
-        kopplingar().datafält_titel_ändrad = [this](int n) { titlar << n; };
-        kopplingar().datafält_fältflagga_ändrad = [this](int k) { fält << k; };
-        kopplingar().datafält_elementflagga_ändrad = [this](int k) { element << k; };
+        QObject::connect(&d(), &Datafalt::titel_andrad, [this](int n) { titlar << n; });
+        QObject::connect(&d(), &Datafalt::faltflagga_andrad, [this](int k) { fält << k; });
+        QObject::connect(&d(), &Datafalt::elementflagga_andrad, [this](int k) { element << k; });
     }
-    Datafält& d() { return app().del<Datafält>(); }
+    Datafalt& d() { return app().del<Datafalt>(); }
     void skriv_inställning(const QByteArray& rad2, const QByteArray& rad3, const QByteArray& rad4,
                            const QByteArray& märke = "500")
     {

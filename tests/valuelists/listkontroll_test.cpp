@@ -13,7 +13,7 @@ protected:
         Testmiljo::SetUp();
         app().aktuell_filmlistmapp = sökväg("Filmer/Standard/");
         QDir().mkpath(app().aktuell_filmlistmapp);
-        auto& v = app().del<Värdelistor>();
+        auto& v = app().del<Vardelistor>();
         v.skapad = true;
         v.allalistor = true;
         kategorier = sökväg("setup_filmkategorier.ini");
@@ -109,7 +109,7 @@ TEST_F(Listkontroll, FiloperationerSkriverHelaFilerMedRenaVärden)
 
 TEST_F(Listkontroll, EditornsÄndringarNårListfilen)
 {
-    auto& kat = app().del<Värdelistor>().listor[0];
+    auto& kat = app().del<Vardelistor>().listor[0];
     kat.sätt({QStringLiteral("Drama")});
     // No file yet: it is written whole, marker first, so it can be read back.
     valuelists::lägg_till_från_editorn(0, QStringLiteral("Action \"B\""));

@@ -1,4 +1,3 @@
-#include "core/kopplingar.h"
 #include "testmiljo.h"
 #include "valuelists/datafalt.h"
 #include "valuelists/vardelistor.h"
@@ -6,20 +5,20 @@
 #include <QDir>
 #include <QFile>
 
-class Vardelistor : public Testmiljo {
+class Vardelistortest : public Testmiljo {
 protected:
     void SetUp() override
     {
         Testmiljo::SetUp();
         app().aktuell_filmlistmapp = sökväg("Filmer/Standard/");
         QDir().mkpath(app().aktuell_filmlistmapp);
-        kopplingar().update_kategorier = [this] { ++editorn_uppdaterad; };
+        QObject::connect(&app().del<Vardelistor>(), &Vardelistor::listor_andrade, [this] { ++editorn_uppdaterad; });
     }
-    värdelista& lista(int n) { return app().del<Värdelistor>().listor[n]; }
+    värdelista& lista(int n) { return app().del<Vardelistor>().listor[n]; }
     int editorn_uppdaterad = 0;
 };
 
-TEST_F(Vardelistor, SorteringUtanSkiftlägeISvenskOrdning)
+TEST_F(Vardelistortest, SorteringUtanSkiftlägeISvenskOrdning)
 {
     värdelista v;
     for (const char* s : {"Äventyr", "western", "Action", "Öl", "ål", "drama", "Drama", "Zorro", "äpple"})
@@ -28,7 +27,7 @@ TEST_F(Vardelistor, SorteringUtanSkiftlägeISvenskOrdning)
     EXPECT_EQ(v.värden(), utf8_lista({"Action", "drama", "Drama", "western", "Zorro", "ål", "äpple", "Äventyr", "Öl"}));
 }
 
-TEST_F(Vardelistor, StandardvärdenOchFilernasBytes)
+TEST_F(Vardelistortest, StandardvärdenOchFilernasBytes)
 {
     valuelists::kategori_sätt_standard();
     const int antal[k_antal_värdelistor] = {16, 16, 6, 9, 5, 8, 21, 19, 10, 10, 0, 0, 4, 3, 9, 6, 0, 0, 0, 0};
@@ -41,7 +40,7 @@ TEST_F(Vardelistor, StandardvärdenOchFilernasBytes)
     valuelists::kategori_sätt_standard();
     EXPECT_EQ(lista(0).värden(), utf8_lista({"Drama"}));
 
-    app().del<Värdelistor>().allalistor = true;
+    app().del<Vardelistor>().allalistor = true;
     ASSERT_TRUE(valuelists::save_listor());
     EXPECT_EQ(läs_fil("setup_farg.ini"), crlf({"\"4.3\"", "\"F\xE4rg\"", "\"F\xE4rg och Svartvit\"", "\"Svartvit\""}));
     EXPECT_EQ(läs_fil("setup_nyckelord.ini"), crlf({"\"4.3\""}));
@@ -49,7 +48,7 @@ TEST_F(Vardelistor, StandardvärdenOchFilernasBytes)
     EXPECT_EQ(läs_fil("setup_aldersgrans.ini"), crlf({"\"4.3\"", "\"11\"", "\"15\"", "\"18\"", "\"7\""}));
 }
 
-TEST_F(Vardelistor, LäsningAvListfiler)
+TEST_F(Vardelistortest, LäsningAvListfiler)
 {
     lista(2).sätt({QStringLiteral("Mono")});
     lista(3).sätt({QStringLiteral("VHS")});
@@ -83,10 +82,10 @@ TEST_F(Vardelistor, LäsningAvListfiler)
     EXPECT_EQ(läs_fil("setup_studio.ini"), crlf({"\"4.3\"", "\"Svensk Filmindustri, AB\""}));
 }
 
-TEST_F(Vardelistor, FilmlistansEgnaListor)
+TEST_F(Vardelistortest, FilmlistansEgnaListor)
 {
     skriv_fil("Filmer/Standard/setup_land.ini", crlf({"\"4.3\"", "\"Norge\""}));
-    auto& v = app().del<Värdelistor>();
+    auto& v = app().del<Vardelistor>();
     v.skapad = true;
     lista(7).sätt({QStringLiteral("Sverige")});
 
@@ -117,7 +116,7 @@ TEST_F(Vardelistor, FilmlistansEgnaListor)
     EXPECT_EQ(svar().visade.size(), 1);
 }
 
-TEST_F(Vardelistor, Delningsinställningen)
+TEST_F(Vardelistortest, Delningsinställningen)
 {
     EXPECT_TRUE(valuelists::läs_delningsinställning());  // no file
     const struct { const char* innehåll; bool delade; } fall[] = {
@@ -130,13 +129,13 @@ TEST_F(Vardelistor, Delningsinställningen)
     }
 }
 
-TEST_F(Vardelistor, SkapandeOchOkSpara)
+TEST_F(Vardelistortest, SkapandeOchOkSpara)
 {
     // Per film list, and the film list's category file holds the marker alone.
     skriv_fil("setup_listor_allafilmlistor.ini", crlf({"\"0\""}));
     skriv_fil("setup_land.ini", crlf({"\"4.3\"", "\"Island\""}));
     skriv_fil("Filmer/Standard/setup_filmkategorier.ini", crlf({"\"4.3\""}));
-    const Värdelistor& v = värdelistor();
+    const Vardelistor& v = värdelistor();
     EXPECT_FALSE(v.allalistor);
     EXPECT_EQ(v.listor[7].värden(), utf8_lista({"Island"}));  // the shared list stands in
     EXPECT_EQ(v.listor[0].antal(), 0);               // defaults ran before the film list's files
@@ -150,7 +149,7 @@ TEST_F(Vardelistor, SkapandeOchOkSpara)
     EXPECT_EQ(läs_fil("setup_land.ini"), crlf({"\"4.3\"", "\"Island\""}));  // shared files untouched
 }
 
-TEST_F(Vardelistor, GammalListfilImporterasOchRaderasFörstNärDenSparats)
+TEST_F(Vardelistortest, GammalListfilImporterasOchRaderasFörstNärDenSparats)
 {
     // "4.0", 25 category slots (three used), then 10 slots each for sound, film
     // format, picture format and tape length.
@@ -166,7 +165,7 @@ TEST_F(Vardelistor, GammalListfilImporterasOchRaderasFörstNärDenSparats)
     gammal += "\"överskott\"\r\n";
     skriv_fil("setup2.ini", gammal);
 
-    const Värdelistor& v = värdelistor();
+    const Vardelistor& v = värdelistor();
     EXPECT_EQ(v.listor[0].värden(), utf8_lista({"Action", "Drama", "Komedi"}));
     EXPECT_EQ(v.listor[2].värden(), utf8_lista({"Mono", "Stereo"}));
     EXPECT_EQ(v.listor[3].värden(), utf8_lista({"VHS"}));
@@ -189,7 +188,7 @@ TEST_F(Vardelistor, GammalListfilImporterasOchRaderasFörstNärDenSparats)
     EXPECT_EQ(läs_fil("setup_listor_allafilmlistor.ini"), crlf({"\"1\""}));
 }
 
-TEST_F(Vardelistor, GammalListfilMedAnnatMärkeGerIngenImport)
+TEST_F(Vardelistortest, GammalListfilMedAnnatMärkeGerIngenImport)
 {
     skriv_fil("setup2.ini", crlf({"\"3.9\"", "\"Drama\""}));
     EXPECT_FALSE(valuelists::open_old_listor());
@@ -200,10 +199,10 @@ TEST_F(Vardelistor, GammalListfilMedAnnatMärkeGerIngenImport)
     EXPECT_EQ(lista(0).värden(), utf8_lista({"Action", "Drama"}));
 }
 
-TEST_F(Vardelistor, ListnamnFöljerFälttitlarna)
+TEST_F(Vardelistortest, ListnamnFöljerFälttitlarna)
 {
     EXPECT_EQ(värdelistnamn(0), QStringLiteral("Kategori"));
     EXPECT_EQ(värdelistnamn(12), QStringLiteral("Åldersgräns"));
-    app().del<Datafält>().sätt_titel(20, QStringLiteral("Genre"));
+    app().del<Datafalt>().sätt_titel(20, QStringLiteral("Genre"));
     EXPECT_EQ(värdelistnamn(0), QStringLiteral("Genre"));
 }

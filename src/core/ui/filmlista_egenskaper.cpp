@@ -8,7 +8,7 @@
 #include "core/fel.h"
 #include "core/felruta.h"
 #include "core/filmlistor.h"
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
 #include "platform/meddelanden.h"
 
 #include <QApplication>
@@ -33,12 +33,7 @@ namespace {
 const QString k_hjälpord = QStringLiteral("Egenskaper för Filmlista / Personlista");
 
 // The set of film lists in the film list window's order, and its selected entry.
-QStringList filmlistnamn()
-{
-    if (auto& f = kopplingar().filmlistor)
-        return f();
-    return filmlistor::filmlistnamn();
-}
+QStringList filmlistnamn() { return filmlistor::mängd().namn; }
 
 
 void färga(QLineEdit* fält)
@@ -193,8 +188,9 @@ void frmfilmlista_egenskaper::visa(QWidget* ägare, bool personsida)
     app().meddelanden().kör_modalt(f);
     // The window closed: the picture folders in force may have changed.
     Module2::hämta_bildmapp();
-    auto& k = kopplingar();
-    if (k.öppen_personlista && !k.öppen_personlista().isEmpty() && k.personfönstret_synligt && k.personfönstret_synligt())
+    Kommandon& k = app().kommandon();
+    if (k.finns(kommando::öppen_personlista) && k.finns(kommando::personfönstret_synligt)
+        && !k.kör(kommando::öppen_personlista).isEmpty() && k.kör(kommando::personfönstret_synligt))
         Module2::hämta_personbildmapp();
     f.setParent(nullptr);
     app().släpp<frmfilmlista_egenskaper>();
@@ -253,8 +249,8 @@ void frmfilmlista_egenskaper::ladda_personlistor()
     if (!namn.isEmpty())
         combopersonlista->setCurrentIndex(0);
     try {
-        if (auto& f = kopplingar().öppen_personlista) {
-            const QString öppen = f();
+        if (app().kommandon().finns(kommando::öppen_personlista)) {
+            const QString öppen = app().kommandon().kör(kommando::öppen_personlista);
             const int i = namn.indexOf(öppen);
             if (!öppen.isEmpty() && i >= 0)
                 combopersonlista->setCurrentIndex(i);

@@ -4,7 +4,7 @@
 #include "openfile.h"
 #include "core/app.h"
 #include "core/filmlistor.h"
-#include "core/kopplingar.h"
+#include "core/skrivbord.h"
 #include "platform/meddelanden.h"
 
 #include <QApplication>
@@ -158,18 +158,14 @@ frmfilmlista::frmfilmlista(QWidget* parent) : QDialog(parent)
     // main window's drop-down filled; the conversion button only when the old index
     // lies in the program folder.
     Filmlistor& m = filmlistor::mängd();
-    m.ändrad = [this] { följ_mängden(); };
+    connect(&m, &Filmlistor::andrad, this, &frmfilmlista::följ_mängden);
     följ_mängden();
     m.update_mainmeny();
     Command7->setVisible(QFileInfo(app().programmapp + filmlistor::k_gamla_listor).isFile());
     Module1::centrera_fönster(this);
 }
 
-frmfilmlista::~frmfilmlista()
-{
-    if (auto* m = app().finns<Filmlistor>())
-        m->ändrad = nullptr;
-}
+frmfilmlista::~frmfilmlista() = default;
 
 int frmfilmlista::visa()
 {
@@ -336,20 +332,22 @@ void frmfilmlista::visa_panel(bool synlig)
 
 namespace core {
 
-void koppla()
-{
-    filmlistor::koppla();
-    auto& k = kopplingar();
-    k.välj_startlista_i_fönster = [] { return frmfilmlista::visa() == QDialog::Accepted; };
-    k.timglas = [](bool på) {
+namespace {
+// The desktop's services: the override pointer, the trash and the shell.
+class Skrivbordet : public Skrivbord {
+public:
+    void timglas(bool på) override
+    {
         if (på)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         else
             QApplication::restoreOverrideCursor();
-    };
-    k.radera_fil = [](const QString& sökväg) { openfile::radera_fil(sökväg); };
-    k.öppna_fil = [](const QString& adress) { openfile::öppna_fil(adress); };
-    k.visa_filmlista_egenskaper = [](QWidget* ägare) { frmfilmlista_egenskaper::visa(ägare); };
-}
+    }
+    void radera_fil(const QString& sökväg) override { openfile::radera_fil(sökväg); }
+    void öppna_fil(const QString& adress) override { openfile::öppna_fil(adress); }
+};
+} // namespace
+
+void koppla() { app().sätt_skrivbord(std::make_unique<Skrivbordet>()); }
 
 } // namespace core

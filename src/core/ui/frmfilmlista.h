@@ -88,8 +88,7 @@ private:
 inline const QString k_hjälp_filmlista = QStringLiteral("Lägg till/Ta bort filmlista");
 
 namespace core {
-// Installs what the core windows provide through the table of hooks: the film
-// lists (names, selected entry, the chooser at start-up), the list properties
-// window, the hourglass pointer, deleting and opening files for plain logic.
+// Sets the desktop's services for plain logic (app().skrivbord()): the hourglass
+// pointer, deleting and opening files.
 void koppla();
 } // namespace core

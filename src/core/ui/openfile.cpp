@@ -35,12 +35,6 @@ Hjalpvisare* hjälpvisare()
     return &v;
 }
 
-void visa_fönster(Hjalpvisare& v)
-{
-    v.show();
-    v.raise();
-    v.activateWindow();
-}
 } // namespace
 
 void visa_hjälp(const QString& nyckelord)
@@ -48,7 +42,7 @@ void visa_hjälp(const QString& nyckelord)
     try {
         if (auto* v = hjälpvisare()) {
             v->visa_ämne(nyckelord);
-            visa_fönster(*v);
+            v->visa_fönster();
         }
     } catch (const Fel& fel) {
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då hjälpfilen skulle visas"),
@@ -59,9 +53,18 @@ void visa_hjälp(const QString& nyckelord)
 void visa_hjälpsida(Hjälpsida sida)
 {
     if (auto* v = hjälpvisare()) {
+        // Opened anew from the menu: the index shows every keyword again.
+        v->töm_sökord();
         v->visa(Hjalpvisare::Flik(int(sida)));
-        visa_fönster(*v);
+        v->visa_fönster();
     }
+}
+
+QString kunde_inte_öppna_text(const QString& adress)
+{
+    return QStringLiteral("Kunde inte öppna ''%1''!\nKontrollera att det finns ett program som kan öppna den "
+                          "här typen av fil eller adress.")
+        .arg(adress);
 }
 
 bool öppna_fil(const QString& adress_in, QWidget*)
@@ -83,7 +86,10 @@ bool öppna_fil(const QString& adress_in, QWidget*)
     case skal::Beslut::Öppna:
         break;
     }
-    return skal::öppna_url(skal::som_url(adress));
+    if (skal::öppna_url(skal::som_url(adress)))
+        return true;
+    app().meddelanden().msgbox(kunde_inte_öppna_text(adress), ui::Knappar::OK, ui::Ikon::Utrop);
+    return false;
 }
 
 void skriv_ut_fil(const QString& sökväg, QWidget* ägare)

@@ -18,9 +18,12 @@ void visa_hjälpsida(Hjälpsida sida);
 // as its absolute form (against the current folder). Web and mail addresses and
 // existing documents and folders open at once; programs, scripts and unknown
 // schemes are opened only after the user agrees; a missing path gives
-// "Sökvägen saknas!" and the path, and is not passed on. Returns whether the
-// address was handed on and the desktop took it.
+// "Sökvägen saknas!" and the path, and is not passed on. When the desktop cannot
+// open it the user is told so. Returns whether the address was handed on and the
+// desktop took it.
 bool öppna_fil(const QString& adress, QWidget* ägare = nullptr);
+// The message when the desktop could not open an address or a folder.
+QString kunde_inte_öppna_text(const QString& adress);
 
 // Prints an HTML or text file after the print dialog.
 void skriv_ut_fil(const QString& sökväg, QWidget* ägare = nullptr);

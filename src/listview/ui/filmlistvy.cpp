@@ -2,6 +2,11 @@
 #include "laddning.h"
 
 #include "core/app.h"
+#include "core/felruta.h"
+#include "core/filmlistdata.h"
+#include "settings/programinstallningar.h"
+#include "settings/ui/inforuta_vy.h"
+#include "valuelists/datafalt.h"
 #include "platform/meddelanden.h"
 #include "settings/kolumner.h"
 #include "settings/listutseende.h"
@@ -182,9 +187,40 @@ Filmlistvy::Filmlistvy(QWidget* förälder) : QWidget(förälder)
     Module2::registrera_huvudlista(filmlista2->horizontalHeader());
     skapa_kolumnrubriker();
     fixa_filmlista();
+    följ_ägarna();
+}
+
+void Filmlistvy::följ_ägarna()
+{
+    // A switch of film list empties the list and loads the new one, unless the
+    // start-up defers the load.
+    connect(&data(), &Filmlistdata::filmlista_vaxlad, this, [this] {
+        modell->töm();
+        if (data().laddning_uppskjuten != 0)
+            return;
+        try {
+            Module1::ladda_filmlista();
+        } catch (const Fel& fel) {
+            // The switch itself is done; the load's failure is reported as the
+            // switch's.
+            Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod vid växling av filmlista"),
+                                        QStringLiteral("Main, load"));
+        }
+    });
+    // The settings windows: the list look, the background picture, and the list
+    // hidden while its settings change.
+    Programinstallningar& p = programinställningar();
+    connect(&p, &Programinstallningar::listutseende_andrat, this, [this](bool kolumnbredd) { ta_utseende(kolumnbredd); });
+    connect(&p, &Programinstallningar::bakgrundsbild_andrad, this,
+            [this](const QString& sökväg) { sätt_bakgrundsbild(sökväg); });
+    connect(&p, &Programinstallningar::huvudlista_visas, this, [this](bool synlig) { filmlista2->setVisible(synlig); });
+    // Titles edited in the data-field window name the sort drop-down's entries.
+    connect(&app().del<Datafalt>(), &Datafalt::redigering_klar, this, [this] { fyll_sorteringslista(); });
 }
 
 Filmlistvy::~Filmlistvy() = default;
+
+void Filmlistvy::visa_volyminfo() { Module2::visa_volyminfo(markerad_rad_text(), markerad_rad_filmnummer()); }
 
 Filmlistdata& Filmlistvy::data() const { return app().del<Filmlistdata>(); }
 
@@ -314,6 +350,27 @@ void Filmlistvy::sortera_filmlista(int kolumn, int ordning)
     data().meddela_statusrad();
 }
 
+void Filmlistvy::sortering_efter_lägesbyte()
+{
+    // The sort stays on its column when the new mode has one at that place; a
+    // column the mode does not have sorts nothing, so the rows then come in
+    // volume order and the sort is switched off to say so.
+    const QStringList& rubriker = modell->rubriker();
+    if (rubriker.isEmpty())
+        return;
+    if (modell->sorteringsnyckel() >= rubriker.size()) {
+        modell->sätt_sortering(0, Qt::AscendingOrder, false);
+        data().förra_sorteringskolumn = 0;
+    }
+    if (modell->sorterad())
+        data().lblsortering = QStringLiteral("Sortering: ") + rubriker[modell->sorteringsnyckel()] +
+                              (modell->sorteringsordning() == Qt::AscendingOrder ? QStringLiteral(" - stigande")
+                                                                                  : QStringLiteral(" - fallande"));
+    else
+        data().lblsortering = QStringLiteral("Sortering: ") + rubriker.front();
+    data().meddela_statusrad();
+}
+
 // ---- Quick search -------------------------------------------------------------
 
 void Filmlistvy::txtsök_Change() { sök_från(0); }
@@ -380,6 +437,7 @@ void Filmlistvy::välj_listläge(int läge)
     Q_EMIT menyval_andrade();
     skapa_kolumnrubriker();
     fyll_sorteringslista();
+    sortering_efter_lägesbyte();
     data().fillista.mapp = app().aktuell_filmlistmapp;
     data().fillista.uppdatera();
     modell->töm();

@@ -5,7 +5,7 @@
 // places the widget (or takes its controls into its own toolbars); the handlers
 // of the list's menu commands are here and the main window's menu calls them.
 // The one instance is filmlistvy().
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/listmodell.h"
 
 #include <QColor>
@@ -80,6 +80,10 @@ public:
     void sortera_filmlista(int kolumn, int ordning);
     // Empties the sort drop-down and adds every column header in column order.
     void fyll_sorteringslista();
+    // After a change of list mode: the sort label names the column the list
+    // really sorts by in the new mode ("Nr" while it shows the rows in volume
+    // order).
+    void sortering_efter_lägesbyte();
 
     // ---- Quick search --------------------------------------------------------
     void txtsök_Change();
@@ -117,6 +121,9 @@ public:
     // Texts of the selected row: the item text and, in detailed mode, column 25.
     QString markerad_rad_text() const;
     QString markerad_rad_filmnummer() const;
+    // Shows the selected row in the information box and the picture frame
+    // (settings/ui/inforuta_vy.h).
+    void visa_volyminfo();
     void sätt_ikoner(const QIcon& bild, const QIcon& neutral, const QIcon& person);
 
     Filmlistdata& data() const;
@@ -130,6 +137,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Follows the signals of the state the list shows: the switch of film list,
+    // the list look and the data-field titles.
+    void följ_ägarna();
     quint64 m_sökning = 0;  // a new search supersedes a running one
     QShortcut* m_esc = nullptr;
 };

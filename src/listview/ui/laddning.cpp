@@ -5,11 +5,12 @@
 #include "core/app.h"
 #include "core/bildmapp.h"
 #include "core/fel.h"
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
 #include "core/volympost.h"
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/listrader.h"
 #include "platform/meddelanden.h"
+#include "settings/inforuta.h"
 #include "settings/kolumner.h"
 #include "settings/ui/kolumnvy.h"
 #include "valuelists/datafalt.h"
@@ -144,7 +145,7 @@ void fyll_filmlista()
                         d.påminnelse_synlig = true;
                     }
                 } else if (äldre_versionsmärke(v.versionsmärke)) {
-                    if (kopplingar().visa_filuppdatering) {
+                    if (app().kommandon().finns(kommando::visa_filuppdatering)) {
                         timglas.släpp();
                         lämna_rader();
                         vy.filmlista2->show();
@@ -154,7 +155,7 @@ void fyll_filmlista()
                         // The conversion reloads the list when it is done: that
                         // reload must not be refused as a load inside this one.
                         d.laddar = false;
-                        kopplingar().visa_filuppdatering();
+                        app().kommandon().kör(kommando::visa_filuppdatering);
                         return;
                     }
                     // Until the conversion is there the file is left out and named
@@ -244,17 +245,13 @@ private:
 // information box (the value lists were read at start-up).
 void läs_listans_inställningar(bool första)
 {
-    auto inforuta = [] {
-        if (kopplingar().ladda_inforutainställningar)
-            kopplingar().ladda_inforutainställningar();
-    };
     valuelists::ladda_datafält();
     if (första) {
         Module2::ladda_kolumnval();
-        inforuta();
+        Module2::ladda_inforuta();
         return;
     }
-    inforuta();
+    Module2::ladda_inforuta();
     Module2::ladda_kolumnval();
     Module2::ladda_filmlistans_listor();
 }
@@ -270,8 +267,7 @@ void ladda_filmlista()
     const QString mapp = app().aktuell_filmlistmapp;
     if (d.senast_laddad_mapp.isEmpty()) {
         d.senast_laddad_mapp = mapp;
-        if (kopplingar().skapa_redigerare)
-            kopplingar().skapa_redigerare();
+        app().kommandon().kör(kommando::skapa_redigerare);
         läs_listans_inställningar(true);
     } else if (d.senast_laddad_mapp != mapp) {
         d.senast_laddad_mapp = mapp;
@@ -286,8 +282,7 @@ void ladda_filmlista()
     upptagen.släpp();
 
     Module2::hämta_bildmapp();
-    if (kopplingar().visa_volyminfo)
-        kopplingar().visa_volyminfo();
+    vy.visa_volyminfo();
 }
 
 void uppdatera_filmlista(int& volym, int& film)

@@ -23,6 +23,6 @@ void uppdatera_filmlista(int& volym, int& film);
 } // namespace Module1
 
 namespace listview {
-// Installs the list view's hooks.
+// Registers the commands the list view provides (core/kommandon.h).
 void koppla();
 } // namespace listview

@@ -7,10 +7,13 @@
 
 #include "core/app.h"
 #include "core/felruta.h"
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
+#include "core/ui/kommandoknapp.h"
+#include "settings/kolumner.h"
+#include "settings/programinstallningar.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "core/filmlistor.h"
 #include "core/ui/filmlista_egenskaper.h"
@@ -85,53 +88,53 @@ Filmlistdata& lista_data() { return app().del<Filmlistdata>(); }
 
 } // namespace
 
-// Commands whose windows or procedures come with later parts of the program. They
-// stay in the menus and toolbars, disabled, until the part that builds the window
-// wires them here. Toolbar buttons that run one of these commands are disabled
-// with it.
-const std::vector<Väntande_kommando>& väntande_kommandon()
+// The menu entries and toolbar keys that run a command of the registry
+// (core/kommandon.h), in menu order. Each is enabled exactly while its command is
+// registered: the part of the program that provides the window registers it.
+const std::vector<Menykommando>& menykommandon()
 {
-    static const std::vector<Väntande_kommando> lista = {
-        {"mnuny", "volymredigeraren (frmedit)"},
-        {"mnuedit", "volymredigeraren (frmedit)"},
-        {"mnuradera", "ta bort volym (frmradera_kassett)"},
-        {"mnuexport", "exporten (frmexport)"},
-        {"mnuexport_markerad", "utskrift av markerad volym (frmedit_print)"},
-        {"mnuexport_textenkel", "textexporten (frmexport_textfil)"},
-        {"mnuexport_excel", "kalkylbladsexporten (frmexport_excel)"},
-        {"mnubackup", "säkerhetskopieringen (frmbackup)"},
-        {"mnubackup_zip", "zip-säkerhetskopieringen (frmbackup_zip)"},
-        {"mnuspecialimport", "importen (frmimport1)"},
-        {"mnuhoppatillfilm", "hoppa till film (frmhoppa)"},
-        {"mnuhoppatillfilm_nästa", "hoppa till nästa film (filmlistvyn)"},
-        {"mnuledigtkassettnr", "lediga volymnummer (frmkassettnr)"},
-        {"mnuutlånade_filmer", "utlånade volymer (frmutlånad_försenad)"},
-        {"mnudubletter", "dubblettrapporten (frmdubletter)"},
-        {"mnusök", "sökfönstret (frmsök)"},
-        {"mnupersoner", "personfönstret (frmpersoner)"},
-        {"mnunotes", "anteckningsfönstret (frmnotes)"},
-        {"mnutaglines", "sloganlistan (frmdubletter)"},
-        {"mnufilmtips", "filmtipset (frmfilmtips)"},
-        {"mnustatistik", "statistiken (frmstatistik)"},
-        {"mnusumma_filmlistor", "sammanställningen (frmfilmlista_alla)"},
-        {"mnuimdb", "internetsökningen (frmimdb)"},
-        {"mnuvisabildlista", "bildbläddraren (frmThumbs)"},
-        {"mnulånautkassett", "utlåningen (frmutlånad)"},
-        {"mnuvisabilder", "volymens bilder (frmvisabilder)"},
-        {"mnuvisabilderperson", "personramen (laddapersonbilder)"},
-        {"mnuändrakassettnummer", "volymverktygen (frmändra_kassettnr)"},
-        {"mnucopy_kassett", "volymverktygen (frmkopiera_kassett)"},
-        {"mnucopy_kassett2", "volymverktygen (frmkopiera_kassett)"},
-        {"mnuklonakassett", "volymverktygen (frmklona_kassett)"},
-        {"mnumarkerad_tabort", "ta bort volym (frmradera_kassett)"},
-        {"mnuspecial", "specialverktygen (frmspecial1)"},
-        {"mnutips", "dagens tips (frmuppstarttips)"},
-        {"mnuuppdatera_version", "versionskontrollen (frmuppdatera_version)"},
-        {"mnuom", "om-rutan (frmom)"},
-        {"mnuimdbfönster", "internetsökningen (frmimdb)"},
-        {"mnuimdb_perslänk", "personernas internetlänkar (imdb_länkmeny)"},
-        {"personbilder", "personramen (laddapersonbilder)"},
-        {"imdb", "internetsökningen (frmimdb)"},
+    using namespace kommando;
+    static const std::vector<Menykommando> lista = {
+        {"mnuny", &ny_volym},
+        {"mnuedit", &redigera_volym},
+        {"mnuradera", &radera_volym},
+        {"mnuexport", &visa_export},
+        {"mnuexport_markerad", &skriv_ut_markerad_volym},
+        {"mnuexport_textenkel", &visa_textexport},
+        {"mnuexport_excel", &visa_kalkylbladsexport},
+        {"mnubackup", &visa_säkerhetskopiering},
+        {"mnubackup_zip", &visa_zip_säkerhetskopiering},
+        {"mnuspecialimport", &visa_import},
+        {"mnuhoppatillfilm", &hoppa_till_film},
+        {"mnuhoppatillfilm_nästa", &hoppa_till_nästa_film},
+        {"mnuledigtkassettnr", &visa_lediga_volymnummer},
+        {"mnuutlånade_filmer", &visa_utlånade_volymer},
+        {"mnudubletter", &visa_dubbletter},
+        {"mnusök", &visa_sökfönstret},
+        {"mnupersoner", &visa_personfönstret},
+        {"mnunotes", &visa_anteckningar},
+        {"mnutaglines", &visa_sloganlistan},
+        {"mnufilmtips", &visa_filmtips},
+        {"mnustatistik", &visa_statistik},
+        {"mnusumma_filmlistor", &visa_sammanställning},
+        {"mnuimdb", &visa_internetsökning},
+        {"mnuvisabildlista", &visa_bildbläddraren},
+        {"mnulånautkassett", &låna_ut_volym},
+        {"mnuvisabilder", &visa_volymens_bilder},
+        {"mnuvisabilderperson", &ladda_personbilder},
+        {"mnuändrakassettnummer", &ändra_volymnummer},
+        {"mnucopy_kassett", &kopiera_volym},
+        {"mnucopy_kassett2", &flytta_volym},
+        {"mnuklonakassett", &klona_volym},
+        {"mnumarkerad_tabort", &radera_volym},
+        {"mnuspecial", &visa_specialfönster},
+        {"mnutips", &visa_dagens_tips},
+        {"mnuuppdatera_version", &visa_versionskontroll},
+        {"mnuom", &visa_om},
+        {"mnuimdbfönster", &visa_internetsökning},
+        {"mnuimdb_perslänk", &visa_personlänkar},
+        {"personbilder", &ladda_personbilder},
+        {"imdb", &visa_internetsökning},
     };
     return lista;
 }
@@ -151,84 +154,62 @@ frmmain::frmmain(QWidget* parent) : QMainWindow(parent)
     bygg_menyer();
     bygg_verktygsrader();
     koppla_kommandon();
-    inaktivera_väntande();
+    koppla_registrets_kommandon();
     // Design size 12120 x 7185 twips, outer size.
     resize(twips::till_pixlar(inställningspost::k_designbredd) - 16,
            twips::till_pixlar(inställningspost::k_designhöjd) - 60);
-    setMinimumSize(twips::till_pixlar(k_min_bredd) - 16, twips::till_pixlar(k_min_höjd) - 60);
+    m_designminimum = QSize(twips::till_pixlar(k_min_bredd) - 16, twips::till_pixlar(k_min_höjd) - 60);
+    setMinimumSize(m_designminimum);
 
     auto& d = lista_data();
     connect(&d, &Filmlistdata::statusrad_andrad, this, &frmmain::uppdatera_statusrad);
     connect(&d, &Filmlistdata::upptagen_andrad, this, &frmmain::sätt_upptagen);
 
-    // What the rest of the program reaches in the main window.
-    auto& k = kopplingar();
-    k.urval_visas = [] { return lista_data().chkurval != 0; };
-    k.volymfiler = [] { return lista_data().fillista.poster; };
-    k.urvalsrader = [] { return lista_data().fillista_urval; };
-    k.fyll_sorteringslista = [this] { fyll_sorteringslista(); };
-    k.visa_huvudlista = [this](bool synlig) { filmlista2->setVisible(synlig); };
-    k.sätt_bildikon = [this](bool bilder) {
+    // The state this window shows: it follows the owners' signals, and the
+    // connections end with the window.
+    connect(&d, &Filmlistdata::bilder_andrade, this, [this](bool bilder) {
         if (auto* a = Toolbar1_knappar[18])
             a->setIcon(frmikoner::bild(bilder ? QStringLiteral("visabild2") : QStringLiteral("visabild")));
-    };
-    k.visa_antal = [this](const QString&, const QString&, const QString& text) {
-        lista_data().lblfilmlistainfo = text;
-        uppdatera_statusrad();
-    };
-    k.visa_filmlistor = [this](const QStringList& namn, int index) {
+    });
+    connect(&d, &Filmlistdata::filmlistmeny_andrad, this, [this](const QStringList& namn, int index) {
         const QSignalBlocker b(combofilmlista);
         combofilmlista->clear();
         combofilmlista->addItems(namn);
         combofilmlista->setCurrentIndex(index);
-    };
-    k.sätt_huvudrubrik = [this](const QString& namn) { sätt_titel(namn); };
-    k.knapprad_tips = [this] {
-        QStringList tips;
-        for (int i = 1; i <= 25; ++i)
-            tips << (Toolbar1_knappar[i]->isSeparator() ? QString() : Toolbar1_knappar[i]->toolTip());
-        return tips;
-    };
-    k.visa_knapp = [this](int nr, bool synlig) {
+    });
+    connect(&d, &Filmlistdata::filmlista_vald, this, [this](const QString& namn) { sätt_titel(namn); });
+    connect(&app().del<Kolumnval>(), &Kolumnval::forinstallningar_andrade, this,
+            [this](const QStringList& namn, int valt) {
+                const QSignalBlocker b(combokolumnval);
+                combokolumnval->clear();
+                combokolumnval->addItems(namn);
+                combokolumnval->setCurrentIndex(valt);
+            });
+    Programinstallningar& p = programinställningar();
+    connect(&p, &Programinstallningar::knapp_visas, this, [this](int nr, bool synlig) {
         if (nr >= 1 && nr <= 25)
             Toolbar1_knappar[nr]->setVisible(synlig);
-    };
-    k.visa_statuspaneler = [this](bool datum, bool tid) {
+    });
+    connect(&p, &Programinstallningar::statuspaneler_andrade, this, [this](bool datum, bool tid) {
         panel[4]->setVisible(datum);
         panel[5]->setVisible(tid);
-    };
-    k.sätt_huvudfönstrets_listhöjd = [this](int höjd) {
+    });
+    connect(&p, &Programinstallningar::listhojd_andrad, this, [this](int höjd) {
         for (QComboBox* c : {combofilmlista, combosortering, comboladda_sökning})
             Module2::sätt_listhöjd(c, höjd);
-    };
-    k.visa_filmlistfönster = [] { frmfilmlista::visa(); };
-    k.visa_listfönster = [] { valuelists::visa_listfönstret(); };
-    k.visa_datafältfönster = [] { valuelists::visa_datafältfönstret(); };
-    k.visa_filmlista_egenskaper = [](QWidget* ägare) { frmfilmlista_egenskaper::visa(ägare); };
+    });
+    // The settings window lists the toolbar's buttons by their tool tips.
+    app().kommandon().registrera(
+        kommando::knapprad_tips,
+        [this] {
+            QStringList tips;
+            for (int i = 1; i <= 25; ++i)
+                tips << (Toolbar1_knappar[i]->isSeparator() ? QString() : Toolbar1_knappar[i]->toolTip());
+            return tips;
+        },
+        this);
     Module2::registrera_inforuta(lblInfo, bildframe);
     connect(combofilmlista, &QComboBox::activated, this, [](int index) { filmlistor::välj_filmlista(index); });
-    // The list look of the settings window's OK and "Verkställ", when the list view
-    // does not give it itself.
-    if (!k.huvudlista_ta_utseende) {
-        m_egna_utseendekrokar = true;
-        k.huvudlista_ta_utseende = [this](bool kolumnbredd) {
-            listutseende::ge_teckensnitt_och_färger(filmlista2);
-            if (kolumnbredd) {
-                filmlista2->resizeColumnsToContents();
-                Module2::fixa_valda_kolumner();
-            }
-            filmlista2->viewport()->update();
-        };
-        k.huvudlista_bakgrundsbild = [this](const QString& sökväg) {
-            listutseende::sätt_bakgrundsbild(filmlista2, sökväg);
-        };
-    }
-    k.update_mainlista = [this](const QStringList& namn, int valt) {
-        const QSignalBlocker b(combokolumnval);
-        combokolumnval->clear();
-        combokolumnval->addItems(namn);
-        combokolumnval->setCurrentIndex(valt);
-    };
 
     auto* klocka = new QTimer(this);
     connect(klocka, &QTimer::timeout, this, [this] {
@@ -242,26 +223,9 @@ frmmain::frmmain(QWidget* parent) : QMainWindow(parent)
 
 frmmain::~frmmain()
 {
-    auto& k = kopplingar();
-    k.urval_visas = nullptr;
-    k.volymfiler = nullptr;
-    k.urvalsrader = nullptr;
-    k.fyll_sorteringslista = nullptr;
-    k.visa_huvudlista = nullptr;
-    k.sätt_bildikon = nullptr;
-    k.visa_antal = nullptr;
-    k.update_mainlista = nullptr;
-    k.visa_filmlistor = nullptr;
-    k.sätt_huvudrubrik = nullptr;
-    k.knapprad_tips = nullptr;
-    k.visa_knapp = nullptr;
-    k.visa_statuspaneler = nullptr;
-    k.sätt_huvudfönstrets_listhöjd = nullptr;
-    if (m_egna_utseendekrokar) {
-        k.huvudlista_ta_utseende = nullptr;
-        k.huvudlista_bakgrundsbild = nullptr;
-    }
-    Module2::registrera_inforuta(nullptr, nullptr);
+    // The information box and picture frame are this window's: forgotten with it.
+    if (Module2::inforutan() == lblInfo)
+        Module2::registrera_inforuta(nullptr, nullptr);
 }
 
 void frmmain::bygg_kontroller()
@@ -387,6 +351,10 @@ void frmmain::bygg_kontroller()
         panel[i]->setFrameShadow(QFrame::Sunken);
         panel[i]->setContentsMargins(4, 0, 4, 0);
         panel[i]->installEventFilter(this);
+        // A long count, sort or reminder text is cut at the panel's edge rather
+        // than widening the window.
+        if (i <= 3 || i == 6)
+            panel[i]->setMinimumWidth(1);
         if (i <= 3)
             StatusBar1->addWidget(panel[i], i == 1 ? 2 : 1);
         else
@@ -727,26 +695,35 @@ void frmmain::koppla_kommandon()
     connect(chkurval, &QCheckBox::clicked, this, &frmmain::chkurval_Click);
 }
 
-void frmmain::inaktivera_väntande()
+void frmmain::koppla_registrets_kommandon()
 {
-    for (const Väntande_kommando& v : väntande_kommandon())
-        if (QAction* a = m_meny.value(QString::fromUtf8(v.namn)))
-            a->setEnabled(false);
-    // A toolbar button that runs a waiting command waits with it.
+    Kommandon& k = app().kommandon();
+    for (const Menykommando& m : menykommandon()) {
+        QAction* a = m_meny.value(QString::fromUtf8(m.meny));
+        if (!a)
+            continue;
+        kommandoknapp::följ_kommando(a, m.kommando->namnet());
+        connect(a, &QAction::triggered, this, [&k, kommandot = m.kommando] { k.kör(*kommandot); });
+    }
+    // A toolbar button that runs one of these commands follows it too.
     const std::pair<int, const char*> knapp_meny1[] = {
-        {1, "mnuändrafilmlista"}, {2, "mnubackup"},  {3, "mnuexport"},        {6, "mnustatistik"},
-        {9, "mnupersoner"},       {12, "mnuvisabildlista"}, {13, "mnunotes"}, {14, "mnufilmtips"},
-        {15, "mnuhoppatillfilm"}, {16, "mnuhoppatillfilm_nästa"}, {18, "mnuvisabilder"},
-        {19, "mnulånautkassett"}, {22, "mnutips"},   {23, "mnuom"},           {7, "mnukolumnordning_spara"},
-        {5, "mnuupdate"}};
-    for (auto [nr, namn] : knapp_meny1)
-        if (QAction* m = m_meny.value(QString::fromUtf8(namn)); m && !m->isEnabled())
-            Toolbar1_knappar[nr]->setEnabled(false);
-    const std::pair<int, const char*> knapp_meny2[] = {
-        {1, "mnuny"}, {2, "mnuedit"}, {3, "mnusök"}, {5, "mnuradera"}};
-    for (auto [nr, namn] : knapp_meny2)
-        if (QAction* m = m_meny.value(QString::fromUtf8(namn)); m && !m->isEnabled())
-            Toolbar2_knappar[nr]->setEnabled(false);
+        {3, "mnuexport"},     {6, "mnustatistik"},      {9, "mnupersoner"},  {10, "mnuvisabilderperson"},
+        {12, "mnuvisabildlista"}, {13, "mnunotes"},     {14, "mnufilmtips"}, {15, "mnuhoppatillfilm"},
+        {16, "mnuhoppatillfilm_nästa"}, {18, "mnuvisabilder"}, {19, "mnulånautkassett"}, {20, "mnuimdb"},
+        {22, "mnutips"},      {23, "mnuom"}};
+    const std::pair<int, const char*> knapp_meny2[] = {{1, "mnuny"}, {2, "mnuedit"}, {3, "mnusök"}, {5, "mnuradera"}};
+    auto kommandot = [](const char* meny) {
+        for (const Menykommando& m : menykommandon())
+            if (qstrcmp(m.meny, meny) == 0)
+                return m.kommando->namnet();
+        return QString();
+    };
+    for (auto [nr, meny] : knapp_meny1)
+        kommandoknapp::följ_kommando(Toolbar1_knappar[nr], kommandot(meny));
+    for (auto [nr, meny] : knapp_meny2)
+        kommandoknapp::följ_kommando(Toolbar2_knappar[nr], kommandot(meny));
+    // The backup button opens the backup menu; it waits with the menu's first entry.
+    kommandoknapp::följ_kommando(Toolbar1_knappar[2], kommando::visa_säkerhetskopiering.namnet());
 }
 
 bool frmmain::bocka(const QString& namn) const

@@ -6,12 +6,16 @@
 // settings; its exit command saves them.
 #include <QHash>
 #include <QMainWindow>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
 #include <QKeySequence>
+
+#include "core/kommandon.h"
 
 class QAction;
 class QCheckBox;
@@ -31,17 +35,21 @@ class QTableView;
 class Bildram;
 class Inforuta;
 
+// A window's outer rectangle moved, and cut to size, as little as needed to lie
+// inside `yta`.
+QRect inom_ytan(const QRect& ram, const QRect& yta);
+
 // Where a start-up ended.
 enum class Startresultat { Klar, Avslutas };
 
-// A main-window command that stays present and disabled until the window or
-// procedure it opens exists.
-struct Väntande_kommando {
-    const char* namn;  // menu entry (mnu...) or toolbar key
-    const char* väntar_på;
+// A menu entry (mnu...) or toolbar key that runs a command of the registry; it
+// stays present and is enabled exactly while the command is registered.
+struct Menykommando {
+    const char* meny;
+    const Kommando<void()>* kommando;
 };
-// The commands still waiting, in menu order.
-const std::vector<Väntande_kommando>& väntande_kommandon();
+// Those entries, in menu order.
+const std::vector<Menykommando>& menykommandon();
 
 class frmmain : public QMainWindow {
     Q_OBJECT
@@ -154,7 +162,7 @@ public:
 
     // ---- Hidden controls with shared state ------------------------------------
     // The volume files, the selection, the counts and the status texts live in
-    // the list view's Filmlistdata; the main window shows them.
+    // Filmlistdata (core/filmlistdata.h); the main window shows them.
     QCheckBox* chkurval = nullptr;  // "Urval", mirrors Filmlistdata::chkurval
     QStringList list_kolumnorder;
     QStringList list_kolumnbredd;
@@ -181,6 +189,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -190,8 +199,15 @@ private:
     void bygg_menyer();
     void bygg_verktygsrader();
     void koppla_kommandon();
-    void inaktivera_väntande();
+    // Binds the entries of menykommandon() and their toolbar buttons to the registry.
+    void koppla_registrets_kommandon();
     void välj_startlista();
+    // Gives the window the place and outer size in twips (a negative or missing
+    // place centres it), kept on the free area of the screen it lands on.
+    void placera_fönstret(double vänster, double topp, double bredd, double höjd);
+    // Moves the window, and makes it smaller, as little as needed to keep it with
+    // its frame on the free area of its screen.
+    void håll_på_skärmen();
     void öppna_startlista(const QString& namn);
     void sätt_titel(const QString& listnamn);
     void Form_Unload();
@@ -211,7 +227,14 @@ private:
     double T(QWidget* w) const { return m_rutor.value(w).top; }
     double Bw(QWidget* w) const { return m_rutor.value(w).width; }
     double Hh(QWidget* w) const { return m_rutor.value(w).height; }
-    void ordna_tumnaglar_under();
+    // The picture frame under the list, at most `största_bredd` wide: the
+    // thumbnails side by side as high as the frame, then the links, then the size
+    // handle in the corner.
+    void ordna_under(double största_bredd);
+    // Its width apart from the thumbnails, its narrowest and its lowest.
+    double fasta_rambredd_under();
+    double minsta_rambredd_under();
+    double minsta_ramhöjd_under();
     // The bottom of the client area above the status bar, in twips.
     double ytans_botten() const;
     // The picture frame beside the list: three thumbnails of this size in one
@@ -219,10 +242,15 @@ private:
     void ordna_bredvid(double bildbredd, double bildhöjd);
     // The highest thumbnail for which that column still ends above the status bar.
     double största_bildhöjd_bredvid();
+    // The narrowest picture frame beside the list: its links and size handle side by side.
+    double minsta_rambredd_bredvid();
     // The person frame's height and its three parts: as high as the list, or down
     // to the status bar when a picture frame beside the list narrows the
     // information box instead.
     void ordna_personram();
+    // The window's minimum size: the design's, or more while the controls shown
+    // need more room, so that none of them is cut off or pushed over another.
+    void håll_minsta_storlek();
 
     QAction* lägg_till(QMenu* meny, const QString& namn, const QString& text,
                        const QKeySequence& tangent = {});
@@ -235,10 +263,14 @@ private:
     QHash<const QWidget*, Ruta> m_rutor;
     QMenu* m_bildrammeny = nullptr;
     QMenu* m_backupmeny = nullptr;
-    bool m_egna_utseendekrokar = false;
     // The thumbnail size of the picture frame beside the list, as last chosen
     // (width, height in twips); the layout uses less while the window is too low.
     double m_bredvid_bildbredd = 1500, m_bredvid_bildhöjd = 1725;
+    // The thumbnail width under the list, as last chosen (they are as high as
+    // the frame); narrower while the frame has less room.
+    double m_under_bildbredd = 1095;
+    QSize m_designminimum;
     bool m_avslutad = false;
     bool m_i_avslut = false;
+    bool m_visad = false;
 };

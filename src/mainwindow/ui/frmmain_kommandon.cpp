@@ -9,10 +9,12 @@
 #include "core/app.h"
 #include "core/felruta.h"
 #include "core/filmlistor.h"
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
+#include "listview/ui/laddning.h"
+#include "settings/raknare.h"
 #include "core/ui/frmfilmlista.h"
 #include "core/ui/openfile.h"
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "platform/meddelanden.h"
 #include "platform/system.h"
@@ -50,6 +52,7 @@
 #include <QProgressBar>
 #include <QTableView>
 #include <QToolBar>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -107,9 +110,9 @@ void frmmain::Toolbar1_ButtonClick(int knapp)
             // The row's drop-downs are shown before the layout places the quick
             // search, so that it keeps clear of the rightmost one; in the half
             // state the layout hides the quick search itself.
-            for (QWidget* w : {static_cast<QWidget*>(combofilmlista), static_cast<QWidget*>(comboladda_sökning),
-                               static_cast<QWidget*>(combokolumnval)})
-                w->setVisible(full);
+            combofilmlista->setVisible(full);
+            comboladda_sökning->setVisible(full && bocka(QStringLiteral("mnuvisa_sökfält")));
+            combokolumnval->setVisible(full && bocka(QStringLiteral("mnuvisa_kolumnval")));
             resize_filmlistahöjd();
             sätt_top(chkurval, T(Toolbar2) + Hh(Toolbar2) + 50);
             Toolbar1_knappar[25]->setIcon(frmikoner::bild(full ? QStringLiteral("piluppner") : QStringLiteral("pilnerner")));
@@ -137,12 +140,12 @@ void frmmain::Toolbar2_ButtonClick(int knapp)
         panel[3]->setVisible(nere);
         chkurval->setChecked(nere);
         lista_data().chkurval = nere ? 1 : 0;
-        if (kopplingar().redigerare_upptagen && kopplingar().redigerare_upptagen())
+        // While the editor holds a volume the list is not reloaded.
+        if (app().kommandon().finns(kommando::redigerare_upptagen) && app().kommandon().kör(kommando::redigerare_upptagen))
             return;
         if (!lista_data().fillista_urval.isEmpty() || !nere) {
             lista_data().fillista.uppdatera();
-            if (kopplingar().ladda_filmlista)
-                kopplingar().ladda_filmlista();
+            Module1::ladda_filmlista();
         } else {
             const ui::Svar svar = app().meddelanden().msgbox(
                 QStringLiteral("Du har inga filmer i urval-listan!\nVill du göra en sökning nu?"), ui::Knappar::JaNej,
@@ -235,7 +238,8 @@ void frmmain::mnuvisa_sökfält_Click()
     const bool på = !bocka(QStringLiteral("mnuvisa_sökfält"));
     sätt_bock(QStringLiteral("mnuvisa_sökfält"), på);
     app().inställningar.visa_sökfält = på;
-    comboladda_sökning->setVisible(på);
+    // The row under the toolbar shows it; in the half state it waits there.
+    comboladda_sökning->setVisible(på && Toolbar1_knapp25_tag == u"full");
     resize_filmlistahöjd();
 }
 
@@ -244,7 +248,7 @@ void frmmain::mnuvisa_kolumnval_Click()
     const bool på = !bocka(QStringLiteral("mnuvisa_kolumnval"));
     sätt_bock(QStringLiteral("mnuvisa_kolumnval"), på);
     app().inställningar.visa_kolumnval = på;
-    combokolumnval->setVisible(på);
+    combokolumnval->setVisible(på && Toolbar1_knapp25_tag == u"full");
     resize_filmlistahöjd();
 }
 
@@ -283,12 +287,11 @@ void frmmain::StatusBar1_PanelClick(int nr)
         if (nr == 1) {
             if (app().meddelanden().msgbox(QStringLiteral("Uppdatera filminfo?\n(beräknar antal filmer/volymer)"),
                                            ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Uppdatera filminfo"))
-                    == ui::Svar::Ja
-                && kopplingar().räkna_volymer_och_filmer)
-                kopplingar().räkna_volymer_och_filmer();
-        } else if (nr == 6 && kopplingar().visa_försenade_lån) {
+                == ui::Svar::Ja)
+                Module2::räkna_volymer_och_filmer();
+        } else if (nr == 6) {
             // The overdue reminder opens the list of overdue volumes.
-            kopplingar().visa_försenade_lån();
+            app().kommandon().kör(kommando::visa_försenade_lån);
         }
     });
 }
@@ -348,27 +351,31 @@ void frmmain::mnuavsluta_Click()
         return;
     m_i_avslut = true;
     auto& s = app().inställningar;
-    auto& k = kopplingar();
     // The HTML list at exit, when asked for.
     if (s.avslut_sparahtml == 1
         && app().meddelanden().msgbox(QStringLiteral("Vill du spara filmlistan som ett html-dokument nu?"),
                                       ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Spara HTML vid avslut"))
                == ui::Svar::Ja) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (k.spara_html_vid_avslut)
-            k.spara_html_vid_avslut();
+        app().kommandon().kör(kommando::spara_html_vid_avslut);
     }
     if (auto* m = filmlistvy().modell)
         m->töm();
     backup_automatik();
 
-    // The window's state into the settings, then the settings file.
+    // The window's state into the settings, then the settings file. Places and
+    // sizes are whole twips.
     s.maximerad = isMaximized() ? -1 : 0;
     const QRect r = isMaximized() ? geometry() : frameGeometry();
-    s.fönsterhöjd = float(twips::från_pixlar(r.height()));
-    s.fönsterbredd = float(twips::från_pixlar(r.width()));
-    s.fönstervänster = float(twips::från_pixlar(r.x()));
-    s.fönstertopp = float(twips::från_pixlar(r.y()));
+    s.fönsterhöjd = float(std::round(twips::från_pixlar(r.height())));
+    s.fönsterbredd = float(std::round(twips::från_pixlar(r.width())));
+    s.fönstervänster = float(std::round(twips::från_pixlar(r.x())));
+    s.fönstertopp = float(std::round(twips::från_pixlar(r.y())));
+    // The main list's sort as it stands, in either list mode.
+    if (auto* m = filmlistvy().modell) {
+        s.sorteringskolumn = qint16(m->sorteringsnyckel());
+        s.sorteringsordning = m->sorteringsordning() == Qt::DescendingOrder ? 1 : 0;
+    }
     s.inforuta_höjd = float(Hh(lblInfo));
     s.bildram_under = bocka(QStringLiteral("mnuvisabildram_bredvid")) ? 0 : 1;
     s.listläge = bocka(QStringLiteral("mnufilmlista_enkel2")) ? 1 : 2;
@@ -395,9 +402,8 @@ void frmmain::backup_automatik()
         return;
     if (app().meddelanden().msgbox(text, ui::Knappar::JaNej, ui::Ikon::Fråga,
                                    QStringLiteral("Påminnelse om säkerhetskopiering"))
-            == ui::Svar::Ja
-        && kopplingar().visa_säkerhetskopiering)
-        kopplingar().visa_säkerhetskopiering();
+            == ui::Svar::Ja)
+        app().kommandon().kör(kommando::visa_säkerhetskopiering);
 }
 
 void frmmain::Form_Unload()

@@ -4,7 +4,8 @@
 
 #include "core/app.h"
 #include "settings/ui/inforuta_vy.h"
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
+#include "listview/ui/filmlistvy.h"
 #include "platform/twips.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -30,6 +32,13 @@
 namespace {
 constexpr double k_steg = 195;
 constexpr double k_toolbar2_bredd = 615;
+// The list is never made smaller than this, so that its header and a row stay in
+// view; the window's minimum size grows instead.
+constexpr double k_min_listbredd = 1500;
+constexpr double k_min_listhöjd = 600;
+// The smallest thumbnails beside and under the list.
+constexpr double k_min_bildhöjd_bredvid = 300;
+constexpr double k_min_tumnagel_under = 300;
 double bredd_tw(QWidget* w) { return twips::från_pixlar(w->sizeHint().width()); }
 double höjd_tw(QWidget* w) { return twips::från_pixlar(w->sizeHint().height()); }
 } // namespace
@@ -72,7 +81,7 @@ void frmmain::resize_filmlistahöjd()
     // its links and size handle stay within the window.
     if (ram && bredvid) {
         sätt_top(bildframe, listtopp);
-        const double bh = std::min(m_bredvid_bildhöjd, std::max(300.0, största_bildhöjd_bredvid()));
+        const double bh = std::min(m_bredvid_bildhöjd, std::max(k_min_bildhöjd_bredvid, största_bildhöjd_bredvid()));
         if (bh != Hh(bildpic[0]))
             ordna_bredvid(bh * m_bredvid_bildbredd / m_bredvid_bildhöjd, bh);
         listbredd = w - t2 - Bw(bildframe) - 140;
@@ -80,24 +89,25 @@ void frmmain::resize_filmlistahöjd()
         sätt_width(lblInfo, listbredd);
     }
 
-    // 7. Picture frame under the list.
+    // 7. Picture frame under the list: as high as the information box, which is
+    // made high enough for the frame's links; the list gives up the difference.
     if (ram && under) {
         listbredd = w - t2 - 140;
-        if (Hh(lblInfo) < Hh(bildframe)) {
-            // The box grows to the frame's height; the list gives up the same.
-            listhöjd -= Hh(bildframe) - Hh(lblInfo);
-            sätt_height(lblInfo, Hh(bildframe));
+        const double ramhöjd = std::max(Hh(lblInfo), minsta_ramhöjd_under());
+        if (Hh(lblInfo) < ramhöjd) {
+            listhöjd -= ramhöjd - Hh(lblInfo);
+            sätt_height(lblInfo, ramhöjd);
             sätt_top(lblInfo, listtopp + listhöjd);
         }
         sätt_top(bildframe, T(lblInfo));
+        sätt_height(bildframe, Hh(lblInfo));
         if (info) {
-            for (QWidget* b : bildpic)
-                sätt_height(b, Hh(lblInfo));
             sätt_width(lblInfo, listbredd / 2);
             sätt_left(bildframe, L(lblInfo) + Bw(lblInfo));
         } else {
             sätt_left(bildframe, listvänster);
         }
+        ordna_under(listvänster + listbredd - L(bildframe));
     }
 
     // 8. The person frame stands between the list and a frame beside it.
@@ -136,6 +146,55 @@ void frmmain::resize_filmlistahöjd()
         txtsök->show();
         cmdsöknästa->show();
     }
+    håll_minsta_storlek();
+}
+
+void frmmain::håll_minsta_storlek()
+{
+    const bool full = Toolbar1_knapp25_tag == u"full";
+    const bool ram = !bildframe->isHidden();
+    const bool bredvid = ram && bocka(QStringLiteral("mnuvisabildram_bredvid"));
+    const bool under = ram && bocka(QStringLiteral("mnuvisabildram_under"));
+    const bool info = !lblInfo->isHidden();
+    const bool pers = !persframe->isHidden();
+    const double listtopp = T(filmlista2);
+
+    // Width of the client area: the row of drop-downs under the toolbar, and the
+    // list at its narrowest with the frames beside it and the volume toolbar.
+    double bredd = 0;
+    if (full)
+        for (QWidget* c : {static_cast<QWidget*>(combofilmlista), static_cast<QWidget*>(comboladda_sökning),
+                           static_cast<QWidget*>(combokolumnval)})
+            if (!c->isHidden())
+                bredd = std::max(bredd, L(c) + Bw(c));
+    double listrad = k_min_listbredd + (bredvid ? Bw(bildframe) : 0) + (pers ? Bw(persframe) : 0);
+    // A frame under the list takes the right half of the row beside the
+    // information box, or the whole row without it.
+    if (under)
+        listrad = std::max(listrad, info ? 2 * minsta_rambredd_under() : minsta_rambredd_under());
+    bredd = std::max(bredd, listrad + Bw(Toolbar2) + 20);
+
+    // Height: the volume toolbar with the selection box under it, and the list at
+    // its lowest with what stands under it or beside it.
+    double höjd = T(Toolbar2) + Hh(Toolbar2);
+    if (!chkurval->isHidden())
+        höjd = std::max(höjd, T(chkurval) + Hh(chkurval));
+    double underdel = (info || under) ? Hh(lblInfo) : 0;
+    if (under)
+        underdel = std::max(underdel, Hh(bildframe));
+    höjd = std::max(höjd, listtopp + k_min_listhöjd + underdel);
+    if (bredvid)
+        höjd = std::max(höjd, listtopp + 3 * k_min_bildhöjd_bredvid + 660 + höjd_tw(cmdpersonbilder));
+
+    const QSize yta(int(std::ceil(bredd / twips::twips_per_pixel())), int(std::ceil(höjd / twips::twips_per_pixel())));
+    if (m_yta->minimumSize() != yta) {
+        m_yta->setMinimumSize(yta);
+        layout()->invalidate();
+    }
+    // The menu bar and the status bar come on top of the client area.
+    const QSize minst = m_designminimum.expandedTo(layout()->totalMinimumSize());
+    if (minimumSize() != minst)
+        setMinimumSize(minst);
 }
 
 void frmmain::resizeEvent(QResizeEvent* e)
@@ -162,14 +221,18 @@ void frmmain::mnuvisabildram_Click()
         else
             mnuvisabildram_bredvid_Click();
         bildframe->show();
-        if (kopplingar().visa_volyminfo)
-            kopplingar().visa_volyminfo();
+        filmlistvy().visa_volyminfo();
     }
     app().inställningar.visabildram = bocka(QStringLiteral("mnuvisabildram"));
     resize_filmlistahöjd();
 }
 
 double frmmain::ytans_botten() const { return twips::från_pixlar(m_yta->height()); }
+
+double frmmain::minsta_rambredd_bredvid()
+{
+    return 20 + std::max(bredd_tw(lbllänkar), bredd_tw(cmdpersonbilder)) + bredd_tw(labelx);
+}
 
 double frmmain::största_bildhöjd_bredvid()
 {
@@ -181,7 +244,8 @@ void frmmain::ordna_bredvid(double bildbredd, double bildhöjd)
 {
     for (int i = 0; i < 3; ++i)
         placera(bildpic[i], 0, i * bildhöjd, bildbredd, bildhöjd);
-    sätt_width(bildframe, Bw(bildpic[0]));
+    // Small thumbnails still leave the links and the size handle room side by side.
+    sätt_width(bildframe, std::max(Bw(bildpic[0]), minsta_rambredd_bredvid()));
     const double länkar = T(bildpic[2]) + Hh(bildpic[2]) + 60;
     placera(lbllänkar, 20, länkar, bredd_tw(lbllänkar), höjd_tw(lbllänkar));
     placera(cmdpersonbilder, 20, länkar + 300, bredd_tw(cmdpersonbilder), höjd_tw(cmdpersonbilder));
@@ -200,7 +264,7 @@ void frmmain::mnuvisabildram_bredvid_Click()
     // too low for them.
     m_bredvid_bildbredd = 1500;
     m_bredvid_bildhöjd = 1725;
-    const double bh = std::clamp(största_bildhöjd_bredvid(), 300.0, 1725.0);
+    const double bh = std::clamp(största_bildhöjd_bredvid(), k_min_bildhöjd_bredvid, 1725.0);
     ordna_bredvid(bh * 1500 / 1725, bh);
     resize_filmlistahöjd();
 }
@@ -223,36 +287,44 @@ void frmmain::mnuvisabildram_under_Click()
     sätt_bock(QStringLiteral("mnuvisabildram_bredvid"), false);
     sätt_bock(QStringLiteral("mnuvisabildram_under"), true);
     app().inställningar.bildram_under = 1;
+    // Square thumbnails as high as the information box; 1095 x 975 without it,
+    // which height the box keeps for when it is shown again.
     double tb = 1095, th = 975;
-    if (!lblInfo->isHidden()) {
+    if (!lblInfo->isHidden())
         tb = th = Hh(lblInfo);
-    } else {
+    else
         sätt_height(lblInfo, th);
-    }
-    const double pb = bredd_tw(cmdpersonbilder);
-    sätt_width(bildframe, 3 * tb + pb + 120);
-    for (int i = 0; i < 3; ++i)
-        placera(bildpic[i], i * tb, 0, tb, th);
+    m_under_bildbredd = tb;
     sätt_height(bildframe, th);
-    const double vänster = Bw(bildframe) - pb;
-    placera(lbllänkar, vänster, 60, bredd_tw(lbllänkar), höjd_tw(lbllänkar));
-    placera(cmdpersonbilder, vänster, 360, pb, höjd_tw(cmdpersonbilder));
-    placera(labelx, Bw(bildframe) - bredd_tw(labelx), Hh(bildframe) - höjd_tw(labelx), bredd_tw(labelx),
-            höjd_tw(labelx));
+    sätt_width(bildframe, 3 * tb + fasta_rambredd_under());
     resize_filmlistahöjd();
 }
 
-void frmmain::ordna_tumnaglar_under()
+double frmmain::fasta_rambredd_under()
 {
-    double vänster = 0;
-    for (QWidget* b : bildpic) {
-        const double sida = Hh(bildframe) - 60;
-        placera(b, vänster, 0, sida, sida);
-        vänster += sida;
-    }
-    const double x = L(bildpic[2]) + Bw(bildpic[2]) + 100;
-    sätt_left(lbllänkar, x);
-    sätt_left(cmdpersonbilder, x);
+    return 100 + std::max(bredd_tw(lbllänkar), bredd_tw(cmdpersonbilder)) + 20 + bredd_tw(labelx);
+}
+
+double frmmain::minsta_rambredd_under() { return 3 * k_min_tumnagel_under + fasta_rambredd_under(); }
+
+double frmmain::minsta_ramhöjd_under()
+{
+    return std::max(360 + höjd_tw(cmdpersonbilder), höjd_tw(labelx)) + 60;
+}
+
+void frmmain::ordna_under(double största_bredd)
+{
+    // Narrowed to the room it has; the thumbnails give way, never the links.
+    sätt_width(bildframe, std::clamp(Bw(bildframe), minsta_rambredd_under(), std::max(största_bredd, minsta_rambredd_under())));
+    const double bredd = std::max(0.0, std::min(m_under_bildbredd, (Bw(bildframe) - fasta_rambredd_under()) / 3));
+    for (int i = 0; i < 3; ++i)
+        placera(bildpic[i], i * bredd, 0, bredd, Hh(bildframe));
+    // The links in a column after the thumbnails, the size handle in the corner.
+    const double x = 3 * bredd + 100;
+    placera(lbllänkar, x, 60, bredd_tw(lbllänkar), höjd_tw(lbllänkar));
+    placera(cmdpersonbilder, x, 360, bredd_tw(cmdpersonbilder), höjd_tw(cmdpersonbilder));
+    placera(labelx, Bw(bildframe) - bredd_tw(labelx), Hh(bildframe) - höjd_tw(labelx), bredd_tw(labelx),
+            höjd_tw(labelx));
 }
 
 void frmmain::lblinfo_KeyUp(int tangent)
@@ -269,17 +341,20 @@ void frmmain::lblinfo_KeyUp(int tangent)
     } else {
         return;
     }
+    // A step that would make the list too low, or a frame under the list too low
+    // for its links, is refused.
+    const bool under = !bildframe->isHidden() && bocka(QStringLiteral("mnuvisabildram_under"));
+    if (Hh(filmlista2) - d < k_min_listhöjd || (under && Hh(lblInfo) + d < minsta_ramhöjd_under()))
+        return;
     sätt_height(filmlista2, Hh(filmlista2) - d);
     sätt_height(lblInfo, Hh(lblInfo) + d);
     sätt_top(lblInfo, T(lblInfo) - d);
     app().inställningar.inforuta_höjd = float(Hh(lblInfo));
-    ordna_personram();
     if (bocka(QStringLiteral("mnuvisabildram_under"))) {
-        sätt_top(bildframe, T(bildframe) - d);
-        sätt_height(bildframe, Hh(lblInfo));
         sätt_width(bildframe, Bw(filmlista2) / 2);
-        ordna_tumnaglar_under();
+        m_under_bildbredd = Hh(lblInfo) - 60;
     }
+    resize_filmlistahöjd();
 }
 
 void frmmain::mnuvisapersonram_Click()
@@ -293,8 +368,7 @@ void frmmain::mnuvisapersonram_Click()
         list_personer->clear();
         txtmerit->clear();
         pic_person->clear();
-        if (kopplingar().laddapersonbilder)
-            kopplingar().laddapersonbilder();
+        app().kommandon().kör(kommando::ladda_personbilder);
         resize_filmlistahöjd();
         sätt_bock(QStringLiteral("mnuvisapersonram"), true);
     }
@@ -308,8 +382,7 @@ void frmmain::mnuinforuta_Click()
         lblInfo->hide();
     } else {
         sätt_bock(QStringLiteral("mnuinforuta"), true);
-        if (kopplingar().visa_volyminfo)
-            kopplingar().visa_volyminfo();
+        filmlistvy().visa_volyminfo();
         lblInfo->show();
     }
     app().inställningar.visa_inforuta = bocka(QStringLiteral("mnuinforuta"));
@@ -351,11 +424,12 @@ void frmmain::labelx_MouseDown(Qt::MouseButton knapp)
         d = -k_steg;
     if (d != 0) {
         if (bocka(QStringLiteral("mnuvisabildram_bredvid"))) {
-            // A step that would leave the list or the frame without width, or push
-            // the frame's size handle under the status bar, is refused.
+            // A step that would make the list too narrow, the frame too narrow for
+            // its links and size handle, or push the handle under the status bar,
+            // is refused.
             const double sida = Bw(bildframe) - d - 60;
-            if (Bw(filmlista2) + d <= 0 || sida <= 0
-                || T(bildframe) + 3 * sida + Hh(lbllänkar) + Hh(cmdpersonbilder) + 300 > ytans_botten())
+            if (Bw(filmlista2) + d < k_min_listbredd || Bw(bildframe) - d < minsta_rambredd_bredvid() || sida <= 0
+                || T(bildframe) + 3 * sida + 200 + höjd_tw(lbllänkar) + höjd_tw(cmdpersonbilder) + 100 > ytans_botten())
                 return;
             sätt_width(filmlista2, Bw(filmlista2) + d);
             sätt_width(lblInfo, Bw(filmlista2));
@@ -363,7 +437,6 @@ void frmmain::labelx_MouseDown(Qt::MouseButton knapp)
             sätt_left(bildframe, L(bildframe) + d);
             double topp = 0;
             for (QWidget* b : bildpic) {
-                const double sida = Bw(bildframe) - 60;
                 placera(b, L(b), topp, sida, sida);
                 topp += sida;
             }
@@ -372,7 +445,8 @@ void frmmain::labelx_MouseDown(Qt::MouseButton knapp)
             sätt_height(bildframe, T(cmdpersonbilder) + Hh(cmdpersonbilder) + 100);
             m_bredvid_bildbredd = m_bredvid_bildhöjd = sida;
         } else {
-            if (Hh(filmlista2) + d <= 0 || Hh(lblInfo) - d - 60 <= 0)
+            // Under the list: refused when the list or the frame would get too low.
+            if (Hh(filmlista2) + d < k_min_listhöjd || Hh(lblInfo) - d < minsta_ramhöjd_under())
                 return;
             sätt_height(filmlista2, Hh(filmlista2) + d);
             sätt_height(lblInfo, Hh(lblInfo) - d);
@@ -380,11 +454,13 @@ void frmmain::labelx_MouseDown(Qt::MouseButton knapp)
             sätt_top(bildframe, T(bildframe) + d);
             sätt_height(bildframe, Hh(lblInfo));
             sätt_width(bildframe, lblInfo->isHidden() ? Bw(filmlista2) : Bw(filmlista2) / 2);
-            ordna_tumnaglar_under();
+            m_under_bildbredd = Hh(lblInfo) - 60;
             app().inställningar.inforuta_höjd = float(Hh(lblInfo));
         }
     }
     sätt_left(persframe, Bw(filmlista2));
     ordna_personram();
     placera(labelx, Bw(bildframe) - Bw(labelx), Hh(bildframe) - Hh(labelx), Bw(labelx), Hh(labelx));
+    if (d != 0)
+        resize_filmlistahöjd();
 }

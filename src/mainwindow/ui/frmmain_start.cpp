@@ -7,10 +7,13 @@
 #include "core/app.h"
 #include "core/felruta.h"
 #include "core/filmlistor.h"
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
+#include "core/ui/frmfilmlista.h"
+#include "valuelists/ui/frmsetup_datafalt.h"
+#include "valuelists/ui/frmsetup_listor.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "platform/meddelanden.h"
 #include "platform/twips.h"
@@ -40,7 +43,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
 #include <QToolBar>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -160,30 +168,25 @@ Startresultat frmmain::Form_Load(const QString& argument)
     steg([&] { open_setup(); });
 
     // 26. Windows kept hidden for the whole run.
-    steg([] {
-        if (kopplingar().skapa_listfönster)
-            kopplingar().skapa_listfönster();
-    });
+    // The value-list window's creation loads the lists of the start film list.
+    steg([] { app().del<frmsetup_listor>(); });
     lista_data().laddning_uppskjuten = 0;
-    steg([] {
-        if (kopplingar().skapa_redigerare)
-            kopplingar().skapa_redigerare();
-    });
+    steg([] { app().kommandon().kör(kommando::skapa_redigerare); });
 
     // 27. The first row selected and shown.
     steg([&] {
         if (filmlista2->model() && filmlista2->model()->rowCount() > 0) {
             filmlistvy().välj_rad(0);
             filmlistvy().visa_rad(0);
-            Module2::visa_volyminfo();
+            filmlistvy().visa_volyminfo();
         }
     });
 
     // 28.-29.
     stäng_splash();
     steg([] {
-        if (app().inställningar.visa_tips_vid_start && kopplingar().visa_dagens_tips)
-            kopplingar().visa_dagens_tips();
+        if (app().inställningar.visa_tips_vid_start)
+            app().kommandon().kör(kommando::visa_dagens_tips);
     });
 
     // 30. "Börja här" once, while the marker lies in the program folder.
@@ -235,6 +238,10 @@ void frmmain::open_setup()
             lblInfo->show();
         försök([&] { vy.välj_listläge(2); });
         läs_menyval();
+        försök([&] {
+            placera_fönstret(inställningspost::k_designvänster, inställningspost::k_designtopp,
+                             inställningspost::k_designbredd, inställningspost::k_designhöjd);
+        });
         resize_filmlistahöjd();
         return;
     }
@@ -281,10 +288,7 @@ void frmmain::open_setup()
             setWindowState(Qt::WindowMaximized);
         } else {
             setWindowState(Qt::WindowNoState);
-            resize(twips::till_pixlar(s.fönsterbredd) - (frameGeometry().width() - width()),
-                   twips::till_pixlar(s.fönsterhöjd) - (frameGeometry().height() - height()));
-            if (s.fönstervänster >= 0 && s.fönstertopp >= 0)
-                move(twips::till_pixlar(s.fönstervänster), twips::till_pixlar(s.fönstertopp));
+            placera_fönstret(s.fönstervänster, s.fönstertopp, s.fönsterbredd, s.fönsterhöjd);
         }
     });
     // 8. List styles.
@@ -314,10 +318,8 @@ void frmmain::open_setup()
     välj_startlista();
 
     // 17. The data-field window of the chosen list.
-    försök([] {
-        if (kopplingar().skapa_datafältfönster)
-            kopplingar().skapa_datafältfönster();
-    });
+    // Its creation loads the data-field settings of the start film list.
+    försök([] { app().del<frmsetup_datafalt>(); });
     // 18. List mode and the one load of the start-up.
     försök([&] { vy.välj_listläge(s.listläge == 1 ? 1 : 2); });
     läs_menyval();
@@ -334,12 +336,76 @@ void frmmain::open_setup()
     resize_filmlistahöjd();
 }
 
+QRect inom_ytan(const QRect& ram, const QRect& yta)
+{
+    QRect r(ram.topLeft(), ram.size().boundedTo(yta.size()));
+    r.moveLeft(std::clamp(r.left(), yta.left(), yta.left() + yta.width() - r.width()));
+    r.moveTop(std::clamp(r.top(), yta.top(), yta.top() + yta.height() - r.height()));
+    return r;
+}
+
+void frmmain::placera_fönstret(double vänster, double topp, double bredd, double höjd)
+{
+    // Twips to pixels, with values no screen has (not a number, infinite, huge)
+    // held back before they become whole numbers.
+    const double tpp = twips::twips_per_pixel();
+    auto pixlar = [tpp](double tw) { return int(std::lround(std::clamp(tw / tpp, -1e6, 1e6))); };
+    auto giltig = [](double tw) { return std::isfinite(tw); };
+    const QSize design(twips::till_pixlar(inställningspost::k_designbredd),
+                       twips::till_pixlar(inställningspost::k_designhöjd));
+    // The frame around the client area, as far as the desktop has told it yet.
+    const QSize kant = frameGeometry().size() - size();
+
+    const bool har_plats = giltig(vänster) && giltig(topp) && vänster >= 0 && topp >= 0;
+    const QPoint plats = har_plats ? QPoint(pixlar(vänster), pixlar(topp)) : frameGeometry().topLeft();
+    QScreen* skärm = QGuiApplication::screenAt(plats);
+    if (!skärm)
+        skärm = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect yta = skärm ? skärm->availableGeometry() : QRect(plats, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+
+    const QSize önskad(giltig(bredd) && bredd > 0 ? pixlar(bredd) : design.width(),
+                       giltig(höjd) && höjd > 0 ? pixlar(höjd) : design.height());
+    const QRect ram = inom_ytan(QRect(plats, önskad), yta);
+    resize(ram.size() - kant);
+    if (!har_plats)
+        Module1::centrera_fönster(this);
+    // The minimum size may have made the window larger than asked; it is placed
+    // as it really is.
+    const QPoint hörn = har_plats ? ram.topLeft() : frameGeometry().topLeft();
+    move(inom_ytan(QRect(hörn, size() + kant), yta).topLeft());
+}
+
+void frmmain::håll_på_skärmen()
+{
+    if (isMaximized() || isFullScreen() || isMinimized())
+        return;
+    QScreen* skärm = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!skärm)
+        return;
+    const QRect ram = frameGeometry();
+    const QRect ny = inom_ytan(ram, skärm->availableGeometry());
+    if (ny.size() != ram.size())
+        resize(size() - (ram.size() - ny.size()));
+    if (ny.topLeft() != ram.topLeft())
+        move(ny.topLeft());
+}
+
+void frmmain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    // The desktop's frame around the window is known once the window shows; the
+    // window is then kept on the screen with it.
+    if (!m_visad) {
+        m_visad = true;
+        QTimer::singleShot(0, this, [this] { håll_på_skärmen(); });
+    }
+}
+
 void frmmain::välj_startlista()
 {
     auto& s = app().inställningar;
-    auto& k = kopplingar();
     auto chooser = [&] {
-        const bool vald = k.välj_startlista_i_fönster && k.välj_startlista_i_fönster();
+        const bool vald = frmfilmlista::visa() == QDialog::Accepted;
         if (vald)
             sätt_titel(listnamn(app().aktuell_filmlistmapp));
         return vald;

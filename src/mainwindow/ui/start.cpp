@@ -1,5 +1,5 @@
-// The program's start: every part installs its hooks, the main window runs its
-// start-up and the event loop runs until the main window is unloaded.
+// The program's start: every part registers its commands, the main window runs
+// its start-up and the event loop runs until the main window is unloaded.
 //
 // Sample volumes: the build copies data/0001.flm and data/0002.flm beside the
 // executable (data/), an installation puts them under share/kinovalvet/data. On
@@ -18,14 +18,10 @@
 #include <QStringList>
 
 #include "listview/ui/laddning.h"
-#include "settings/ui/installningar.h"
-#include "settings/ui/kolumnkoppla.h"
 
 void koppla_alla()
 {
     core::koppla();
-    settings::koppla();
-    settings::koppla_kolumner_och_inforuta();
     valuelists::koppla();
     listview::koppla();
 }

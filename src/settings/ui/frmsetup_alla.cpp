@@ -3,7 +3,13 @@
 #include "frmsetuptab.h"
 
 #include "core/app.h"
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
+#include "core/ui/filmlista_egenskaper.h"
+#include "core/ui/frmfilmlista.h"
+#include "core/ui/kommandoknapp.h"
+#include "import_fonster.h"
+#include "inforuta_setup.h"
+#include "kolumnfonster.h"
 #include "core/ui/fonster.h"
 #include "platform/twips.h"
 
@@ -14,7 +20,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include <functional>
 
 namespace {
 int tw(double t) { return twips::till_pixlar(t); }
@@ -38,27 +43,16 @@ const Knapp k_knappar[9] = {
     {8, 4560, 2760, "Importera inställningar", "Här kan du importera inställningar från dina andra filmlistor."},
 };
 
-// The hook behind each button; empty when its window is not in the program yet.
-bool har_fönster(int nr)
+// The command of a button whose window comes from a part built on the settings;
+// empty for the windows the settings and the core have themselves.
+QString kommandot(int nr)
 {
-    auto& k = kopplingar();
     switch (nr) {
-    case 1: return true;
-    case 2: return bool(k.visa_datafältfönster);
-    case 3: return bool(k.visa_listfönster);
-    case 4: return bool(k.visa_kolumnfönster);
-    case 5: return bool(k.visa_inforutefönster);
-    case 6: return bool(k.visa_filmlista_egenskaper);
-    case 7: return bool(k.visa_specialfönster);
-    case 8: return bool(k.visa_importfönster);
-    case 9: return bool(k.visa_filmlistfönster);
+    case 2: return kommando::visa_datafältfönster.namnet();
+    case 3: return kommando::visa_listfönster.namnet();
+    case 7: return kommando::visa_specialfönster.namnet();
     }
-    return false;
-}
-
-void kör(const std::function<void()>& f)
-{
-    if (f) f();
+    return QString();
 }
 } // namespace
 
@@ -139,21 +133,20 @@ void frmsetup_alla::Form_Load()
     for (int nr = 1; nr <= 9; ++nr) {
         Command[nr]->setIcon(QIcon(Image1->pixmap()));
         Command[nr]->setIconSize(QSize(32, 32));
-        // A window that is not in the program yet cannot be opened.
-        Command[nr]->setEnabled(har_fönster(nr));
+        // A window that is not in the program yet cannot be opened; its button
+        // enables itself when the window's part registers it.
+        if (const QString k = kommandot(nr); !k.isEmpty())
+            kommandoknapp::följ_kommando(Command[nr], k);
     }
 }
 
 void frmsetup_alla::Command1_Click() { settings::visa_programinställningar(); }
-void frmsetup_alla::Command2_Click() { kör(kopplingar().visa_datafältfönster); }
-void frmsetup_alla::Command3_Click() { kör(kopplingar().visa_listfönster); }
-void frmsetup_alla::Command4_Click() { kör(kopplingar().visa_kolumnfönster); }
-void frmsetup_alla::Command5_Click() { kör(kopplingar().visa_inforutefönster); }
-void frmsetup_alla::Command6_Click()
-{
-    if (auto& f = kopplingar().visa_filmlista_egenskaper) f(this);
-}
-void frmsetup_alla::Command7_Click() { kör(kopplingar().visa_specialfönster); }
-void frmsetup_alla::Command8_Click() { kör(kopplingar().visa_importfönster); }
-void frmsetup_alla::Command9_Click() { kör(kopplingar().visa_filmlistfönster); }
+void frmsetup_alla::Command2_Click() { app().kommandon().kör(kommando::visa_datafältfönster); }
+void frmsetup_alla::Command3_Click() { app().kommandon().kör(kommando::visa_listfönster); }
+void frmsetup_alla::Command4_Click() { Module2::visa_kolumnfönstret(); }
+void frmsetup_alla::Command5_Click() { Module2::visa_inforutefönstret(); }
+void frmsetup_alla::Command6_Click() { frmfilmlista_egenskaper::visa(this); }
+void frmsetup_alla::Command7_Click() { app().kommandon().kör(kommando::visa_specialfönster); }
+void frmsetup_alla::Command8_Click() { Module2::visa_importfönstret(); }
+void frmsetup_alla::Command9_Click() { frmfilmlista::visa(); }
 void frmsetup_alla::Command10_Click() { reject(); }

@@ -10,7 +10,9 @@
 #include "core/fel.h"
 #include "core/felruta.h"
 #include "core/filmlistor.h"
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
+#include "core/ui/kommandoknapp.h"
+#include "settings/programinstallningar.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "core/ui/valj_fil.h"
@@ -103,8 +105,8 @@ QString standardtitel(int n)
 
 QString fälttitel(int n)
 {
-    auto& k = kopplingar();
-    return k.fälttitel ? k.fälttitel(n) : standardtitel(n);
+    Kommandon& k = app().kommandon();
+    return k.finns(kommando::fälttitel) ? k.kör(kommando::fälttitel, n) : standardtitel(n);
 }
 
 int tw(double twips) { return twips::till_pixlar(twips); }
@@ -180,30 +182,17 @@ template <class F> void steg(F&& f)
     }
 }
 
-// The film lists as the film list window lists them, and the selected entry.
+// The film lists as they are now, in the film lists' order, and the current one.
 QStringList filmlistnamn(int* valt)
 {
-    auto& k = kopplingar();
-    QStringList namn;
-    if (k.filmlistor) {
-        namn = k.filmlistor();
-    } else {
-        namn = filmlistor::filmlistnamn();
-    }
-    QString vald;
-    if (k.vald_filmlista) {
-        vald = k.vald_filmlista();
-    } else {
-        QString mapp = app().aktuell_filmlistmapp;
-        while (mapp.endsWith(u'/')) mapp.chop(1);
-        vald = QFileInfo(mapp).fileName();
-    }
-    if (valt) *valt = vald.isEmpty() ? -1 : int(namn.indexOf(vald));
+    const QStringList namn = filmlistor::filmlistnamn();
+    if (valt) *valt = int(namn.indexOf(filmlistor::aktuellt_namn()));
     return namn;
 }
 
-// The main list takes the list look. The list view may install its own way;
-// otherwise the list whose header is registered for the columns gets it here.
+// The main list takes the list look. Windows that show the main list follow the
+// settings' signal; without a listener the list whose header is registered for
+// the columns gets it here.
 QAbstractItemView* huvudlistans_vy()
 {
     QHeaderView* h = Module2::huvudlista();
@@ -212,8 +201,9 @@ QAbstractItemView* huvudlistans_vy()
 
 void huvudlista_ta_utseende(bool kolumnbredd)
 {
-    if (auto& f = kopplingar().huvudlista_ta_utseende) {
-        f(kolumnbredd);
+    Programinstallningar& p = programinställningar();
+    if (p.huvudlistan_följer()) {
+        p.ta_listutseende(kolumnbredd);
         return;
     }
     QAbstractItemView* vy = huvudlistans_vy();
@@ -225,8 +215,9 @@ void huvudlista_ta_utseende(bool kolumnbredd)
 
 void huvudlista_bakgrundsbild(const QString& sökväg)
 {
-    if (auto& f = kopplingar().huvudlista_bakgrundsbild) {
-        f(sökväg);
+    Programinstallningar& p = programinställningar();
+    if (p.huvudlistan_följer()) {
+        p.sätt_bakgrundsbild(sökväg);
         return;
     }
     if (QAbstractItemView* vy = huvudlistans_vy()) listutseende::sätt_bakgrundsbild(vy, sökväg);
@@ -574,8 +565,12 @@ void frmsetupTab::bygg_fönstret()
         sv->addWidget(new QLabel(QStringLiteral("Se till att backup'en är identiskt med dina filer.")));
         auto* sk = new QHBoxLayout;
         cmdbackup_synkronisera = new QPushButton(QStringLiteral("Synkronisera..."));
-        cmdbackup_synkronisera->setEnabled(false);
         cmdbackup_synkronisera2 = new QPushButton(QStringLiteral("Synkronisera bildmappar..."));
+        // Enabled while the backup provides the synchronisation ("Synkronisera..."
+        // only with the automatic backup on).
+        kommandoknapp::följ_kommando(cmdbackup_synkronisera, kommando::synkronisera_backup.namnet(),
+                                     [] { return app().inställningar.autobackup != 0; });
+        kommandoknapp::följ_kommando(cmdbackup_synkronisera2, kommando::synkronisera_bildmappar.namnet());
         sk->addWidget(cmdbackup_synkronisera);
         sk->addWidget(cmdbackup_synkronisera2);
         sk->addStretch();
@@ -856,7 +851,7 @@ void frmsetupTab::ladda_från_post()
         txtbackupmapp->setEnabled(på);
         cmdsökvägtext->setEnabled(på);
         chkautobackup_bilder->setEnabled(på);
-        cmdbackup_synkronisera->setEnabled(på);
+        kommandoknapp::uppdatera(cmdbackup_synkronisera);
     });
     steg([&] {
         const bool spara = p.edit_autosparanamn != 0;
@@ -1020,8 +1015,7 @@ void frmsetupTab::sätt_ombyggnad(bool bara_detaljerat)
 void frmsetupTab::chkcombohöjd_Click()
 {
     app().inställningar.combohöjd = chkcombohöjd->isChecked() ? 1 : 0;
-    if (auto& f = kopplingar().sätt_huvudfönstrets_listhöjd)
-        steg([&] { f(listutseende::listhöjd(app().inställningar)); });
+    steg([&] { programinställningar().sätt_listhöjd(listutseende::listhöjd(app().inställningar)); });
 }
 
 // ---- Person lists ----
@@ -1207,10 +1201,10 @@ void frmsetupTab::tillämpa_huvudlistans_bakgrund(bool tom_tar_bort)
 
 void frmsetupTab::Command7_Click()
 {
-    auto& k = kopplingar();
-    steg([&] { if (k.visa_huvudlista) k.visa_huvudlista(false); });
+    Programinstallningar& p = programinställningar();
+    steg([&] { p.visa_huvudlista(false); });
     steg([&] { huvudlista_ta_utseende(true); });
-    steg([&] { if (k.visa_huvudlista) k.visa_huvudlista(true); });
+    steg([&] { p.visa_huvudlista(true); });
     steg([&] { tillämpa_huvudlistans_bakgrund(false); });
 }
 
@@ -1227,8 +1221,8 @@ void frmsetupTab::cmdmapp2_Click()
 
 void frmsetupTab::fixa_listknapprad()
 {
-    auto& k = kopplingar();
-    const QStringList tips = k.knapprad_tips ? k.knapprad_tips() : QStringList();
+    Kommandon& k = app().kommandon();
+    const QStringList tips = k.finns(kommando::knapprad_tips) ? k.kör(kommando::knapprad_tips) : QStringList();
     for (const QString& t : tips) kryssrad(listknapprad, knapprad::listtext(t), true);
 }
 
@@ -1247,8 +1241,7 @@ QList<bool> frmsetupTab::knappradens_kryss() const
 void frmsetupTab::cmdknapprad_verkställ_Click()
 {
     const QList<bool> kryss = knappradens_kryss();
-    if (auto& visa = kopplingar().visa_knapp)
-        for (int i = 0; i < kryss.size(); ++i) visa(i + 1, kryss[i]);
+    for (int i = 0; i < kryss.size(); ++i) programinställningar().visa_knapp(i + 1, kryss[i]);
     const QString text = knapprad::text(kryss);
     m_tillämpad_knapprad = text;
     app().inställningar.knapprad_setup = text;
@@ -1264,11 +1257,10 @@ void frmsetupTab::txtknapprad_setup_Change()
 void frmsetupTab::tillämpa_knapprad(const QString& text)
 {
     const auto delar = knapprad::delar(text);
-    auto& visa = kopplingar().visa_knapp;
     for (int i = 0; i < delar.size(); ++i) {
         if (!delar[i] || i >= listknapprad->count()) continue;
         listknapprad->item(i)->setCheckState(*delar[i] ? Qt::Checked : Qt::Unchecked);
-        if (visa) steg([&] { visa(i + 1, *delar[i]); });
+        steg([&] { programinställningar().visa_knapp(i + 1, *delar[i]); });
     }
     m_tillämpad_knapprad = text;
 }
@@ -1283,7 +1275,7 @@ void frmsetupTab::chkautobackup_Click()
     txtbackupmapp->setEnabled(på);
     cmdsökvägtext->setEnabled(på);
     chkautobackup_bilder->setEnabled(på);
-    cmdbackup_synkronisera->setEnabled(på);
+    kommandoknapp::uppdatera(cmdbackup_synkronisera);
     if (!på) {
         chkautobackup_bilder->setChecked(false);
         p.autobackup_bilder = 0;
@@ -1328,21 +1320,16 @@ void frmsetupTab::cmdöppnabackupmapp_Click()
     if (mapp.isEmpty()) return;
     try {
         if (!QFileInfo(skal::absolut(mapp)).isDir()) throw Fel(Fel::SokvagSaknas);
-        if (!openfile::öppna_fil(mapp, this)) throw Fel(Fel::SokvagsAtkomst);
+        // A desktop that cannot open the folder is reported by the open itself.
+        openfile::öppna_fil(mapp, this);
     } catch (const Fel& fel) {
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."), QStringLiteral("Autobackup, öppna backupmapp"));
     }
 }
 
-void frmsetupTab::cmdbackup_synkronisera_Click()
-{
-    if (auto& f = kopplingar().synkronisera_backup) f();
-}
+void frmsetupTab::cmdbackup_synkronisera_Click() { app().kommandon().kör(kommando::synkronisera_backup); }
 
-void frmsetupTab::cmdbackup_synkronisera2_Click()
-{
-    if (auto& f = kopplingar().synkronisera_bildmappar) f();
-}
+void frmsetupTab::cmdbackup_synkronisera2_Click() { app().kommandon().kör(kommando::synkronisera_bildmappar); }
 
 void frmsetupTab::cmdavbryt_backup_Click()
 {
@@ -1356,7 +1343,7 @@ void frmsetupTab::cmdavbryt_backup_Click()
 
 void frmsetupTab::Command1_Click()
 {
-    auto& k = kopplingar();
+    Programinstallningar& p = programinställningar();
     try {
         spara_till_post();
         txtbackupmapp_LostFocus();
@@ -1366,15 +1353,15 @@ void frmsetupTab::Command1_Click()
             app().inställningar.uppstart_lista = combofilmlista->currentText();
         }
         cmdknapprad_verkställ_Click();
-        if (k.visa_huvudlista) k.visa_huvudlista(false);
+        p.visa_huvudlista(false);
         huvudlista_ta_utseende(false);
-        if (k.visa_statuspaneler) k.visa_statuspaneler(chkstatusbardatum->isChecked(), chkstatusbartid->isChecked());
+        p.visa_statuspaneler(chkstatusbardatum->isChecked(), chkstatusbartid->isChecked());
         tillämpa_huvudlistans_bakgrund(true);
-        if (k.visa_huvudlista) k.visa_huvudlista(true);
+        p.visa_huvudlista(true);
         accept();
-        if (chkuppdatera->isChecked() && k.uppdatera_filmlista) k.uppdatera_filmlista();
+        if (chkuppdatera->isChecked()) app().kommandon().kör(kommando::uppdatera_filmlista);
     } catch (const Fel& fel) {
-        steg([&] { if (k.visa_huvudlista) k.visa_huvudlista(true); });
+        steg([&] { p.visa_huvudlista(true); });
         app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod: ") + fel.beskrivning + QStringLiteral("\nFelkod: ")
                                    + QString::number(fel.nummer));
         hide();

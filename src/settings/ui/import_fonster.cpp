@@ -5,7 +5,8 @@
 #include "core/bildmapp.h"
 #include "core/felruta.h"
 #include "core/filmlistor.h"
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
+#include "settings/programinstallningar.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "platform/meddelanden.h"
@@ -34,11 +35,7 @@ QLabel* steg(const QString& nr, QWidget* ägare)
     return l;
 }
 
-void visa_huvudlista(bool synlig)
-{
-    if (kopplingar().visa_huvudlista)
-        kopplingar().visa_huvudlista(synlig);
-}
+void visa_huvudlista(bool synlig) { programinställningar().visa_huvudlista(synlig); }
 
 } // namespace
 
@@ -174,10 +171,10 @@ void ladda_om_importerade(const Importval& val)
         ladda_kolumnval();
         fixa_valda_kolumner();
     }
-    if (val[3] && kopplingar().ladda_datafält)
-        kopplingar().ladda_datafält();
-    if (val[4] && kopplingar().ladda_filmlistans_listor)
-        kopplingar().ladda_filmlistans_listor();
+    if (val[3])
+        app().kommandon().kör(kommando::ladda_datafält);
+    if (val[4])
+        app().kommandon().kör(kommando::ladda_filmlistans_listor);
     if (val[5])
         hämta_bildmapp();
     if (val[7])

@@ -3,7 +3,8 @@
 #include "core/app.h"
 #include "core/bildmapp.h"
 #include "core/felruta.h"
-#include "core/kopplingar.h"
+#include "core/filmlistdata.h"
+#include "core/kommandon.h"
 #include "core/ui/bildruta.h"
 #include "core/ui/helbild.h"
 #include "core/volympost.h"
@@ -144,11 +145,7 @@ void töm_bilder(Bildram* ram)
     }
 }
 
-void sätt_bildikon(bool har_bilder)
-{
-    if (kopplingar().sätt_bildikon)
-        kopplingar().sätt_bildikon(har_bilder);
-}
+void sätt_bildikon(bool har_bilder) { app().del<Filmlistdata>().sätt_markerad_har_bilder(har_bilder); }
 
 bool har_bild(const filmpost& f)
 {
@@ -174,14 +171,13 @@ void ladda_ruta(Bildram& ram, int i, const QString& värde)
 
 } // namespace
 
-void visa_volyminfo()
+void visa_volyminfo(const QString& radtext, const QString& filmnummer)
 {
     Inforuta* ruta = inforutan();
     Bildram* ram = bildramen();
     const auto& inst = app().inställningar;
     const bool bildram_visas = ram && inst.visabildram;
     const bool inforuta_visas = inst.visa_inforuta;
-    const QString radtext = kopplingar().markerad_rad_text ? kopplingar().markerad_rad_text() : QString();
 
     // 1. Empty list.
     if (radtext.isEmpty()) {
@@ -190,16 +186,16 @@ void visa_volyminfo()
             ram->lbllänkar->setVisible(false);
         if (ruta)
             ruta->sätt_text(QString());
-        if (kopplingar().töm_personram)
-            kopplingar().töm_personram();
+        if (app().kommandon().finns(kommando::töm_personram))
+            app().kommandon().kör(kommando::töm_personram);
         return;
     }
 
     QString byggd;
     try {
         // 2. Person frame.
-        if (inst.visapersonram && kopplingar().laddapersonbilder)
-            kopplingar().laddapersonbilder();
+        if (inst.visapersonram && app().kommandon().finns(kommando::ladda_personbilder))
+            app().kommandon().kör(kommando::ladda_personbilder);
         // 3. Read.
         volympost& v = app().aktuell_volympost;
         const Volymstatus status = Module3::läs_volymfil(v, app().aktuell_filmlistmapp + radtext + QStringLiteral(".flm"));
@@ -207,8 +203,7 @@ void visa_volyminfo()
         const bool detaljerat = aktuellt_listläge() == Listläge::Detaljerad;
         int filmnr = 0;
         if (detaljerat) {
-            const QString t = kopplingar().markerad_rad_filmnummer ? kopplingar().markerad_rad_filmnummer().trimmed()
-                                                                   : QStringLiteral("0");
+            const QString t = filmnummer.trimmed();
             bool ok = false;
             filmnr = t.toInt(&ok);
             if (!ok)

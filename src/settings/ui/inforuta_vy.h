@@ -59,11 +59,14 @@ void registrera_inforuta(Inforuta* inforuta, Bildram* bildram);
 Inforuta* inforutan();
 Bildram* bildramen();
 
-// Shows the selected row of the main list: reads its volume into the shared
-// volume record, sets the toolbar's picture indicator, fills the thumbnails and
-// the "Länkar" label when the picture frame is shown and writes the information
-// box's text when "Visa inforuta" is on. An error ends the call and is shown in
-// the information box.
-void visa_volyminfo();
+// Shows the selected row of the main list, given by its text (the four-digit
+// volume number; empty when the list has no rows) and, in detailed mode, its
+// film-number column: reads its volume into the shared volume record, sets the
+// picture indicator (Filmlistdata::sätt_markerad_har_bilder), fills the
+// thumbnails and the "Länkar" label when the picture frame is shown and writes
+// the information box's text when "Visa inforuta" is on. An error ends the call
+// and is shown in the information box. The list view calls it with its selected
+// row (Filmlistvy::visa_volyminfo()).
+void visa_volyminfo(const QString& radtext, const QString& filmnummer);
 
 } // namespace Module2

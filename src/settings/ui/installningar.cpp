@@ -6,7 +6,7 @@
 #include "settings/setupfil.h"
 
 #include "core/app.h"
-#include "core/kopplingar.h"
+#include "settings/programinstallningar.h"
 #include "platform/meddelanden.h"
 
 namespace settings {
@@ -18,7 +18,7 @@ bool läs_inställningar()
     app().del<frmsetupTab>().ladda_från_post();
     // Long lists take effect as the box is ticked.
     if (läst && p.combohöjd)
-        if (auto& f = kopplingar().sätt_huvudfönstrets_listhöjd) f(listutseende::listhöjd(p));
+        programinställningar().sätt_listhöjd(listutseende::listhöjd(p));
     return läst;
 }
 
@@ -34,13 +34,6 @@ void visa_alla_inställningar()
 {
     frmsetup_alla hub;
     app().meddelanden().kör_modalt(hub);
-}
-
-void koppla()
-{
-    auto& k = kopplingar();
-    k.läs_inställningar = [] { return läs_inställningar(); };
-    k.spara_inställningar = [] { spara_inställningar(); };
 }
 
 } // namespace settings

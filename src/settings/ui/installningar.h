@@ -6,8 +6,8 @@
 // apply them: the toolbar choice shows and hides the main toolbar's buttons, long
 // drop-down lists are given to the main window, the preview takes the list look,
 // the backup and person-list controls are enabled and filled. The main window must
-// have installed its hooks (knapprad_tips, visa_knapp, sätt_huvudfönstrets_listhöjd)
-// before, since the window's toolbar list is filled from the toolbar once.
+// have registered knapprad_tips and connected to Programinstallningar before,
+// since the window's toolbar list is filled from the toolbar once.
 //
 // Exit: spara_inställningar() writes the record to setup.ini (the main window has
 // put its own state into the record first: window size and place, list mode, sort,
@@ -20,7 +20,5 @@ bool läs_inställningar();
 bool spara_inställningar();
 // The settings hub "Inställningar", modal.
 void visa_alla_inställningar();
-// Installs the hooks this part provides (läs_inställningar, spara_inställningar).
-void koppla();
 
 } // namespace settings

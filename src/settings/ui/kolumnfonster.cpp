@@ -3,7 +3,7 @@
 
 #include "core/app.h"
 #include "core/felruta.h"
-#include "core/kopplingar.h"
+#include "settings/programinstallningar.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "platform/meddelanden.h"
@@ -22,11 +22,7 @@
 
 namespace {
 
-void visa_huvudlista(bool synlig)
-{
-    if (kopplingar().visa_huvudlista)
-        kopplingar().visa_huvudlista(synlig);
-}
+void visa_huvudlista(bool synlig) { programinställningar().visa_huvudlista(synlig); }
 
 } // namespace
 
@@ -225,12 +221,7 @@ void frmsetup_kolumner::visa_tillstånd()
     visa_ticks();
 }
 
-void frmsetup_kolumner::update_mainlista()
-{
-    const auto& s = app().del<Kolumnval>();
-    if (kopplingar().update_mainlista)
-        kopplingar().update_mainlista(s.namn, s.valt);
-}
+void frmsetup_kolumner::update_mainlista() { app().del<Kolumnval>().meddela_förinställningar(); }
 
 void frmsetup_kolumner::listkolumn_itemChanged(QListWidgetItem* rad)
 {

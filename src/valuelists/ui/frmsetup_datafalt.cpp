@@ -3,7 +3,6 @@
 #include "core/app.h"
 #include "core/fel.h"
 #include "core/felruta.h"
-#include "core/kopplingar.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "platform/meddelanden.h"
@@ -57,6 +56,20 @@ const Sida k_sidor[11] = {
 
 QString u8(const char* t) { return QString::fromUtf8(t); }
 
+// A locked title field looks read-only, not merely refuses keys: the window's
+// own colour behind the text instead of the colour of fields one can type in.
+void lås_titel(QLineEdit* titel, bool låst)
+{
+    titel->setReadOnly(låst);
+    if (låst) {
+        QPalette p = titel->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Window));
+        titel->setPalette(p);
+    } else {
+        titel->setPalette(QPalette());
+    }
+}
+
 } // namespace
 
 frmsetup_datafalt::frmsetup_datafalt(QWidget* parent) : QDialog(parent)
@@ -74,7 +87,7 @@ frmsetup_datafalt::frmsetup_datafalt(QWidget* parent) : QDialog(parent)
     for (int n = 0; n < k_antal_fälttitlar; ++n) {
         txt[n] = new QLineEdit(titlar[n]);
         txt[n]->setObjectName(QStringLiteral("txt_%1").arg(n));
-        txt[n]->setReadOnly(titel_låst(n));
+        lås_titel(txt[n], titel_låst(n));
         connect(txt[n], &QLineEdit::textEdited, this, [this, n] { txt_Change(n); });
     }
     for (int k = 0; k < k_antal_fältflaggor; ++k) {
@@ -269,18 +282,17 @@ void frmsetup_datafalt::Form_Load()
     Combo1->setCurrentRow(0);
 
     // The controls show the settings in effect and follow every later change.
-    Datafält& d = app().del<Datafält>();
+    Datafalt& d = app().del<Datafalt>();
     for (int n = 0; n < k_antal_fälttitlar; ++n)
         följ(Datafältändring::Titel, n);
     for (int k = 0; k < k_antal_fältflaggor; ++k)
         följ(Datafältändring::Fältflagga, k);
     for (int k = 0; k < k_antal_elementflaggor; ++k)
         följ(Datafältändring::Elementflagga, k);
-    // The store may outlive the window: the link ends with it.
-    d.fönster = [fönster = QPointer<frmsetup_datafalt>(this)](Datafältändring slag, int nr) {
-        if (fönster)
-            fönster->följ(slag, nr);
-    };
+    // The store may outlive the window: the connections end with it.
+    connect(&d, &Datafalt::titel_andrad, this, [this](int n) { följ(Datafältändring::Titel, n); });
+    connect(&d, &Datafalt::faltflagga_andrad, this, [this](int k) { följ(Datafältändring::Fältflagga, k); });
+    connect(&d, &Datafalt::elementflagga_andrad, this, [this](int k) { följ(Datafältändring::Elementflagga, k); });
 
     chkuppdatera_Click();
 
@@ -292,7 +304,7 @@ void frmsetup_datafalt::Form_Load()
 
 void frmsetup_datafalt::följ(Datafältändring slag, int nr)
 {
-    const Datafält& d = app().del<Datafält>();
+    const Datafalt& d = app().del<Datafalt>();
     switch (slag) {
     case Datafältändring::Titel:
         if (txt[nr]->text() != d.titel(nr)) {
@@ -319,12 +331,12 @@ void frmsetup_datafalt::följ(Datafältändring slag, int nr)
 
 void frmsetup_datafalt::chkuppdatera_Click()
 {
-    app().del<Datafält>().ladda();
+    app().del<Datafalt>().ladda();
 }
 
 void frmsetup_datafalt::cmdstandard_Click()
 {
-    app().del<Datafält>().återställ();
+    app().del<Datafalt>().återställ();
 }
 
 void frmsetup_datafalt::Command3_Click()
@@ -338,9 +350,8 @@ void frmsetup_datafalt::Command3_Click()
 void frmsetup_datafalt::Command4_Click()
 {
     try {
-        if (kopplingar().fyll_sorteringslista)
-            kopplingar().fyll_sorteringslista();
-        app().del<Datafält>().spara();
+        app().del<Datafalt>().meddela_redigering_klar();
+        app().del<Datafalt>().spara();
     } catch (const Fel& fel) {
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod när datafältinställningarna skulle sparas."),
                                     QStringLiteral("Inställning datafält, spara"));
@@ -358,8 +369,7 @@ void frmsetup_datafalt::closeEvent(QCloseEvent* e)
     }
     // Closing by the user hides the window; the changes stay in effect unsaved.
     e->ignore();
-    if (kopplingar().fyll_sorteringslista)
-        kopplingar().fyll_sorteringslista();
+    app().del<Datafalt>().meddela_redigering_klar();
     hide();
     reject();
 }
@@ -377,7 +387,7 @@ void frmsetup_datafalt::Option1_Click(int index)
         bool ok = false;
         const int nr = n.toInt(&ok);
         if (ok && nr >= 0 && nr < k_antal_fälttitlar)
-            txt[nr]->setReadOnly(index == 0);
+            lås_titel(txt[nr], index == 0);
     }
 }
 
@@ -390,19 +400,19 @@ void frmsetup_datafalt::cmdhelp_Click()
 
 void frmsetup_datafalt::txt_Change(int n)
 {
-    app().del<Datafält>().sätt_titel(n, txt[n]->text());
+    app().del<Datafalt>().sätt_titel(n, txt[n]->text());
     följ(Datafältändring::Titel, n);
 }
 
 void frmsetup_datafalt::chk_Click(int k)
 {
-    app().del<Datafält>().sätt_fältflagga(k, chk[k]->isChecked() ? 1 : 0);
+    app().del<Datafalt>().sätt_fältflagga(k, chk[k]->isChecked() ? 1 : 0);
     följ(Datafältändring::Fältflagga, k);
 }
 
 void frmsetup_datafalt::chk2_Click(int k)
 {
-    app().del<Datafält>().sätt_elementflagga(k, chk2[k]->isChecked() ? 1 : 0);
+    app().del<Datafalt>().sätt_elementflagga(k, chk2[k]->isChecked() ? 1 : 0);
     följ(Datafältändring::Elementflagga, k);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The data-field window "Redigera datafält": the titles of the 56 data fields and
 // the editor's field and element flags of the current film list, on eleven pages.
-// It edits the store app().del<Datafält>() and follows it when a load or a reset
+// It edits the store app().del<Datafalt>() and follows it when a load or a reset
 // changes it. Created once and kept; closing it hides it.
 #include "valuelists/datafalt.h"
 

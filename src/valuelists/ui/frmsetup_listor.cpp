@@ -288,7 +288,7 @@ void frmsetup_listor::Form_Load()
     frame_listkontroll->hide();
     listkontroll->clear();
     // The store loads itself from the files at its first use.
-    Värdelistor& v = värdelistor();
+    Vardelistor& v = värdelistor();
     chkallalistor->blockSignals(true);
     chkallalistor->setChecked(v.allalistor);
     chkallalistor->blockSignals(false);
@@ -299,7 +299,7 @@ void frmsetup_listor::Form_Load()
 
 void frmsetup_listor::visa_listorna()
 {
-    const Värdelistor& v = app().del<Värdelistor>();
+    const Vardelistor& v = app().del<Vardelistor>();
     for (int n = 0; n < k_antal_värdelistor; ++n) {
         QListWidget* l = lista[n];
         const int rad = l->currentRow();
@@ -336,7 +336,7 @@ void frmsetup_listor::closeEvent(QCloseEvent* e)
 {
     // Closing through the title bar discards the window and its unsaved edits:
     // the next use loads the lists from the files again.
-    app().del<Värdelistor>().skapad = false;
+    app().del<Vardelistor>().skapad = false;
     m_laddad = false;
     e->accept();
     QDialog::reject();
@@ -409,7 +409,7 @@ void frmsetup_listor::cmdläggtill_Click()
         return;
     }
     const int n = vald_lista();
-    värdelista& l = app().del<Värdelistor>().listor[n];
+    värdelista& l = app().del<Vardelistor>().listor[n];
     if (l.antal() >= k_max_värden_för_hand) {
         mb().msgbox(QStringLiteral("Listan innehåller 100 kategorier, vilket är max. Ta bort en eller flera "
                                    "kategorier innan du lägger till nya."),
@@ -439,7 +439,7 @@ void frmsetup_listor::cmdtabort_Click()
                     QStringLiteral("Inget att ta bort"));
         return;
     }
-    app().del<Värdelistor>().listor[n].ta_bort(p);
+    app().del<Vardelistor>().listor[n].ta_bort(p);
     w->blockSignals(true);
     delete w->takeItem(p);
     w->setCurrentRow(-1);
@@ -457,7 +457,7 @@ void frmsetup_listor::cmdtömlista_Click()
                     ui::Ikon::Fråga, QStringLiteral("Tömma listan"))
         != ui::Svar::Ja)
         return;
-    app().del<Värdelistor>().listor[vald_lista()].töm();
+    app().del<Vardelistor>().listor[vald_lista()].töm();
     visa_listorna();
 }
 
@@ -468,7 +468,7 @@ void frmsetup_listor::cmdtömalla_Click()
                     ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Tömma listor"))
         != ui::Svar::Ja)
         return;
-    for (auto& l : app().del<Värdelistor>().listor)
+    for (auto& l : app().del<Vardelistor>().listor)
         l.töm();
     visa_listorna();
 }
@@ -485,7 +485,7 @@ void frmsetup_listor::cmdstandard_Click()
                     ui::Knappar::JaNej, ui::Ikon::Information, QStringLiteral("Standard"))
         != ui::Svar::Ja)
         return;
-    värdelista& l = app().del<Värdelistor>().listor[n];
+    värdelista& l = app().del<Vardelistor>().listor[n];
     l.töm();
     for (const QString& v : valuelists::standardvärden(n))
         l.lägg_till(v);
@@ -499,7 +499,7 @@ void frmsetup_listor::cmdstandard_alla_Click()
                     ui::Knappar::JaNej, ui::Ikon::Information, QStringLiteral("Standard"))
         != ui::Svar::Ja)
         return;
-    for (auto& l : app().del<Värdelistor>().listor)
+    for (auto& l : app().del<Vardelistor>().listor)
         l.töm();
     valuelists::kategori_sätt_standard();
     visa_listorna();
@@ -530,7 +530,7 @@ void frmsetup_listor::cmdhelp_Click()
 void frmsetup_listor::chkallalistor_Click()
 {
     const bool delade = chkallalistor->isChecked();
-    app().del<Värdelistor>().allalistor = delade;
+    app().del<Vardelistor>().allalistor = delade;
     QFont f = Frame1->font();
     f.setBold(!delade);
     Frame1->setFont(f);

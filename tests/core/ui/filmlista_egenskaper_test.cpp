@@ -1,4 +1,4 @@
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
 #include "core/ui/filmlista_egenskaper.h"
 #include "core/ui/frmdialog.h"
 #include "testmiljo.h"
@@ -75,9 +75,10 @@ TEST_F(Egenskaper, DrivsDoltListaFörLista)
 
 TEST_F(Egenskaper, PersonsidanVisarDenÖppnaPersonlistan)
 {
-    kopplingar().öppen_personlista = [] { return QStringLiteral("Skådisar"); };
-    kopplingar().personfönstret_synligt = [] { return true; };
-    kopplingar().personfönstrets_personlista = [] { return QStringLiteral("Skådisar"); };
+    Kommandon& k = app().kommandon();
+    k.registrera(kommando::öppen_personlista, [] { return QStringLiteral("Skådisar"); });
+    k.registrera(kommando::personfönstret_synligt, [] { return true; });
+    k.registrera(kommando::personfönstrets_personlista, [] { return QStringLiteral("Skådisar"); });
     QString vald;
     bool personsida = false;
     svar().hantera([&](QDialog& d) {

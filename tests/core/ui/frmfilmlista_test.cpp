@@ -1,5 +1,5 @@
 #include "core/filmlistor.h"
-#include "core/kopplingar.h"
+#include "core/filmlistdata.h"
 #include "core/ui/frmfilmlista.h"
 #include "core/volympost.h"
 #include "platform/hjalpvisare.h"
@@ -23,8 +23,12 @@ protected:
             QDir().mkpath(sökväg(QStringLiteral("Filmer/") + QString::fromUtf8(n)));
         skriv_fil("Filmer/Barn/0001.flm", "x");
         app().aktuell_filmlistmapp = sökväg("Filmer/Standard/");
-        kopplingar().visa_filmlistor = [this](const QStringList& n, int i) { meny = n; menyval = i; };
-        kopplingar().sätt_huvudrubrik = [this](const QString& n) { rubrik = n; };
+        Filmlistdata& d = app().del<Filmlistdata>();
+        QObject::connect(&d, &Filmlistdata::filmlistmeny_andrad, [this](const QStringList& n, int i) {
+            meny = n;
+            menyval = i;
+        });
+        QObject::connect(&d, &Filmlistdata::filmlista_vald, [this](const QString& n) { rubrik = n; });
     }
     frmfilmlista& f() { return app().del<frmfilmlista>(); }
     static QStringList rader(QListWidget* l)

@@ -1,4 +1,5 @@
 #include "core/ui/openfile.h"
+#include "core/textfil.h"
 #include "platform/hjalpvisare.h"
 #include "platform/skal.h"
 #include "platform/skrivare.h"
@@ -8,7 +9,13 @@
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QWindow>
 
 class Openfile : public Testmiljo {
 protected:
@@ -70,6 +77,27 @@ TEST_F(Openfile, ÖppnaFilFrågarVarnarOchÖppnar)
     openfile::öppna_fil(sökväg("x.sh"));
     EXPECT_EQ(öppnade.size(), 2);
     EXPECT_EQ(öppnade.back(), QUrl::fromLocalFile(sökväg("x.sh")));
+}
+
+// A desktop that cannot open an address or a folder is not silent: the user is
+// told, and the caller learns it too.
+TEST_F(Openfile, SkrivbordetSomInteKanÖppnaMeddelas)
+{
+    skal::sätt_öppnare([this](const QUrl& u) { öppnade << u; return false; });
+    for (const QString& adress : {QStringLiteral("https://example.org/"), m_programmapp,
+                                  QStringLiteral("mailto:a@example.org")}) {
+        svar().visade.clear();
+        EXPECT_FALSE(openfile::öppna_fil(adress)) << adress.toStdString();
+        ASSERT_EQ(svar().visade.size(), 1) << adress.toStdString();
+        EXPECT_EQ(svar().visade[0].text, openfile::kunde_inte_öppna_text(adress));
+        EXPECT_TRUE(svar().visade[0].text.contains(adress));
+        EXPECT_EQ(svar().visade[0].ikon, ui::Ikon::Utrop);
+    }
+    EXPECT_EQ(öppnade.size(), 3);
+    skal::sätt_öppnare([this](const QUrl& u) { öppnade << u; return true; });
+    svar().visade.clear();
+    EXPECT_TRUE(openfile::öppna_fil(QStringLiteral("https://example.org/")));
+    EXPECT_TRUE(svar().visade.isEmpty());
 }
 
 // A relative path is checked, asked about and handed over as one absolute path.
@@ -199,6 +227,83 @@ TEST_F(Openfile, HjälpSaknasOchHjälpÄmne)
     openfile::visa_hjälp(QStringLiteral("Okänt ämne"));
     EXPECT_TRUE(v->visat_ämne().isEmpty());
     qputenv("KV_HELP_DIR", sparad);
+}
+
+// Help asked for from a modal dialog takes clicks while the dialog stays open,
+// also under a second dialog opened over the first, and after they close.
+TEST_F(Openfile, HjälpenTarKlickMedanEnDialogÄrÖppen)
+{
+    ASSERT_FALSE(hjalp::hjälpmapp().isEmpty());
+    // A click on one of the viewer's page tabs, sent as the desktop sends it, so
+    // that a window blocked by a modal dialog does not receive it.
+    auto klicka_flik = [](Hjalpvisare& v, int flik) {
+        QTabBar* flikar = v.findChild<QTabBar*>();
+        const QPoint punkt = flikar->mapTo(&v, flikar->tabRect(flik).center());
+        QTest::mouseClick(v.windowHandle(), Qt::LeftButton, {}, punkt);
+        QCoreApplication::processEvents();
+        return flikar->currentIndex() == flik;
+    };
+
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QCoreApplication::processEvents();
+    openfile::visa_hjälp(QStringLiteral("Börja här"));
+    auto* v = app().finns<Hjalpvisare>();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->isVisible());
+    EXPECT_TRUE(klicka_flik(*v, 1));
+
+    QDialog fråga(&dialog);
+    fråga.setWindowModality(Qt::ApplicationModal);
+    fråga.show();
+    QCoreApplication::processEvents();
+    openfile::visa_hjälp(QStringLiteral("Fildialog"));
+    EXPECT_TRUE(klicka_flik(*v, 2));
+    fråga.hide();
+    EXPECT_TRUE(klicka_flik(*v, 0));
+    EXPECT_EQ(v->windowHandle()->transientParent(), dialog.windowHandle());
+    dialog.hide();
+    EXPECT_TRUE(klicka_flik(*v, 1));
+    EXPECT_EQ(v->windowHandle()->transientParent(), nullptr);
+    // The dialogs do not own the viewer.
+    EXPECT_EQ(v->parent(), nullptr);
+}
+
+// The index opened anew shows every keyword, not those of the last word typed.
+TEST_F(Openfile, HjälpindexetBörjarUtanGammaltSökord)
+{
+    openfile::visa_hjälp(QStringLiteral("Finns inget sådant ämne"));
+    auto* v = app().finns<Hjalpvisare>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->lista()->count(), 0);
+    const int alla = hjalp::nyckelord(hjalp::hjälpmapp()).size();
+    ASSERT_GT(alla, 1);
+    openfile::visa_hjälpsida(openfile::Hjälpsida::Index);
+    EXPECT_TRUE(v->sökfält()->text().isEmpty());
+    EXPECT_EQ(v->lista()->count(), alla);
+    // A word typed and emptied again shows every keyword too.
+    v->sökfält()->setText(QStringLiteral("Fil"));
+    EXPECT_LT(v->lista()->count(), alla);
+    v->sökfält()->clear();
+    EXPECT_EQ(v->lista()->count(), alla);
+    // A known topic from another window's help button also starts afresh.
+    v->sökfält()->setText(QStringLiteral("Fil"));
+    openfile::visa_hjälp(QStringLiteral("Börja här"));
+    EXPECT_TRUE(v->sökfält()->text().isEmpty());
+    EXPECT_EQ(v->lista()->count(), alla);
+}
+
+// A menu entry that ends in "..." at the end of a sentence gets no fourth dot.
+TEST_F(Openfile, HjälpsidornaHarIngaFyraPunkter)
+{
+    const QString mapp = hjalp::hjälpmapp();
+    ASSERT_FALSE(mapp.isEmpty());
+    for (const QString& ord : hjalp::nyckelord(mapp)) {
+        QTextDocument sida;
+        sida.setHtml(textfil::läs(hjalp::sida_för(mapp, ord)));
+        EXPECT_FALSE(sida.toPlainText().contains(QStringLiteral("...."))) << ord.toStdString();
+    }
 }
 
 TEST_F(Openfile, UtskriftTillPdf)

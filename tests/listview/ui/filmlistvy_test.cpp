@@ -1,7 +1,7 @@
-#include "core/kopplingar.h"
+#include "settings/programinstallningar.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 #include "testmiljo.h"
@@ -78,6 +78,41 @@ TEST_F(Lista, ForstaKlickPaNrVanderOrdningen)
     // The order stays on the list through a reload.
     Module1::ladda_filmlista();
     EXPECT_EQ(vy().modell->rad(0).kolumntext(0), "0002");
+}
+
+// In simple mode the sort label names what the simple list really sorts by:
+// "Nr" while the rows stand in volume order, else a column the simple list has.
+TEST_F(Lista, SorteringsetikettenEfterByteAvListläge)
+{
+    fyll({{"Beta", ""}, {"Gamma", ""}, {"Alfa", ""}});
+    auto& d = app().del<Filmlistdata>();
+    auto titlar = [this] {
+        QStringList t;
+        for (int r = 0; r < vy().modell->radantal(); ++r)
+            t << vy().modell->rad(r).kolumntext(3);
+        return t;
+    };
+    // A fresh start in simple mode: nothing sorted, volume order.
+    vy().välj_listläge(1);
+    EXPECT_EQ(d.lblsortering, "Sortering: Nr");
+    EXPECT_EQ(titlar(), QStringList({"Beta", "Gamma", "Alfa"}));
+
+    // Sorted on a column the simple list does not have: volume order again.
+    vy().välj_listläge(2);
+    vy().filmlista2_ColumnClick(20);
+    vy().filmlista2_ColumnClick(20);
+    vy().välj_listläge(1);
+    EXPECT_EQ(d.lblsortering, "Sortering: Nr");
+    EXPECT_EQ(titlar(), QStringList({"Beta", "Gamma", "Alfa"}));
+    EXPECT_FALSE(vy().modell->sorterad());
+
+    // Sorted on the title, which the simple list has at the same place.
+    vy().välj_listläge(2);
+    vy().filmlista2_ColumnClick(3);
+    vy().filmlista2_ColumnClick(3);
+    vy().välj_listläge(1);
+    EXPECT_EQ(d.lblsortering, "Sortering: " + vy().modell->rubriker()[3] + " - fallande");
+    EXPECT_EQ(titlar(), QStringList({"Gamma", "Beta", "Alfa"}));
 }
 
 TEST_F(Lista, Snabbsok)
@@ -180,12 +215,11 @@ TEST_F(Lista, LaglagenOchUtseende)
     vy().fixa_filmlista();
     EXPECT_FALSE(vy().filmlista2->palette().brush(QPalette::Base).texture().isNull());
 
-    // The settings window reaches the list through its hooks: the empty path
-    // removes the picture, and the list takes the font of the list look.
-    listview::koppla();
-    kopplingar().huvudlista_bakgrundsbild(QString());
+    // The list follows the settings' signals: the empty path removes the picture,
+    // and the list takes the font of the list look.
+    programinställningar().sätt_bakgrundsbild(QString());
     EXPECT_TRUE(vy().filmlista2->palette().brush(QPalette::Base).texture().isNull());
     app().inställningar.fettext = 1;
-    kopplingar().huvudlista_ta_utseende(false);
+    programinställningar().ta_listutseende(false);
     EXPECT_TRUE(vy().filmlista2->font().bold());
 }

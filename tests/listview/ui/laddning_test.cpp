@@ -1,6 +1,7 @@
-#include "core/kopplingar.h"
+#include "core/filmlistor.h"
+#include "core/kommandon.h"
 #include "core/volympost.h"
-#include "listview/filmlistdata.h"
+#include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 #include "testmiljo.h"
@@ -151,11 +152,11 @@ TEST_F(Laddning, ÄldreFormatOchOkäntMärke)
     // With it the load stops there: the rows before stay, the end steps are not done.
     QFile::remove(mapp + "0005.flm");
     int anrop = 0;
-    kopplingar().visa_filuppdatering = [&] {
+    app().kommandon().registrera(kommando::visa_filuppdatering, [&] {
         ++anrop;
         EXPECT_TRUE(filmlistvy().ProgressBar->isHidden());
         EXPECT_TRUE(filmlistvy().cmdavbryt->isHidden());
-    };
+    });
     data().laddning_uppskjuten = 1;
     Module1::ladda_filmlista();
     EXPECT_EQ(anrop, 1);
@@ -173,11 +174,11 @@ TEST_F(Laddning, KonverteringenLaddarOmListan)
     QObject::connect(&data(), &Filmlistdata::upptagen_andrad, [&](bool b) { upptagen << b; });
     // The conversion turns the older file into the current format and reloads the
     // list from inside the load that opened it.
-    kopplingar().visa_filuppdatering = [&] {
+    app().kommandon().registrera(kommando::visa_filuppdatering, [&] {
         volym("0002.flm", {"Konverterad"});
         data().laddning_uppskjuten = 0;
         Module1::ladda_filmlista();
-    };
+    });
     Module1::ladda_filmlista();
     EXPECT_EQ(kolumn(3), QStringList({"Före", "Konverterad", "Efter"}));
     EXPECT_EQ(data().lblfilmlistainfo, "3 volymer med totalt 3 filmer.");
@@ -256,7 +257,7 @@ TEST_F(Laddning, AvbrytOchLås)
     // A step inside the load that fails is reported at the end and the window
     // is given back.
     skriv_fil("Filmer/Standard/0007.flm", "\"Kinovalvet41\"\r\n");
-    kopplingar().visa_filuppdatering = [] { throw Fel(Fel::FilenSaknas); };
+    app().kommandon().registrera(kommando::visa_filuppdatering, [] { throw Fel(Fel::FilenSaknas); });
     upptagen.clear();
     int v = 0, f = 0;
     EXPECT_NO_THROW(Module1::uppdatera_filmlista(v, f));
@@ -290,4 +291,27 @@ TEST_F(Laddning, UppdateraVäljerSammaFilm)
     v = f = 0;
     Module1::uppdatera_filmlista(v, f);
     EXPECT_EQ(filmlistvy().vald_rad(), 0);
+}
+
+TEST_F(Laddning, VäxlingTömmerOchLaddarUtomNärStartenVäntar)
+{
+    volym("0001.flm", {"Standardfilm"});
+    QDir().mkpath(sökväg("Filmer/Arkiv"));
+    Module1::ladda_filmlista();
+    ASSERT_EQ(kolumn(3), QStringList({"Standardfilm"}));
+    Filmlistor& m = filmlistor::mängd();
+
+    // While the start-up defers the load, a switch only empties the list.
+    data().laddning_uppskjuten = 1;
+    m.välj(m.index_för(QStringLiteral("Arkiv")));
+    m.växla_filmlista();
+    EXPECT_EQ(filmlistvy().modell->radantal(), 0);
+    EXPECT_EQ(data().senast_laddad_mapp, mapp);
+
+    // Otherwise the new list is loaded at once.
+    data().laddning_uppskjuten = 0;
+    m.välj(m.index_för(QStringLiteral("Standard")));
+    m.växla_filmlista();
+    EXPECT_EQ(kolumn(3), QStringList({"Standardfilm"}));
+    EXPECT_EQ(data().lblfilmlistainfo, "1 volymer med totalt 1 filmer.");
 }

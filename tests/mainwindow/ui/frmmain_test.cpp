@@ -3,7 +3,15 @@
 #include "mainwindow/uppstart.h"
 #include "testmiljo.h"
 
-#include "core/kopplingar.h"
+#include "core/filmlistdata.h"
+#include "core/filmlistor.h"
+#include "core/kommandon.h"
+#include "core/textfil.h"
+#include "core/volympost.h"
+#include "core/ui/kommandoknapp.h"
+#include "core/ui/openfile.h"
+#include "platform/skal.h"
+#include "settings/programinstallningar.h"
 #include "listview/ui/filmlistvy.h"
 #include "settings/setupfil.h"
 #include "platform/twips.h"
@@ -11,7 +19,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTableView>
 #include <QProgressBar>
@@ -22,6 +32,10 @@
 #include <QLabel>
 #include <QFrame>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStatusBar>
 #include <memory>
 
 namespace {
@@ -35,11 +49,7 @@ protected:
         Testmiljo::SetUp();
         qputenv("KV_DATA_DIR", KV_DATA_SOURCE);
         koppla_alla();
-        // The chooser is recorded; it chooses nothing.
-        kopplingar().välj_startlista_i_fönster = [this] {
-            ++m_väljare;
-            return false;
-        };
+        // The chooser (frmfilmlista, modal) is recorded; unscripted it chooses nothing.
     }
     void TearDown() override
     {
@@ -48,6 +58,8 @@ protected:
     }
     frmmain& starta(const QString& argument = QString())
     {
+        // As in the program: the old main window is gone before a new one is built.
+        m_fönster.reset();
         m_fönster = std::make_unique<frmmain>();
         m_resultat = m_fönster->Form_Load(argument);
         return *m_fönster;
@@ -68,10 +80,52 @@ protected:
         return false;
     }
     int rader() const { return m_fönster->filmlista2->model()->rowCount(); }
+    // setup.ini's values, value n at index n - 1.
+    QStringList inställningsvärden() const
+    {
+        return QString::fromLatin1(läs_fil("setup.ini")).split(QStringLiteral("\r\n"));
+    }
+    // A settings file with these lines (1-based value numbers) written raw.
+    void skriv_inställningar_med(const QList<QPair<int, QString>>& värden)
+    {
+        QStringList rader = setupfil::innehåll(inställningspost{}).split(QStringLiteral("\r\n"));
+        for (const auto& [nr, text] : värden)
+            rader[nr - 1] = text;
+        skriv_fil("setup.ini", rader.join(QStringLiteral("\r\n")).toLatin1());
+    }
+    // One volume per title in Standard, film 1 carrying the title.
+    void skriv_volymer(std::initializer_list<const char*> titlar)
+    {
+        int nr = 1;
+        for (const char* titel : titlar) {
+            volympost v;
+            Module1::töm_volympost(v);
+            v.film[0].filmtitel = QString::fromUtf8(titel);
+            skriv_fil("Filmer/Standard/" + volymfilnamn(nr++), textfil::koda(Module3::volymfil_innehåll(v)));
+        }
+    }
+    // The exit as the user makes it, and a start of the program anew on the same
+    // folder: the old window is gone before the new one is built.
+    frmmain& avsluta_och_starta_om()
+    {
+        m_fönster->mnuavsluta_Click();
+        m_fönster.reset();
+        app().inställningar = inställningspost{};
+        return starta();
+    }
+    QStringList titlar_i_listan() const
+    {
+        QStringList t;
+        const auto* m = filmlistvy().modell;
+        for (int r = 0; r < m->radantal(); ++r)
+            t << m->rad(r).kolumntext(3);
+        return t;
+    }
 
     std::unique_ptr<frmmain> m_fönster;
     Startresultat m_resultat = Startresultat::Klar;
-    int m_väljare = 0;
+    // How often the film list chooser was shown.
+    int väljare() const { return int(m_svar->modala.count(QStringLiteral("frmfilmlista"))); }
 };
 
 TEST_F(FrmmainTest, FörstaStartenPåTomProgrammapp)
@@ -92,7 +146,7 @@ TEST_F(FrmmainTest, FörstaStartenPåTomProgrammapp)
     EXPECT_EQ(f.windowTitle(), k_titel);
     EXPECT_TRUE(f.meny(QStringLiteral("mnufilmlista_detaljerad"))->isChecked());
     EXPECT_EQ(rader(), 2);
-    EXPECT_EQ(m_väljare, 0);
+    EXPECT_EQ(väljare(), 0);
     EXPECT_TRUE(app().inställningar.visa_tips_vid_start);
 }
 
@@ -104,7 +158,7 @@ TEST_F(FrmmainTest, InställningarnasStartlistaÖppnas)
     frmmain& f = starta();
     EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - Mina filmer"));
     EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Mina filmer/"));
-    EXPECT_EQ(m_väljare, 0);
+    EXPECT_EQ(väljare(), 0);
     EXPECT_TRUE(m_svar->visade.isEmpty());
 }
 
@@ -114,11 +168,11 @@ TEST_F(FrmmainTest, KommandoradensListaGällerIBådaLägena)
         QDir().mkpath(sökväg("Filmer/Standard"));
         QDir().mkpath(sökväg("Filmer/Arkiv"));
         skriv_inställningar(uppstart, QStringLiteral("Standard"));
-        m_väljare = 0;
+        m_svar->modala.clear();
         frmmain& f = starta(QStringLiteral("Arkiv"));
         EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - Arkiv")) << uppstart;
         EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Arkiv/"));
-        EXPECT_EQ(m_väljare, 0);
+        EXPECT_EQ(väljare(), 0);
         EXPECT_TRUE(f.kommandorad.isEmpty());
         // The argument's list is also the start list written at exit.
         EXPECT_EQ(app().inställningar.uppstart_lista, QStringLiteral("Arkiv"));
@@ -138,13 +192,13 @@ TEST_F(FrmmainTest, SaknadListaGerMeddelandeOchVäljare)
         QDir().mkpath(sökväg("Filmer/Standard"));
         skriv_inställningar(c.uppstart, QString::fromUtf8(c.lista));
         m_svar->visade.clear();
-        m_väljare = 0;
+        m_svar->modala.clear();
         starta(QString::fromUtf8(c.argument));
         EXPECT_TRUE(visad(QStringLiteral("Den valda filmlistan ''") + QString::fromUtf8(c.namn)
                           + QStringLiteral("'' finns inte.\nDu kommer att få välja en annan filmlista att ladda "
                                            "istället!")))
             << c.argument;
-        EXPECT_EQ(m_väljare, 1) << c.argument;
+        EXPECT_EQ(väljare(), 1) << c.argument;
         // The chooser chose nothing: Standard, where the start-up put it, stays.
         EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Standard/"));
     }
@@ -155,7 +209,7 @@ TEST_F(FrmmainTest, FrågelägetVisarVäljarenFörst)
     QDir().mkpath(sökväg("Filmer/Standard"));
     skriv_inställningar(0, QStringLiteral("Standard"));
     frmmain& f = starta();
-    EXPECT_EQ(m_väljare, 1);
+    EXPECT_EQ(väljare(), 1);
     EXPECT_TRUE(m_svar->visade.isEmpty());
     EXPECT_EQ(f.windowTitle(), k_titel);
 }
@@ -200,6 +254,81 @@ TEST_F(FrmmainTest, AvslutSkriverInställningarOchPåminner)
     ASSERT_TRUE(setupfil::läs(sökväg("setup.ini"), läst));
     EXPECT_EQ(läst.uppstart_lista, QStringLiteral("Standard"));
     EXPECT_EQ(läst.listläge, 2);
+}
+
+// The main list's sort at exit is the sort of the next start, ascending or
+// descending.
+TEST_F(FrmmainTest, SorteringenSparasVidAvslutOchGällerNästaStart)
+{
+    struct Fall { int klick; const char* ordning; const char* etikett; QStringList titlar; };
+    const Fall fall[] = {
+        {1, "0", " - stigande", {"Alfa", "Beta", "Gamma"}},
+        {2, "1", " - fallande", {"Gamma", "Beta", "Alfa"}},
+    };
+    for (const Fall& c : fall) {
+        skriv_volymer({"Beta", "Gamma", "Alfa"});
+        skriv_inställningar(1, QStringLiteral("Standard"));
+        starta();
+        const QString rubrik = filmlistvy().modell->rubriker()[3];
+        for (int i = 0; i < c.klick; ++i)
+            filmlistvy().filmlista2_ColumnClick(3);
+        ASSERT_EQ(titlar_i_listan(), c.titlar) << c.klick;
+
+        avsluta_och_starta_om();
+        const QStringList värden = inställningsvärden();
+        EXPECT_EQ(värden.value(29), QString::fromUtf8(c.ordning)) << c.klick;
+        EXPECT_EQ(värden.value(30), QStringLiteral("3")) << c.klick;
+        EXPECT_EQ(filmlistvy().modell->sorteringsnyckel(), 3);
+        EXPECT_EQ(titlar_i_listan(), c.titlar) << c.klick;
+        EXPECT_EQ(app().del<Filmlistdata>().lblsortering,
+                  QStringLiteral("Sortering: ") + rubrik + QString::fromUtf8(c.etikett));
+        m_fönster.reset();
+    }
+}
+
+TEST_F(FrmmainTest, InomYtanFlyttarOchKaparSåLiteSomMöjligt)
+{
+    const QRect yta(0, 0, 800, 600);
+    const struct { QRect ram, väntad; } fall[] = {
+        {{100, 50, 400, 300}, {100, 50, 400, 300}},       // inside: unchanged
+        {{700, 500, 400, 300}, {400, 300, 400, 300}},     // over the right and bottom edges
+        {{-500, -20, 400, 300}, {0, 0, 400, 300}},        // over the left and top edges
+        {{5000, 9000, 4000, 3000}, {0, 0, 800, 600}},     // larger than the area, far away
+        {{100, 100, 800, 200}, {0, 100, 800, 200}},       // exactly as wide
+    };
+    for (const auto& f : fall)
+        EXPECT_EQ(inom_ytan(f.ram, yta), f.väntad) << f.ram.x() << "," << f.ram.y();
+    // An area that does not start at the origin (a second screen, a panel).
+    EXPECT_EQ(inom_ytan(QRect(0, 0, 300, 200), QRect(1280, 30, 1024, 738)), QRect(1280, 30, 300, 200));
+}
+
+// A place off every screen and sizes larger than any screen from setup.ini put
+// the window on the screen's free area, and the exit writes whole twips back.
+TEST_F(FrmmainTest, FönstretHamnarPåSkärmenOchHeltalSkrivsTillbaka)
+{
+    const QRect yta = QGuiApplication::primaryScreen()->availableGeometry();
+    const double tpp = twips::twips_per_pixel();
+    const QStringList fall[] = {
+        {"1E+09", "1E+09", "1E+07", "1E+07"},   // huge, far to the right and below
+        {"9000", "12000", "-90000", "-90000"},  // a place left of and above every screen
+        {"6000", "9000", "15000", "400000"},     // a usual size, below the screen
+    };
+    for (const QStringList& värden : fall) {
+        skriv_inställningar_med({{6, värden[0]}, {7, värden[1]}, {8, värden[2]}, {9, värden[3]}});
+        frmmain& f = starta();
+        QCoreApplication::processEvents();
+        const QRect ram = f.frameGeometry();
+        EXPECT_TRUE(yta.contains(ram)) << värden.join(u',').toStdString() << ": " << ram.x() << "," << ram.y()
+                                       << " " << ram.width() << "x" << ram.height() << " yta " << yta.width() << "x" << yta.height();
+        f.mnuavsluta_Click();
+        const QStringList skrivna = inställningsvärden().mid(5, 4);
+        static const QRegularExpression heltal(QStringLiteral("^-?\\d+$"));
+        for (const QString& v : skrivna)
+            EXPECT_TRUE(heltal.match(v).hasMatch()) << v.toStdString();
+        EXPECT_LE(skrivna.value(0).toDouble(), yta.height() * tpp + 1);
+        EXPECT_LE(skrivna.value(1).toDouble(), yta.width() * tpp + 1);
+        m_fönster.reset();
+    }
 }
 
 TEST_F(FrmmainTest, AvslutUtanPåminnelseNärDenÄrAv)
@@ -256,10 +385,10 @@ TEST_F(FrmmainTest, MenykommandonNårSinaFönster)
 TEST_F(FrmmainTest, VäntandeKommandonÄrInaktiva)
 {
     frmmain& f = starta();
-    for (const Väntande_kommando& v : väntande_kommandon()) {
-        QAction* a = f.meny(QString::fromUtf8(v.namn));
-        ASSERT_TRUE(a) << v.namn;
-        EXPECT_FALSE(a->isEnabled()) << v.namn;
+    for (const Menykommando& v : menykommandon()) {
+        QAction* a = f.meny(QString::fromUtf8(v.meny));
+        ASSERT_TRUE(a) << v.meny;
+        EXPECT_FALSE(a->isEnabled()) << v.meny;
     }
     for (const char* namn : {"mnunyinstans", "mnuavsluta", "mnuupdate", "mnuhjälp", "mnuom"})
         EXPECT_EQ(f.meny(QString::fromUtf8(namn))->isEnabled(), QString::fromUtf8(namn) != u"mnuom") << namn;
@@ -275,6 +404,24 @@ TEST_F(FrmmainTest, ForsprangSaknasGerMeddelande)
     EXPECT_EQ(m_svar->visade[0].text, QStringLiteral("Kunde inte hitta programmet ''Forsprang.exe'' i programmappen!"));
 }
 
+// "Besök hemsidan" and "Skicka ett e-brev" tell the user when the desktop cannot
+// open the address.
+TEST_F(FrmmainTest, HemsidaOchEpostSomInteÖppnasMeddelas)
+{
+    frmmain& f = starta();
+    QList<QUrl> öppnade;
+    skal::sätt_öppnare([&](const QUrl& u) { öppnade << u; return false; });
+    for (const char* meny : {"mnubesökhemsida", "mnuskickaepost"}) {
+        öppnade.clear();
+        m_svar->visade.clear();
+        f.meny(QString::fromUtf8(meny))->trigger();
+        ASSERT_EQ(öppnade.size(), 1) << meny;
+        ASSERT_EQ(m_svar->visade.size(), 1) << meny;
+        EXPECT_EQ(m_svar->visade[0].text, openfile::kunde_inte_öppna_text(öppnade[0].toString())) << meny;
+    }
+    skal::sätt_öppnare([](const QUrl&) { return false; });
+}
+
 TEST_F(FrmmainTest, StartmarkörenÖppnarHjälpenEnGång)
 {
     skriv_fil("start.001", "");
@@ -282,19 +429,127 @@ TEST_F(FrmmainTest, StartmarkörenÖppnarHjälpenEnGång)
     EXPECT_FALSE(QFileInfo::exists(sökväg("start.001")));
 }
 
-TEST_F(FrmmainTest, LayoutUtanRamOchInforuta)
+// What the user sees of the layout: every visible control lies inside the window
+// and inside the control that holds it, and no two visible neighbours overlap,
+// whatever the window's size and wherever the picture frame stands.
+namespace {
+
+QString namn_på(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromUtf8(w->metaObject()->className()) : w->objectName();
+}
+
+// The visible controls directly inside `behållare` (a widget's own inner parts,
+// such as a list's scroll bars, belong to it and are not counted).
+QList<QWidget*> synliga_barn(QWidget* behållare)
+{
+    QList<QWidget*> barn;
+    for (QWidget* w : behållare->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && w->isVisible() && !w->geometry().isEmpty())
+            barn << w;
+    return barn;
+}
+
+// Every fault found, one line each.
+QStringList layoutfel(frmmain& f, const QList<QWidget*>& behållare)
+{
+    QStringList fel;
+    for (QWidget* b : behållare) {
+        if (!b->isVisible())
+            continue;
+        const QList<QWidget*> barn = synliga_barn(b);
+        for (QWidget* w : barn) {
+            const QRect iFönstret(w->mapTo(&f, QPoint(0, 0)), w->size());
+            if (!f.rect().contains(iFönstret))
+                fel << namn_på(w) + QStringLiteral(" lämnar fönstret");
+            if (!b->rect().contains(w->geometry()))
+                fel << namn_på(w) + QStringLiteral(" lämnar ") + namn_på(b);
+        }
+        for (int i = 0; i < barn.size(); ++i)
+            for (int j = i + 1; j < barn.size(); ++j)
+                if (barn[i]->geometry().intersects(barn[j]->geometry()))
+                    fel << namn_på(barn[i]) + QStringLiteral(" överlappar ") + namn_på(barn[j]);
+    }
+    return fel;
+}
+
+} // namespace
+
+TEST_F(FrmmainTest, LayoutenHållerSigInomFönstretUtanÖverlapp)
 {
     frmmain& f = starta();
+    f.show();
+    // Everything the window can show at once: information box, picture frame,
+    // person frame and both optional drop-downs beside the quick search.
+    for (const char* namn : {"mnuinforuta", "mnuvisabildram", "mnuvisapersonram", "mnuvisa_sökfält", "mnuvisa_kolumnval"})
+        if (!f.meny(QString::fromUtf8(namn))->isChecked())
+            f.meny(QString::fromUtf8(namn))->trigger();
+    // The smallest is below the minimum, which the window keeps to.
+    const QSize storlekar[] = {QSize(1, 1), QSize(808, 479), QSize(1000, 700), QSize(1600, 1100)};
+    for (const char* placering : {"mnuvisabildram_bredvid", "mnuvisabildram_under"}) {
+        f.meny(QString::fromUtf8(placering))->trigger();
+        for (const QSize& storlek : storlekar) {
+            f.resize(storlek);
+            QCoreApplication::processEvents();
+            const QList<QWidget*> behållare{&f, f.centralWidget(), f.bildframe, f.persframe, f.StatusBar1};
+            const QStringList fel = layoutfel(f, behållare);
+            EXPECT_TRUE(fel.isEmpty()) << placering << " " << f.width() << "x" << f.height() << ": "
+                                       << fel.join(QStringLiteral("; ")).toStdString();
+            // The parts the user asked for are all there.
+            for (QWidget* w : {static_cast<QWidget*>(f.filmlista2), static_cast<QWidget*>(f.lblInfo),
+                               static_cast<QWidget*>(f.bildframe), static_cast<QWidget*>(f.persframe)})
+                EXPECT_TRUE(w->isVisible() && w->width() > 0 && w->height() > 0) << namn_på(w).toStdString();
+        }
+    }
+}
+
+// The same after what the user can change inside the window: captions on the
+// volume toolbar, a higher information box, bigger or smaller thumbnails, the
+// second row of the toolbar hidden and the drop-downs switched then.
+TEST_F(FrmmainTest, LayoutenHållerSigEfterAnvändarensÄndringar)
+{
+    frmmain& f = starta();
+    f.show();
+    for (const char* namn : {"mnuinforuta", "mnuvisabildram", "mnuvisapersonram"})
+        if (!f.meny(QString::fromUtf8(namn))->isChecked())
+            f.meny(QString::fromUtf8(namn))->trigger();
+    struct Steg { const char* namn; std::function<void(frmmain&)> gör; };
+    const Steg steg[] = {
+        {"textetiketter", [](frmmain& f) { f.meny(QStringLiteral("mnutoolbarcaption"))->trigger(); }},
+        {"högre inforuta", [](frmmain& f) { for (int i = 0; i < 15; ++i) f.lblinfo_KeyUp(107); }},
+        {"större bilder", [](frmmain& f) { for (int i = 0; i < 10; ++i) f.labelx_MouseDown(Qt::RightButton); }},
+        {"mindre bilder", [](frmmain& f) { for (int i = 0; i < 20; ++i) f.labelx_MouseDown(Qt::LeftButton); }},
+        {"lägre inforuta", [](frmmain& f) { for (int i = 0; i < 20; ++i) f.lblinfo_KeyUp(109); }},
+        {"halv knapprad", [](frmmain& f) { f.Toolbar1_ButtonClick(25); }},
+        {"sökfält i halv knapprad", [](frmmain& f) { f.meny(QStringLiteral("mnuvisa_sökfält"))->trigger(); }},
+        {"hel knapprad", [](frmmain& f) { f.Toolbar1_ButtonClick(25); }},
+    };
+    for (const char* placering : {"mnuvisabildram_bredvid", "mnuvisabildram_under"}) {
+        f.meny(QString::fromUtf8(placering))->trigger();
+        for (const Steg& st : steg) {
+            st.gör(f);
+            for (const QSize& storlek : {QSize(1, 1), QSize(1000, 700)}) {
+                f.resize(storlek);
+                QCoreApplication::processEvents();
+                const QStringList fel =
+                    layoutfel(f, {&f, f.centralWidget(), f.bildframe, f.persframe, f.StatusBar1});
+                EXPECT_TRUE(fel.isEmpty()) << placering << ", " << st.namn << " " << f.width() << "x" << f.height()
+                                           << ": " << fel.join(QStringLiteral("; ")).toStdString();
+            }
+        }
+    }
+}
+
+// The information box grows and shrinks by the keypad's plus and minus, within
+// its bounds.
+TEST_F(FrmmainTest, InforutanStegasMedPlusOchMinus)
+{
+    frmmain& f = starta();
+    f.show();
     f.resize(900, 600);
-    if (!f.lblInfo->isHidden())
+    QCoreApplication::processEvents();
+    if (f.lblInfo->isHidden())
         f.mnuinforuta_Click();
-    f.resize_filmlistahöjd();
-    const auto lista = f.ruta(f.filmlista2);
-    const auto t2 = f.ruta(f.Toolbar2);
-    EXPECT_DOUBLE_EQ(lista.width, f.W() - t2.width - 140);
-    EXPECT_DOUBLE_EQ(lista.height, f.H() - 1960);
-    // The keypad steps of the information box and their bounds.
-    f.mnuinforuta_Click();
     const double h0 = f.ruta(f.lblInfo).height;
     f.lblinfo_KeyUp(107);
     EXPECT_DOUBLE_EQ(f.ruta(f.lblInfo).height, h0 + 195);
@@ -318,13 +573,13 @@ TEST_F(FrmmainTest, FrågelägetMedSaknadListaTarVäljarensListaSomStartlista)
     QDir().mkpath(sökväg("Filmer/Arkiv"));
     skriv_inställningar(0, QStringLiteral("Borta"));
     // The chooser chooses Arkiv each time it is shown.
-    kopplingar().välj_startlista_i_fönster = [this] {
-        ++m_väljare;
-        app().aktuell_filmlistmapp = sökväg("Filmer/Arkiv/");
-        return true;
-    };
+    for (int i = 0; i < 2; ++i)
+        m_svar->hantera([this](QDialog& d) {
+            app().aktuell_filmlistmapp = sökväg("Filmer/Arkiv/");
+            d.accept();
+        });
     starta();
-    EXPECT_EQ(m_väljare, 2);
+    EXPECT_EQ(väljare(), 2);
     EXPECT_TRUE(visad(QStringLiteral("Den valda filmlistan ''Borta'' finns inte.\nDu kommer att få välja en annan "
                                      "filmlista att ladda istället!")));
     EXPECT_EQ(app().inställningar.uppstart_lista, QStringLiteral("Arkiv"));
@@ -409,4 +664,131 @@ TEST_F(FrmmainTest, RamarnaStannarInomFönstret)
     // Under the list the person frame is as high as the list.
     f.meny(QStringLiteral("mnuvisabildram_under"))->trigger();
     EXPECT_DOUBLE_EQ(f.ruta(f.persframe).height, f.ruta(f.filmlista2).height);
+}
+
+// ---- Windows built and destroyed in the program's order ----------------------
+
+class Huvudfönsterordning : public FrmmainTest {
+protected:
+    void SetUp() override
+    {
+        FrmmainTest::SetUp();
+        QDir().mkpath(sökväg("Filmer/Standard"));
+        QDir().mkpath(sökväg("Filmer/Arkiv"));
+        skriv_inställningar(1, QStringLiteral("Standard"));
+        volym("Standard", 1, 3);
+        volym("Arkiv", 7, 2);
+    }
+    void volym(const char* lista, int nr, int filmer)
+    {
+        volympost v;
+        Module1::töm_volympost(v);
+        v.filmantal = qint16(filmer);
+        for (int i = 0; i < filmer; ++i)
+            v.film[i].filmtitel = QStringLiteral("Film %1").arg(i + 1);
+        ASSERT_TRUE(Module3::spara_volymfil(v, sökväg(QStringLiteral("Filmer/%1/").arg(QString::fromUtf8(lista))
+                                                       + volymfilnamn(nr))));
+    }
+    // The count labels, the status text, the rows, the caption and the drop-down
+    // of film lists all tell the same.
+    void stämmer(const frmmain& f, const QString& lista, int volymer, int filmer, const char* när)
+    {
+        const Filmlistdata& d = app().del<Filmlistdata>();
+        EXPECT_EQ(d.lblantalkassett, volymer) << när;
+        EXPECT_EQ(d.lblantalfilm, filmer) << när;
+        EXPECT_EQ(f.panel[1]->text(), QStringLiteral("%1 volymer med totalt %2 filmer.").arg(volymer).arg(filmer)) << när;
+        EXPECT_EQ(rader(), filmer) << när;  // detailed mode: one row per film
+        EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - ") + lista) << när;
+        EXPECT_EQ(f.combofilmlista->currentText(), lista) << när;
+    }
+    void växla(frmmain& f, const QString& lista)
+    {
+        Q_EMIT f.combofilmlista->activated(f.combofilmlista->findText(lista));
+    }
+    void räkna_om(frmmain& f)
+    {
+        m_svar->svara(ui::Svar::Ja);
+        f.StatusBar1_PanelClick(1);
+    }
+};
+
+TEST_F(Huvudfönsterordning, RäkningVäxlingOchOmladdningStämmerIVarjeNyttHuvudfönster)
+{
+    // The second round runs in a main window built after the first one is gone:
+    // it gets every notification, and the first one's end took nothing with it.
+    for (int omgång = 0; omgång < 2; ++omgång) {
+        frmmain& f = starta();
+        const int standard = omgång == 0 ? 1 : 2;
+        stämmer(f, QStringLiteral("Standard"), standard, 3 * standard, "start");
+
+        // A volume added behind the list's back: the recount finds it.
+        volym("Standard", 2, 3);
+        räkna_om(f);
+        const Filmlistdata& d = app().del<Filmlistdata>();
+        EXPECT_EQ(d.lblantalkassett, 2) << omgång;
+        EXPECT_EQ(d.lblantalfilm, 6) << omgång;
+        EXPECT_EQ(f.panel[1]->text(), QStringLiteral("2 volymer med totalt 6 filmer.")) << omgång;
+
+        växla(f, QStringLiteral("Arkiv"));
+        stämmer(f, QStringLiteral("Arkiv"), 1, 2, "växling");
+        volym("Arkiv", 8, 1);
+        f.mnuupdate_Click();
+        stämmer(f, QStringLiteral("Arkiv"), 2, 3, "omladdning");
+        växla(f, QStringLiteral("Standard"));
+        stämmer(f, QStringLiteral("Standard"), 2, 6, "tillbaka");
+        QFile::remove(sökväg("Filmer/Arkiv/0008.flm"));
+    }
+}
+
+TEST_F(Huvudfönsterordning, EttNyttHuvudfönsterFöljerSignalernaOchRegistret)
+{
+    starta();
+    m_fönster.reset();
+    // Without a main window the notifications reach nobody, and nothing breaks.
+    programinställningar().visa_knapp(3, false);
+    app().del<Filmlistdata>().sätt_markerad_har_bilder(true);
+    EXPECT_FALSE(app().kommandon().finns(kommando::knapprad_tips));
+
+    frmmain& f = starta();
+    ASSERT_TRUE(app().kommandon().finns(kommando::knapprad_tips));
+    EXPECT_EQ(app().kommandon().kör(kommando::knapprad_tips).size(), 25);
+    programinställningar().visa_knapp(3, false);
+    EXPECT_FALSE(f.knapp1(3)->isVisible());
+    programinställningar().visa_statuspaneler(false, true);
+    EXPECT_TRUE(f.panel[4]->isHidden());
+    // The list look reaches the new window's list once.
+    app().inställningar.fettext = 1;
+    programinställningar().ta_listutseende(false);
+    EXPECT_TRUE(f.filmlista2->font().bold());
+    programinställningar().visa_huvudlista(false);
+    EXPECT_TRUE(f.filmlista2->isHidden());
+    programinställningar().visa_huvudlista(true);
+    EXPECT_FALSE(f.filmlista2->isHidden());
+}
+
+TEST_F(Huvudfönsterordning, MenykommandonAktiverasNärDerasDelRegistrerar)
+{
+    frmmain& f = starta();
+    // What the parts built so far provide; every other declared command waits.
+    QStringList registrerade = kommando::deklarerade();
+    for (const QString& n : app().kommandon().väntande())
+        registrerade.removeAll(n);
+    EXPECT_EQ(registrerade, (QStringList{"visa_datafältfönster", "visa_listfönster", "fälttitel", "ladda_datafält",
+                                         "ladda_filmlistans_listor", "uppdatera_filmlista", "knapprad_tips"}));
+    QAction* statistik = f.meny(QStringLiteral("mnustatistik"));
+    ASSERT_TRUE(statistik);
+    EXPECT_FALSE(statistik->isEnabled());
+    EXPECT_FALSE(f.knapp1(6)->isEnabled());
+    EXPECT_TRUE(app().kommandon().väntande().contains(QStringLiteral("visa_statistik")));
+
+    int körda = 0;
+    auto del = std::make_unique<QObject>();
+    app().kommandon().registrera(kommando::visa_statistik, [&] { ++körda; }, del.get());
+    EXPECT_TRUE(statistik->isEnabled());
+    EXPECT_TRUE(f.knapp1(6)->isEnabled());
+    statistik->trigger();
+    f.Toolbar1_ButtonClick(6);
+    EXPECT_EQ(körda, 2);
+    del.reset();
+    EXPECT_FALSE(statistik->isEnabled());
 }

@@ -4,7 +4,9 @@
 #include "settings/ui/installningar.h"
 #include "settings/ui/kolumnvy.h"
 #include "settings/ui/listutseende_ui.h"
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
+#include "core/ui/openfile.h"
+#include "settings/programinstallningar.h"
 #include "platform/skal.h"
 #include "testmiljo.h"
 
@@ -27,6 +29,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QUrl>
 
 class Inställningsfönster : public Testmiljo {
 protected:
@@ -36,14 +39,18 @@ protected:
         QDir().mkpath(sökväg("Filmer/Standard"));
         QDir().mkpath(sökväg("Filmer/Barn"));
         app().aktuell_filmlistmapp = sökväg("Filmer/Standard/");
-        auto& k = kopplingar();
-        k.knapprad_tips = [] { return QStringList{"Ny", "", "Sök", "Skriv ut"}; };
-        k.visa_knapp = [this](int nr, bool synlig) { knappar[nr] = synlig; };
-        k.uppdatera_filmlista = [this] { ++omladdningar; };
-        k.huvudlista_ta_utseende = [this](bool bredd) { utseenden << bredd; };
-        k.huvudlista_bakgrundsbild = [this](const QString& s) { bakgrunder << s; };
-        k.visa_statuspaneler = [this](bool d, bool t) { paneler = {d, t}; };
-        k.sätt_huvudfönstrets_listhöjd = [this](int h) { listhöjder << h; };
+        Kommandon& k = app().kommandon();
+        k.registrera(kommando::knapprad_tips, [] { return QStringList{"Ny", "", "Sök", "Skriv ut"}; });
+        k.registrera(kommando::uppdatera_filmlista, [this] { ++omladdningar; });
+        // A listener of the settings' signals, as the main window and the list view are.
+        lyssnare = std::make_unique<QObject>();
+        Programinstallningar& p = programinställningar();
+        QObject* l = lyssnare.get();
+        QObject::connect(&p, &Programinstallningar::knapp_visas, l, [this](int nr, bool synlig) { knappar[nr] = synlig; });
+        QObject::connect(&p, &Programinstallningar::listutseende_andrat, l, [this](bool bredd) { utseenden << bredd; });
+        QObject::connect(&p, &Programinstallningar::bakgrundsbild_andrad, l, [this](const QString& s) { bakgrunder << s; });
+        QObject::connect(&p, &Programinstallningar::statuspaneler_andrade, l, [this](bool d, bool t) { paneler = {d, t}; });
+        QObject::connect(&p, &Programinstallningar::listhojd_andrad, l, [this](int h) { listhöjder << h; });
     }
     frmsetupTab& fönster() { return app().del<frmsetupTab>(); }
     // Opens the window; f acts while it is shown.
@@ -55,6 +62,7 @@ protected:
     static void kryssa(QListWidget* l, int i, bool på) { l->item(i)->setCheckState(på ? Qt::Checked : Qt::Unchecked); }
     static bool kryssad(QListWidget* l, int i) { return l->item(i)->checkState() == Qt::Checked; }
 
+    std::unique_ptr<QObject> lyssnare;
     QMap<int, bool> knappar;
     int omladdningar = 0;
     QList<bool> utseenden;
@@ -167,10 +175,9 @@ TEST_F(Inställningsfönster, StartlistanSomStartenValdeSparasVidAvslut)
 
 TEST_F(Inställningsfönster, UtseendetNårHuvudlistanSomHarRegistreratSinRubrik)
 {
-    // Without hooks of its own the list whose header is registered for the
-    // columns takes the look on Verkställ and OK.
-    kopplingar().huvudlista_ta_utseende = nullptr;
-    kopplingar().huvudlista_bakgrundsbild = nullptr;
+    // Without a window following the list look, the list whose header is
+    // registered for the columns takes the look on Verkställ and OK.
+    lyssnare.reset();
     QStandardItemModel modell(1, 28);
     QTableView lista;
     lista.setModel(&modell);
@@ -326,6 +333,41 @@ TEST_F(Inställningsfönster, OKLäggerTillSnedstreckOchStyrStatusfältet)
     EXPECT_EQ(paneler, std::make_pair(false, true));
 }
 
+// "Öppna backupmapp" hands the folder to the desktop; a folder that is gone, or
+// a desktop that cannot open it, is reported.
+TEST_F(Inställningsfönster, ÖppnaBackupmappRapporterarNärDenInteGårAttÖppna)
+{
+    QDir().mkpath(sökväg("backup"));
+    QList<QUrl> öppnade;
+    bool lyckas = true;
+    skal::sätt_öppnare([&](const QUrl& u) { öppnade << u; return lyckas; });
+    const struct { QString mapp; bool lyckas; int öppnade; QString rapport; } fall[] = {
+        {sökväg("backup/"), true, 1, QString()},
+        {sökväg("backup/"), false, 1, openfile::kunde_inte_öppna_text(sökväg("backup/"))},
+        {sökväg("borta/"), true, 0, QStringLiteral("Autobackup, öppna backupmapp")},
+        {QString(), true, 0, QString()},
+    };
+    for (const auto& c : fall) {
+        öppnade.clear();
+        svar().visade.clear();
+        lyckas = c.lyckas;
+        öppna([&](frmsetupTab& f) {
+            f.chkautobackup->setChecked(true);
+            f.txtbackupmapp->setText(c.mapp);
+            f.cmdöppnabackupmapp->click();
+            f.Command1_Click();
+        });
+        EXPECT_EQ(öppnade.size(), c.öppnade) << c.mapp.toStdString();
+        if (c.öppnade)
+            EXPECT_EQ(öppnade.front(), QUrl::fromLocalFile(c.mapp));
+        // One message when something went wrong, none otherwise.
+        ASSERT_EQ(svar().visade.size(), c.rapport.isEmpty() ? 0 : 1) << c.mapp.toStdString();
+        if (!c.rapport.isEmpty())
+            EXPECT_TRUE(svar().sista_text().contains(c.rapport)) << svar().sista_text().toStdString();
+    }
+    skal::sätt_öppnare([](const QUrl&) { return false; });
+}
+
 TEST_F(Inställningsfönster, BackupsidansKontroller)
 {
     QDir().mkpath(sökväg("backup"));
@@ -333,7 +375,24 @@ TEST_F(Inställningsfönster, BackupsidansKontroller)
         EXPECT_FALSE(f.txtbackupmapp->isEnabled());
         f.chkautobackup->click();
         EXPECT_TRUE(f.txtbackupmapp->isEnabled());
+        // The synchronisation waits for the backup to provide it; then
+        // "Synkronisera..." follows the automatic backup.
+        EXPECT_FALSE(f.cmdbackup_synkronisera->isEnabled());
+        EXPECT_FALSE(f.cmdbackup_synkronisera2->isEnabled());
+        int synkningar = 0;
+        app().kommandon().registrera(kommando::synkronisera_backup, [&] { ++synkningar; }, &f);
         EXPECT_TRUE(f.cmdbackup_synkronisera->isEnabled());
+        EXPECT_FALSE(f.cmdbackup_synkronisera2->isEnabled());
+        f.cmdbackup_synkronisera->click();
+        EXPECT_EQ(synkningar, 1);
+        f.chkautobackup->click();
+        EXPECT_FALSE(f.cmdbackup_synkronisera->isEnabled());
+        f.chkautobackup->click();
+        EXPECT_TRUE(f.cmdbackup_synkronisera->isEnabled());
+        app().kommandon().registrera(kommando::synkronisera_bildmappar, [] {}, &f);
+        EXPECT_TRUE(f.cmdbackup_synkronisera2->isEnabled());
+        app().kommandon().avregistrera(kommando::synkronisera_backup.namnet());
+        EXPECT_FALSE(f.cmdbackup_synkronisera->isEnabled());
         f.chkautobackup_bilder->click();
         EXPECT_EQ(app().inställningar.autobackup_bilder, 1);
         f.txtbackupmapp->setText(sökväg("backup/"));
@@ -402,7 +461,8 @@ TEST_F(Inställningsfönster, PersonlistansFyllningOchSaknadLista)
 
 TEST_F(Inställningsfönster, FältrubrikerDöperOm)
 {
-    kopplingar().fälttitel = [](int n) { return n == 5 ? QStringLiteral("Orig.titel") : QStringLiteral("T%1").arg(n); };
+    app().kommandon().registrera(kommando::fälttitel,
+                                 [](int n) { return n == 5 ? QStringLiteral("Orig.titel") : QStringLiteral("T%1").arg(n); });
     öppna([](frmsetupTab& f) {
         EXPECT_EQ(f.chkoriginaltitel->text(),
                   QStringLiteral("Använd Orig.titel i filmlistan, om den är angiven (endast Detaljerat läge)"));
@@ -446,14 +506,19 @@ TEST_F(Inställningsfönster, ListorFårProgrammetsUtseende)
 
 TEST_F(Inställningsfönster, NavetÖppnarFönstren)
 {
-    int kolumner = 0;
-    kopplingar().visa_kolumnfönster = [&] { ++kolumner; };
     frmsetup_alla hub;
     EXPECT_EQ(hub.windowTitle(), QStringLiteral("Inställningar"));
     EXPECT_TRUE(hub.Command[4]->isEnabled());
-    EXPECT_FALSE(hub.Command[7]->isEnabled());  // the special tools are not in the program yet
     hub.Command[4]->click();
-    EXPECT_EQ(kolumner, 1);
+    EXPECT_TRUE(svar().modala.contains(QStringLiteral("frmsetup_kolumner")));
+    // The windows of later parts: disabled until their part registers them.
+    EXPECT_FALSE(hub.Command[7]->isEnabled());  // the special tools are not in the program yet
+    EXPECT_FALSE(hub.Command[2]->isEnabled());
+    int special = 0;
+    app().kommandon().registrera(kommando::visa_specialfönster, [&] { ++special; });
+    EXPECT_TRUE(hub.Command[7]->isEnabled());
+    hub.Command[7]->click();
+    EXPECT_EQ(special, 1);
     svar().hantera([](QDialog& d) { static_cast<frmsetupTab&>(d).close(); });
     hub.Command[1]->click();
     EXPECT_TRUE(svar().modala.contains(QStringLiteral("frmsetupTab")));

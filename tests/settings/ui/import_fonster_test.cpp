@@ -1,5 +1,6 @@
 #include "core/filmlistor.h"
-#include "core/kopplingar.h"
+#include "core/kommandon.h"
+#include "settings/programinstallningar.h"
 #include "settings/inforuta.h"
 #include "settings/kolumner.h"
 #include "settings/ui/import_fonster.h"
@@ -19,9 +20,9 @@ protected:
         QDir().mkpath(sökväg("Filmer/Min"));
         app().aktuell_filmlistmapp = sökväg("Filmer/Min/");
         filmlistor::mängd().ladda_filmlistor();
-        kopplingar().visa_huvudlista = [this](bool på) { synlig << på; };
-        kopplingar().ladda_datafält = [this] { laddat << "datafält"; };
-        kopplingar().ladda_filmlistans_listor = [this] { laddat << "listor"; };
+        QObject::connect(&programinställningar(), &Programinstallningar::huvudlista_visas, [this](bool på) { synlig << på; });
+        app().kommandon().registrera(kommando::ladda_datafält, [this] { laddat << "datafält"; });
+        app().kommandon().registrera(kommando::ladda_filmlistans_listor, [this] { laddat << "listor"; });
     }
     void välj(frmsetup_import& f, const QString& namn) { f.combofilmlista->setCurrentIndex(f.combofilmlista->findText(namn)); }
     QList<bool> synlig;

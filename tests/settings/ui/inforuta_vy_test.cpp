@@ -1,4 +1,5 @@
-#include "core/kopplingar.h"
+#include "core/filmlistdata.h"
+#include "core/kommandon.h"
 #include "core/ui/bildruta.h"
 #include "settings/inforuta.h"
 #include "settings/ui/inforuta_vy.h"
@@ -20,9 +21,7 @@ protected:
         app().inställningar.visabildram = true;
         app().inställningar.listläge = 2;
         Module2::registrera_inforuta(&ruta, &ram);
-        kopplingar().markerad_rad_text = [this] { return rad; };
-        kopplingar().markerad_rad_filmnummer = [this] { return filmnr; };
-        kopplingar().sätt_bildikon = [this](bool b) { bildikon = b; };
+        QObject::connect(&app().del<Filmlistdata>(), &Filmlistdata::bilder_andrade, [this](bool b) { bildikon = b; });
     }
     void volym()
     {
@@ -62,7 +61,7 @@ TEST_F(Inforutevisning, FilmradMedBilderLänkarOchText)
     app().del<Inforuteval>().post = val;
     rad = "0007";
     filmnr = "1";
-    Module2::visa_volyminfo();
+    Module2::visa_volyminfo(rad, filmnr);
     EXPECT_EQ(ruta.text(), "0007 - totaltid: 1:30 = 90 min\r\n[1] ETT, längd: 1:30, \r\n[2] TVÅ, längd: 0:00, ");
     EXPECT_TRUE(bildikon);
     EXPECT_TRUE(ram.bildtag[0].isEmpty());  // missing file: "Fel!" drawn, no tag
@@ -72,7 +71,7 @@ TEST_F(Inforutevisning, FilmradMedBilderLänkarOchText)
     EXPECT_EQ(app().aktuell_volympost.film[0].filmtitel, "Ett");
 
     filmnr = "2";
-    Module2::visa_volyminfo();
+    Module2::visa_volyminfo(rad, filmnr);
     EXPECT_FALSE(bildikon);
     EXPECT_TRUE(ram.lbllänkar->isHidden());
     EXPECT_TRUE(ram.bildtag[1].isEmpty());
@@ -81,19 +80,19 @@ TEST_F(Inforutevisning, FilmradMedBilderLänkarOchText)
 TEST_F(Inforutevisning, SaknadFilTomListaOchAnnatFormat)
 {
     rad = "0042";
-    Module2::visa_volyminfo();
+    Module2::visa_volyminfo(rad, filmnr);
     EXPECT_TRUE(ruta.text().startsWith("[Ett fel uppstod: ")) << ruta.text().toStdString();
     EXPECT_TRUE(ruta.text().contains(".\r\nFelkod: 53]\r\n"));
 
     skriv_fil("Filmer/A/0043.flm", crlf({"\"Kinovalvet500\"", "\"x\""}));
     rad = "0043";
-    Module2::visa_volyminfo();
+    Module2::visa_volyminfo(rad, filmnr);
     EXPECT_EQ(ruta.text(), "Kan inte läsa denna fil.");
 
     bool tömd = false;
-    kopplingar().töm_personram = [&] { tömd = true; };
+    app().kommandon().registrera(kommando::töm_personram, [&] { tömd = true; });
     rad.clear();
-    Module2::visa_volyminfo();
+    Module2::visa_volyminfo(rad, filmnr);
     EXPECT_EQ(ruta.text(), "");
     EXPECT_TRUE(tömd);
 }

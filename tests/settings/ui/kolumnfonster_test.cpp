@@ -1,4 +1,3 @@
-#include "core/kopplingar.h"
 #include "settings/ui/kolumnfonster.h"
 #include "testmiljo.h"
 

@@ -1,4 +1,3 @@
-#include "core/kopplingar.h"
 #include "testmiljo.h"
 #include "valuelists/ui/frmsetup_datafalt.h"
 
@@ -19,7 +18,7 @@ protected:
         QDir().mkpath(app().aktuell_filmlistmapp);
     }
     frmsetup_datafalt& f() { return app().del<frmsetup_datafalt>(); }
-    Datafält& d() { return app().del<Datafält>(); }
+    Datafalt& d() { return app().del<Datafalt>(); }
 };
 
 TEST_F(Datafaltfonster, ByggsMedSidorOchLåstaTitlar)
@@ -33,11 +32,17 @@ TEST_F(Datafaltfonster, ByggsMedSidorOchLåstaTitlar)
     EXPECT_FALSE(f().chk[0]->isChecked());
     EXPECT_TRUE(f().chk[1]->isChecked());
     EXPECT_EQ(f().List1, (QStringList{"1", "3", "6", "7", "22", "26", "27", "28", "29", "30", "31"}));
+    // A locked title looks it: its background is not that of an editable field.
+    auto bakgrund = [this](int n) { return f().txt[n]->palette().color(QPalette::Base); };
+    const QColor redigerbar = bakgrund(0);
     EXPECT_TRUE(f().txt[22]->isReadOnly());
+    EXPECT_NE(bakgrund(22), redigerbar);
     f().Option1_Click(1);
     EXPECT_FALSE(f().txt[22]->isReadOnly());
+    EXPECT_EQ(bakgrund(22), redigerbar);
     f().Option1_Click(0);
     EXPECT_TRUE(f().txt[22]->isReadOnly());
+    EXPECT_NE(bakgrund(22), redigerbar);
     f().Combo1->setCurrentRow(6);
     EXPECT_EQ(f().sidor->currentIndex(), 6);
     EXPECT_FALSE(f().chk2[14]->isEnabled());
@@ -46,7 +51,7 @@ TEST_F(Datafaltfonster, ByggsMedSidorOchLåstaTitlar)
 TEST_F(Datafaltfonster, ÄndringarSättsDirektOchSparasVidStäng)
 {
     int rubriker = 0;
-    kopplingar().fyll_sorteringslista = [&] { ++rubriker; };
+    QObject::connect(&app().del<Datafalt>(), &Datafalt::redigering_klar, [&] { ++rubriker; });
     f().txt[6]->setText(QStringLiteral("Längd"));
     f().txt_Change(6);
     EXPECT_EQ(fälttitel(6), QStringLiteral("Längd"));

@@ -1,4 +1,3 @@
-#include "core/kopplingar.h"
 #include "testmiljo.h"
 #include "valuelists/ui/frmsetup_listor.h"
 #include "volymfixtur.h"
@@ -29,7 +28,7 @@ protected:
             w.show();
         return w;
     }
-    värdelista& lista(int n) { return app().del<Värdelistor>().listor[n]; }
+    värdelista& lista(int n) { return app().del<Vardelistor>().listor[n]; }
     void lägg_till(const QString& text)
     {
         f().txtkategori->setText(text);

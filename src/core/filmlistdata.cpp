@@ -1,4 +1,6 @@
 #include "filmlistdata.h"
+#include "app.h"
+#include "fel.h"
 
 #include <QDir>
 
@@ -43,8 +45,43 @@ QString Filmlistdata::antalsrad(bool urval, qint32 volymer, qint32 filmer)
 
 void Filmlistdata::sätt_antal(qint32 volymer, qint32 filmer)
 {
+    sätt_antal(volymer, filmer, antalsrad(chkurval == 1, volymer, filmer));
+}
+
+void Filmlistdata::sätt_antal(qint32 volymer, qint32 filmer, const QString& text)
+{
     lblantalkassett = volymer;
     lblantalfilm = filmer;
-    lblfilmlistainfo = antalsrad(chkurval == 1, volymer, filmer);
+    lblfilmlistainfo = text;
+    Q_EMIT antal_andrat(volymer, filmer);
     meddela_statusrad();
+}
+
+void Filmlistdata::peka_fillista(const QString& mapp)
+{
+    if (!QDir(mapp).exists())
+        throw Fel(Fel::SokvagSaknas);
+    fillista.mapp = mapp;
+    fillista.uppdatera();
+}
+
+QStringList Filmlistdata::volymfiler()
+{
+    fillista.mapp = app().aktuell_filmlistmapp;
+    fillista.uppdatera();
+    return fillista.poster;
+}
+
+void Filmlistdata::stäng_av_urval()
+{
+    if (chkurval != 1)
+        return;
+    chkurval = 0;
+    meddela_statusrad();
+}
+
+void Filmlistdata::sätt_markerad_har_bilder(bool bilder)
+{
+    markerad_har_bilder = bilder;
+    Q_EMIT bilder_andrade(bilder);
 }

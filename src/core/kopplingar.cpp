@@ -1,4 +1,0 @@
-#include "kopplingar.h"
-#include "app.h"
-
-Kopplingar& kopplingar() { return app().del<Kopplingar>(); }

@@ -1,0 +1,69 @@
+#include "kommandoknapp.h"
+
+#include "core/app.h"
+#include "core/kommandon.h"
+
+#include <QAction>
+#include <QVariant>
+#include <QWidget>
+
+namespace kommandoknapp {
+
+namespace {
+
+// The binding lives on the control, so a second call replaces the first.
+struct Bindning : QObject {
+    QString namn;
+    std::function<bool()> villkor;
+    std::function<void(bool)> sätt;
+    void tillämpa() { sätt(app().kommandon().finns(namn) && (!villkor || villkor())); }
+};
+
+// Only knyt() creates children of this name.
+Bindning* bindning(QObject* o)
+{
+    return static_cast<Bindning*>(o->findChild<QObject*>(QStringLiteral("kommandobindning"), Qt::FindDirectChildrenOnly));
+}
+
+void knyt(QObject* o, const QString& namn, std::function<bool()> villkor, std::function<void(bool)> sätt)
+{
+    Bindning* b = bindning(o);
+    if (!b) {
+        b = new Bindning;
+        b->setObjectName(QStringLiteral("kommandobindning"));
+        b->setParent(o);
+        Kommandon& k = app().kommandon();
+        QObject::connect(&k, &Kommandon::registrerat, b, [b](const QString& n) { if (n == b->namn) b->tillämpa(); });
+        QObject::connect(&k, &Kommandon::avregistrerat, b, [b](const QString& n) { if (n == b->namn) b->tillämpa(); });
+    }
+    b->namn = namn;
+    b->villkor = std::move(villkor);
+    b->sätt = std::move(sätt);
+    b->tillämpa();
+}
+
+} // namespace
+
+void följ_kommando(QAction* a, const QString& namn, std::function<bool()> villkor)
+{
+    knyt(a, namn, std::move(villkor), [a](bool på) { a->setEnabled(på); });
+}
+
+void följ_kommando(QWidget* w, const QString& namn, std::function<bool()> villkor)
+{
+    knyt(w, namn, std::move(villkor), [w](bool på) { w->setEnabled(på); });
+}
+
+void uppdatera(QAction* a)
+{
+    if (Bindning* b = bindning(a))
+        b->tillämpa();
+}
+
+void uppdatera(QWidget* w)
+{
+    if (Bindning* b = bindning(w))
+        b->tillämpa();
+}
+
+} // namespace kommandoknapp
