@@ -171,10 +171,10 @@ void värdelistfil(const QByteArray& bytes)
 void datafält(const QByteArray& bytes)
 {
     skriv_fil(app().aktuell_filmlistmapp + k_datafältfil, bytes);
-    Datafält första;
+    Datafalt första;
     första.ladda();
     första.spara();
-    Datafält andra;
+    Datafalt andra;
     andra.ladda();
     kräv_lika(datafält_rader(första.post()), datafält_rader(andra.post()), "setup_datafield.ini");
     kräv(första.post() == andra.post(), "setup_datafield.ini", "the records differ");
