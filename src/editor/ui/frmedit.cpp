@@ -5,9 +5,11 @@
 #include "core/app.h"
 #include "core/backup.h"
 #include "core/fel.h"
+#include "core/kommandon.h"
 #include "core/postfil.h"
 #include "core/textfil.h"
 #include "core/ui/fonster.h"
+#include "core/ui/kommandoknapp.h"
 #include "core/ui/openfile.h"
 #include "editor/bandtid.h"
 #include "editor/redigerartext.h"
@@ -459,6 +461,21 @@ void frmedit::koppla_fält()
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
     connect(txtfilmtid, &QLineEdit::editingFinished, this, [this] { txtfilmtid_LostFocus(); });
     connect(cmdstart_stopptid, &QPushButton::clicked, this, [this] { cmdstart_stopptid_Click(); });
+    // The persons button waits for the person window.
+    kommandoknapp::följ_kommando(Command19, kommando::visa_personfönstret_för_redigeraren.namnet());
+    connect(Command19, &QPushButton::clicked, this, [this] { Command19_Click(); });
+}
+
+void frmedit::Command19_Click()
+{
+    Kommandon& k = app().kommandon();
+    if (k.kör(kommando::personfönstret_synligt)) {
+        app().meddelanden().msgbox(QStringLiteral("Personfönstret är redan öppet.\nDu måste stänga det innan du kan "
+                                                  "öppna det från detta fönster."),
+                                   ui::Knappar::OK, ui::Ikon::Utrop);
+        return;
+    }
+    k.kör(kommando::visa_personfönstret_för_redigeraren);
 }
 
 void frmedit::koppla_tangenter()
