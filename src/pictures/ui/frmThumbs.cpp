@@ -637,8 +637,9 @@ void frmThumbs::optThumb_Click(int index, Qt::KeyboardModifiers tangenter)
         listbilder_tag = k.tag;
     }
     panel1->setText(listbilder_tag);
-    skift_nere = skift_nere || tangenter.testFlag(Qt::ShiftModifier);
-    if (!skift_nere)
+    // Shift held (in the grid, or with this click) keeps the earlier ones pressed.
+    const bool skift = skift_nere || tangenter.testFlag(Qt::ShiftModifier);
+    if (!skift)
         for (int i = 0; i < picFrame->antal(); ++i)
             if (i != index)
                 picFrame->sätt_vald(i, false);

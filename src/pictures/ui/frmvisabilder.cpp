@@ -22,7 +22,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QItemSelectionModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -127,8 +126,7 @@ frmvisabilder::frmvisabilder(QWidget* parent) : QDialog(parent)
 
     // Following the main list: a row click that shows another volume or film.
     if (Filmlistvy* vy = finns_filmlistvy())
-        connect(vy->filmlista2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this] { chknykassett_Click(); });
+        connect(vy, &Filmlistvy::infovolym_visad, this, [this] { chknykassett_Click(); });
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -205,7 +203,11 @@ void frmvisabilder::välj_film()
 
 void frmvisabilder::Form_Load() { läs_markerad(true); }
 
-void frmvisabilder::chknykassett_Click() { läs_markerad(false); }
+void frmvisabilder::chknykassett_Click()
+{
+    if (!m_avslutad)
+        läs_markerad(false);
+}
 
 int frmvisabilder::vald_film() const
 {

@@ -1,1 +1,229 @@
-#include "testmiljo.h"
+#include "bildfixtur.h"
+
+#include "editor/ui/frmedit.h"
+#include "persons/personlistor.h"
+#include "persons/ui/frmpersoner.h"
+#include "pictures/ui/frmedit_bilder.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+// Runs the dialog's next opening: shown (so its set-up runs), then `steg`.
+void när_dialogen(ui::Skriptmeddelanden& s, std::function<void(frmedit_bilder&)> steg)
+{
+    s.hantera([steg](QDialog& d) {
+        auto& f = static_cast<frmedit_bilder&>(d);
+        f.show();
+        steg(f);
+    });
+}
+
+// OK in the add panel with this mode.
+std::function<void(frmedit_bilder&)> ok_med(int sätt)
+{
+    return [sätt](frmedit_bilder& f) {
+        f.listladdain->setCurrentRow(sätt);
+        f.Command1_Click();
+    };
+}
+
+} // namespace
+
+TEST_F(Bildfönster, PanelerSättOchMinne)
+{
+    const QString katt = bild("Hämtat/katt.jpg");
+    dialogminne::skriv_bildminne({QStringLiteral("/någonstans/"), 2, QStringLiteral("sista.jpg")});
+    när_dialogen(svar(), [&](frmedit_bilder& f) {
+        EXPECT_FALSE(f.redigerar());
+        EXPECT_EQ(f.lblsökväg->text(), sökväg("Hämtat/"));
+        EXPECT_EQ(f.lblfilnamn->text(), "katt.jpg");
+        EXPECT_EQ(f.listbild->currentIndex(), 2);
+        EXPECT_EQ(f.lblbildmapp->text(), "Bildmapp: " + mapp);
+        // The mode used last, with the name locked to the picture's own.
+        EXPECT_EQ(f.listladdain->currentRow(), 2);
+        EXPECT_FALSE(f.txtfilnamn->isEnabled());
+        f.listladdain->setCurrentRow(0);
+        EXPECT_TRUE(f.txtfilnamn->isEnabled());
+        f.txtfilnamn->setText("ny.jpg");
+        f.listladdain->setCurrentRow(2);
+        EXPECT_EQ(f.txtfilnamn->text(), "katt.jpg");
+        f.listladdain->setCurrentRow(1);
+        EXPECT_TRUE(f.txtfilnamn->isEnabled());
+        EXPECT_EQ(f.txtfilnamn->text(), "katt.jpg");
+        // A second activation (after a message box) sets nothing up again.
+        f.Form_Activate();
+        EXPECT_EQ(f.listladdain->currentRow(), 1);
+        f.Command2_Click();
+    });
+    frmedit_bilder::lägg_till("film", 2, katt);
+    // Avbryt remembers folder and mode, keeps line 3 and touches no picture.
+    const auto minne = dialogminne::läs_bildminne();
+    EXPECT_EQ(minne.mapp, sökväg("Hämtat/"));
+    EXPECT_EQ(minne.sätt, 1);
+    EXPECT_EQ(minne.fil, "sista.jpg");
+    EXPECT_FALSE(QFileInfo::exists(mapp + "katt.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(katt));
+
+    // Without a path: the edit panel with the references.
+    när_dialogen(svar(), [&](frmedit_bilder& f) {
+        EXPECT_TRUE(f.redigerar());
+        EXPECT_EQ(f.txtsökväg[1]->text(), "b.jpg");
+        EXPECT_EQ(f.lblbildmapp2->text(), "Bildmapp: " + mapp);
+    });
+    frmedit_bilder::egenskaper("film", {"", "b.jpg", ""});
+}
+
+TEST_F(Bildfönster, KontrollerVidOk)
+{
+    const QString fil = bild("Hämtat/a.jpg");
+    skriv_titlar(1, {"Ett"});
+    ladda();
+    välj(1);
+    frmvisabilder::visa(nullptr);
+    när_dialogen(svar(), [](frmedit_bilder& f) {
+        for (const char* namn : {"utan", "fel.png", "../ut.jpg"}) {
+            f.txtfilnamn->setText(QString::fromUtf8(namn));
+            f.Command1_Click();
+            EXPECT_TRUE(f.isVisible()) << namn;
+        }
+        f.Command2_Click();
+    });
+    frmedit_bilder::lägg_till("film", 0, fil);
+    EXPECT_EQ(svar().texter_visade(), (QStringList{"Filen har inget 'efternamn' (Jpg, Gif, Bmp...)!",
+                                                   "Kan inte använda denna fil:\nfel.png",
+                                                   "Ogiltigt filnamn. Ange namnet med bokstäver och/eller siffror."}));
+    EXPECT_TRUE(läs_volym(1).film[0].bildsökväg1.isEmpty());
+}
+
+// From the volume pictures window, with the editor closed: each way into each
+// slot is written into the volume file at once and the window redraws.
+TEST_F(Bildfönster, TillVolymensBilderIVarjePlats)
+{
+    const QString a = bild("Hämtat/a.jpg");
+    const QString b = bild("Hämtat/b.jpg");
+    const QString c = bild("Hämtat/c.jpg");
+    skriv_titlar(1, {"Ett", "Två"});
+    ladda();
+    välj(1, 2);
+    frmvisabilder::visa(nullptr);
+    frmvisabilder* v = frmvisabilder::öppet();
+    ASSERT_TRUE(v);
+    ASSERT_EQ(v->vald_film(), 1);
+
+    när_dialogen(svar(), ok_med(0));  // copy into slot 1
+    frmedit_bilder::lägg_till("film", 0, a);
+    när_dialogen(svar(), ok_med(2));  // refer to where it lies, slot 2
+    frmedit_bilder::lägg_till("film", 1, b);
+    när_dialogen(svar(), ok_med(1));  // move into slot 3
+    frmedit_bilder::lägg_till("film", 2, c);
+
+    const filmpost f = läs_volym(1).film[1];
+    EXPECT_EQ(f.bildsökväg1, "a.jpg");
+    EXPECT_EQ(f.bildsökväg2, b);
+    EXPECT_EQ(f.bildsökväg3, "c.jpg");
+    EXPECT_TRUE(läs_volym(1).film[0].bildsökväg1.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(mapp + "a.jpg") && QFileInfo::exists(a));
+    EXPECT_FALSE(QFileInfo::exists(mapp + "b.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(mapp + "c.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(c));
+    EXPECT_EQ(v->txtsökväg[0]->text(), "a.jpg");
+    EXPECT_EQ(v->txtsökväg[1]->text(), b);
+    EXPECT_TRUE(svar().visade.isEmpty());
+    // OK remembers the folder and the mode.
+    EXPECT_EQ(dialogminne::läs_bildminne().sätt, 1);
+
+    // Another local picture in slot 1: the earlier file is offered for deletion.
+    const QString d = bild("Hämtat/d.jpg");
+    när_dialogen(svar(), ok_med(0));
+    svar().svara(ui::Svar::Ja);
+    frmedit_bilder::lägg_till("film", 0, d);
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().visade[0].titel, "Radera förra bildfilen?");
+    EXPECT_FALSE(QFileInfo::exists(mapp + "a.jpg"));
+    EXPECT_EQ(läs_volym(1).film[1].bildsökväg1, "d.jpg");
+}
+
+TEST_F(Bildfönster, EgenskaperBytNamnOchRadera)
+{
+    bild("Filmer/Standard/gammal.jpg");
+    bild("Filmer/Standard/bort.jpg");
+    volympost vol = testvolym({"Ett"});
+    vol.film[0].bildsökväg1 = "gammal.jpg";
+    vol.film[0].bildsökväg2 = "bort.jpg";
+    skriv_volym(1, vol);
+    ladda();
+    välj(1);
+    frmvisabilder::visa(nullptr);
+    // Rename and delete, then Avbryt: the files changed, the volume did not.
+    när_dialogen(svar(), [this](frmedit_bilder& f) {
+        svar().skriv(QStringLiteral("ny"));
+        f.cmdbytnamn_Click(0);
+        EXPECT_EQ(f.txtsökväg[0]->text(), "ny.jpg");
+        svar().svara(ui::Svar::Ja);
+        f.cmdradera_Click(1);
+        EXPECT_TRUE(f.txtsökväg[1]->text().isEmpty());
+        f.Command2_Click();
+    });
+    frmedit_bilder::egenskaper("film", {"gammal.jpg", "bort.jpg", ""});
+    EXPECT_TRUE(QFileInfo::exists(mapp + "ny.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(mapp + "bort.jpg"));
+    EXPECT_EQ(läs_volym(1).film[0].bildsökväg1, "gammal.jpg");
+    // OK writes the three boxes as they stand; a double quote cannot be stored.
+    när_dialogen(svar(), [](frmedit_bilder& f) {
+        f.txtsökväg[2]->setText("\"citat\".jpg");
+        f.Command1_Click();
+    });
+    frmedit_bilder::egenskaper("film", {"ny.jpg", "", ""});
+    const filmpost f = läs_volym(1).film[0];
+    EXPECT_EQ(f.bildsökväg1, "ny.jpg");
+    EXPECT_EQ(f.bildsökväg2, "");
+    EXPECT_EQ(f.bildsökväg3, "'citat'.jpg");
+    EXPECT_EQ(frmvisabilder::öppet()->txtsökväg[0]->text(), "ny.jpg");
+}
+
+// With the editor open the picture goes into the film the editor shows, and is
+// written only when the editor saves.
+TEST_F(Bildfönster, TillRedigeraren)
+{
+    editor::koppla();
+    const QString a = bild("Hämtat/a.jpg");
+    skriv_titlar(1, {"Ett"});
+    const QByteArray före = läs_fil("Filmer/Standard/0001.flm");
+    ladda();
+    välj(1);
+    svar().hantera([&](QDialog& d) {
+        auto& e = static_cast<frmedit&>(d);
+        e.show();
+        när_dialogen(svar(), ok_med(0));
+        app().kommandon().kör(kommando::visa_filmbild, 0, a);
+        EXPECT_EQ(e.lblbildsökväg[0]->text(), "a.jpg");
+        EXPECT_EQ(app().aktuell_volympost.film[0].bildsökväg1, "a.jpg");
+        EXPECT_EQ(e.film_ändrad[0], -1);
+        e.hide();
+    });
+    app().kommandon().kör(kommando::redigera_volym);
+    EXPECT_EQ(svar().modala, (QStringList{"frmedit", "frmedit_bilder"}));
+    EXPECT_TRUE(QFileInfo::exists(mapp + "a.jpg"));
+    EXPECT_EQ(läs_fil("Filmer/Standard/0001.flm"), före);
+}
+
+// A person picture from the person window goes into its field; the person file
+// is written when the person is saved.
+TEST_F(Bildfönster, TillPersonfönstret)
+{
+    const QString p = bild("Hämtat/p.jpg");
+    frmpersoner& f = frmpersoner::instans();
+    f.visa();
+    ASSERT_FALSE(app().personbildmapp.isEmpty());
+    när_dialogen(svar(), ok_med(0));
+    app().kommandon().kör(kommando::visa_personbild, 1, p);
+    EXPECT_EQ(f.bildsökväg(1), "p.jpg");
+    EXPECT_TRUE(QFileInfo::exists(app().personbildmapp + "p.jpg"));
+    EXPECT_EQ(f.person_ändrad, 1);
+    f.hide();
+}
