@@ -15,12 +15,16 @@
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/frmfilmlista_alla.h"
 #include "listview/ui/laddning.h"
+#include "pictures/miniatyr.h"
 #include "search_engine/sokmotor.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -132,6 +136,30 @@ double topp_minne_mb()
 
 double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
+// Pictures of 1600 x 1200 as a camera gives them: a gradient with fine detail,
+// so that the JPEG decoder has real work. Each picture differs a little.
+QStringList skapa_bilder(const QString& mapp, int antal)
+{
+    QDir().mkpath(mapp);
+    QStringList filer;
+    QImage bild(1600, 1200, QImage::Format_RGB32);
+    Slump r;
+    for (int i = 0; i < antal; ++i) {
+        for (int y = 0; y < bild.height(); ++y) {
+            auto* rad = reinterpret_cast<QRgb*>(bild.scanLine(y));
+            for (int x = 0; x < bild.width(); ++x)
+                rad[x] = qRgb((x / 7 + i * 13) & 0xff, (y / 5 + (x ^ y)) & 0xff, int(r.nästa() & 0x3f) + (y * 191 / 1200));
+        }
+        const QString fil = mapp + QStringLiteral("bild%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        if (!bild.save(fil, "JPG", 85)) {
+            std::fprintf(stderr, "kan inte skriva %s\n", qPrintable(fil));
+            std::exit(2);
+        }
+        filer << fil;
+    }
+    return filer;
+}
+
 // Reads every volume file's bytes of the folders; returns the milliseconds.
 double läsgolv(const QStringList& mappar, qint64* bytes = nullptr, qint64* filer = nullptr)
 {
@@ -187,6 +215,9 @@ int main(int argc, char** argv)
         volymer = qBound(1, arg[i + 1].toInt(), 9999);
     if (int i = int(arg.indexOf(QStringLiteral("--filmer"))); i > 0 && i + 1 < arg.size())
         filmer = qBound(1, arg[i + 1].toInt(), 20);
+    int bilder_antal = arg.contains(QStringLiteral("--smoke")) ? 20 : 500;
+    if (int i = int(arg.indexOf(QStringLiteral("--bilder"))); i > 0 && i + 1 < arg.size())
+        bilder_antal = qBound(1, arg[i + 1].toInt(), 5000);
 
     QTemporaryDir tmp;
     if (!tmp.isValid())
@@ -340,9 +371,54 @@ int main(int argc, char** argv)
     if (sök_titel < 0 || sök_kategori < 0 || sök_alla < 0)
         return 1;
 
+    // (f) Thumbnails of 120 x 120 pixels from large JPEG pictures, against the
+    // floor of decoding each picture whole.
+    const QStringList bildfiler = skapa_bilder(programmapp + QStringLiteral("Bilder/"), bilder_antal);
+    const QSize knapp(120, 120);
+    const QSize yta = bilder::miniatyryta(knapp, 13);
+    t.restart();
+    qint64 pixlar = 0;
+    for (const QString& fil : bildfiler) {
+        QImageReader läsare(fil);
+        pixlar += läsare.read().sizeInBytes();
+    }
+    const double hel = ms(t);
+    // One thread, each picture read straight at its drawn size.
+    t.restart();
+    int gjorda = 0;
+    for (const QString& fil : bildfiler) {
+        const bilder::Nedskalad n = bilder::läs_nedskalad(fil, yta);
+        if (n.ok() && !bilder::rita_miniatyrbild(n, yta, true, Qt::lightGray).isNull())
+            ++gjorda;
+    }
+    const double en_tråd = ms(t);
+    // The browser's own way: the same on a few worker threads, taken in order.
+    t.restart();
+    int tagna = 0;
+    {
+        bilder::Miniatyrkö kö(bildfiler, yta, true, Qt::lightGray);
+        while (const auto b = kö.nästa())
+            if (!b->isNull())
+                ++tagna;
+    }
+    const double tum = ms(t);
+    qint64 filbytes = 0;
+    for (const QString& fil : bildfiler)
+        filbytes += QFileInfo(fil).size();
+    std::printf("full_decode: %.1f ms (%lld pictures, %.0f kB a file, %.0f MB decoded)\n", hel,
+                qlonglong(bildfiler.size()), double(filbytes) / 1024.0 / double(bildfiler.size()),
+                double(pixlar) / (1024.0 * 1024.0));
+    std::printf("thumbnails_one_thread: %.1f ms (%d made) ratio %.2f\n", en_tråd, gjorda, en_tråd / hel);
+    std::printf("thumbnails: %.1f ms (%d made) ratio %.2f\n", tum, tagna, tum / hel);
+    if (gjorda != bildfiler.size() || tagna != bildfiler.size()) {
+        std::fprintf(stderr, "made %d thumbnails of %lld pictures\n", gjorda, qlonglong(bildfiler.size()));
+        return 1;
+    }
+
     // (e) Peak resident memory.
     std::printf("peak_rss: %.1f MB\n", topp_minne_mb());
     std::printf("ratio_detailed=%.2f\n", detaljerad / golv);
+    std::printf("ratio_thumbs=%.2f\n", tum / hel);
     std::printf("ratio_overview=%.2f\n", översikt / golv_översikt);
     std::printf("ratio_search=%.2f\n", sök_titel);
     std::printf("ratio_search_category=%.2f\n", sök_kategori);

@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +75,82 @@ QImage rita_miniatyrbild(const Nedskalad& bild, QSize yta, bool linje, QColor ba
         p.setBrush(Qt::NoBrush);
         p.drawRect(mål.x() - 1, mål.y() - 1, mål.width() + 1, mål.height() + 1);
     }
+    return ut;
+}
+
+namespace {
+// How far the workers may run ahead of the taker.
+constexpr qsizetype k_fönster = 32;
+} // namespace
+
+Miniatyrkö::Miniatyrkö(QStringList filer, QSize yta, bool linje, QColor bakgrund, int trådar)
+    : m_filer(std::move(filer)), m_yta(yta), m_linje(linje), m_bakgrund(bakgrund)
+{
+    m_klara.resize(size_t(m_filer.size()));
+    if (trådar <= 0)
+        trådar = std::clamp(QThread::idealThreadCount(), 1, 4);
+    trådar = int(std::min<qsizetype>(trådar, m_filer.size()));
+    for (int i = 0; i < trådar; ++i)
+        m_trådar.emplace_back([this] { arbeta(); });
+}
+
+Miniatyrkö::~Miniatyrkö()
+{
+    avbryt();
+    for (std::thread& t : m_trådar)
+        t.join();
+}
+
+void Miniatyrkö::avbryt()
+{
+    {
+        const std::lock_guard lås(m_lås);
+        m_avbruten = true;
+    }
+    m_plats.notify_all();
+    m_klar.notify_all();
+}
+
+void Miniatyrkö::arbeta()
+{
+    for (;;) {
+        qsizetype i = 0;
+        {
+            std::unique_lock lås(m_lås);
+            m_plats.wait(lås, [this] { return m_avbruten || m_start >= m_filer.size() || m_start < m_ut + k_fönster; });
+            if (m_avbruten || m_start >= m_filer.size())
+                return;
+            i = m_start++;
+        }
+        QImage bild;
+        try {
+            const Nedskalad n = läs_nedskalad(m_filer.at(i), m_yta);  // never a detaching access here
+            if (n.ok())
+                bild = rita_miniatyrbild(n, m_yta, m_linje, m_bakgrund);
+        } catch (...) {
+            // A picture that cannot be made is no thumbnail.
+        }
+        {
+            const std::lock_guard lås(m_lås);
+            m_klara[size_t(i)] = std::move(bild);
+        }
+        m_klar.notify_all();
+    }
+}
+
+std::optional<QImage> Miniatyrkö::nästa()
+{
+    std::unique_lock lås(m_lås);
+    if (m_ut >= m_filer.size() || m_avbruten)
+        return std::nullopt;
+    m_klar.wait(lås, [this] { return m_avbruten || m_klara[size_t(m_ut)].has_value(); });
+    if (m_avbruten)
+        return std::nullopt;
+    std::optional<QImage> ut = std::move(m_klara[size_t(m_ut)]);
+    m_klara[size_t(m_ut)].reset();
+    ++m_ut;
+    lås.unlock();
+    m_plats.notify_all();
     return ut;
 }
 

@@ -8,7 +8,13 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace bilder {
 
@@ -41,6 +47,40 @@ Nedskalad läs_nedskalad(const QString& sökväg, QSize yta);
 // The thumbnail: the area filled with the background and the picture drawn
 // centred at miniatyrmål(); with `linje` a black frame one pixel outside it.
 QImage rita_miniatyrbild(const Nedskalad& bild, QSize yta, bool linje, QColor bakgrund);
+
+// Makes the thumbnails of a list of picture files on a few worker threads and
+// hands them back in list order, each as soon as it and those before it are
+// made. The workers run at most a window of pictures ahead of the taker, so a
+// list of thousands holds only a handful of decoded pictures at a time.
+// Destroying the queue (or avbryt()) drops the pictures not yet started and
+// waits for the ones being made.
+class Miniatyrkö {
+public:
+    Miniatyrkö(QStringList filer, QSize yta, bool linje, QColor bakgrund, int trådar = 0);
+    ~Miniatyrkö();
+    Miniatyrkö(const Miniatyrkö&) = delete;
+    Miniatyrkö& operator=(const Miniatyrkö&) = delete;
+
+    // The next thumbnail in list order: a null image for a file that is no
+    // readable picture; nothing when the list is done or the queue was stopped.
+    std::optional<QImage> nästa();
+    void avbryt();
+
+private:
+    void arbeta();
+    const QStringList m_filer;  // read by every worker: const, so nothing detaches it
+    QSize m_yta;
+    bool m_linje;
+    QColor m_bakgrund;
+    std::vector<std::optional<QImage>> m_klara;
+    qsizetype m_start = 0;  // the next picture a worker takes
+    qsizetype m_ut = 0;     // the next picture handed out
+    bool m_avbruten = false;
+    std::mutex m_lås;
+    std::condition_variable m_klar;
+    std::condition_variable m_plats;
+    std::vector<std::thread> m_trådar;
+};
 
 // The caption for a button of this width: the whole text when it fits in the
 // width less 15, otherwise its longest beginning that leaves room for "...",

@@ -107,3 +107,36 @@ TEST_F(Miniatyr, Rutnät)
     EXPECT_EQ(r.rader, 3);
     EXPECT_EQ(beräkna_rutnät(QSize(415, 300), 15, tum, 0).rader, 0);
 }
+
+TEST_F(Miniatyr, KöLämnarIOrdning)
+{
+    QStringList filer;
+    for (int i = 0; i < 40; ++i) {
+        QImage b(200 + i, 100, QImage::Format_RGB32);
+        b.fill(Qt::red);
+        const QString fil = sökväg(QStringLiteral("b%1.jpg").arg(i));
+        if (i == 5)
+            skriv_fil(QStringLiteral("b%1.jpg").arg(i), "trasig");
+        else
+            ASSERT_TRUE(b.save(fil, "JPG"));
+        filer << fil;
+    }
+    const QSize yta(58, 48);
+    Miniatyrkö kö(filer, yta, false, Qt::white, 3);
+    for (int i = 0; i < 40; ++i) {
+        const auto b = kö.nästa();
+        ASSERT_TRUE(b.has_value()) << i;
+        EXPECT_EQ(b->isNull(), i == 5) << i;
+        if (i != 5) {
+            // Each one is its own picture: the drawn width follows the source's.
+            const QRect m = miniatyrmål(QSize(200 + i, 100), yta);
+            EXPECT_EQ(QColor(b->pixel(m.left(), m.center().y())).red() > 200, true) << i;
+        }
+    }
+    EXPECT_FALSE(kö.nästa().has_value());
+    // Stopped early, the queue ends without waiting for the rest.
+    Miniatyrkö avbruten(filer, yta, false, Qt::white, 2);
+    ASSERT_TRUE(avbruten.nästa().has_value());
+    avbruten.avbryt();
+    EXPECT_FALSE(avbruten.nästa().has_value());
+}

@@ -560,16 +560,24 @@ void frmThumbs::CreateThumbs()
     starta_förlopp();
     const QSize yta = picFrame->bildyta();
     const QSize tum = picFrame->tum();
-    const QColor bakgrund = palette().color(QPalette::Button);
     const QFontMetrics fm(picFrame->font());
     const bool film = combolista_tag == QLatin1String("film");
+    QStringList filer;
+    filer.reserve(n);
+    for (const bilder::Bildpost& post : listbilder)
+        filer << post.sökväg;
+    // Each picture is read straight at its drawn size, a few at a time on worker
+    // threads; they come back in list order and show as they come.
+    bilder::Miniatyrkö kö(filer, yta, bDrawLine, palette().color(QPalette::Button));
     for (qsizetype j = 0; j < n; ++j) {
         const bilder::Bildpost& post = listbilder[j];
         visa_förlopp(int(std::lround(100.0 * double(j + 1) / double(n))), post.sökväg);
-        const bilder::Nedskalad b = bilder::läs_nedskalad(post.sökväg, yta);
-        if (b.ok()) {
+        const std::optional<QImage> bild = kö.nästa();
+        if (!bild)
+            break;
+        if (!bild->isNull()) {
             Miniatyrknapp k;
-            k.bild = QPixmap::fromImage(bilder::rita_miniatyrbild(b, yta, bDrawLine, bakgrund));
+            k.bild = QPixmap::fromImage(*bild);
             k.tag = film ? post.sökväg + u'*' + post.filmref : post.sökväg;
             k.tips = post.text;
             k.text = bilder::anpassa_bildtext(post.text, tum.width(),
@@ -579,6 +587,7 @@ void frmThumbs::CreateThumbs()
         if (avbryt_laddning)
             break;
     }
+    kö.avbryt();
     picProgress->hide();
     if (picFrame->antal() > 0)
         optThumb_Click(0);
