@@ -245,8 +245,9 @@ frmThumbs::frmThumbs(QWidget* parent) : QDialog(parent)
     });
 
     // The designed size, centred; never smaller than the least size.
-    setMinimumSize(minsta_storlek());
-    resize(twips::till_pixlar(8820), twips::till_pixlar(6225));
+    // Never so narrow that the top bar's controls are cut.
+    setMinimumSize(minsta_storlek().expandedTo(QSize(tbrMain->sizeHint().width(), 0)));
+    resize(QSize(twips::till_pixlar(8820), twips::till_pixlar(6225)).expandedTo(minimumSize()));
     Module1::centrera_fönster(this);
 
     // Loading: film lists first, the hint, the chosen list's settings with the
@@ -342,7 +343,7 @@ void frmThumbs::bläddersetup_open(bool start)
         } else {
             setWindowState(windowState() & ~Qt::WindowMaximized);
             const QRect r = twips::rektangel(b->vänster, b->topp, b->bredd, b->höjd);
-            resize(r.size().expandedTo(minsta_storlek()));
+            resize(r.size().expandedTo(minimumSize()));
             move(r.topLeft());
         }
     }

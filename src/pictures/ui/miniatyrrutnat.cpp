@@ -17,7 +17,9 @@ Miniatyrrutnat::Miniatyrrutnat(QWidget* parent) : QAbstractScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setObjectName(QStringLiteral("vsbSlide"));
     viewport()->setObjectName(QStringLiteral("picSlide"));
+    // The canvas has the colour of the buttons, as the thumbnails' own background.
     viewport()->setAutoFillBackground(true);
+    viewport()->setBackgroundRole(QPalette::Button);
     QFont f = font();
     f.setPointSizeF(8.25);
     setFont(f);
@@ -125,6 +127,12 @@ void Miniatyrrutnat::paintEvent(QPaintEvent* e)
         opt.rect = r;
         opt.state = QStyle::State_Enabled | (k.vald ? (QStyle::State_Sunken | QStyle::State_On) : QStyle::State_Raised);
         style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+        if (k.vald) {
+            // A pressed thumbnail is marked plainly, whatever the style's pressed look.
+            p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(1, 1, -1, -1));
+        }
         const int skjut = k.vald ? 1 : 0;
         p.drawPixmap(r.left() + (W - yta.width()) / 2 + skjut, r.top() + 6 + skjut, k.bild);
         const QRect text(r.left() + 4 + skjut, r.bottom() - th - 5 + skjut, W - 8, th);

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -244,4 +246,18 @@ TEST_F(Bläddra, StängDöljerOchKrysset)
     frmThumbs::visa_filmlistor();
     EXPECT_EQ(app().finns<frmThumbs>(), nullptr);
     EXPECT_FALSE(app().kommandon().finns(kommando::bildbläddrarens_sida));
+}
+
+// Esc in the grid while the pictures are collected stops the collecting (here
+// before the first volume is read).
+TEST_F(Bläddra, EscAvbryterInsamlingen)
+{
+    QCoreApplication::postEvent(f().picFrame, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    ladda_bilder();
+    EXPECT_EQ(f().picFrame->antal(), 0);
+    EXPECT_EQ(f().lblInfo->text(), "Inga bilder funna");
+    EXPECT_FALSE(app().avbryt_begärt);
+    // The next load is whole again.
+    ladda_bilder();
+    EXPECT_EQ(f().picFrame->antal(), 3);
 }
