@@ -5,6 +5,7 @@
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/felruta.h"
+#include "core/filmlistdata.h"
 #include "core/timglas.h"
 #include "core/ui/bildruta.h"
 #include "core/ui/fonster.h"
@@ -127,6 +128,10 @@ frmvisabilder::frmvisabilder(QWidget* parent) : QDialog(parent)
     // Following the main list: a row click that shows another volume or film.
     if (Filmlistvy* vy = finns_filmlistvy())
         connect(vy, &Filmlistvy::infovolym_visad, this, [this] { chknykassett_Click(); });
+    // Another film list: the volume shown is no longer the main list's, and its
+    // pictures would be looked for in the wrong folder. The window shows nothing
+    // until a row is clicked.
+    connect(&app().del<Filmlistdata>(), &Filmlistdata::filmlista_vaxlad, this, [this] { töm(); });
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -202,6 +207,20 @@ void frmvisabilder::välj_film()
 }
 
 void frmvisabilder::Form_Load() { läs_markerad(true); }
+
+void frmvisabilder::töm()
+{
+    m_nummer.clear();
+    m_fil.clear();
+    Module1::töm_volympost(m_volym);
+    m_volym.filmantal = 0;
+    setWindowTitle(QStringLiteral("Bilder"));
+    {
+        const QSignalBlocker tyst(combofilmnr);
+        combofilmnr->clear();
+    }
+    RitaBilder();
+}
 
 void frmvisabilder::chknykassett_Click()
 {

@@ -74,6 +74,7 @@ protected:
 
 private:
     void läs_markerad(bool vid_öppning);
+    void töm();
     void välj_film();
     void lägg_till_bild(int i, const QString& fil);
     void avsluta();

@@ -1,5 +1,6 @@
 #include "bildfixtur.h"
 
+#include "core/filmlistdata.h"
 #include "core/ui/bildruta.h"
 #include "listview/listrader.h"
 
@@ -79,6 +80,13 @@ TEST_F(Volymensbilder, ÖppnaOchFöljaListan)
     Module3::läs_volymfil(mapp + "0002.flm");
     f()->combofilmnr->setCurrentIndex(0);
     EXPECT_EQ(f()->txtsökväg[0]->text(), "ett.jpg");
+
+    // Another film list: nothing shown, nothing to add to, until a row is clicked.
+    app().del<Filmlistdata>().meddela_filmlista_växlad("Andra");
+    EXPECT_EQ(f()->combofilmnr->count(), 0);
+    EXPECT_EQ(f()->vald_film(), -1);
+    EXPECT_TRUE(f()->txtsökväg[0]->text().isEmpty());
+    EXPECT_FALSE(f()->ta_emot_bilder({QStringLiteral("x.jpg"), std::nullopt, std::nullopt}));
 }
 
 TEST_F(Volymensbilder, EnkelListaVisarFilmEtt)
