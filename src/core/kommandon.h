@@ -61,6 +61,9 @@ template <class Signatur> struct Kommando {
     X(öppen_personlista, QString(), "personfönstret (frmpersoner)")                                 \
     X(ladda_personbilder, void(), "personramen (laddapersonbilder)")                                \
     X(töm_personram, void(), "personramen (laddapersonbilder)")                                     \
+    X(fyll_personer_i_film, void(QStringList, QStringList), "personerna i en film (frmedit_persbilder)") \
+    X(visa_personer_i_film, void(QString), "personerna i en film (frmedit_persbilder)")             \
+    X(visa_person_i_personramen, QString(QString, QString), "personerna i en film (frmedit_persbilder)") \
     /* Volume tools. */                                                                             \
     X(radera_volym, void(), "ta bort volym (frmradera_kassett)")                                    \
     X(ändra_volymnummer, void(), "volymverktygen (frmändra_kassettnr)")                             \
@@ -85,14 +88,16 @@ template <class Signatur> struct Kommando {
     X(visa_import, void(), "importen (frmimport1)")                                                 \
     /* Search, statistics, pictures, notes, tips and the rest of the menus. */                      \
     X(visa_sökfönstret, void(), "sökfönstret (frmsök)")                                             \
-    X(visa_dubbletter, void(), "dubblettrapporten (frmdubletter)")                                  \
-    X(visa_sloganlistan, void(), "sloganlistan (frmdubletter)")                                     \
+    X(visa_dubbletter, void(), "dubblettrapporten (mnudubletter)")                                  \
+    X(visa_sloganlistan, void(), "sloganlistan (mnutaglines)")                                      \
+    X(visa_rapportfönster, void(int), "rapportfönstret (frmdubletter)")                             \
     X(visa_statistik, void(), "statistiken (frmstatistik)")                                         \
     X(visa_sammanställning, void(), "sammanställningen (frmfilmlista_alla)")                        \
     X(visa_anteckningar, void(), "anteckningsfönstret (frmnotes)")                                  \
     X(visa_filmtips, void(), "filmtipset (frmfilmtips)")                                            \
     X(visa_internetsökning, void(), "internetsökningen (frmimdb)")                                  \
-    X(visa_personlänkar, void(), "personernas internetlänkar (imdb_länkmeny)")                      \
+    X(visa_personlänkar, void(), "personernas internetlänkar (mnuimdb_perslänk)")                   \
+    X(visa_uppslagsmeny, void(), "uppslagsmenyn (imdb_länkmeny)")                                   \
     X(visa_bildbläddraren, void(), "bildbläddraren (frmThumbs)")                                    \
     X(visa_volymens_bilder, void(), "volymens bilder (frmvisabilder)")                              \
     X(visa_specialfönster, void(), "specialverktygen (frmspecial1)")                                \
