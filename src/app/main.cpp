@@ -9,6 +9,11 @@
 #include <QMainWindow>
 #include <memory>
 
+#if __has_include("editor/ui/frmedit.h")
+#include "editor/ui/frmedit.h"
+#define KV_HAR_REDIGERARE 1
+#endif
+
 #if __has_include("mainwindow/start.h")
 #include "mainwindow/start.h"
 #define KV_HAR_HUVUDFONSTER 1
@@ -22,6 +27,9 @@ int main(int argc, char* argv[])
     app().programmapp = Applikation::standard_programmapp();
     QDir().mkpath(app().programmapp);  // a first start makes the program folder
     app().sätt_meddelanden(std::make_unique<ui::Dialogmeddelanden>([](const QString& ämne) { openfile::visa_hjälp(ämne); }));
+#ifdef KV_HAR_REDIGERARE
+    editor::koppla();
+#endif
 #ifdef KV_HAR_HUVUDFONSTER
     const int rc = starta_programmet(program);
 #else

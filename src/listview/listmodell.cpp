@@ -98,6 +98,14 @@ void Listmodell::sätt_rubriker(const QStringList& rubriker)
     endResetModel();
 }
 
+void Listmodell::sätt_rubrik(int kolumn, const QString& text)
+{
+    if (kolumn < 0 || kolumn >= m_rubriker.size() || m_rubriker[kolumn] == text)
+        return;
+    m_rubriker[kolumn] = text;
+    Q_EMIT headerDataChanged(Qt::Horizontal, kolumn, kolumn);
+}
+
 void Listmodell::töm()
 {
     if (m_rader.empty())
@@ -139,6 +147,27 @@ void Listmodell::ta_bort_rader(int första, int antal)
     beginRemoveRows(QModelIndex(), första, första + antal - 1);
     m_rader.erase(m_rader.begin() + första, m_rader.begin() + första + antal);
     endRemoveRows();
+}
+
+void Listmodell::infoga(int plats, std::vector<Listrad>&& rader)
+{
+    if (rader.empty())
+        return;
+    plats = qBound(0, plats, int(m_rader.size()));
+    beginInsertRows(QModelIndex(), plats, plats + int(rader.size()) - 1);
+    m_rader.insert(m_rader.begin() + plats, std::make_move_iterator(rader.begin()), std::make_move_iterator(rader.end()));
+    endInsertRows();
+    if (m_sorterad && !m_fyller)
+        sortera();
+}
+
+void Listmodell::ersätt_rad(int rad, Listrad ny)
+{
+    if (rad < 0 || rad >= int(m_rader.size()))
+        return;
+    m_rader[size_t(rad)] = std::move(ny);
+    if (columnCount() > 0)
+        Q_EMIT dataChanged(index(rad, 0), index(rad, columnCount() - 1));
 }
 
 bool Listmodell::matchar(int rad, QStringView text) const

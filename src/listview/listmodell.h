@@ -32,6 +32,8 @@ public:
     // The header texts; their number is the number of columns.
     void sätt_rubriker(const QStringList& rubriker);
     const QStringList& rubriker() const { return m_rubriker; }
+    // One header's text, in place (rows and selection stay).
+    void sätt_rubrik(int kolumn, const QString& text);
 
     // Removes every row.
     void töm();
@@ -41,6 +43,11 @@ public:
     void börja_fyllning();
     void avsluta_fyllning();
     void ta_bort_rader(int första, int antal);
+    // Inserts rows before row `plats` (at the end for a place past it), or, when
+    // the list is sorted, in their sorted places.
+    void infoga(int plats, std::vector<Listrad>&& rader);
+    // Replaces the texts and icon of one row in place (no sort).
+    void ersätt_rad(int rad, Listrad ny);
 
     int radantal() const { return int(m_rader.size()); }
     const Listrad& rad(int i) const { return m_rader[size_t(i)]; }

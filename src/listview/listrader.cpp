@@ -1,4 +1,5 @@
 #include "listrader.h"
+#include "core/volymvandring.h"
 
 #include <cmath>
 
@@ -6,18 +7,36 @@ namespace listview {
 
 // ---- Listrad -------------------------------------------------------------
 
+QStringView celltext(QStringView värde)
+{
+    if (värde.size() <= k_max_celltecken)
+        return värde;
+    qsizetype n = k_max_celltecken;
+    if (värde[n - 1].isHighSurrogate())
+        --n;
+    return värde.left(n);
+}
+
+namespace {
+// A value cut to what a cell holds, before a row text is made from it.
+QString kapad(const QString& värde)
+{
+    return värde.size() <= k_max_celltecken ? värde : celltext(värde).toString();
+}
+} // namespace
+
 Listrad::Listrad(const QString* kolumner, int antal, int ikon)
     : m_antal(qint8(qBound(0, antal, k_detaljerade_kolumner))), m_ikon(qint8(ikon))
 {
     qsizetype längd = 0;
     for (int i = 0; i < m_antal; ++i)
-        längd += kolumner[i].size() + 1;
+        längd += celltext(kolumner[i]).size() + 1;
     m_text.reserve(längd);
     for (int i = 0; i < m_antal; ++i) {
         if (i > 0)
             m_text += u' ';
         m_start[i] = quint32(m_text.size());
-        m_text += kolumner[i];
+        m_text += celltext(kolumner[i]);
     }
     m_start[m_antal] = quint32(m_text.size());
 }
@@ -77,12 +96,7 @@ Filmflaggor alla_filmer(const volympost& v)
 
 bool giltig_urvalsrad(const QString& urvalsrad)
 {
-    if (urvalsrad.size() != 4 + k_max_filmer)
-        return false;
-    for (QChar c : urvalsrad)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
+    return Volymvandring::är_urvalsrad(urvalsrad);
 }
 
 Filmflaggor filmflaggor_från_urval(const volympost& v, const QString& urvalsrad)
@@ -229,89 +243,204 @@ QString volymnummer_formaterat(const QString& volymtext)
 
 // ---- Rows ----------------------------------------------------------------
 
+namespace {
+
+bool film_har_bilder(const filmpost& f)
+{
+    return !f.bildsökväg1.isEmpty() || !f.bildsökväg2.isEmpty() || !f.bildsökväg3.isEmpty();
+}
+
+// What a volume's rows show, worked out by the caller's rules: the values derived
+// once per volume, and each film's title, original title, rating and time texts.
+struct Radunderlag {
+    QString nr, fritid, låntext, köptext, egen_titel, titelrad;
+    bool har_bilder = false;
+    std::array<QString, k_max_filmer> titel, orginaltitel, betyg, tid;
+};
+
+QString låntext_för(const volympost& v)
+{
+    // Cut before they are joined, so a huge value is never copied whole.
+    return v.utlånad == -1 ? kapad(v.utlånad_till) + QStringLiteral(" (") + kapad(v.utlånaddatum) + u')' : QString();
+}
+
+bool volym_har_bilder(const volympost& v, int antal)
+{
+    for (int j = 0; j < antal; ++j)
+        if (film_har_bilder(v.film[j]))
+            return true;
+    return false;
+}
+
+Listrad enkel_rad(const volympost& v, const Radunderlag& u, int ikon)
+{
+    const QString k[k_enkla_kolumner] = {
+        u.nr, v.arkivnr, u.låntext, u.egen_titel.isEmpty() ? u.titelrad : u.egen_titel,
+        u.fritid, v.filmformat, u.köptext};
+    return Listrad(k, k_enkla_kolumner, ikon);
+}
+
+Listrad egen_titel_rad(const volympost& v, const Radunderlag& u, const QLocale& locale)
+{
+    const QString tom;
+    const QString k[k_detaljerade_kolumner] = {
+        u.nr, v.arkivnr, u.låntext, u.egen_titel, medelbetyg(v, locale), tom, tom, u.fritid,
+        tom, tom, tom, tom, tom, tom, tom, v.filmformat, u.köptext, tom, tom, tom, tom, tom,
+        tom, tom, tom, QStringLiteral("0"), tom, v.kostnad};
+    const int ikon = v.utlånad == -1 ? IkonUtlanad : (u.har_bilder ? IkonBilder : IkonNeutral);
+    return Listrad(k, k_detaljerade_kolumner, ikon);
+}
+
+Listrad filmrad(const volympost& v, const Radunderlag& u, int j, const Radinställningar& r)
+{
+    const filmpost& f = v.film[j];
+    const QString visad_titel =
+        (r.använd_originaltitel && !u.orginaltitel[j].isEmpty()) ? u.orginaltitel[j] : u.titel[j];
+    const QString k[k_detaljerade_kolumner] = {
+        u.nr, v.arkivnr, u.låntext, visad_titel, u.betyg[j],
+        f.kategori, f.kategori2, u.fritid, u.tid[j], f.år,
+        f.ljud, hastighetstext(f.hastighet), f.bildformat, f.seddatum, f.köpdatum,
+        v.filmformat, u.köptext, f.nyckelord, f.studio, f.land, f.textspråk, f.dialogspråk,
+        f.artikelnr, f.videokvalitet, f.åldersgräns, QString::number(j + 1), f.färgfilm,
+        v.kostnad};
+    const int ikon = v.utlånad == -1 ? IkonUtlanad : (film_har_bilder(f) ? IkonBilder : IkonNeutral);
+    return Listrad(k, k_detaljerade_kolumner, ikon);
+}
+
+} // namespace
+
 void bygg_listrader(const volympost& v, const QString& volymtext, const Filmflaggor& filmflaggor,
                     const Radinställningar& r, std::vector<Listrad>& rader, const QLocale& locale)
 {
     const int antal = qBound(0, int(v.filmantal), k_max_filmer);
 
-    // Values derived once per volume.
-    const QString fritid = fritidstext(v, r);
-    QString låntext;
-    if (v.utlånad == -1)
-        låntext = v.utlånad_till + QStringLiteral(" (") + v.utlånaddatum + u')';
-    const QString köptext = v.köpfilm.som_tal() != 0 ? QStringLiteral("Ja") : QString();
-    auto film_har_bilder = [](const filmpost& f) {
-        return !f.bildsökväg1.isEmpty() || !f.bildsökväg2.isEmpty() || !f.bildsökväg3.isEmpty();
-    };
-    bool har_bilder = false;
-    for (int j = 0; j < antal; ++j)
-        har_bilder = har_bilder || film_har_bilder(v.film[j]);
+    Radunderlag u;
+    u.nr = volymnummer_formaterat(volymtext);
+    u.fritid = fritidstext(v, r);
+    u.låntext = låntext_för(v);
+    u.köptext = v.köpfilm.som_tal() != 0 ? QStringLiteral("Ja") : QString();
+    u.har_bilder = volym_har_bilder(v, antal);
 
-    // Titles with the leading article moved, when the setting asks for it.
-    std::array<QString, k_max_filmer> titel, orginaltitel;
-    QString egen_titel = v.egen_titel;
+    // Titles with the leading article moved, when the setting asks for it. They
+    // are cut to what a cell holds first, as they are reworked and joined; every
+    // other value is cut as the row takes it.
+    u.egen_titel = kapad(v.egen_titel);
     for (int j = 0; j < antal; ++j) {
-        orginaltitel[j] = r.the_a ? flytta_artikel(v.film[j].orginaltitel) : v.film[j].orginaltitel;
-        titel[j] = r.the_a ? flytta_artikel(v.film[j].filmtitel) : v.film[j].filmtitel;
+        u.orginaltitel[j] = kapad(v.film[j].orginaltitel);
+        u.titel[j] = kapad(v.film[j].filmtitel);
+        if (r.the_a) {
+            u.orginaltitel[j] = flytta_artikel(u.orginaltitel[j]);
+            u.titel[j] = flytta_artikel(u.titel[j]);
+        }
+        u.betyg[j] = betygstext(v.film[j].betyg, r.nummerbetyg);
+        u.tid[j] = speltidstext(v.film[j].filmtid, r.tidformat_min);
     }
-    if (r.the_a && !egen_titel.isEmpty())
-        egen_titel = flytta_artikel(egen_titel);
-
-    const QString nr = volymnummer_formaterat(volymtext);
+    if (r.the_a && !u.egen_titel.isEmpty())
+        u.egen_titel = flytta_artikel(u.egen_titel);
 
     if (r.enkel()) {
-        QString titelrad;
-        if (egen_titel.isEmpty()) {
+        if (u.egen_titel.isEmpty()) {
             for (int j = 0; j < antal; ++j) {
                 if (filmflaggor[j] != 1)
                     continue;
-                if (!titel[j].isEmpty()) {
+                if (!u.titel[j].isEmpty()) {
                     if (j == 0) {
                         if (antal != 1)
-                            titelrad += QStringLiteral("[1] ");
+                            u.titelrad += QStringLiteral("[1] ");
                     } else {
-                        titelrad += QStringLiteral("... [") + QString::number(j + 1) + QStringLiteral("] ");
+                        u.titelrad += QStringLiteral("... [") + QString::number(j + 1) + QStringLiteral("] ");
                     }
                 }
-                titelrad += titel[j];
+                u.titelrad += u.titel[j];
             }
         }
-        if (egen_titel.isEmpty() && titelrad.isEmpty())
+        if (u.egen_titel.isEmpty() && u.titelrad.isEmpty())
             return;
-        const QString k[k_enkla_kolumner] = {
-            nr, v.arkivnr, låntext, egen_titel.isEmpty() ? titelrad : egen_titel,
-            fritid, v.filmformat, köptext};
-        rader.emplace_back(k, k_enkla_kolumner, har_bilder ? IkonBilder : IkonNeutral);
+        rader.push_back(enkel_rad(v, u, u.har_bilder ? IkonBilder : IkonNeutral));
         return;
     }
 
-    if (!egen_titel.isEmpty() && r.använd_egentitel) {
-        const QString tom;
-        const QString k[k_detaljerade_kolumner] = {
-            nr, v.arkivnr, låntext, egen_titel, medelbetyg(v, locale), tom, tom, fritid,
-            tom, tom, tom, tom, tom, tom, tom, v.filmformat, köptext, tom, tom, tom, tom, tom,
-            tom, tom, tom, QStringLiteral("0"), tom, v.kostnad};
-        const int ikon = v.utlånad == -1 ? IkonUtlanad : (har_bilder ? IkonBilder : IkonNeutral);
-        rader.emplace_back(k, k_detaljerade_kolumner, ikon);
+    if (!u.egen_titel.isEmpty() && r.använd_egentitel) {
+        rader.push_back(egen_titel_rad(v, u, locale));
         return;
     }
 
+    for (int j = 0; j < antal; ++j)
+        if (filmflaggor[j] == 1)
+            rader.push_back(filmrad(v, u, j, r));
+}
+
+QString fritidstext_efter_sparande(const volympost& v, bool köpfilm_ikryssad, const Radinställningar& r)
+{
+    static const QString streck = QStringLiteral("---");
+    QString text = v.ledigtid;
+    const double ledig = ledande_tal(text);
+    if ((r.ignorera_ledig_tid && köpfilm_ikryssad) || ledig < 0)
+        return streck;
+    if (!r.tidformat_min) {
+        if (std::nearbyint(ledig) >= 1)
+            return minuter_till_ttmm(ledig);
+        if (text == u"0")
+            return QStringLiteral("0:00");
+    }
+    return text;
+}
+
+QString speltidstext_efter_sparande(const QString& filmtid, bool tidformat_min)
+{
+    if (tidformat_min)
+        return filmtid;
+    double d = 0;
+    if (tolka_tal(filmtid, &d) && d > 0)
+        return minuter_till_ttmm(d, true);
+    return QString();
+}
+
+void bygg_listrader_efter_sparande(const volympost& v, const QString& volymtext, const Redigerarvärden& e,
+                                   const Radinställningar& r, std::vector<Listrad>& rader, const QLocale& locale)
+{
+    const int antal = qBound(0, int(v.filmantal), k_max_filmer);
+
+    Radunderlag u;
+    u.nr = volymnummer_formaterat(volymtext);
+    u.fritid = fritidstext_efter_sparande(v, e.köpfilm_ikryssad, r);
+    u.låntext = låntext_för(v);
+    u.köptext = v.köpfilm.som_tal() != 0 ? QStringLiteral("Ja") : QString();
+    u.har_bilder = volym_har_bilder(v, antal);
+    // The own title keeps its stored form here, and so do the titles of the
+    // simple title line; only the detailed film rows move the article.
+    u.egen_titel = v.egen_titel;
     for (int j = 0; j < antal; ++j) {
-        if (filmflaggor[j] != 1)
-            continue;
         const filmpost& f = v.film[j];
-        const QString visad_titel =
-            (r.använd_originaltitel && !orginaltitel[j].isEmpty()) ? orginaltitel[j] : titel[j];
-        const QString k[k_detaljerade_kolumner] = {
-            nr, v.arkivnr, låntext, visad_titel, betygstext(f.betyg, r.nummerbetyg),
-            f.kategori, f.kategori2, fritid, speltidstext(f.filmtid, r.tidformat_min), f.år,
-            f.ljud, hastighetstext(f.hastighet), f.bildformat, f.seddatum, f.köpdatum,
-            v.filmformat, köptext, f.nyckelord, f.studio, f.land, f.textspråk, f.dialogspråk,
-            f.artikelnr, f.videokvalitet, f.åldersgräns, QString::number(j + 1), f.färgfilm,
-            v.kostnad};
-        const int ikon = v.utlånad == -1 ? IkonUtlanad : (film_har_bilder(f) ? IkonBilder : IkonNeutral);
-        rader.emplace_back(k, k_detaljerade_kolumner, ikon);
+        u.titel[j] = r.the_a ? flytta_artikel(f.filmtitel) : f.filmtitel;
+        u.orginaltitel[j] = r.the_a ? flytta_artikel(f.orginaltitel) : f.orginaltitel;
+        u.betyg[j] = f.betyg >= 0 && f.betyg < int(e.betygstexter.size()) ? e.betygstexter[size_t(f.betyg)] : QString();
+        u.tid[j] = speltidstext_efter_sparande(f.filmtid, r.tidformat_min);
     }
+
+    if (r.enkel()) {
+        if (u.egen_titel.isEmpty()) {
+            if (antal == 1) {
+                u.titelrad = v.film[0].filmtitel;
+            } else if (antal > 1) {
+                u.titelrad = QStringLiteral("[1] ") + v.film[0].filmtitel;
+                for (int j = 1; j < antal; ++j)
+                    if (!v.film[j].filmtitel.isEmpty())
+                        u.titelrad += QStringLiteral("... [") + QString::number(j + 1) + QStringLiteral("] ") +
+                                      v.film[j].filmtitel;
+            }
+        }
+        const int ikon = v.utlånad == -1 ? IkonUtlanad : (u.har_bilder ? IkonBilder : IkonNeutral);
+        rader.push_back(enkel_rad(v, u, ikon));
+        return;
+    }
+
+    if (!u.egen_titel.isEmpty() && r.använd_egentitel) {
+        rader.push_back(egen_titel_rad(v, u, locale));
+        return;
+    }
+    for (int j = 0; j < antal; ++j)
+        rader.push_back(filmrad(v, u, j, r));
 }
 
 } // namespace listview

@@ -20,12 +20,21 @@ constexpr int k_filmnrkolumn = 25;  // detailed mode: film number, "0" for an ow
 constexpr int k_titelkolumn_enkel = 3;
 constexpr int k_titelkolumn_detaljerad = 3;
 
+// A cell holds at most this many characters of a value: enough for any column
+// width, while a value of megabytes costs neither the row's memory nor minutes
+// of text layout when the column is drawn or sized to its contents.
+constexpr qsizetype k_max_celltecken = 4000;
+// The part of a value a cell holds: the first k_max_celltecken characters, one
+// fewer when the cut would split a surrogate pair.
+QStringView celltext(QStringView värde);
+
 // Small icons of the rows, numbered as in the list's image list.
 enum Radikon : int { IkonBilder = 1, IkonNeutral = 2, IkonUtlanad = 3 };
 
 // One row: its column texts (column 0 is the item text, the volume number) and
 // its icon. The texts are kept in one string, each column from 1 on preceded by
-// one blank, which is also the text the quick search looks through.
+// one blank, which is also the text the quick search looks through. Each column
+// keeps its celltext().
 class Listrad {
 public:
     Listrad() = default;
@@ -96,5 +105,30 @@ double ledande_tal(const QString& text);
 void bygg_listrader(const volympost& v, const QString& volymtext, const Filmflaggor& filmflaggor,
                     const Radinställningar& r, std::vector<Listrad>& rader,
                     const QLocale& locale = QLocale());
+
+// ---- The rows of a volume just saved in the editor --------------------------
+// They are made from the record in memory, for every film in use (no selection
+// flags), and differ from a full load in a few places, listed with each rule.
+
+// What the editor holds beside the record: its bought box and the texts of its
+// rating list (entries 0 to 5, in the style the list was last filled with).
+struct Redigerarvärden {
+    bool köpfilm_ikryssad = false;
+    std::array<QString, 6> betygstexter;
+};
+
+// Free time from the stored value alone: "---" for a bought volume when bought
+// volumes are ignored, or below 0; the tape length plays no part and 0 stays "0"
+// ("0:00" in hours and minutes).
+QString fritidstext_efter_sparande(const volympost& v, bool köpfilm_ikryssad, const Radinställningar& r);
+// Playing time in hours and minutes: only a time above 0 shows.
+QString speltidstext_efter_sparande(const QString& filmtid, bool tidformat_min);
+// The rows of the saved volume. Simple mode: always one row, the title line
+// made of every film ("[1] " before the first title even when it is empty), the
+// titles as stored, and the lent icon. Detailed mode: the own-title row as stored,
+// else one row per film with the article moved in the film titles when asked.
+void bygg_listrader_efter_sparande(const volympost& v, const QString& volymtext, const Redigerarvärden& e,
+                                   const Radinställningar& r, std::vector<Listrad>& rader,
+                                   const QLocale& locale = QLocale());
 
 } // namespace listview

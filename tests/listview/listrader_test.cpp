@@ -284,3 +284,115 @@ TEST(Listrader, Urvalsrader)
     EXPECT_EQ(f[3], 0);  // beyond the film count
     EXPECT_EQ(filmflaggor_från_urval(v, QStringLiteral("0012")), Filmflaggor{});
 }
+
+TEST(Listrader, LångaVärdenKapasIRaden)
+{
+    const QString lång(3 * 1024 * 1024, u'a');
+    volympost v = volym({"x"});
+    v.film[0].filmtitel = QStringLiteral("The ") + lång;
+    v.film[0].kategori = lång;
+    v.utlånad = -1;
+    v.utlånad_till = lång;
+    v.utlånaddatum = QStringLiteral("2024-01-01");
+    v.kostnad = QStringLiteral("49");
+
+    const auto d = rader(v, detaljerad());
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].kolumn(3), QStringView(v.film[0].filmtitel).left(k_max_celltecken));
+    EXPECT_EQ(d[0].kolumn(5), QStringView(lång).left(k_max_celltecken));
+    EXPECT_EQ(d[0].kolumn(2), QStringView(lång).left(k_max_celltecken));
+    // The columns after a cut one are whole.
+    EXPECT_EQ(d[0].kolumn(25), QStringLiteral("1"));
+    EXPECT_EQ(d[0].kolumn(27), QStringLiteral("49"));
+
+    // The article moves within what the cell keeps; twenty long titles joined in
+    // simple mode give one cell of the same bound.
+    Radinställningar r = detaljerad();
+    r.the_a = true;
+    const auto flyttad = rader(v, r);
+    EXPECT_EQ(flyttad[0].kolumn(3).size(), k_max_celltecken);
+    EXPECT_TRUE(flyttad[0].kolumn(3).startsWith(QStringView(lång).left(100)));
+    v.filmantal = k_max_filmer;
+    for (auto& f : v.film)
+        f.filmtitel = lång;
+    r = enkel();
+    r.the_a = true;
+    EXPECT_EQ(rader(v, r)[0].kolumn(3), QStringLiteral("[1] ") + lång.left(k_max_celltecken - 4));
+
+    // A cut never splits a surrogate pair.
+    const QString par = QString(k_max_celltecken - 1, u'b') + QString::fromUtf16(u"\U0001F3AC") + u'c';
+    EXPECT_EQ(celltext(par), QStringView(par).left(k_max_celltecken - 1));
+    EXPECT_EQ(celltext(u"kort"), u"kort");
+}
+
+TEST(Listrader, EfterSparande)
+{
+    Redigerarvärden e;
+    e.betygstexter = {"-", "1", "2", "3", "4", "5"};
+    // Free time from the stored value alone.
+    struct Fritid {
+        const char* ledig;
+        bool köpbox;
+        bool ignorera;
+        bool minuter;
+        const char* visas;
+    };
+    const Fritid fritid[] = {
+        {"0", false, false, true, "0"},   {"0", false, false, false, "0:00"}, {"-15", false, false, true, "---"},
+        {"45", true, true, true, "---"},  {"45", true, false, true, "45"},    {"90", false, false, false, "1:30"},
+        {"132.5", false, false, true, "132.5"},
+    };
+    for (const Fritid& f : fritid) {
+        volympost v = volym({"A"});
+        v.bandtid = "0";  // plays no part here
+        v.ledigtid = QString::fromUtf8(f.ledig);
+        Radinställningar r = enkel();
+        r.ignorera_ledig_tid = f.ignorera;
+        r.tidformat_min = f.minuter;
+        EXPECT_EQ(fritidstext_efter_sparande(v, f.köpbox, r), QString::fromUtf8(f.visas)) << f.ledig;
+    }
+    EXPECT_EQ(speltidstext_efter_sparande("abc", false), "");
+    EXPECT_EQ(speltidstext_efter_sparande("-5", false), "");
+    EXPECT_EQ(speltidstext_efter_sparande("95", false), "1:35");
+    EXPECT_EQ(speltidstext_efter_sparande("abc", true), "abc");
+
+    // Simple mode: one row always, the title line of every film with "[1] " before
+    // an empty first title, the titles as stored, the lent icon.
+    Radinställningar r = enkel();
+    r.the_a = true;
+    volympost v = volym({"The Matrix", "Heat"});
+    std::vector<Listrad> ut;
+    bygg_listrader_efter_sparande(v, "7", e, r, ut);
+    ASSERT_EQ(ut.size(), 1u);
+    EXPECT_EQ(ut[0].kolumntext(3), "[1] The Matrix... [2] Heat");
+    volympost tom_först = volym({"", "Heat"});
+    tom_först.utlånad = -1;
+    ut.clear();
+    bygg_listrader_efter_sparande(tom_först, "7", e, r, ut);
+    EXPECT_EQ(ut[0].kolumntext(3), "[1] ... [2] Heat");
+    EXPECT_EQ(ut[0].ikon(), IkonUtlanad);
+    volympost inga = volym({""});
+    ut.clear();
+    bygg_listrader_efter_sparande(inga, "7", e, r, ut);
+    EXPECT_EQ(ut.size(), 1u);
+
+    // Detailed mode: the article moves in the film rows; ratings from the editor's list.
+    Radinställningar d = detaljerad();
+    d.the_a = true;
+    v.film[0].betyg = 0;
+    v.film[1].betyg = -1;
+    ut.clear();
+    bygg_listrader_efter_sparande(v, "7", e, d, ut);
+    ASSERT_EQ(ut.size(), 2u);
+    EXPECT_EQ(ut[0].kolumntext(3), "Matrix, The");
+    EXPECT_EQ(ut[0].kolumntext(4), "-");
+    EXPECT_EQ(ut[1].kolumntext(4), "");
+    EXPECT_EQ(ut[1].kolumntext(k_filmnrkolumn), "2");
+    // The own-title row keeps the own title as stored.
+    d.använd_egentitel = true;
+    v.egen_titel = "The Box";
+    ut.clear();
+    bygg_listrader_efter_sparande(v, "7", e, d, ut);
+    ASSERT_EQ(ut.size(), 1u);
+    EXPECT_EQ(ut[0].kolumntext(3), "The Box");
+}

@@ -2,6 +2,7 @@
 #include "laddning.h"
 
 #include "core/app.h"
+#include "core/kommandon.h"
 #include "core/felruta.h"
 #include "core/filmlistdata.h"
 #include "settings/programinstallningar.h"
@@ -214,8 +215,11 @@ void Filmlistvy::följ_ägarna()
     connect(&p, &Programinstallningar::bakgrundsbild_andrad, this,
             [this](const QString& sökväg) { sätt_bakgrundsbild(sökväg); });
     connect(&p, &Programinstallningar::huvudlista_visas, this, [this](bool synlig) { filmlista2->setVisible(synlig); });
-    // Titles edited in the data-field window name the sort drop-down's entries.
+    // Titles edited in the data-field window name the sort drop-down's entries,
+    // and the headers take each changed title at once.
     connect(&app().del<Datafalt>(), &Datafalt::redigering_klar, this, [this] { fyll_sorteringslista(); });
+    connect(&app().del<Datafalt>(), &Datafalt::titel_andrad, this, [this](int n) { datafält_titel_ändrad(n); });
+    connect(filmlista2, &QAbstractItemView::doubleClicked, this, [this] { filmlista2_DblClick(); });
 }
 
 Filmlistvy::~Filmlistvy() = default;
@@ -249,6 +253,23 @@ void Filmlistvy::skapa_kolumnrubriker()
     Module2::skapa_kolumnrubriker(*filmlista2->horizontalHeader());
     if (synlig)
         filmlista2->show();
+}
+
+void Filmlistvy::filmlista2_DblClick()
+{
+    if (app().kommandon().kör(kommando::redigerare_upptagen))
+        return;
+    // The notes windows of the other choices come with the notes.
+    if (app().inställningar.dubbelklick == 0)
+        app().kommandon().kör(kommando::redigera_volym);
+}
+
+void Filmlistvy::datafält_titel_ändrad(int datafältsnummer)
+{
+    const Listläge läge = aktuellt_listläge();
+    for (int kolumn = 0; kolumn < modell->rubriker().size(); ++kolumn)
+        if (Module2::kolumnens_datafält(Module2::kolumnnummer_för(läge, kolumn)) == datafältsnummer)
+            modell->sätt_rubrik(kolumn, fälttitel(datafältsnummer));
 }
 
 int Filmlistvy::vald_rad() const

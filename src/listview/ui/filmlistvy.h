@@ -114,6 +114,11 @@ public:
     // ---- Rows ----------------------------------------------------------------
     // Rebuilds the column headers for the list mode of the setting listläge.
     void skapa_kolumnrubriker();
+    // Double click on a row: by the setting, the editor on the selected volume.
+    void filmlista2_DblClick();
+    // A data-field title changed: the headers of the columns showing that data
+    // field in the current list mode take it at once.
+    void datafält_titel_ändrad(int datafältsnummer);
     // The selected row, -1 when none.
     int vald_rad() const;
     void välj_rad(int rad);
@@ -125,6 +130,13 @@ public:
     // (settings/ui/inforuta_vy.h).
     void visa_volyminfo();
     void sätt_ikoner(const QIcon& bild, const QIcon& neutral, const QIcon& person);
+
+    // After the editor saved volume `volymnummer` of the film list shown: its rows
+    // are rebuilt from the record in memory in the current list mode (no file is
+    // read), the row of the volume, and in detailed mode of the film on editor page
+    // `sida` (0 the volume page), is selected without scrolling, and the list is
+    // sorted again. Counts and the information box are left to the caller.
+    void uppdatera_sparad_volym(const volympost& v, int volymnummer, const listview::Redigerarvärden& e, int sida);
 
     Filmlistdata& data() const;
 

@@ -20,6 +20,7 @@
 #include "core/ui/frmfilmlista.h"
 #include "settings/ui/kolumnvy.h"
 #include "settings/ui/listutseende_ui.h"
+#include "valuelists/datafalt.h"
 #include "valuelists/ui/frmsetup_datafalt.h"
 #include "valuelists/ui/frmsetup_listor.h"
 #include "platform/meddelanden.h"
@@ -180,6 +181,11 @@ frmmain::frmmain(QWidget* parent) : QMainWindow(parent)
                 combokolumnval->addItems(namn);
                 combokolumnval->setCurrentIndex(valt);
             });
+    // The slogan list's menu entry is named by the slogan field's title.
+    connect(&app().del<Datafalt>(), &Datafalt::titel_andrad, this, [this](int n) {
+        if (QAction* a = m_meny.value(QStringLiteral("mnutaglines")); a && n == 54)
+            a->setText(QStringLiteral("Visa alla ") + fälttitel(54));
+    });
     Programinstallningar& p = programinställningar();
     connect(&p, &Programinstallningar::knapp_visas, this, [this](int nr, bool synlig) {
         if (nr >= 1 && nr <= 25)

@@ -1,0 +1,503 @@
+// Opening a volume in the editor, new volumes, film pages and the free-time label.
+#include "frmedit.h"
+
+#include "core/app.h"
+#include "core/fel.h"
+#include "core/felruta.h"
+#include "core/filmlistor.h"
+#include "editor/bandtid.h"
+#include "editor/redigerartext.h"
+#include "editor/volymnummer.h"
+#include "core/filmlistdata.h"
+#include "listview/listrader.h"
+#include "listview/ui/filmlistvy.h"
+#include "platform/meddelanden.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+// Each step of a preparation that fails is passed over.
+template <class F> void steg(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Preparation
+
+void frmedit::Activate_kod()
+{
+    steg([&] {
+        setWindowTitle(QStringLiteral("..."));
+        txtgenerell_sammanfattning->clear();
+        SSTab1->setCurrentIndex(0);
+    });
+    steg([&] {
+        const inställningspost& s = app().inställningar;
+        mnuinledversal->setChecked(s.inledande_versal == 1);
+        mnuautocomplete->setChecked(s.autocomplete == 1);
+        mnustorbokstav->setChecked(s.storbokstav == 1);
+        mnuautosparanamn->setChecked(s.edit_autosparanamn == 1);
+        mnuautouppdateranamn->setChecked(s.edit_autouppdateranamn == 1);
+    });
+
+    bool läst = true;
+    if (ny_volym) {
+        steg([&] {
+            töm_filmfönstret();
+            senaste_filmsida = 0;
+        });
+        steg([&] {
+            Toolbar1_knappar[9]->setEnabled(false);
+            Toolbar1_knappar[10]->setEnabled(false);
+            setWindowTitle(QStringLiteral("Ny"));
+        });
+        steg([&] {
+            const QSignalBlocker tyst(combofilmnr);
+            combofilmnr->clear();
+            combofilmnr->addItem(editor::k_generell_info);
+            for (int n = 1; n <= k_max_filmer; ++n) {
+                combofilmnr->addItem(QString::number(n) + QStringLiteral(" - "));
+                cmdfilmnr[size_t(n)]->setToolTip(QString());
+                QFont f = cmdfilmnr[size_t(n)]->font();
+                f.setBold(false);
+                cmdfilmnr[size_t(n)]->setFont(f);
+            }
+        });
+        steg([&] { välj_sida(0); });
+        steg([&] {
+            const Fillista& filer = app().del<Filmlistdata>().fillista;
+            const bool tom = !finns_filmlistvy() || filmlistvy().modell->radantal() == 0;
+            const QString mapp = app().aktuell_filmlistmapp;
+            const editor::Nytt_nummer n = editor::nytt_volymnummer(
+                app().inställningar.nykassettnr == 1 ? editor::Nummerregel::FörstaLediga : editor::Nummerregel::Högsta,
+                filer.poster, tom, [&](int nr) { return QFileInfo::exists(mapp + volymfilnamn(nr)); });
+            if (n.listan_full)
+                app().meddelanden().msgbox(
+                    QStringLiteral("Du kan inte ha fler än 9.999 filmer inlagda! Kontrollera volymnumret."),
+                    ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Meddelande"));
+            txtkassettnr->setText(QString::number(n.nummer));
+            lblkassettnr->setText(txtkassettnr->text());
+            aktuellt_volymnummer = qint16(txtkassettnr->text().toInt());
+        });
+        steg([&] {
+            välj_sida(0);
+            post().bandtid = txtbandtid->currentText().isEmpty() ? QStringLiteral("0") : txtbandtid->currentText();
+            lblfildatum->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+            framefilm->setTitle(QString());
+        });
+    } else {
+        steg([&] {
+            if (optmain->isChecked()) {
+                Toolbar1_knappar[9]->setEnabled(true);
+                Toolbar1_knappar[10]->setEnabled(true);
+            }
+            framefilm->setVisible(true);
+            for (QLabel* b : filmbild)
+                b->clear();
+        });
+        steg([&] {
+            const QString nummertext =
+                optsök->isChecked() ? sökträff.nummertext : (finns_filmlistvy() ? filmlistvy().markerad_rad_text() : QString());
+            setWindowTitle(nummertext);
+            txtkassettnr->setText(nummertext);
+            lblkassettnr->setText(txtkassettnr->text());
+            aktuellt_volymnummer = qint16(txtkassettnr->text().toInt());
+        });
+        läst = editera_film();
+        if (läst) {
+            steg([&] { visa_volymsammanfattning(); });
+        }
+    }
+
+    rensa_ändringar();
+    aktiverad = true;
+    if (!läst) {
+        // A volume that could not be read is not opened: nothing of it may be
+        // saved over its file or another one.
+        aktiverad = false;
+        setWindowTitle(QString());
+        hide();
+    }
+}
+
+// The summary after a load: film buttons, free time and average rating.
+void frmedit::visa_volymsammanfattning()
+{
+    visa_filmknappar();
+    visa_ledigtid();
+    framefilm->setTitle(editor::k_medelbetyg_rubrik + editor::medelbetyg_text(post()));
+}
+
+void frmedit::visa_filmknappar()
+{
+    for (int n = 1; n <= k_max_filmer; ++n) {
+        const QString& titel = post().film[size_t(n - 1)].filmtitel;
+        cmdfilmnr[size_t(n)]->setToolTip(titel);
+        QFont f = cmdfilmnr[size_t(n)]->font();
+        f.setBold(!titel.isEmpty());
+        cmdfilmnr[size_t(n)]->setFont(f);
+    }
+}
+
+void frmedit::töm_filmfönstret()
+{
+    combofilmantal->setCurrentIndex(0);
+    post().filmantal = 1;
+    lblledigtid->clear();
+    chkköpfilm->setChecked(false);
+    chkutlånad->setChecked(false);
+    sätt_text(txtutlånad_till, QString());
+    sätt_text(txtbandtid, QStringLiteral("0"));
+    post().bandtid = QStringLiteral("0");
+    sätt_text(txtkostnad, QString());
+    post().kostnad.clear();
+    sätt_text(txtarkivnr, QString());
+    post().arkivnr.clear();
+    sätt_text(txtegen_titel, QString());
+    for (int i = 1; i <= 4; ++i)
+        sätt_text(txtvalfri_text[size_t(i)], QString());
+    for (int i = 5; i <= 8; ++i)
+        sätt_text(txtvalfri_lista[size_t(i)], QString());
+    chkvalfri1->setChecked(false);
+    chkvalfri2->setChecked(false);
+    for (QWidget* w : {static_cast<QWidget*>(txtinköpsställe), static_cast<QWidget*>(txtomslagstyp),
+                       static_cast<QWidget*>(combokategori), static_cast<QWidget*>(combokategori2)})
+        sätt_text(w, QString());
+    combobetyg->setCurrentIndex(-1);
+    combohastighet->setCurrentIndex(-1);
+    sätt_text(comboljud, QString());
+    sätt_text(combobildformat, QString());
+    sätt_text(combofilmformat, QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txtfilmtitel, txtskådespelare, txtregissör, txtmanus, txtmusik, txtproducent, txtår, txtfilmtid,
+             txtövrigt, txtköpdatum, txtseddatum, txtorginaltitel, txtstudio, txtland, txtdialogspråk,
+             txttextspråk, combofärgfilm, txtstarttid, txtstopptid, txtnyckelord, txtnyckelord2, lbllänkar,
+             lblbildsökväg[0], lblbildsökväg[1], lblbildsökväg[2]})
+        sätt_text(w, QString());
+    for (QLabel* b : filmbild)
+        b->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{combovideokvalitet, comboåldersgräns, txtarkivnummer, lblfilmlänk,
+                                                      txthistoria, txtklippare, txtslogan, txtövrigt2, txtfilmövrigt})
+        sätt_text(w, QString());
+    Module1::töm_volympost();
+}
+
+bool frmedit::editera_film()
+{
+    QString sökväg;
+    try {
+        töm_filmfönstret();
+        QString nummertext;
+        QString filmlista;
+        if (optsök->isChecked()) {
+            nummertext = sökträff.nummertext;
+            filmlista = sökträff.filmlista;
+            sökväg = lblsök_sökväg->text() + nummertext + QStringLiteral(".flm");
+        } else {
+            nummertext = finns_filmlistvy() ? filmlistvy().markerad_rad_text() : QString();
+            filmlista = filmlistor::aktuellt_namn();
+            sökväg = app().aktuell_filmlistmapp + nummertext + QStringLiteral(".flm");
+        }
+        sätt_text(comboaktuell_filmlista, filmlista);
+
+        const QFileInfo fil(sökväg);
+        if (!fil.isFile())
+            throw Fel(Fel::FilenSaknas);
+        lblfildatum->setText(fil.lastModified().date().toString(QStringLiteral("yyyy-MM-dd")));
+
+        if (Module3::läs_volymfil(post(), sökväg) != Volymstatus::Aktuell) {
+            app().meddelanden().msgbox(QStringLiteral("Kan inte läsa denna fil: ") + sökväg, ui::Knappar::OK,
+                                       ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
+            töm_filmfönstret();
+            return false;
+        }
+        volympost& v = post();
+        const int antal = qBound(1, int(v.filmantal), k_max_filmer);
+
+        setWindowTitle(editor::redigerarrubrik(nummertext, v));
+
+        const int ifyllda = editor::sista_ifyllda_film(v, antal);
+        if (ifyllda > 0 && ifyllda != v.filmantal)
+            app().meddelanden().msgbox(editor::filmantal_meddelande_vid_öppning(ifyllda, v.filmantal), ui::Knappar::OK,
+                                       ui::Ikon::Utrop);
+
+        // The volume fields; each handler stores the same value back.
+        combofilmantal->setCurrentIndex(antal - 1);
+        sätt_text(txtbandtid, v.bandtid);
+        sätt_text(txtarkivnr, v.arkivnr);
+        sätt_text(txtkostnad, v.kostnad);
+        sätt_text(combofilmformat, v.filmformat);
+        sätt_text(txtegen_titel, v.egen_titel);
+        const QString valfri[] = {QString(), v.valfri1, v.valfri2, v.valfri3, v.valfri4,
+                                  v.valfri5, v.valfri6, v.valfri7, v.valfri8};
+        for (int i = 1; i <= 4; ++i)
+            sätt_text(txtvalfri_text[size_t(i)], valfri[i]);
+        for (int i = 5; i <= 8; ++i)
+            sätt_text(txtvalfri_lista[size_t(i)], valfri[i]);
+        sätt_text(txtinköpsställe, v.inköpsställe);
+        sätt_text(txtomslagstyp, v.omslagstyp);
+        chkvalfri1->setChecked(v.valfri9 != 0);
+        chkvalfri2->setChecked(v.valfri10 != 0);
+        chkköpfilm->setChecked(editor::köpfilm_ikryssad(v.köpfilm));
+        chkutlånad->setChecked(v.utlånad == -1);
+        const QString till = v.utlånad_till, datum = v.utlånaddatum, åter = v.utlånad_återlämning,
+                      anteckningar = v.anteckningar;
+        sätt_text(txtutlånad_till, till);
+        sätt_text(txtutlånaddatum, datum);
+        sätt_text(txtutlånad_återlämning, åter);
+        sätt_text(txtanteckningar, anteckningar);
+
+        for (int k = antal + 1; k <= k_max_filmer; ++k)
+            v.film[size_t(k - 1)].filmtitel.clear();
+
+        {
+            const QSignalBlocker tyst(combofilmnr);
+            combofilmnr->clear();
+            combofilmnr->addItem(editor::k_generell_info);
+            for (int n = 1; n <= k_max_filmer; ++n)
+                combofilmnr->addItem(editor::sidtext_vid_öppning(n, v.film[size_t(n - 1)]));
+            combofilmnr->setCurrentIndex(-1);
+        }
+
+        int sida = 0;
+        if (optsök->isChecked()) {
+            sida = sökträff.film;
+        } else if (app().inställningar.hoppatillrättfilm == 1 && app().inställningar.listläge != 1 &&
+                   finns_filmlistvy()) {
+            sida = filmlistvy().markerad_rad_filmnummer().toInt();
+        }
+        välj_sida(sida >= 0 && sida <= k_max_filmer ? sida : 0);
+
+        sätt_text(txtfilmövrigt, v.filmövrigt);
+        txtgenerell_sammanfattning->setPlainText(editor::generell_sammanfattning(v));
+        return true;
+    } catch (const Fel& fel) {
+        steg([&] { töm_filmfönstret(); });
+        if (fel.nummer == Fel::FilenSaknas || fel.nummer == Fel::SokvagSaknas)
+            app().meddelanden().msgbox(QStringLiteral("Kunde inte hitta filen!"), ui::Knappar::OK, ui::Ikon::Utrop,
+                                       QStringLiteral("Felmeddelande"));
+        else
+            Module1::visa_felmeddelande(fel, QStringLiteral("Fel vid läsning av fil."),
+                                        QStringLiteral("Module1, editera_film"));
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Film pages
+
+void frmedit::välj_sida(int sida)
+{
+    if (combofilmnr->currentIndex() == sida) {
+        combofilmnr_Click();
+        return;
+    }
+    combofilmnr->setCurrentIndex(sida);  // runs the page switch
+}
+
+void frmedit::cmdfilmnr_Click(int index) { välj_sida(index); }
+
+void frmedit::cmdny_Click()
+{
+    for (int k = 1; k <= k_max_filmer; ++k) {
+        const filmpost& f = post().film[size_t(k - 1)];
+        if (f.filmtitel.isEmpty() && f.orginaltitel.isEmpty()) {
+            välj_sida(k);
+            return;
+        }
+    }
+}
+
+void frmedit::visa_sidknappar(int sida)
+{
+    Toolbar1_knappar[1]->setChecked(sida == 0);
+    Toolbar1_knappar[2]->setChecked(sida > 0);
+    // The button of the page shown stands out.
+    for (int i = 1; i <= k_max_filmer; ++i)
+        cmdfilmnr[size_t(i)]->setStyleSheet(
+            i == sida ? QStringLiteral("QPushButton { background-color: palette(highlight); color: palette(highlighted-text); }")
+                      : QString());
+}
+
+void frmedit::combofilmnr_Click()
+{
+    const int p = combofilmnr->currentIndex();
+    if (p > 0)
+        senaste_filmsida = p;
+    visa_sidknappar(p);
+    if (p < 0)
+        return;
+    if (p == 0) {
+        sidor->setCurrentIndex(0);
+        for (QAction* a : {mnukopieraspecial, mnuklistrainspecial, mnutabort})
+            sätt_aktiv(a, false);
+        sätt_aktiv(cmdtabort, false);
+        return;
+    }
+
+    std::optional<Fel> fel;
+    auto gör = [&](auto&& f) {
+        try {
+            f();
+        } catch (const Fel& e) {
+            fel = e;
+        }
+    };
+    aktuell_film = p - 1;
+    sidor->setCurrentIndex(1);
+    for (QAction* a : {mnukopieraspecial, mnuklistrainspecial, mnutabort})
+        sätt_aktiv(a, true);
+    sätt_aktiv(cmdtabort, true);
+
+    const int flagga = film_ändrad[size_t(aktuell_film)];
+    const volympost& v = post();
+    // Copies: each field's handler stores into the slot while it is shown.
+    const filmpost f = v.film[size_t(aktuell_film)];
+    auto lista = [&](QComboBox* c, int värde, int antal) {
+        if (värde < -1 || värde >= antal)
+            throw Fel(380, QStringLiteral("Ogiltigt egenskapsvärde"));
+        c->setCurrentIndex(värde);
+    };
+    gör([&] { sätt_text(txtfilmtitel, f.filmtitel); });
+    gör([&] { sätt_text(txtskådespelare, f.skådespelare); });
+    gör([&] { sätt_text(txtregissör, f.regissör); });
+    gör([&] { sätt_text(txtmanus, f.manus); });
+    gör([&] { sätt_text(txtmusik, f.musik); });
+    gör([&] { sätt_text(txtproducent, f.producent); });
+    gör([&] { sätt_text(txtår, f.år); });
+    gör([&] { sätt_text(txtfilmtid, f.filmtid); });
+    gör([&] { sätt_text(combokategori, f.kategori); });
+    gör([&] { sätt_text(combokategori2, f.kategori2); });
+    gör([&] { lista(combobetyg, f.betyg, 6); });
+    gör([&] { lista(combohastighet, f.hastighet, 2); });
+    gör([&] { sätt_text(comboljud, f.ljud); });
+    gör([&] { sätt_text(combofilmformat, v.filmformat); });
+    gör([&] { sätt_text(txtinköpsställe, v.inköpsställe); });
+    gör([&] { sätt_text(txtomslagstyp, v.omslagstyp); });
+    gör([&] { sätt_text(combobildformat, f.bildformat); });
+    gör([&] { sätt_text(txtövrigt, f.övrigt); });
+    gör([&] { sätt_text(txtköpdatum, f.köpdatum); });
+    gör([&] { sätt_text(txtseddatum, f.seddatum); });
+    gör([&] { sätt_text(txtorginaltitel, f.orginaltitel); });
+    gör([&] { sätt_text(txtstudio, f.studio); });
+    gör([&] { sätt_text(txtland, f.land); });
+    gör([&] { sätt_text(txtdialogspråk, f.dialogspråk); });
+    gör([&] { sätt_text(txttextspråk, f.textspråk); });
+    gör([&] { sätt_text(combofärgfilm, f.färgfilm); });
+    gör([&] { sätt_text(txtstarttid, f.starttid); });
+    gör([&] { sätt_text(txtstopptid, f.stopptid); });
+    gör([&] { sätt_text(txtnyckelord, f.nyckelord); });
+    gör([&] { sätt_text(lbllänkar, f.länkar); });
+    gör([&] { sätt_text(lblbildsökväg[0], f.bildsökväg1); });
+    gör([&] { sätt_text(lblbildsökväg[1], f.bildsökväg2); });
+    gör([&] { sätt_text(lblbildsökväg[2], f.bildsökväg3); });
+    gör([&] { sätt_text(combovideokvalitet, f.videokvalitet); });
+    gör([&] { sätt_text(comboåldersgräns, f.åldersgräns); });
+    gör([&] { sätt_text(txtarkivnummer, f.artikelnr); });
+    gör([&] { sätt_text(lblfilmlänk, f.filmlänk); });
+    gör([&] { sätt_text(txthistoria, f.historia); });
+    gör([&] { sätt_text(txtklippare, f.klippare); });
+    gör([&] { sätt_text(txtslogan, f.slogan); });
+    gör([&] { sätt_text(txtövrigt2, f.övrigt2); });
+    gör([&] { cmdstart_stopptid_Click(); });
+    film_ändrad[size_t(aktuell_film)] = flagga;
+    for (QLabel* b : filmbild)
+        b->clear();
+    if (isVisible())
+        txtfilmtitel->setFocus();
+    gör([&] { lblspeltid->setText(editor::speltidsetikett(f.filmtid)); });
+    gör([&] { uppdatera_summering(); });
+    if (fel)
+        Module1::visa_felmeddelande(*fel, QStringLiteral("Ett fel uppstod vid byte av filmsida."),
+                                    QStringLiteral("Filmfönstret, combo filmsida"));
+}
+
+void frmedit::uppdatera_summering()
+{
+    editor::Summeringsfält s;
+    s.titel = txtfilmtitel->text();
+    s.kategori = combokategori->currentText();
+    s.kategori2 = combokategori2->currentText();
+    s.betyg = combobetyg->currentIndex() >= 0 ? combobetyg->currentText() : QString();
+    s.ljud = comboljud->currentText();
+    s.bildformat = combobildformat->currentText();
+    for (QLineEdit* l : lblbildsökväg)
+        s.har_bilder = s.har_bilder || !l->text().isEmpty();
+    txtsummering->setPlainText(editor::summering(s, ny_volym));
+}
+
+// ---------------------------------------------------------------------------
+// Times
+
+void frmedit::visa_ledigtid()
+{
+    const editor::Ledigtidsetikett e = editor::ledigtidsetikett(post(), app().inställningar.ignorera_ledig_tid == 1);
+    lblledigtid->setText(e.text);
+    lblledigtid->setToolTip(e.text);
+    // Every volume sets the colour, so a volume without a computed time never
+    // shows the red of the one before.
+    QPalette p = lblledigtid->palette();
+    p.setColor(QPalette::WindowText, e.röd ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    lblledigtid->setPalette(p);
+    lblledigtid->setProperty("röd", e.röd);
+    lblledigtid->setProperty("ej_beräknat", e.ej_beräknat);
+}
+
+void frmedit::lblledigtid_Click()
+{
+    editor::Ledigtidsetikett e;
+    e.röd = lblledigtid->property("röd").toBool();
+    e.ej_beräknat = lblledigtid->property("ej_beräknat").toBool();
+    const bool ignorera = app().inställningar.ignorera_ledig_tid == 1;
+    const QString förklaring = editor::ledigtid_förklaring(e, post(), ignorera);
+    if (!förklaring.isEmpty())
+        app().meddelanden().msgbox(förklaring, ui::Knappar::OK, ui::Ikon::Information, QStringLiteral("Ledig tid"));
+    const double ledig = editor::räkna_ledigtid(post());
+    app().meddelanden().msgbox(QStringLiteral("Beräkning av ledig tid: ") + editor::minuttext(ledig) +
+                               QStringLiteral(" minuter"));
+}
+
+void frmedit::beräkna_ledigtid()
+{
+    try {
+        editor::beräkna_ledigtid(post());
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod vid beräkning av ledig tid på denna volym!"),
+                                    QStringLiteral("Filmfönstret, beräkna ledig tid"));
+    }
+}
+
+void frmedit::cmdstart_stopptid_Click()
+{
+    const auto förslag = editor::start_stopp_förslag(post(), aktuell_film);
+    if (!förslag)
+        return;
+    for (auto [ruta, text] : {std::pair{txtstarttid, förslag->start}, std::pair{txtstopptid, förslag->stopp}}) {
+        const QSignalBlocker tyst(ruta);
+        const QString visad = ruta->currentText();
+        ruta->clear();
+        ruta->addItem(text);
+        ruta->setEditText(visad);
+    }
+}

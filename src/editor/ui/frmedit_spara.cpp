@@ -1,0 +1,199 @@
+// Saving a volume, and stepping to the previous or next volume.
+#include "frmedit.h"
+
+#include "core/app.h"
+#include "core/fel.h"
+#include "core/felruta.h"
+#include "core/timglas.h"
+#include "editor/redigerartext.h"
+#include "editor/sparande.h"
+#include "core/filmlistdata.h"
+#include "listview/ui/filmlistvy.h"
+#include "platform/meddelanden.h"
+#include "settings/raknare.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+QString filmlistmapp_för(const QString& namn) { return app().programmapp + QStringLiteral("Filmer/") + namn + u'/'; }
+} // namespace
+
+bool frmedit::ok_verkställ_spara(int läge)
+{
+    try {
+        if (!app().aktuell_filmlistmapp.contains(app().programmapp))
+            app().aktuell_filmlistmapp = filmlistmapp_för(txtfilmlista->text());
+
+        // Names into the person lists come with the person lists.
+
+        if (combofilmnr->currentIndex() > 0 && txtfilmtid->text().size() >= 2)
+            txtfilmtid_LostFocus();
+        post().filmantal = qint16(combofilmantal->currentIndex() + 1);
+        fixa_tecken();
+        beräkna_ledigtid();
+
+        const QString namn = comboaktuell_filmlista->text();
+        if (namn.isEmpty() || !QFileInfo(filmlistmapp_för(namn)).isDir()) {
+            app().meddelanden().msgbox(QStringLiteral("Filmlistan ''") + namn + QStringLiteral("'' finns inte!"),
+                                       ui::Knappar::OK, ui::Ikon::Utrop);
+            return false;
+        }
+
+        editor::Sparmål mål;
+        mål.ny_volym = ny_volym;
+        mål.öppnat_nummer = lblkassettnr->text().toInt();
+        mål.nummer = aktuellt_volymnummer;
+        mål.från_huvudlistan = optmain->isChecked();
+        mål.målmapp = lblsök_sökväg->text();
+        mål.aktuell_mapp = app().aktuell_filmlistmapp;
+        const bool fråga_före_överskrivning = editor::kan_skriva_över_annan_volym(mål);
+
+        if (aktuellt_volymnummer == 0) {
+            app().meddelanden().msgbox(QStringLiteral("Du har inte valt något nummer till denna volym!"),
+                                       ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Volymnr"));
+            return false;
+        }
+
+        const editor::Filmantalskontroll k = editor::kontrollera_filmantal(post());
+        if (k.beslut == editor::Filmantalsbeslut::Höjs) {
+            combofilmantal->setCurrentIndex(k.ifyllda - 1);
+            post().filmantal = qint16(k.ifyllda);
+        } else if (k.beslut == editor::Filmantalsbeslut::Fråga) {
+            const ui::Svar svar = app().meddelanden().msgbox(
+                editor::filmantal_fråga_vid_sparande(k.ifyllda, post().filmantal), ui::Knappar::JaNej, ui::Ikon::Utrop);
+            if (svar == ui::Svar::Ja) {
+                välj_sida(0);
+                return false;
+            }
+        }
+
+        Timglas väntar;
+        const QString sökväg = lblsök_sökväg->text() + volymfilnamn(aktuellt_volymnummer);
+        if (QFileInfo::exists(sökväg) && fråga_före_överskrivning) {
+            väntar.släpp();
+            const ui::Svar svar = app().meddelanden().msgbox(
+                QStringLiteral("Volymnumret finns redan! Är du säker på att du vill skriva över den?"),
+                ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Fil finns redan"), 2);
+            if (svar != ui::Svar::Ja)
+                return false;
+        }
+
+        // A write that failed has been reported by the writer; nothing counts as saved.
+        if (!Module3::spara_volymfil(post(), sökväg))
+            return false;
+
+        // From here on the file is this volume's own.
+        ny_volym = false;
+        lblkassettnr->setText(QString::number(aktuellt_volymnummer));
+
+        if (lblsök_sökväg->text() == app().aktuell_filmlistmapp) {
+            Filmlistdata& d = app().del<Filmlistdata>();
+            d.fillista.mapp = app().aktuell_filmlistmapp;
+            d.fillista.uppdatera();
+            if (finns_filmlistvy())
+                edit_updatefilmlista();
+            väntar.släpp();
+            Module2::räkna_volymer_och_filmer();
+        }
+        väntar.släpp();
+        backup_automatik();
+
+        if (läge == 1) {
+            setWindowTitle(QString());
+            aktiverad = false;
+            done(QDialog::Accepted);
+        }
+        return true;
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod!"), QStringLiteral("Filmfönstret, spara"));
+        return false;
+    }
+}
+
+bool frmedit::mnuspara_Click()
+{
+    const bool sparad = ok_verkställ_spara(2);
+    // A save that did not write keeps its changes marked.
+    if (sparad)
+        rensa_ändringar();
+    spara_fönsterposition();
+    return sparad;
+}
+
+void frmedit::mnusparastäng_Click()
+{
+    // The field being edited finishes its own leave handling first.
+    txtfilmlista->setFocus();
+    if (QWidget* w = focusWidget(); w && w != txtfilmlista)
+        w->clearFocus();
+    if (ok_verkställ_spara(1))
+        rensa_ändringar();
+    spara_fönsterposition();
+}
+
+void frmedit::backup_automatik() { editor::öka_ändringsräknare(lblsök_sökväg->text()); }
+
+void frmedit::edit_updatefilmlista()
+{
+    listview::Redigerarvärden e;
+    e.köpfilm_ikryssad = chkköpfilm->isChecked();
+    for (int i = 0; i < 6 && i < combobetyg->count(); ++i)
+        e.betygstexter[size_t(i)] = combobetyg->itemText(i);
+    filmlistvy().uppdatera_sparad_volym(post(), aktuellt_volymnummer, e, combofilmnr->currentIndex());
+    rensa_ändringar();
+}
+
+void frmedit::föregående_nästa(int riktning)
+{
+    if (!optmain->isChecked() || !finns_filmlistvy())
+        return;
+    Filmlistvy& vy = filmlistvy();
+    auto möjlig = [&] {
+        const int rad = vy.vald_rad();
+        return riktning == 1 ? rad >= 0 && rad + 1 < vy.modell->radantal() : rad > 0;
+    };
+    if (!möjlig())
+        return;
+    if (ändrad()) {
+        const ui::Svar svar = app().meddelanden().msgbox(
+            QStringLiteral("Informationen på volymen är ändrad.\nVill du spara nu?"), ui::Knappar::JaNej,
+            ui::Ikon::Fråga, QStringLiteral("Spara ändringar?"));
+        // A save that did not write keeps the editor on this volume with its changes.
+        if (svar == ui::Svar::Ja && !mnuspara_Click())
+            return;
+    }
+    rensa_ändringar();
+    if (!möjlig())
+        return;
+    try {
+        vy.välj_rad(vy.vald_rad() + (riktning == 1 ? 1 : -1));
+        framefilm->setVisible(true);
+        for (QLabel* b : filmbild)
+            b->clear();
+        txtkassettnr->setText(vy.markerad_rad_text());
+        lblkassettnr->setText(txtkassettnr->text());
+        töm_filmfönstret();
+        aktuellt_volymnummer = qint16(txtkassettnr->text().toInt());
+        ny_volym = false;
+        if (!editera_film()) {
+            // The volume of the new row could not be read: the editor holds
+            // nothing that may be saved, so it closes.
+            stäng();
+            return;
+        }
+        visa_volymsammanfattning();
+        rensa_ändringar();
+        aktiverad = true;
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."),
+                                    QStringLiteral("Filmfönstret, föregående/nästa"));
+    }
+}

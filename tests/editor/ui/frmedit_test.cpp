@@ -1,0 +1,582 @@
+#include "redigerarfixtur.h"
+
+#include "editor/sparande.h"
+#include "platform/twips.h"
+#include "valuelists/datafalt.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDate>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace {
+
+// A volume with every value of the file set, films 1 and 2 in use.
+volympost full_volym()
+{
+    volympost v;
+    Module1::töm_volympost(v);
+    v.versionsmärke = k_volymmärke;
+    v.arkivnr = QStringLiteral("A-17");
+    v.köpfilm = Värde::tal(1);
+    v.filmantal = 2;
+    v.bandtid = QStringLiteral("240");
+    v.utlånad = -1;
+    v.utlånad_till = QStringLiteral("Eva Ek");
+    v.utlånaddatum = QStringLiteral("2024-01-02");
+    v.utlånad_återlämning = QStringLiteral("2024-01-09");
+    v.anteckningar = QStringLiteral("rad ett\r\nrad två");
+    v.kostnad = QStringLiteral("129");
+    v.filmformat = QStringLiteral("VHS PAL");
+    v.filmövrigt = QStringLiteral("Volymens anteckningar\r\nandra raden");
+    v.egen_titel = QStringLiteral("Egen");
+    v.ledigtid = QStringLiteral("25");  // 240 - 120 / 2 - 155
+    v.valfri1 = QStringLiteral("v1");
+    v.valfri2 = QStringLiteral("v2");
+    v.valfri3 = QStringLiteral("v3");
+    v.valfri4 = QStringLiteral("v4");
+    v.valfri5 = QStringLiteral("v5");
+    v.valfri6 = QStringLiteral("v6");
+    v.valfri7 = QStringLiteral("v7");
+    v.valfri8 = QStringLiteral("v8");
+    v.valfri9 = 1;
+    v.valfri10 = 0;
+    v.inköpsställe = QStringLiteral("Butiken");
+    v.omslagstyp = QStringLiteral("Box");
+    for (int i = 0; i < 2; ++i) {
+        filmpost& f = v.film[size_t(i)];
+        const QString n = QString::number(i + 1);
+        f.filmtitel = QStringLiteral("Titel ") + n;
+        f.skådespelare = QStringLiteral("A Skådis, B Skådis");
+        f.regissör = QStringLiteral("Regi ") + n;
+        f.manus = QStringLiteral("Manus ") + n;
+        f.musik = QStringLiteral("Musik ") + n;
+        f.producent = QStringLiteral("Producent ") + n;
+        f.historia = QStringLiteral("Historia ") + n;
+        f.klippare = QStringLiteral("Klipp ") + n;
+        f.år = QStringLiteral("199") + n;
+        f.filmtid = i == 0 ? QStringLiteral("120") : QStringLiteral("155");
+        f.kategori = QStringLiteral("Drama");
+        f.kategori2 = QStringLiteral("Thriller");
+        f.betyg = qint16(i == 0 ? 3 : -1);
+        f.övrigt = QStringLiteral("Handlingen ") + n + QStringLiteral("\r\nmer");
+        f.slogan = QStringLiteral("Slogan ") + n;
+        f.övrigt2 = QStringLiteral("Filmanteckning ") + n;
+        f.hastighet = qint16(i == 0 ? 1 : 0);
+        f.ljud = QStringLiteral("Stereo");
+        f.bildformat = QStringLiteral("16:9");
+        f.köpdatum = QStringLiteral("2020-05-05");
+        f.seddatum = QStringLiteral("2021-06-06");
+        f.orginaltitel = QStringLiteral("Original ") + n;
+        f.studio = QStringLiteral("Studio");
+        f.land = QStringLiteral("Sverige");
+        f.dialogspråk = QStringLiteral("Svenska");
+        f.textspråk = QStringLiteral("Engelska");
+        f.färgfilm = QStringLiteral("Färg");
+        f.starttid = QStringLiteral("00:00");
+        f.stopptid = QStringLiteral("02:00");
+        f.nyckelord = QStringLiteral("Krig, Drama");
+        f.länkar = QStringLiteral("http://a.example||beskrivning");
+        f.bildsökväg1 = QStringLiteral("bild1.jpg");
+        f.bildsökväg2 = QStringLiteral("bild2.jpg");
+        f.bildsökväg3 = QString();
+        f.videokvalitet = QStringLiteral("Bra");
+        f.åldersgräns = QStringLiteral("15");
+        f.artikelnr = QStringLiteral("ART-") + n;
+        f.filmlänk = QStringLiteral("0002|1");
+    }
+    return v;
+}
+
+} // namespace
+
+TEST_F(Redigerartest, ÖppnarVisarOchSkriverTillbakaByteFörByte)
+{
+    app().inställningar.nummerbetyg = false;
+    skriv(12, full_volym());
+    skriv(13, tom_volym({"Annan"}));
+    ladda();
+    const QByteArray före = fil(12);
+    bool kördes = false;
+    öppna(12, [&](frmedit& e) {
+        kördes = true;
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("0012 -  [1] Titel 1... [2] Titel 2"));
+        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("12"));
+        EXPECT_EQ(e.aktuellt_volymnummer, 12);
+        EXPECT_EQ(e.txtarkivnr->text(), QStringLiteral("A-17"));
+        EXPECT_EQ(e.combofilmantal->currentText(), QStringLiteral("2"));
+        EXPECT_TRUE(e.chkköpfilm->isChecked());
+        EXPECT_TRUE(e.chkutlånad->isChecked());
+        EXPECT_EQ(e.txtanteckningar->toPlainText(), QStringLiteral("rad ett\nrad två"));
+        EXPECT_EQ(e.txtfilmövrigt->toPlainText(), QStringLiteral("Volymens anteckningar\nandra raden"));
+        EXPECT_TRUE(e.chkvalfri1->isChecked());
+        EXPECT_FALSE(e.chkvalfri2->isChecked());
+        EXPECT_EQ(e.lblledigtid->text(), QStringLiteral("Ledig tid: 00:25  =  25 min. i SP."));
+        EXPECT_EQ(e.framefilm->title(), QStringLiteral("Medelbetyg för denna volym: ") + QLocale().toString(1.5, 'f', 2).remove(QRegularExpression("^0")));
+        EXPECT_EQ(e.combofilmnr->count(), 21);
+        EXPECT_EQ(e.combofilmnr->itemText(1), QStringLiteral("1 - Titel 1 - (120 min.)"));
+        EXPECT_EQ(e.combofilmnr->itemText(3), QStringLiteral("3 - "));
+        EXPECT_EQ(e.combofilmnr->currentIndex(), 0);
+        EXPECT_EQ(e.comboaktuell_filmlista->text(), QStringLiteral("Standard"));
+        EXPECT_TRUE(e.cmdfilmnr[1]->font().bold());
+        EXPECT_FALSE(e.cmdfilmnr[3]->font().bold());
+        EXPECT_FALSE(e.ändrad());
+
+        e.välj_sida(1);
+        EXPECT_EQ(e.sidor->currentIndex(), 1);
+        EXPECT_EQ(e.txtfilmtitel->text(), QStringLiteral("Titel 1"));
+        EXPECT_EQ(e.combobetyg->currentText(), QStringLiteral("Bra"));
+        EXPECT_EQ(e.combohastighet->currentText(), QStringLiteral("LP"));
+        EXPECT_EQ(e.lblspeltid->text(), QStringLiteral("= 02:00"));
+        EXPECT_EQ(e.txtsummering->toPlainText(), QStringLiteral(" /Drama /Thriller /Bra /Stereo /16:9 /(bilder finns)"));
+        EXPECT_EQ(e.lblbildsökväg[0]->text(), QStringLiteral("bild1.jpg"));
+        EXPECT_EQ(e.txtstarttid->itemText(0), QStringLiteral("00:00"));
+        EXPECT_EQ(e.txtstopptid->itemText(0), QStringLiteral("02:00"));
+        e.välj_sida(2);
+        EXPECT_EQ(e.combobetyg->currentIndex(), -1);
+        EXPECT_EQ(e.txtstarttid->itemText(0), QStringLiteral("02:00"));  // 120 min before, at full length
+        // Showing every page marks nothing.
+        for (int s = 0; s <= 20; ++s)
+            e.välj_sida(s);
+        EXPECT_FALSE(e.ändrad());
+        e.mnusparastäng_Click();
+        EXPECT_TRUE(e.windowTitle().isEmpty());
+    });
+    EXPECT_TRUE(kördes);
+    EXPECT_EQ(QString::fromLatin1(fil(12)).split("\r\n"), QString::fromLatin1(före).split("\r\n"));
+    EXPECT_EQ(editor::läs_ändringsräknare(mapp), 1);
+    EXPECT_FALSE(editor::upptagen());
+    EXPECT_TRUE(svar().visade.isEmpty()) << svar().sista_text().toStdString();
+}
+
+TEST_F(Redigerartest, SkrivregelnGällerFältetSomÄndrades)
+{
+    skriv(1, tom_volym({"Gammal"}));
+    ladda();
+    app().inställningar.inledande_versal = 1;
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(1);
+        e.txtfilmtitel->clear();
+        skriv_text(e.txtfilmtitel, QStringLiteral("the \"long\" night"));
+        EXPECT_EQ(e.txtfilmtitel->text(), QStringLiteral("The 'long' Night"));
+        EXPECT_EQ(app().aktuell_volympost.film[0].filmtitel, QStringLiteral("The 'long' Night"));
+        EXPECT_EQ(e.combofilmnr->itemText(1), QStringLiteral("1 - The 'long' Night"));
+        EXPECT_EQ(e.film_ändrad[0], -1);
+        // Nothing has the focus here: the rule follows the field that changed.
+        skriv_text(e.txtland, QStringLiteral("USA"));
+        EXPECT_EQ(app().aktuell_volympost.film[0].land, QStringLiteral("Usa"));
+        // A text set by the program gets no rule.
+        e.txtorginaltitel->setText(QStringLiteral("a \"b\""));
+        EXPECT_EQ(app().aktuell_volympost.film[0].orginaltitel, QStringLiteral("a \"b\""));
+        skriv_text(e.txtkostnad, QStringLiteral("12,50 kr"));
+        EXPECT_EQ(app().aktuell_volympost.kostnad, QStringLiteral("1250"));
+        EXPECT_EQ(e.volym_ändrad, -1);
+        // The keyword picker appends to the keywords and stores nothing itself.
+        e.txtnyckelord2->clear();
+        e.txtnyckelord2->addItem(QStringLiteral("Drama"));
+        e.txtnyckelord->setPlainText(QStringLiteral("Krig"));
+        Q_EMIT e.txtnyckelord2->activated(0);
+        Q_EMIT e.txtnyckelord2->activated(0);
+        EXPECT_EQ(app().aktuell_volympost.film[0].nyckelord, QStringLiteral("Krig, Drama, Drama"));
+        // Rating: the empty seventh entry means none.
+        e.combobetyg->setCurrentIndex(3);
+        EXPECT_EQ(app().aktuell_volympost.film[0].betyg, 3);
+        e.combobetyg->setCurrentIndex(6);
+        EXPECT_EQ(e.combobetyg->currentIndex(), -1);
+        EXPECT_EQ(app().aktuell_volympost.film[0].betyg, -1);
+        // Playing time typed as hours and minutes.
+        e.txtfilmtid->clear();
+        skriv_text(e.txtfilmtid, QStringLiteral("1h:30"));
+        EXPECT_EQ(e.txtfilmtid->text(), QStringLiteral("1:30"));
+        e.txtfilmtid_LostFocus();
+        EXPECT_EQ(e.txtfilmtid->text(), QStringLiteral("90"));
+        EXPECT_EQ(e.lblspeltid->text(), QStringLiteral("= 01:30"));
+        EXPECT_EQ(e.combofilmnr->itemText(1), QStringLiteral("1 - The 'long' Night - (90 min.)"));
+        // Clearing the title makes its button plain again.
+        e.txtfilmtitel->clear();
+        EXPECT_FALSE(e.cmdfilmnr[1]->font().bold());
+        EXPECT_EQ(e.combofilmnr->itemText(1), QStringLiteral("1 -  - (90 min.)"));
+        e.mnuavbryt_Click();
+    });
+    EXPECT_FALSE(editor::upptagen());
+    // Esc on a changed volume discards without a question.
+    EXPECT_TRUE(svar().visade.isEmpty());
+}
+
+TEST_F(Redigerartest, NyVolymFårNummerOchFrågarFöreÖverskrivning)
+{
+    for (int nr : {1, 2, 10})
+        skriv(nr, tom_volym({"Film"}));
+    ladda();
+    struct Fall {
+        int regel;
+        const char* nummer;
+    };
+    for (Fall fall : {Fall{0, "11"}, Fall{1, "3"}}) {
+        app().inställningar.nykassettnr = qint16(fall.regel);
+        svar().hantera([&](QDialog& d) {
+            auto& e = static_cast<frmedit&>(d);
+            EXPECT_EQ(e.windowTitle(), QStringLiteral("Ny"));
+            EXPECT_EQ(e.txtkassettnr->text(), QString::fromUtf8(fall.nummer));
+            EXPECT_EQ(e.combofilmnr->itemText(20), QStringLiteral("20 - "));
+            EXPECT_EQ(e.lblfildatum->text(), QDate::currentDate().toString("yyyy-MM-dd"));
+            EXPECT_FALSE(e.Toolbar1_knappar[10]->isEnabled());
+            e.välj_sida(1);
+            EXPECT_EQ(e.txtsummering->toPlainText(), QStringLiteral("[ingen summering tillgänglig]"));
+            e.mnuavbryt_Click();
+        });
+        editor::ny_volym_från_huvudlistan();
+    }
+
+    // A selection without hits shows an empty list: the new volume is proposed
+    // number 1, whose file exists. Saving asks first; No writes nothing.
+    data().chkurval = 1;
+    data().fillista_urval.clear();
+    ladda();
+    app().inställningar.nykassettnr = 0;
+    const QByteArray ettan = fil(1);
+    svar().hantera([&](QDialog& d) {
+        auto& e = static_cast<frmedit&>(d);
+        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("1"));
+        e.välj_sida(1);
+        skriv_text(e.txtfilmtitel, QStringLiteral("Ny film"));
+        svar().svara(ui::Svar::Nej);
+        EXPECT_FALSE(e.mnuspara_Click());
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Volymnumret finns redan! Är du säker på att du vill skriva över den?"));
+        EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Fil finns redan"));
+        EXPECT_EQ(svar().visade.back().standardknapp, 2);
+        EXPECT_TRUE(e.ändrad());
+        // Another number that is free is written without a question, and saving
+        // again asks nothing: the file is now the volume's own.
+        e.txtkassettnr->setText(QStringLiteral("0005"));
+        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("5"));
+        const int visade = int(svar().visade.size());
+        EXPECT_TRUE(e.mnuspara_Click());
+        EXPECT_TRUE(e.mnuspara_Click());
+        EXPECT_EQ(int(svar().visade.size()), visade);
+        e.mnuavbryt_Click();
+    });
+    editor::ny_volym_från_huvudlistan();
+    EXPECT_EQ(fil(1), ettan);
+    volympost femman;
+    ASSERT_EQ(Module3::läs_volymfil(femman, mapp + "0005.flm"), Volymstatus::Aktuell);
+    EXPECT_EQ(femman.film[0].filmtitel, QStringLiteral("Ny film"));
+    EXPECT_EQ(editor::läs_ändringsräknare(mapp), 2);
+}
+
+TEST_F(Redigerartest, HögstaNummerPasserar9999)
+{
+    skriv(9999, tom_volym({"Sist"}));
+    ladda();
+    svar().hantera([](QDialog& d) { static_cast<frmedit&>(d).mnuavbryt_Click(); });
+    editor::ny_volym_från_huvudlistan();
+    EXPECT_EQ(svar().visade.front().text,
+              QStringLiteral("Du kan inte ha fler än 9.999 filmer inlagda! Kontrollera volymnumret."));
+    EXPECT_EQ(f().txtkassettnr->text(), QStringLiteral("1"));
+}
+
+TEST_F(Redigerartest, EnVägradSparningBehållerRedigerarenOchÄndringarna)
+{
+    skriv(3, tom_volym({"Tre"}));
+    skriv(4, tom_volym({"Fyra"}));
+    ladda();
+    // A folder where the file would go makes the write fail.
+    QDir().mkpath(mapp + "0009.flm");
+    öppna(3, [&](frmedit& e) {
+        e.show();
+        e.välj_sida(1);
+        skriv_text(e.txtfilmtitel, QStringLiteral(" ändrad"));
+        e.txtkassettnr->setText(QStringLiteral("9"));
+        svar().svara(ui::Svar::Ja);  // overwrite: yes, and the write fails
+        e.mnusparastäng_Click();
+        EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Felmeddelande"));
+        EXPECT_FALSE(e.windowTitle().isEmpty());
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_TRUE(e.ändrad());
+
+        // No number: refused, the editor stays with its changes.
+        e.txtkassettnr->setText(QStringLiteral("0"));
+        e.mnusparastäng_Click();
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Du har inte valt något nummer till denna volym!"));
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_TRUE(e.ändrad());
+
+        // The close box saves on Yes; a save that fails keeps the window open.
+        svar().svara(ui::Svar::Ja);
+        e.close();
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_TRUE(e.ändrad());
+
+        // Next volume: Yes and a failing save stays on this volume.
+        svar().svara(ui::Svar::Ja);
+        e.föregående_nästa(1);
+        EXPECT_EQ(e.txtfilmtitel->text(), QStringLiteral("Tre ändrad"));
+        EXPECT_TRUE(e.ändrad());
+
+        // No drops the changes and moves on.
+        svar().svara(ui::Svar::Nej);
+        e.föregående_nästa(1);
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("0004 -  [1] Fyra"));
+        EXPECT_FALSE(e.ändrad());
+        e.mnuavbryt_Click();
+    });
+    EXPECT_FALSE(QFile::exists(mapp + "backup_info.ini"));
+    volympost tre;
+    Module3::läs_volymfil(tre, mapp + "0003.flm");
+    EXPECT_EQ(tre.film[0].filmtitel, QStringLiteral("Tre"));
+}
+
+TEST_F(Redigerartest, StängningsrutanFrågarOchSparar)
+{
+    skriv(1, tom_volym({"Ett"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.show();
+        e.välj_sida(1);
+        skriv_text(e.txtfilmtitel, QStringLiteral("!"));
+        svar().svara(ui::Svar::Ja);
+        e.close();
+        EXPECT_EQ(svar().visade.front().titel, QStringLiteral("Spara ändringar?"));
+        EXPECT_EQ(svar().visade.front().text, QStringLiteral("Informationen på volymen är ändrad.\nVill du spara nu?"));
+        EXPECT_FALSE(e.isVisible());
+        EXPECT_TRUE(e.windowTitle().isEmpty());
+    });
+    volympost v;
+    Module3::läs_volymfil(v, mapp + "0001.flm");
+    EXPECT_EQ(v.film[0].filmtitel, QStringLiteral("Ett!"));
+    EXPECT_TRUE(QFile::exists(sökväg("edit_position.ini")));
+    // The main list shows the saved title at once.
+    EXPECT_EQ(filmlistvy().modell->rad(0).kolumntext(3), QStringLiteral("Ett!"));
+}
+
+TEST_F(Redigerartest, FöregåendeOchNästa)
+{
+    for (int nr = 1; nr <= 3; ++nr)
+        skriv(nr, tom_volym({"Film"}));
+    volympost röd = tom_volym({"Röd"});
+    röd.bandtid = "60";
+    röd.film[0].filmtid = "90";
+    röd.ledigtid = "-30";
+    skriv(2, röd);
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.föregående_nästa(0);  // the first row: nothing
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("0001 -  [1] Film"));
+        e.föregående_nästa(1);
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("0002 -  [1] Röd"));
+        EXPECT_EQ(e.lblledigtid->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        e.föregående_nästa(1);
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("0003 -  [1] Film"));
+        // A volume without a computed time does not keep the red of the one before.
+        EXPECT_EQ(e.lblledigtid->text(), QStringLiteral("Ledig tid: Ej beräknat"));
+        EXPECT_EQ(e.lblledigtid->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        e.föregående_nästa(1);  // the last row: nothing, no question
+        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("3"));
+        EXPECT_EQ(filmlistvy().markerad_rad_text(), QStringLiteral("0003"));
+        e.mnuavbryt_Click();
+    });
+    EXPECT_TRUE(svar().visade.isEmpty());
+}
+
+TEST_F(Redigerartest, OläsbarVolymÖppnasInte)
+{
+    skriv(1, tom_volym({"Ett"}));
+    skriv(2, tom_volym({"Två"}));
+    ladda();
+    // The second file is replaced by one of another format after the list was loaded.
+    skriv_fil("Filmer/Standard/0002.flm", "\"Kinovalvet500\"\r\n");
+    välj(2);
+    editor::öppna_från_huvudlistan();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Kan inte läsa denna fil: ") + mapp + "0002.flm");
+    EXPECT_TRUE(svar().modala.isEmpty());
+    EXPECT_FALSE(editor::upptagen());
+    EXPECT_FALSE(f().aktiverad);
+
+    // Stepping onto it closes the editor: it holds nothing that may be saved.
+    öppna(1, [&](frmedit& e) {
+        e.föregående_nästa(1);
+        EXPECT_TRUE(e.windowTitle().isEmpty());
+    });
+    EXPECT_EQ(fil(2), QByteArray("\"Kinovalvet500\"\r\n"));
+}
+
+TEST_F(Redigerartest, FilmantaletVidSparande)
+{
+    volympost v = tom_volym({"A", "B", "C"});
+    v.filmantal = 5;
+    skriv(1, v);
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Antal ifyllda filmtitlar = 3\nAngett antal filmer = 5")));
+        svar().svara(ui::Svar::Ja);
+        EXPECT_FALSE(e.mnuspara_Click());
+        EXPECT_EQ(e.combofilmnr->currentIndex(), 0);
+        svar().svara(ui::Svar::Nej);
+        EXPECT_TRUE(e.mnuspara_Click());
+        // A title past the count raises it without a question.
+        e.välj_sida(7);
+        skriv_text(e.txtfilmtitel, QStringLiteral("G"));
+        const int visade = int(svar().visade.size());
+        EXPECT_TRUE(e.mnuspara_Click());
+        EXPECT_EQ(int(svar().visade.size()), visade);
+        EXPECT_EQ(e.combofilmantal->currentText(), QStringLiteral("7"));
+        e.mnuavbryt_Click();
+    });
+    volympost ut;
+    Module3::läs_volymfil(ut, mapp + "0001.flm");
+    EXPECT_EQ(ut.filmantal, 7);
+}
+
+TEST_F(Redigerartest, DatafältensTitlarOchSynlighetFöljsDirekt)
+{
+    skriv(1, tom_volym({"Ett"}));
+    ladda();
+    frmedit& e = f();
+    Datafalt& d = app().del<Datafalt>();
+    // Titles: labels, check boxes, film tabs; the main list's headers at once.
+    d.sätt_titel(20, QString());
+    EXPECT_EQ(e.lbl[19]->text(), QStringLiteral(" "));
+    d.sätt_titel(34, QStringLiteral("Namn"));
+    EXPECT_EQ(e.lbl[33]->text(), QStringLiteral("Namn"));
+    EXPECT_EQ(filmlistvy().modell->rubriker()[3], QStringLiteral("Namn"));
+    d.sätt_titel(49, QStringLiteral("Sedd på bio"));
+    EXPECT_EQ(e.chkvalfri1->text(), QStringLiteral("Sedd på bio"));
+    d.sätt_titel(4, QStringLiteral("Köpt"));
+    EXPECT_EQ(e.chkköpfilm->text(), QStringLiteral("Köpt"));
+    EXPECT_EQ(filmlistvy().modell->rubriker()[6], QStringLiteral("Köpt"));
+    d.sätt_titel(55, QStringLiteral("Webb"));
+    EXPECT_EQ(e.SSTab_film->tabText(4), QStringLiteral("Webb"));
+    d.sätt_titel(53, QStringLiteral("Noter"));
+    EXPECT_EQ(e.SSTab_film->tabText(6), QStringLiteral("Noter"));
+    d.sätt_titel(1, QStringLiteral("Längd"));  // no header in the simple list
+    EXPECT_EQ(e.lbl[1]->text(), QStringLiteral("Längd"));
+    EXPECT_FALSE(filmlistvy().modell->rubriker().contains(QStringLiteral("Längd")));
+
+    // Field flags hide a label and its controls.
+    d.sätt_fältflagga(26, 0);
+    EXPECT_TRUE(e.combolänk->isHidden());
+    EXPECT_TRUE(e.cmdfilmlänkradera->isHidden());
+    EXPECT_TRUE(e.lbl[25]->isHidden());
+    d.sätt_fältflagga(45, 0);
+    EXPECT_TRUE(e.combofilmnr->isHidden());
+    EXPECT_TRUE(e.lblfilmnr->isHidden());
+    d.sätt_fältflagga(45, 1);
+    EXPECT_FALSE(e.combofilmnr->isHidden());
+
+    // Element flags: tabs; the last film tab stays.
+    for (int k : {8, 12, 13, 15, 20, 16})
+        d.sätt_elementflagga(k, 0);
+    EXPECT_FALSE(e.SSTab_film->isTabVisible(0));
+    d.sätt_elementflagga(17, 0);
+    EXPECT_TRUE(e.SSTab_film->isTabVisible(6));
+    d.sätt_elementflagga(13, 1);
+    EXPECT_TRUE(e.SSTab_film->isTabVisible(2));
+    d.sätt_elementflagga(1, 0);
+    EXPECT_FALSE(e.SSTab1->isTabVisible(1));
+    d.sätt_elementflagga(4, 0);
+    EXPECT_TRUE(e.lblledigtid->isHidden());
+}
+
+TEST_F(Redigerartest, TangenterFlyttarFokusVäljerSidaOchAvbryter)
+{
+    skriv(1, tom_volym({"Ett", "", "Tre"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.cmdny_Click();  // the first slot without a title
+        EXPECT_EQ(e.combofilmnr->currentIndex(), 2);
+        e.välj_sida(0);
+        e.show();
+        e.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        e.txtarkivnr->setFocus();
+        QTest::keyClick(e.txtarkivnr, Qt::Key_Return);
+        QTest::qWait(20);
+        EXPECT_EQ(QApplication::focusWidget(), e.txtbandtid);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        EXPECT_EQ(e.combofilmnr->currentIndex(), 12);
+        // Enter in the production year goes to the first tab of 0..4 shown.
+        e.SSTab_film->setCurrentIndex(6);
+        e.txtår->setFocus();
+        QTest::keyClick(e.txtår, Qt::Key_Return);
+        EXPECT_EQ(e.SSTab_film->currentIndex(), 0);
+        // A note box keeps Enter as a line break.
+        e.SSTab_film->setCurrentIndex(6);
+        e.txtövrigt2->setFocus();
+        QTest::keyClicks(e.txtövrigt2, QStringLiteral("a"));
+        QTest::keyClick(e.txtövrigt2, Qt::Key_Return);
+        QTest::keyClicks(e.txtövrigt2, QStringLiteral("\"b"));
+        EXPECT_EQ(app().aktuell_volympost.film[11].övrigt2, QStringLiteral("a\r\n\"b"));
+        e.txtfilmtitel->setFocus();  // leaving the note box replaces the quote
+        EXPECT_EQ(app().aktuell_volympost.film[11].övrigt2, QStringLiteral("a\r\n'b"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(e.isVisible());
+        EXPECT_TRUE(e.windowTitle().isEmpty());
+    });
+}
+
+TEST_F(Redigerartest, FönsterpositionenSparasOchLäses)
+{
+    frmedit& e = f();
+    QFile::remove(sökväg("edit_position.ini"));
+    e.ladda_fönsterposition();
+    const QPoint mitten = e.pos();
+    skriv_fil("edit_position.ini", "40000\r\n100\r\n");
+    e.move(0, 0);
+    e.ladda_fönsterposition();
+    EXPECT_EQ(e.pos(), mitten);
+    skriv_fil("edit_position.ini", "1500\r\n3000\r\n");
+    e.ladda_fönsterposition();
+    EXPECT_EQ(e.pos(), QPoint(twips::till_pixlar(3000), twips::till_pixlar(1500)));
+    e.spara_fönsterposition();
+    EXPECT_EQ(läs_fil("edit_position.ini"), crlf({"1500", "3000"}));
+}
+
+TEST_F(Redigerartest, SökträffIEnAnnanFilmlista)
+{
+    skriv(1, tom_volym({"Ett"}));
+    ladda();
+    QDir().mkpath(sökväg("Filmer/Arkiv"));
+    volympost v = tom_volym({"A", "B", "C"});
+    skriv_fil("Filmer/Arkiv/0005.flm", textfil::koda(Module3::volymfil_innehåll(v)));
+    svar().hantera([&](QDialog& d) {
+        auto& e = static_cast<frmedit&>(d);
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("0005 -  [1] A... [2] B... [3] C"));
+        EXPECT_EQ(e.combofilmnr->currentIndex(), 3);  // the hit's film, whatever the setting
+        EXPECT_FALSE(e.Toolbar1_knappar[9]->isEnabled());
+        EXPECT_FALSE(e.Toolbar1_knappar[10]->isEnabled());
+        EXPECT_EQ(e.txtfilmlista->text(), QStringLiteral("Arkiv"));
+        skriv_text(e.txtfilmtitel, QStringLiteral("!"));
+        e.föregående_nästa(1);  // not from the main list: nothing
+        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("5"));
+        EXPECT_TRUE(e.mnuspara_Click());
+        e.mnuavbryt_Click();
+    });
+    editor::öppna_sökträff(QStringLiteral("Arkiv"), QStringLiteral("0005"), 3);
+    volympost ut;
+    Module3::läs_volymfil(ut, sökväg("Filmer/Arkiv/0005.flm"));
+    EXPECT_EQ(ut.film[2].filmtitel, QStringLiteral("C!"));
+    EXPECT_EQ(editor::läs_ändringsräknare(sökväg("Filmer/Arkiv/")), 1);
+    EXPECT_FALSE(QFile::exists(mapp + "backup_info.ini"));
+    EXPECT_EQ(filmlistvy().modell->radantal(), 1);
+}
+
+TEST_F(Redigerartest, DatafältinställningarPåOchAv)
+{
+    skriv_fil("Filmer/Standard/setup_datafield.ini",
+              "500\r\n1\r\n1\r\nArkivnummer\r\n");
+    valuelists::ladda_datafält();
+    frmedit& e = f();
+    EXPECT_EQ(e.lbl[0]->text(), QStringLiteral("Arkivnummer"));
+    e.mnudatafält_Click();
+    EXPECT_FALSE(e.mnudatafält->isChecked());
+    EXPECT_EQ(e.lbl[0]->text(), QStringLiteral("Arkivnr."));
+    e.mnudatafält_Click();
+    EXPECT_TRUE(e.mnudatafält->isChecked());
+    EXPECT_EQ(e.lbl[0]->text(), QStringLiteral("Arkivnummer"));
+}
