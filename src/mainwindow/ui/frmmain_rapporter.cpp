@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QProgressBar>
 
 namespace {
@@ -112,17 +111,12 @@ void frmmain::mnutaglines_Click()
         return;
     }
     // Every volume file of the current film list, whatever the list shows.
-    Filmlistdata& d = app().del<Filmlistdata>();
-    QList<Volymplats> platser;
-    const QString mapp = app().aktuell_filmlistmapp;
-    const QString lista = QFileInfo(mapp.endsWith(u'/') ? mapp.chopped(1) : mapp).fileName();
-    for (const QString& fil : d.fillista.poster)
-        platser.append(Volymplats{lista, mapp, fil, QString()});
-
+    const Volymvandring vandring =
+        Volymvandring::filer(app().aktuell_filmlistmapp, app().del<Filmlistdata>().fillista.poster);
     m_rapport_pågår = true;
-    visa_rapportförlopp(true, int(platser.size()));
+    visa_rapportförlopp(true, vandring.antal());
     QString rapport;
-    const Vandringsresultat resultat = Volymvandring::platser(platser).kör(
+    const Vandringsresultat resultat = vandring.kör(
         [&rapport](const Volymplats&, const volympost& v, Volymstatus) {
             rapport += rapporter::sloganrader(v);
             return true;

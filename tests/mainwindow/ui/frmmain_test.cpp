@@ -382,13 +382,17 @@ TEST_F(FrmmainTest, MenykommandonNårSinaFönster)
 TEST_F(FrmmainTest, VäntandeKommandonÄrInaktiva)
 {
     frmmain& f = starta();
+    // The shell's own windows are there from the start; the others wait for their parts.
+    const QStringList skalets{"visa_dubbletter", "visa_anteckningar", "visa_sloganlistan", "visa_internetsökning",
+                              "ladda_personbilder", "visa_dagens_tips", "visa_versionskontroll", "visa_om",
+                              "visa_personlänkar"};
     for (const Menykommando& v : menykommandon()) {
         QAction* a = f.meny(QString::fromUtf8(v.meny));
         ASSERT_TRUE(a) << v.meny;
-        EXPECT_FALSE(a->isEnabled()) << v.meny;
+        EXPECT_EQ(a->isEnabled(), skalets.contains(v.kommando->namnet())) << v.meny;
     }
     for (const char* namn : {"mnunyinstans", "mnuavsluta", "mnuupdate", "mnuhjälp", "mnuom"})
-        EXPECT_EQ(f.meny(QString::fromUtf8(namn))->isEnabled(), QString::fromUtf8(namn) != u"mnuom") << namn;
+        EXPECT_TRUE(f.meny(QString::fromUtf8(namn))->isEnabled()) << namn;
 }
 
 TEST_F(FrmmainTest, ForsprangSaknasGerMeddelande)
@@ -769,7 +773,10 @@ TEST_F(Huvudfönsterordning, MenykommandonAktiverasNärDerasDelRegistrerar)
     for (const QString& n : app().kommandon().väntande())
         registrerade.removeAll(n);
     EXPECT_EQ(registrerade, (QStringList{"visa_datafältfönster", "visa_listfönster", "fälttitel", "ladda_datafält",
-                                         "ladda_filmlistans_listor", "uppdatera_filmlista", "knapprad_tips"}));
+                                         "ladda_filmlistans_listor", "uppdatera_filmlista", "knapprad_tips",
+                                         "ladda_personbilder", "töm_personram", "visa_dubbletter", "visa_sloganlistan",
+                                         "visa_anteckningar", "visa_internetsökning", "visa_personlänkar",
+                                         "visa_uppslagsmeny", "visa_dagens_tips", "visa_versionskontroll", "visa_om"}));
     QAction* statistik = f.meny(QStringLiteral("mnustatistik"));
     ASSERT_TRUE(statistik);
     EXPECT_FALSE(statistik->isEnabled());
