@@ -207,6 +207,7 @@ void frmimdb::bygg_kontroller()
     sl->addWidget(frametitel);
     sl->addWidget(frameperson);
     sl->addWidget(framecitat);
+    sl->addStretch();
 
     // The settings panel.
     frame_setup = new QWidget(this);
@@ -267,7 +268,7 @@ void frmimdb::bygg_kontroller()
     cmdsetup = knapp(QStringLiteral("Inställningar..."), "cmdsetup");
     cmdhelp = new QToolButton(this);
     namnge(cmdhelp, "cmdhelp");
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     cmdhelp->setToolTip(QStringLiteral("Hjälp"));
     txtladda = new QLineEdit(this);
     namnge(txtladda, "txtladda");
@@ -284,8 +285,7 @@ void frmimdb::bygg_kontroller()
     layout->addWidget(Label7);
     layout->addWidget(sidor);
     layout->addLayout(botten);
-    Label7->setMaximumWidth(560);
-    Label7->setMinimumWidth(540);
+    Label7->setMinimumWidth(560);
 
     // Events.
     for (Slag s : {internetsok::Titel, internetsok::Person}) {

@@ -188,10 +188,14 @@ Startresultat frmmain::Form_Load(const QString& argument)
 
     // 28.-29.
     stäng_splash();
-    steg([this] {
-        if (app().inställningar.visa_tips_vid_start)
-            frmuppstarttips::visa_vid_start(this);
-    });
+    // The tip window comes once the main window stands, so that it is shown over it.
+    if (app().inställningar.visa_tips_vid_start)
+        QTimer::singleShot(0, this, [this] {
+            try {
+                frmuppstarttips::visa_vid_start(this);
+            } catch (...) {
+            }
+        });
 
     // 30. "Börja här" once, while the marker lies in the program folder.
     steg([] {

@@ -39,6 +39,9 @@ frmuppdatera_version::frmuppdatera_version(QWidget* parent) : QDialog(parent)
     lblnyversion = new QLabel(QStringLiteral("Ny version:"), ram);
     lblnyversion->setObjectName(QStringLiteral("lblnyversion"));
     lblnyversion->setMinimumHeight(2 * fontMetrics().height() + 4);
+    // Room for the longest result, so the window keeps its size after a check.
+    for (const QString& rad : versionskontroll::misslyckad_text().split(u'\n'))
+        lblnyversion->setMinimumWidth(std::max(lblnyversion->minimumWidth(), fontMetrics().horizontalAdvance(rad) + 12));
     lblnyversion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblvänta = new QLabel(QStringLiteral("Vänligen vänta..."), ram);
     lblvänta->setObjectName(QStringLiteral("lblvänta"));
