@@ -82,10 +82,10 @@ void frmimdb::släpp()
     }
 }
 
-void frmimdb::visa()
+void frmimdb::visa(QWidget* ägare)
 {
     frmimdb& f = instans();
-    fonsterstod::sätt_ägare(&f, fonsterstod::huvudfönstret());
+    fonsterstod::sätt_ägare(&f, ägare ? ägare : fonsterstod::huvudfönstret());
     app().meddelanden().kör_modalt(f);
     släpp();
 }

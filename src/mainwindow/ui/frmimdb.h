@@ -33,8 +33,9 @@ public:
     static frmimdb* skapad();
     // Discards the instance.
     static void släpp();
-    // Shows the instance modally over the main window, then discards it.
-    static void visa();
+    // Shows the instance modally over its owner (the main window when none is
+    // given), then discards it.
+    static void visa(QWidget* ägare = nullptr);
 
     // ---- Controls -----------------------------------------------------------
     QLabel* Label7 = nullptr;

@@ -11,6 +11,8 @@
 #include "core/kommandon.h"
 #include "settings/ui/inforuta_vy.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -67,6 +69,26 @@ void frmmain::koppla_skalets_kommandon()
     k.registrera(visa_dagens_tips, [] { frmuppstarttips::visa_modalt(); }, this);
     k.registrera(visa_om, [] { frmom::visa(); }, this);
     k.registrera(visa_versionskontroll, [] { frmuppdatera_version::visa(); }, this);
+    // The person window's searches for a person's name.
+    k.registrera(
+        internetsök_person,
+        [](const QString& namn) {
+            frmimdb& f = frmimdb::instans();
+            f.txtperson->setEditText(namn);
+            f.sök_person();
+        },
+        this);
+    k.registrera(
+        visa_internetsökning_person,
+        [](const QString& namn) {
+            frmimdb& f = frmimdb::instans();
+            if (!namn.isEmpty()) {
+                f.txtperson->addItem(namn);
+                f.txtperson->setCurrentIndex(f.txtperson->count() - 1);
+            }
+            frmimdb::visa(QApplication::activeWindow());
+        },
+        this);
 
     // The person frame's list keeps the order of the fill (its entries lead to
     // the persons found, in that order).

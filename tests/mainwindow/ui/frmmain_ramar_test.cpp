@@ -143,6 +143,9 @@ TEST_F(Huvudfonstertillagg, UppslagsmenynsTitlarOchNamn)
     EXPECT_EQ(öppnade.last(), internetsok::k_filmdatabasen + QStringLiteral("/M/title-substring?title=The+Stranger&tv=both"));
     f.mnuimdb2[1]->trigger();
     EXPECT_EQ(öppnade.last(), internetsok::k_filmdatabasen + QStringLiteral("/Nsearch?name=Bo+Lind"));
+    // The person window's search for a name goes the same way.
+    app().kommandon().kör(kommando::internetsök_person, QStringLiteral("greta garbo"));
+    EXPECT_EQ(öppnade.last(), internetsok::k_filmdatabasen + QStringLiteral("/Nsearch?name=Greta+Garbo"));
     // The search window stays created, hidden, until the next popup.
     ASSERT_NE(frmimdb::skapad(), nullptr);
     EXPECT_FALSE(frmimdb::skapad()->isVisible());
