@@ -116,8 +116,7 @@ using namn_och_titlar = void(QString, QStringList); // a person's name and film 
     X(visa_anteckningar, void(), "anteckningsfönstret (frmnotes)")                                  \
     X(visa_filmtips, void(), "filmtipset (frmfilmtips)")                                            \
     X(visa_internetsökning, void(), "internetsökningen (frmimdb)")                                  \
-    X(visa_personlänkar, void(), "personernas internetlänkar (mnuimdb_perslänk)")                   \
-    X(visa_uppslagsmeny, void(), "uppslagsmenyn (imdb_länkmeny)")                                   \
+    X(visa_personlänkar, void(), "personernas internetlänkar (imdb_länkmeny)")                      \
     X(visa_bildbläddraren, void(), "bildbläddraren (frmThumbs)")                                    \
     X(visa_volymens_bilder, void(), "volymens bilder (frmvisabilder)")                              \
     X(visa_specialfönster, void(), "specialverktygen (frmspecial1)")                                \

@@ -130,7 +130,6 @@ const std::vector<Menykommando>& menykommandon()
         {"mnuuppdatera_version", &visa_versionskontroll},
         {"mnuom", &visa_om},
         {"mnuimdbfönster", &visa_internetsökning},
-        {"mnuimdb_perslänk", &visa_personlänkar},
     };
     return lista;
 }

@@ -11,6 +11,7 @@
 #include "core/kommandon.h"
 #include "settings/ui/inforuta_vy.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -61,8 +62,8 @@ void frmmain::koppla_skalets_kommandon()
     k.registrera(ladda_personbilder, [this] { laddapersonbilder(); }, this);
     k.registrera(kommando::töm_personram, [this] { töm_personram(); }, this);
     k.registrera(visa_internetsökning, [this] { mnuimdb_Click(); }, this);
-    k.registrera(visa_uppslagsmeny, [this] { imdb_länkmeny(); }, this);
-    k.registrera(visa_personlänkar, [this] { mnuimdb_perslänk_Click(); }, this);
+    // The main list's Shift and right mouse button: the lookup popup of the row.
+    k.registrera(visa_personlänkar, [this] { imdb_länkmeny(); }, this);
     k.registrera(visa_dubbletter, [this] { mnudubletter_Click(); }, this);
     k.registrera(visa_sloganlistan, [this] { mnutaglines_Click(); }, this);
     k.registrera(visa_anteckningar, [] { frmnotes::visa(); }, this);
@@ -99,4 +100,6 @@ void frmmain::koppla_skalets_kommandon()
     list_personer->viewport()->installEventFilter(händelser);
     connect(list_personer, &QListWidget::currentRowChanged, this, [this] { list_personer_Click(); });
     connect(bildframe, &Bildram::lbllankar_Click, this, &frmmain::lbllänkar_Click);
+    if (QAction* a = meny(QStringLiteral("mnuimdb_perslänk")))
+        connect(a, &QAction::triggered, this, &frmmain::mnuimdb_perslänk_Click);
 }

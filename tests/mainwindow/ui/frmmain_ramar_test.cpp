@@ -157,10 +157,11 @@ TEST_F(Huvudfonstertillagg, UppslagsmenynsTitlarOchNamn)
     EXPECT_EQ(svar().modala.count(QStringLiteral("frmimdb")), 1);
     EXPECT_EQ(frmimdb::skapad(), nullptr);
 
-    // Simple mode: every film of the volume, repeats kept.
+    // Simple mode: every film of the volume, repeats kept. The main list's Shift
+    // and right mouse button run the popup through the registry.
     frmmain& g = starta(1);
     välj(0);
-    g.imdb_länkmeny();
+    app().kommandon().kör(kommando::visa_personlänkar);
     EXPECT_EQ(texter(g.mnuimdb1), (QStringList{"Främlingen", "The Stranger", "Andra", "-"}));
     EXPECT_EQ(texter(g.mnuimdb2), (QStringList{"Anna Ek", "Bo Lind", "Anna Ek"}));
 }
