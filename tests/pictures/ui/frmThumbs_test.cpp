@@ -261,3 +261,24 @@ TEST_F(Bläddra, EscAvbryterInsamlingen)
     ladda_bilder();
     EXPECT_EQ(f().picFrame->antal(), 3);
 }
+
+// The person window's "Visa/Bläddra bilder...": person lists, the window's list
+// chosen, no film to open.
+TEST_F(Bläddra, Personlistor)
+{
+    QDir().mkpath(sökväg("Pers/Anna"));
+    QDir().mkpath(sökväg("Pers/Bertil"));
+    bool körd = false;
+    svar().hantera([&](QDialog& d) {
+        auto& t = static_cast<frmThumbs&>(d);
+        EXPECT_TRUE(t.optlista[1]->isChecked());
+        EXPECT_EQ(t.combolista->currentText(), "Bertil");
+        EXPECT_EQ(t.comboval->count(), 2);
+        t.cmdRitaBilder_Click();
+        EXPECT_FALSE(t.mnuöppnafilm->isEnabled());
+        EXPECT_EQ(t.lblInfo->text(), "Inga bilder funna");
+        körd = true;
+    });
+    app().kommandon().kör(kommando::bläddra_personbilder, 1);
+    EXPECT_TRUE(körd);
+}
