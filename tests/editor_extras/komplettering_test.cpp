@@ -1,0 +1,47 @@
+#include "editor_extras/komplettering.h"
+
+#include <gtest/gtest.h>
+
+using editor_extras::autokomplettera;
+
+namespace {
+
+struct Fall {
+    const char* namn;
+    const char* text;
+    int start, längd;
+    int tecken;
+    const char* visat;
+    int markering, markerad_längd;
+    int ut;
+};
+
+} // namespace
+
+TEST(Komplettering, Tabell)
+{
+    const QStringList lista = {QStringLiteral("Dokumentär"), QStringLiteral("Drama"), QStringLiteral("Komedi")};
+    const Fall fall[] = {
+        {"first letter completes to the first match", "", 0, 0, 'd', "Dokumentär", 1, 9, 0},
+        {"next letter replaces the completed part", "Dokumentär", 1, 9, 'r', "Drama", 2, 3, 0},
+        {"typed part takes the entry's case", "", 0, 0, 'D', "Dokumentär", 1, 9, 0},
+        {"no match keeps the typed text", "Dra", 3, 0, 'x', "Drax", 4, 0, 0},
+        {"caret inside, nothing selected: appended at the end", "Kom", 1, 0, 'e', "Komedi", 4, 2, 0},
+        {"selection in the middle drops it and what follows", "Drama", 1, 2, 'o', "Dokumentär", 2, 8, 0},
+        {"backspace removes the completed part only", "Drama", 2, 3, 8, "Dr", 2, 0, 0},
+        {"backspace with nothing selected drops the last character", "Dr", 2, 0, 8, "D", 1, 0, 0},
+        {"backspace in an empty field", "", 0, 0, 8, "", 0, 0, 0},
+        {"enter is passed on", "Drama", 2, 3, 13, "Drama", 5, 0, 13},
+        {"escape is swallowed", "Dr", 2, 0, 27, "Dr", 2, 0, 0},
+        {"ctrl+v is swallowed", "Dr", 2, 0, 22, "Dr", 2, 0, 0},
+        {"letters above 127", "Dokument", 8, 0, 0xE4, "Dokumentär", 9, 1, 0},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        const auto r = autokomplettera(QString::fromUtf8(f.text), f.start, f.längd, lista, f.tecken);
+        EXPECT_EQ(r.text, QString::fromUtf8(f.visat));
+        EXPECT_EQ(r.markering, f.markering);
+        EXPECT_EQ(r.längd, f.markerad_längd);
+        EXPECT_EQ(r.tecken, f.ut);
+    }
+}
