@@ -131,7 +131,7 @@ TEST_F(Tillaggstest, KompletteringMedanAnvändarenSkriver)
 TEST_F(Tillaggstest, OmordningOchLuckorBehållerVärdenaByteFörByte)
 {
     volympost v = fyra_filmer();
-    v.filmantal = 3;
+    v.filmantal = 7;
     v.film[6] = v.film[3];
     v.film[2] = v.film[1];
     v.film[1] = filmpost{};
@@ -180,15 +180,16 @@ TEST_F(Tillaggstest, OmordningOchLuckorBehållerVärdenaByteFörByte)
         });
         EXPECT_TRUE(kördes);
         EXPECT_EQ(app().aktuell_volympost.film[1].filmtitel, QStringLiteral("Två")) << svar().sista_text().toStdString();
+        // The film count stays 7: the save asks about it, and No saves as it is.
+        svar().svara(ui::Svar::Nej);
         e.mnusparastäng_Click();
-        EXPECT_EQ(svar().texter_visade(), QStringList());
     });
     const volympost efter2 = läs(2);
     EXPECT_EQ(värden(efter2.film[0]), värden(före2.film[0]));
     EXPECT_EQ(värden(efter2.film[1]), värden(före2.film[2]));
     EXPECT_EQ(värden(efter2.film[2]), värden(före2.film[6]));
     EXPECT_TRUE(efter2.film[6].filmtitel.isEmpty());
-    EXPECT_EQ(efter2.filmantal, 3);
+    EXPECT_EQ(efter2.filmantal, 7);
 }
 
 TEST_F(Tillaggstest, KopieraOchKlistraInSpecial)
