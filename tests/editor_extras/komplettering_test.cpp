@@ -45,3 +45,31 @@ TEST(Komplettering, Tabell)
         EXPECT_EQ(r.tecken, f.ut);
     }
 }
+
+#include "editor_extras/lankar.h"
+
+TEST(Lankar, LäggTillÄndraTaBort)
+{
+    using namespace editor_extras;
+    QStringList r = länkrader(QStringLiteral("||a||||http://b||"));
+    EXPECT_EQ(r, (QStringList{QStringLiteral("a"), QStringLiteral("http://b")}));
+    EXPECT_EQ(länkvärde(r), QStringLiteral("a||http://b"));
+
+    EXPECT_EQ(lägg_till_länk(r, QStringLiteral("HTTP://B"), QStringLiteral("x")), k_länk_finns);
+    EXPECT_EQ(lägg_till_länk(r, QStringLiteral("c\"d"), QString()), k_citattecken_i_länk);
+    EXPECT_EQ(lägg_till_länk(r, QStringLiteral("http://c;d"), QStringLiteral("Recension")), QString());
+    EXPECT_EQ(r.last(), QStringLiteral("Recension   ;   http://c;d"));
+    EXPECT_EQ(länk_att_öppna(r.last()), QStringLiteral("d"));
+    EXPECT_EQ(länk_att_öppna(QStringLiteral("Recension   ;   http://c")), QStringLiteral("http://c"));
+    EXPECT_EQ(länk_att_öppna(QStringLiteral("slut;  ")), QStringLiteral("slut;  "));
+    // The described link is not a bare duplicate: a second row.
+    EXPECT_EQ(lägg_till_länk(r, QStringLiteral("http://c;d"), QString()), QString());
+    EXPECT_EQ(r.size(), 4);
+
+    EXPECT_EQ(ändra_länk(r, 0, QStringLiteral("a|b - c")), QString());
+    EXPECT_EQ(ändra_länk(r, 1, QStringLiteral("x\"")), k_citattecken_i_länk);
+    const QStringList före = r;
+    EXPECT_EQ(ändra_länk(r, 1, QString()), QString());
+    EXPECT_EQ(r, före);
+    EXPECT_EQ(länkrader(länkvärde(r)), r);
+}

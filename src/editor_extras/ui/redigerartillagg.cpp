@@ -7,14 +7,21 @@
 #include "core/felruta.h"
 #include "core/kommandon.h"
 #include "editor/ui/frmedit.h"
+#include "core/ui/openfile.h"
+#include "core/ui/valj_fil.h"
 #include "editor_extras/komplettering.h"
+#include "editor_extras/lankar.h"
 #include "editor_extras/listvarden.h"
 #include "platform/meddelanden.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QHash>
+#include <QBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -130,6 +137,147 @@ private:
     QHash<QObject*, Listfält> m_fält;
 };
 
+// The links page: the hidden holder lbllänkar carries the value; every change
+// of it refills the list (the editor stores it into the film and marks it).
+class Länkar : public QObject {
+public:
+    explicit Länkar(frmedit& f) : QObject(&f), m_f(f)
+    {
+        txtlänk = new QLineEdit(f.listlänkar->parentWidget());
+        txtlänk->setObjectName(QStringLiteral("txtlänk"));
+        txtlänkbeskrivning = new QLineEdit(f.listlänkar->parentWidget());
+        txtlänkbeskrivning->setObjectName(QStringLiteral("txtlänkbeskrivning"));
+        if (auto* h = qobject_cast<QBoxLayout*>(f.listlänkar->parentWidget()->layout())) {
+            auto* v = new QVBoxLayout;
+            h->removeWidget(f.listlänkar);
+            v->addWidget(f.listlänkar, 1);
+            v->addWidget(new QLabel(QStringLiteral("Lägg till länk/genväg:"), f.listlänkar->parentWidget()));
+            v->addWidget(txtlänk);
+            v->addWidget(new QLabel(QStringLiteral("Ev. beskrivning:"), f.listlänkar->parentWidget()));
+            v->addWidget(txtlänkbeskrivning);
+            h->insertLayout(0, v, 1);
+        }
+        connect(f.lbllänkar, &QLineEdit::textChanged, this, [this] { lbllänkar_Change(); });
+        connect(f.cmdlänkar_läggtill, &QPushButton::clicked, this, [this] { cmdlänkar_läggtill_Click(); });
+        connect(f.cmdlänk_hämta, &QPushButton::clicked, this,
+                [this] { txtlänk->setText(openfile::välj_fil(QStringLiteral("*.*"), false, false, QStringLiteral("Hämta fil"))); });
+        connect(f.cmdlänk_ändra, &QPushButton::clicked, this, [this] { cmdlänk_ändra_Click(); });
+        connect(f.cmdlänk_tabort, &QPushButton::clicked, this, [this] { cmdlänk_tabort_Click(); });
+        connect(f.cmdlänkar_öppna, &QPushButton::clicked, this, [this] { öppna(); });
+        connect(f.listlänkar, &QListWidget::itemDoubleClicked, this, [this] { öppna(); });
+        for (QObject* o : {static_cast<QObject*>(f.cmdlänkar_läggtill), static_cast<QObject*>(f.cmdlänk_hämta),
+                           static_cast<QObject*>(f.cmdlänk_ändra), static_cast<QObject*>(f.cmdlänk_tabort),
+                           static_cast<QObject*>(f.cmdlänkar_öppna)})
+            f.släpp_väntande(o);
+        f.listlänkar->installEventFilter(this);
+        f.listlänkar->viewport()->installEventFilter(this);
+        txtlänk->installEventFilter(this);
+        txtlänkbeskrivning->installEventFilter(this);
+        lbllänkar_Change();
+    }
+
+    QLineEdit* txtlänk = nullptr;
+    QLineEdit* txtlänkbeskrivning = nullptr;
+
+    void lbllänkar_Change()
+    {
+        m_f.listlänkar->clear();
+        m_f.listlänkar->addItems(editor_extras::länkrader(m_f.lbllänkar->text()));
+    }
+    QStringList rader() const
+    {
+        QStringList r;
+        for (int i = 0; i < m_f.listlänkar->count(); ++i)
+            r << m_f.listlänkar->item(i)->text();
+        return r;
+    }
+    void spara(const QStringList& r, int markera)
+    {
+        m_f.lbllänkar->setText(editor_extras::länkvärde(r));
+        lbllänkar_Change();  // also when the value did not change (a cleaned value)
+        if (markera >= 0 && markera < m_f.listlänkar->count())
+            m_f.listlänkar->setCurrentRow(markera);
+    }
+    void cmdlänkar_läggtill_Click()
+    {
+        QStringList r = rader();
+        const QString fel = editor_extras::lägg_till_länk(r, txtlänk->text(), txtlänkbeskrivning->text());
+        if (!fel.isEmpty()) {
+            app().meddelanden().msgbox(fel, ui::Knappar::OK, ui::Ikon::Utrop);
+            return;
+        }
+        if (r.size() == m_f.listlänkar->count())
+            return;  // nothing typed
+        txtlänk->clear();
+        txtlänkbeskrivning->clear();
+        spara(r, int(r.size()) - 1);
+    }
+    void cmdlänk_ändra_Click()
+    {
+        const int i = m_f.listlänkar->currentRow();
+        if (i < 0)
+            return;
+        const QString svar = app().meddelanden().inputbox(QStringLiteral("Här kan du ändra länken."),
+                                                          QStringLiteral("Ändra länk"), m_f.listlänkar->item(i)->text());
+        QStringList r = rader();
+        const QStringList före = r;
+        const QString fel = editor_extras::ändra_länk(r, i, svar);
+        if (!fel.isEmpty())
+            app().meddelanden().msgbox(fel, ui::Knappar::OK, ui::Ikon::Utrop);
+        else if (r != före)
+            spara(r, i);
+    }
+    void cmdlänk_tabort_Click()
+    {
+        const int i = m_f.listlänkar->currentRow();
+        if (i < 0)
+            return;
+        QStringList r = rader();
+        r.removeAt(i);
+        spara(r, qMin(i, int(r.size()) - 1));
+    }
+    void öppna()
+    {
+        QListWidgetItem* rad = m_f.listlänkar->currentItem();
+        if (rad)
+            openfile::öppna_fil(editor_extras::länk_att_öppna(rad->text()), &m_f);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && o == m_f.listlänkar->viewport()) {
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
+                cmdlänk_ändra_Click();
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (o == m_f.listlänkar) {
+            if (k->key() == Qt::Key_Delete) {
+                cmdlänk_tabort_Click();
+                return true;
+            }
+            if (enter) {
+                öppna();
+                return true;
+            }
+        } else if (o == txtlänkbeskrivning && enter) {
+            cmdlänkar_läggtill_Click();
+            return true;
+        } else if (o == txtlänk && enter) {
+            txtlänkbeskrivning->setFocus();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    frmedit& m_f;
+};
+
 void öppna_dialog(frmedit& f, frmedit_tabort::Läge läge)
 {
     frmedit_tabort d(f, läge);
@@ -139,6 +287,7 @@ void öppna_dialog(frmedit& f, frmedit_tabort::Läge läge)
 void koppla_in(frmedit& f)
 {
     new Listtangenter(f);
+    new Länkar(f);
     f.släpp_väntande(f.Command3);
     QObject::connect(f.Command3, &QPushButton::clicked, &f, [] {
         app().meddelanden().msgbox(

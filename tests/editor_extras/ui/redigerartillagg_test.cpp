@@ -238,3 +238,39 @@ TEST_F(Tillaggstest, KopieraOchKlistraInSpecial)
     väntat.slogan.clear();  // the copy carries no slogan; the target had none
     EXPECT_EQ(efter.film[4], väntat);
 }
+
+TEST_F(Tillaggstest, LänkarLäggsTillÄndrasOchTasBortIFilmen)
+{
+    volympost v = tom_volym({"Film"});
+    v.film[0].länkar = QStringLiteral("||a||");
+    skriv(1, v);
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(1);
+        ASSERT_EQ(e.listlänkar->count(), 1);
+        auto* länk = e.findChild<QLineEdit*>(QStringLiteral("txtlänk"));
+        auto* beskrivning = e.findChild<QLineEdit*>(QStringLiteral("txtlänkbeskrivning"));
+        ASSERT_TRUE(länk && beskrivning);
+        länk->setText(QStringLiteral("http://b"));
+        beskrivning->setText(QStringLiteral("Recension"));
+        e.cmdlänkar_läggtill->click();
+        EXPECT_EQ(app().aktuell_volympost.film[0].länkar, QStringLiteral("a||Recension   ;   http://b"));
+        EXPECT_EQ(e.listlänkar->currentRow(), 1);
+        EXPECT_TRUE(länk->text().isEmpty());
+
+        svar().skriv(QStringLiteral("c:/x"));
+        e.listlänkar->setCurrentRow(0);
+        e.cmdlänk_ändra->click();
+        EXPECT_EQ(app().aktuell_volympost.film[0].länkar, QStringLiteral("c:/x||Recension   ;   http://b"));
+
+        e.listlänkar->setCurrentRow(1);
+        e.cmdlänk_tabort->click();
+        EXPECT_EQ(app().aktuell_volympost.film[0].länkar, QStringLiteral("c:/x"));
+        EXPECT_EQ(e.listlänkar->currentRow(), 0);
+        e.cmdlänk_tabort->click();
+        EXPECT_EQ(app().aktuell_volympost.film[0].länkar, QString());
+        EXPECT_TRUE(e.ändrad());
+        svar().svara(ui::Svar::Nej);
+        e.mnuavbryt_Click();
+    });
+}
