@@ -42,4 +42,24 @@ QString ändra_länk(QStringList& rader, int i, const QString& svar)
     return QString();
 }
 
+QStringList filmlänkrader(const QString& värde)
+{
+    QStringList rader = värde.split(u'|');
+    if (rader.size() > 1 && rader.last().isEmpty())
+        rader.removeLast();
+    return rader;
+}
+
+Filmlänk tolka_filmlänk(const QString& rad)
+{
+    Filmlänk l;
+    l.volym = rad.left(4).trimmed().toInt(&l.giltig);
+    const QString film = rad.mid(7, 3);
+    int i = 0;
+    while (i < film.size() && film.at(i).isDigit())
+        ++i;
+    l.film = film.left(i).toInt();
+    return l;
+}
+
 } // namespace editor_extras

@@ -27,4 +27,16 @@ QString ändra_länk(QStringList& rader, int i, const QString& svar);
 inline const QString k_citattecken_i_länk = QStringLiteral("Länken innehåller citattecken!");
 inline const QString k_länk_finns = QStringLiteral("Länken finns redan i listan!");
 
+// Film-to-film links: entries each followed by "|"; an empty value gives one
+// empty entry.
+QStringList filmlänkrader(const QString& värde);
+// An entry's volume number (characters 1-4) and film number (from character 8,
+// its leading digits). Not valid when the volume part is not a number.
+struct Filmlänk {
+    int volym = 0;
+    int film = 0;
+    bool giltig = false;
+};
+Filmlänk tolka_filmlänk(const QString& rad);
+
 } // namespace editor_extras

@@ -73,3 +73,18 @@ TEST(Lankar, LäggTillÄndraTaBort)
     EXPECT_EQ(r, före);
     EXPECT_EQ(länkrader(länkvärde(r)), r);
 }
+
+TEST(Lankar, Filmlänkar)
+{
+    using namespace editor_extras;
+    EXPECT_EQ(filmlänkrader(QString()), QStringList{QString()});
+    EXPECT_EQ(filmlänkrader(QStringLiteral("0007 - 3 - Vinter - resa|0012 - 14 - B|")),
+              (QStringList{QStringLiteral("0007 - 3 - Vinter - resa"), QStringLiteral("0012 - 14 - B")}));
+    EXPECT_EQ(filmlänkrader(QStringLiteral("|a|")), (QStringList{QString(), QStringLiteral("a")}));
+    const Filmlänk a = tolka_filmlänk(QStringLiteral("0007 - 3 - Vinter - resa"));
+    EXPECT_TRUE(a.giltig);
+    EXPECT_EQ(a.volym, 7);
+    EXPECT_EQ(a.film, 3);
+    EXPECT_EQ(tolka_filmlänk(QStringLiteral("0012 - 14 - B")).film, 14);
+    EXPECT_FALSE(tolka_filmlänk(QStringLiteral("x - 1 - y")).giltig);
+}

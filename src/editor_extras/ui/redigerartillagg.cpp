@@ -11,6 +11,7 @@
 #include "core/ui/valj_fil.h"
 #include "editor_extras/komplettering.h"
 #include "editor_extras/lankar.h"
+#include "listview/ui/filmlistvy.h"
 #include "editor_extras/listvarden.h"
 #include "platform/meddelanden.h"
 
@@ -24,6 +25,7 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace {
@@ -278,6 +280,86 @@ private:
     frmedit& m_f;
 };
 
+// Film-to-film links of the shown film: the hidden lblfilmlänk carries the value
+// ("0007 - 3 - Title|" per entry), the drop-down shows its entries.
+class Filmlänkar : public QObject {
+public:
+    explicit Filmlänkar(frmedit& f) : QObject(&f), m_f(f)
+    {
+        connect(f.lblfilmlänk, &QLineEdit::textChanged, this, [this] { lblfilmlänk_Change(); });
+        connect(f.cmdfilmlänkradera, &QPushButton::clicked, this, [this] { cmdfilmlänkradera_Click(); });
+        connect(f.cmdfilmlänk, &QPushButton::clicked, this, [this] { cmdfilmlänk_Click(); });
+        f.cmdfilmlänkradera->setToolTip(QStringLiteral("Töm länklistan"));
+        f.släpp_väntande(f.cmdfilmlänkradera);
+        f.släpp_väntande(f.cmdfilmlänk);
+        lblfilmlänk_Change();
+    }
+
+    void lblfilmlänk_Change()
+    {
+        const QSignalBlocker tyst(m_f.combolänk);
+        m_f.combolänk->clear();
+        m_f.combolänk->addItems(editor_extras::filmlänkrader(m_f.lblfilmlänk->text()));
+        m_f.combolänk->setCurrentIndex(-1);
+    }
+    void cmdfilmlänkradera_Click()
+    {
+        if (app().meddelanden().msgbox(QStringLiteral("Vill du tömma listan med filmlänkar?"), ui::Knappar::JaNej,
+                                       ui::Ikon::Fråga, QStringLiteral("Töm länklistan?")) == ui::Svar::Nej)
+            return;
+        m_f.lblfilmlänk->setText(QString());
+    }
+    void cmdfilmlänk_Click()
+    {
+        if (m_f.combolänk->currentIndex() < 0 || m_f.combolänk->currentText().isEmpty())
+            return;
+        ui::Meddelanden& m = app().meddelanden();
+        if (!m_f.optmain->isChecked() && m_f.lblsök_sökväg->text() != app().aktuell_filmlistmapp) {
+            m.msgbox(QStringLiteral("Du kan inte använda länkar för filmer som inte finns i den aktuella filmlistan!"),
+                     ui::Knappar::OK, ui::Ikon::Utrop);
+            return;
+        }
+        const editor_extras::Filmlänk l = editor_extras::tolka_filmlänk(m_f.combolänk->currentText());
+        if (m_f.ändrad() &&
+            m.msgbox(QStringLiteral("Informationen på volymen är ändrad.\nVill du spara nu?"), ui::Knappar::JaNej,
+                     ui::Ikon::Fråga, QStringLiteral("Spara ändringar?")) == ui::Svar::Ja)
+            m_f.mnuspara_Click();
+        if (!l.giltig) {
+            m.msgbox(QStringLiteral("Ett fel uppstod: Type mismatch\nFelkod: 13"), ui::Knappar::OK, ui::Ikon::Utrop,
+                     QStringLiteral("Felmeddelande"));
+            return;
+        }
+        for (QLabel* b : m_f.filmbild)
+            b->clear();
+        const QString text = volymnummer_text(l.volym);
+        if (m_f.optmain->isChecked()) {
+            if (finns_filmlistvy()) {
+                auto& modell = *filmlistvy().modell;
+                for (int r = 0; r < modell.radantal(); ++r)
+                    if (modell.rad(r).kolumntext(0).toInt() == l.volym) {
+                        filmlistvy().välj_rad(r);
+                        break;
+                    }
+            }
+        } else {
+            m_f.sökträff.nummertext = text;  // the same film list: its file by number
+        }
+        const QString vald = m_f.optmain->isChecked() && finns_filmlistvy() ? filmlistvy().markerad_rad_text() : text;
+        m_f.txtkassettnr->setText(vald);
+        m_f.lblkassettnr->setText(m_f.txtkassettnr->text());
+        m_f.töm_filmfönstret();
+        m_f.aktuellt_volymnummer = qint16(m_f.txtkassettnr->text().toInt());
+        if (!m_f.editera_film())
+            return;
+        m_f.välj_sida(qBound(1, l.film, k_max_filmer));
+        m_f.rensa_ändringar();
+        m_f.aktiverad = true;
+    }
+
+private:
+    frmedit& m_f;
+};
+
 void öppna_dialog(frmedit& f, frmedit_tabort::Läge läge)
 {
     frmedit_tabort d(f, läge);
@@ -288,6 +370,7 @@ void koppla_in(frmedit& f)
 {
     new Listtangenter(f);
     new Länkar(f);
+    new Filmlänkar(f);
     f.släpp_väntande(f.Command3);
     QObject::connect(f.Command3, &QPushButton::clicked, &f, [] {
         app().meddelanden().msgbox(

@@ -274,3 +274,40 @@ TEST_F(Tillaggstest, LänkarLäggsTillÄndrasOchTasBortIFilmen)
         e.mnuavbryt_Click();
     });
 }
+
+TEST_F(Tillaggstest, FilmlänkÖppnarDenLänkadeFilmenOchTöms)
+{
+    volympost v = tom_volym({"Ett"});
+    v.film[0].filmlänk = QStringLiteral("0002 - 3 - Tre - del 2|");
+    skriv(1, v);
+    skriv(2, tom_volym({"A", "B", "Tre - del 2"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(1);
+        ASSERT_EQ(e.combolänk->count(), 1);
+        EXPECT_EQ(e.combolänk->currentIndex(), -1);
+        e.cmdfilmlänk->click();  // nothing chosen: nothing happens
+        EXPECT_EQ(e.aktuellt_volymnummer, 1);
+
+        svar().svara(ui::Svar::Nej);
+        e.cmdfilmlänkradera->click();
+        EXPECT_EQ(e.combolänk->count(), 1);
+        EXPECT_FALSE(e.ändrad());
+
+        e.combolänk->setCurrentIndex(0);
+        e.cmdfilmlänk->click();
+        EXPECT_EQ(e.aktuellt_volymnummer, 2);
+        EXPECT_EQ(e.combofilmnr->currentIndex(), 3);
+        EXPECT_EQ(e.txtfilmtitel->text(), QStringLiteral("Tre - del 2"));
+        EXPECT_FALSE(e.ändrad());
+
+        e.välj_sida(1);
+        e.lblfilmlänk->setText(QStringLiteral("0001 - 1 - Ett|"));
+        svar().svara(ui::Svar::Ja);
+        e.cmdfilmlänkradera->click();
+        EXPECT_EQ(app().aktuell_volympost.film[0].filmlänk, QString());
+        EXPECT_EQ(e.combolänk->count(), 1);
+        svar().svara(ui::Svar::Nej);
+        e.mnuavbryt_Click();
+    });
+}
