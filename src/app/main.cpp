@@ -14,6 +14,11 @@
 #define KV_HAR_REDIGERARE 1
 #endif
 
+#if __has_include("search_window/ui/koppla.h")
+#include "search_window/ui/koppla.h"
+#define KV_HAR_SOKFONSTER 1
+#endif
+
 #if __has_include("mainwindow/start.h")
 #include "mainwindow/start.h"
 #define KV_HAR_HUVUDFONSTER 1
@@ -29,6 +34,9 @@ int main(int argc, char* argv[])
     app().sätt_meddelanden(std::make_unique<ui::Dialogmeddelanden>([](const QString& ämne) { openfile::visa_hjälp(ämne); }));
 #ifdef KV_HAR_REDIGERARE
     editor::koppla();
+#endif
+#ifdef KV_HAR_SOKFONSTER
+    search_window::koppla();
 #endif
 #ifdef KV_HAR_HUVUDFONSTER
     const int rc = starta_programmet(program);
