@@ -23,6 +23,10 @@
 #include "mainwindow/start.h"
 #define KV_HAR_HUVUDFONSTER 1
 #endif
+#if __has_include("persons/ui/koppla.h")
+#include "persons/ui/koppla.h"
+#define KV_HAR_PERSONER 1
+#endif
 
 int main(int argc, char* argv[])
 {
@@ -37,6 +41,9 @@ int main(int argc, char* argv[])
 #endif
 #ifdef KV_HAR_SOKFONSTER
     search_window::koppla();
+#endif
+#ifdef KV_HAR_PERSONER
+    persons::koppla();
 #endif
 #ifdef KV_HAR_HUVUDFONSTER
     const int rc = starta_programmet(program);
