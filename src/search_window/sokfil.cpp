@@ -58,6 +58,7 @@ QString innehåll(const Sökfil& s)
 
 void skriv(const QString& sökväg, const Sökfil& s)
 {
+    QDir().mkpath(QFileInfo(sökväg).absolutePath());
     textfil::skriv(sökväg, innehåll(s));
     Module1::kopiera_till_backup(sökväg);
 }

@@ -223,6 +223,10 @@ Kopiering::Resultat Kopiering::kör(const Framsteg& framsteg) const
         const QString källmapp = filmlistor::filmlistmapp(rad.filmlista);
         const QString filnamn = rad.nr + QStringLiteral(".flm");
         const QString källa = källmapp + filnamn;
+        if (!QFileInfo(källa).isFile()) {
+            r.fel << felrad(källa, Fel(Fel::FilenSaknas));
+            continue;
+        }
 
         Bildreferenser bilder;
         if (m_in.bilder) {
@@ -238,9 +242,7 @@ Kopiering::Resultat Kopiering::kör(const Framsteg& framsteg) const
 
         const QString mål = m_in.målmapp + filnamn;
         if (!QFileInfo::exists(mål) && !QFileInfo(mål).isSymLink()) {
-            if (!QFileInfo(källa).isFile())
-                r.fel << felrad(källa, Fel(Fel::FilenSaknas));
-            else if (QFile::copy(källa, mål))
+            if (QFile::copy(källa, mål))
                 ++r.volymer;
             else
                 r.fel << felrad(mål, QStringLiteral("kunde inte kopieras"));
