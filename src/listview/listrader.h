@@ -100,7 +100,7 @@ QString flytta_artikel(const QString& titel);
 // decimal separator.
 QString medelbetyg(const volympost& v, const QLocale& locale = QLocale());
 QString volymnummer_formaterat(const QString& volymtext);
-// The VB-style leading number of a text ("12 min" 12, "abc" 0).
+// The leading number of a text, as a number conversion that stops at the first non-digit reads it ("12 min" 12, "abc" 0).
 double ledande_tal(const QString& text);
 
 // Builds the rows of the volume `v` (read with the current marker) and appends
