@@ -299,6 +299,9 @@ void frmsok::bygg()
     chkkopierabilder = namngiven(new QCheckBox(QStringLiteral("Kopiera även bildfiler"), framekopiera),
                                  "chkkopierabilder");
     lblbildförklaring = namngiven(ny_etikett(QString(), framekopiera, true), "lblbildförklaring");
+    // Room for the two lines of the note, so the button below stays put.
+    lblbildförklaring->setMinimumHeight(2 * lblbildförklaring->fontMetrics().lineSpacing() + 4);
+    lblbildförklaring->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbltips1 = namngiven(ny_etikett(QStringLiteral("Om du kopierar sökresultat baserat på alla filmlistor, kanske inte "
                                                    "alla volymer kopieras, eftersom dubletter då kan förekomma."),
                                     framekopiera, true),
