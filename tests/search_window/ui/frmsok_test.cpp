@@ -386,3 +386,33 @@ TEST_F(Sokfonster, SorteringÄrAlltidStigande)
     f().ListView1_ColumnClick(1);
     EXPECT_EQ(nr(), QStringList({"0001", "0002", "0003"}));
 }
+
+TEST_F(Sokfonster, SparadSökningMedFältSomListanInteErbjuder)
+{
+    // Standard no longer offers "Kategori" (table position 9).
+    QByteArray rader;
+    for (int i = 0; i < 47; ++i)
+        rader += i == 8 ? "#FALSE#\r\n" : "#TRUE#\r\n";
+    skriv_fil(QStringLiteral("Filmer/Standard/söklista.ini"), rader);
+    f().förberett = false;
+    f().Form_Activate();
+    ASSERT_EQ(f().lista->count(), 46);
+    ASSERT_EQ(f().lista->findData(5), -1);
+
+    sökfil::Sökfil s;
+    s.sökfältskod = 5;
+    s.listvärde = QStringLiteral("Drama");
+    sökfil::skriv(sökfil::sökväg(QStringLiteral("Drama")), s);
+    f().ladda_sökfiler();
+    f().listsöksetup->setCurrentRow(0);
+    f().listsöksetup_Click();
+    // Offered at the top until the drop-down is rebuilt; the file is unchanged.
+    EXPECT_EQ(f().lista->count(), 47);
+    EXPECT_EQ(f().lista->currentIndex(), 0);
+    EXPECT_EQ(f().lista->currentText(), "Kategori");
+    EXPECT_EQ(f().Combo1->currentText(), "Drama");
+    EXPECT_EQ(läs_fil(QStringLiteral("Filmer/Standard/söklista.ini")), rader);
+    f().förberett = false;
+    f().Form_Activate();
+    EXPECT_EQ(f().lista->count(), 46);
+}
