@@ -27,24 +27,21 @@ QString merittitel(const filmpost& f, bool originaltitel)
     return originaltitel && !f.orginaltitel.isEmpty() ? f.orginaltitel : f.filmtitel;
 }
 
-namespace {
-
-bool har_titel(const QStringList& meriter, const QString& titel)
-{
-    for (const QString& m : meriter)
-        if (m.compare(titel, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-} // namespace
-
 int lägg_till_meriter(QStringList& meriter, const QStringList& titlar)
 {
+    // Equality ignoring case, by case-folded text, so a long list costs one pass.
+    QSet<QString> finns;
+    finns.reserve(meriter.size() + titlar.size());
+    for (const QString& m : meriter)
+        finns.insert(m.toCaseFolded());
     int nya = 0;
     for (const QString& t : titlar) {
-        if (t.isEmpty() || har_titel(meriter, t))
+        if (t.isEmpty())
             continue;
+        const QString nyckel = t.toCaseFolded();
+        if (finns.contains(nyckel))
+            continue;
+        finns.insert(nyckel);
         meriter.append(t);
         ++nya;
     }
