@@ -1,5 +1,6 @@
 #include "koppla.h"
 #include "frmpersoner.h"
+#include "frmedit_persbilder.h"
 #include "frmpersoner_import.h"
 #include "frmpersoner_meritlista.h"
 #include "specialsidor.h"
@@ -46,6 +47,8 @@ void koppla()
         frmspecial_personer f(0, QApplication::activeWindow());
         app().meddelanden().kör_modalt(f);
     });
+    k.registrera(kommando::visa_personer_i_film,
+                 [](const QString& titel, const QStringList& krediter) { visa_personer_i_film(titel, krediter); });
     k.registrera(kommando::visa_namnimport, [](const QStringList& namn) {
         if (namn.isEmpty()) {
             app().meddelanden().msgbox(QStringLiteral("Inga namn insamlade."), ui::Knappar::OK, ui::Ikon::Information);
