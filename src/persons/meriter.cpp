@@ -86,8 +86,10 @@ public:
             const QString& n = namn[i];
             if (n.size() == 1)
                 m_ett[n[0].unicode()].append(i);
-            else if (n.size() > 1)
+            else if (n.size() > 1) {
                 m_två[nyckel(n[0], n[1])].append(i);
+                m_filter[spridning(n[0], n[1])] = true;
+            }
         }
     }
 
@@ -103,7 +105,7 @@ public:
                 if (auto it = m_ett.constFind(text[i].unicode()); it != m_ett.cend())
                     for (int idx : *it)
                         pröva(idx, film, träffar);
-            if (i + 1 < n)
+            if (i + 1 < n && m_filter[spridning(text[i], text[i + 1])])
                 if (auto it = m_två.constFind(nyckel(text[i], text[i + 1])); it != m_två.cend())
                     for (int idx : *it)
                         if (m_stämpel[size_t(idx)] != film && text.sliced(i).startsWith(m_namn[idx]))
@@ -114,6 +116,9 @@ public:
 
 private:
     static quint32 nyckel(QChar a, QChar b) { return (quint32(a.unicode()) << 16) | b.unicode(); }
+    // Most character pairs of a credit text begin no name; a small table of the
+    // pairs that may answers that before the hash is asked.
+    static size_t spridning(QChar a, QChar b) { return (size_t(a.unicode()) * 131u + b.unicode()) & 0xFFFFu; }
     void pröva(int idx, int film, QList<int>& träffar)
     {
         if (m_stämpel[size_t(idx)] == film)
@@ -126,6 +131,7 @@ private:
     std::vector<int> m_stämpel;  // the last film each name was found in
     QHash<char16_t, QList<int>> m_ett;
     QHash<quint32, QList<int>> m_två;
+    std::vector<bool> m_filter = std::vector<bool>(0x10000, false);
 };
 
 } // namespace
@@ -156,9 +162,10 @@ Synkresultat synkronisera_meritlistor(const QString& personmapp, const Volymvand
                 const filmpost& f = v.film[size_t(i)];
                 text.clear();
                 for (auto fält : k_kreditfält) {
-                    text += (f.*fält).toLower();
+                    text += f.*fält;
                     text += QChar(0);
                 }
+                text = std::move(text).toLower();
                 matchning.sök(text, film_nr++, träffar);
                 if (träffar.isEmpty())
                     continue;
