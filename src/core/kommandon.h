@@ -105,6 +105,9 @@ using titel_och_krediter = void(QString, QStringList); // a film's or volume's t
     X(visa_import, void(), "importen (frmimport1)")                                                 \
     /* Search, statistics, pictures, notes, tips and the rest of the menus. */                      \
     X(visa_sökfönstret, void(), "sökfönstret (frmsök)")                                             \
+    X(töm_sökresultat, void(), "sökfönstret (frmsök)")                                              \
+    X(sparade_sökningar, QStringList(), "sökfönstret (frmsök)")                                     \
+    X(kör_sparad_sökning, void(int), "sökfönstret (frmsök)")                                        \
     X(visa_dubbletter, void(), "dubblettrapporten (frmdubletter)")                                  \
     X(visa_sloganlistan, void(), "sloganlistan (frmdubletter)")                                     \
     X(visa_statistik, void(), "statistiken (frmstatistik)")                                         \

@@ -54,14 +54,15 @@ void ny_volym_från_huvudlistan()
 {
     if (upptagen())
         return;
-    if (finns_filmlistvy() && filmlistvy().modell->radantal() >= 9999) {
-        app().meddelanden().msgbox(QStringLiteral("Filmlistan kan max innehålla 9.999 volymer!"), ui::Knappar::OK,
-                                   ui::Ikon::Ingen, QStringLiteral("Filmlistan full"));
-        return;
-    }
+    // The limit counts volume files, not rows: a detailed list has a row per film.
     Filmlistdata& d = app().del<Filmlistdata>();
     d.fillista.mapp = app().aktuell_filmlistmapp;
     d.fillista.uppdatera();
+    if (d.fillista.antal() >= 9999) {
+        app().meddelanden().msgbox(QStringLiteral("Filmlistan kan max innehålla 9.999 volymer!"), ui::Knappar::OK,
+                                   ui::Ikon::Utrop, QStringLiteral("Filmlistan full"));
+        return;
+    }
     frmedit& f = redigerare();
     f.ny_volym = true;
     f.comboaktuell_filmlista->setText(filmlistor::aktuellt_namn());
