@@ -44,7 +44,7 @@ frmedit_persbilder::frmedit_persbilder(QWidget* parent) : QDialog(parent)
     info->setWordWrap(true);
     info->setStyleSheet(QStringLiteral("background: black; color: yellow; padding: 4px;"));
     List1 = new QListWidget(this);
-    List1->setSortingEnabled(true);
+    // The names come sorted, letter case ignored.
     auto* filter = new QGroupBox(QStringLiteral("Visa personer..."), this);
     optpers[0] = new QRadioButton(QStringLiteral("Med bild"), filter);
     optpers[1] = new QRadioButton(QStringLiteral("Alla"), filter);
@@ -128,13 +128,16 @@ void frmedit_persbilder::visa_lista(const QList<persons::Filmperson>& personer)
         post->setData(Qt::UserRole, int(i));
         List1->addItem(post);
     }
+    List1->setCurrentRow(-1);
     m_personer = personer;
 }
 
 void frmedit_persbilder::sätt_meritlista(const QString& värde)
 {
     m_lblmeritlista = värde;
-    txtmerit->setPlainText(persons::merittext(persons::sorterade(persons::dela_meriter(värde))));
+    // An empty list shows one empty entry, the line "» ".
+    const QStringList titlar = värde.isEmpty() ? QStringList{QString()} : persons::dela_meriter(värde);
+    txtmerit->setPlainText(persons::merittext(persons::sorterade(titlar)));
 }
 
 void frmedit_persbilder::List1_Click()

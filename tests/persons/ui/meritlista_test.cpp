@@ -8,6 +8,7 @@
 #include "filmlistmiljo.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -87,4 +88,40 @@ TEST_F(Meritlistfönster, NamnimportenVisarResultatetOchStänger)
                                                   "(Vissa namn kan redan finnas i listan, och importeras därför inte)"));
     EXPECT_EQ(f.result(), int(QDialog::Accepted));
     EXPECT_TRUE(QFileInfo::exists(personlistmapp(QStringLiteral("Standard")) + QStringLiteral("anna.skd")));
+}
+
+#include "persons/ui/frmedit_persbilder.h"
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+TEST_F(Meritlistfönster, PersonernaIFilmenMedFilterOchMeriter)
+{
+    const QString mapp = personlistmapp(QStringLiteral("Standard"));
+    personpost p;
+    p.namn = QStringLiteral("Anna Berg");
+    p.meritlista = QStringLiteral("B||A");
+    p.bildsökväg[0] = QStringLiteral("saknas.jpg");
+    ASSERT_TRUE(Module4::spara_personfil(p, mapp + QStringLiteral("anna berg.skd")));
+    personpost q;
+    q.namn = QStringLiteral("Bo");
+    ASSERT_TRUE(Module4::spara_personfil(q, mapp + QStringLiteral("bo.skd")));
+
+    filmpost f;
+    f.skådespelare = QStringLiteral("Bo, anna berg, Okänd");
+    f.regissör = QStringLiteral("ANNA BERG");
+    frmedit_persbilder w;
+    w.fyll(personer_i_film({f}, personlistnamn()));
+    ASSERT_EQ(w.List1->count(), 2);
+    w.List1->setCurrentRow(0);
+    EXPECT_EQ(w.List1->currentItem()->text(), QStringLiteral("anna berg"));
+    EXPECT_EQ(w.txtmerit->toPlainText(), QStringLiteral("» A\n» B\n"));
+    EXPECT_EQ(w.pic[0]->text(), QStringLiteral("Fil saknas!"));
+    EXPECT_EQ(w.pic[1]->toolTip(), QStringLiteral("Klicka för att hämta bild"));
+
+    w.optpers_Click(0);
+    ASSERT_EQ(w.List1->count(), 1);
+    w.optpers_Click(1);
+    EXPECT_EQ(w.List1->count(), 2);
+    w.List1->setCurrentRow(1);
+    EXPECT_EQ(w.txtmerit->toPlainText(), QStringLiteral("» \n"));
 }
