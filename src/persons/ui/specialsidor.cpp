@@ -179,6 +179,11 @@ meritsynk_sida::meritsynk_sida(Specialvärd värd, QWidget* parent) : QWidget(pa
 void meritsynk_sida::cmdperson_merit_Click()
 {
     const QString personlista = m_värd.personlista();
+    if (personlista.isEmpty()) {
+        // No person list to update: Pers itself is no list.
+        app().meddelanden().msgbox(persons::synkresultat_text(personlista, {}));
+        return;
+    }
     const QString personmapp = persons::personlistmapp(personlista);
     QList<Volymplats> platser;
     const QStringList listor = opt_pers_merit[0]->isChecked() ? QStringList{m_värd.filmlista()} : m_värd.filmlistor();
@@ -189,7 +194,9 @@ void meritsynk_sida::cmdperson_merit_Click()
         p.filmlista = p.mapp.section(u'/', -2, -2);
 
     m_värd.lås_knappar();
-    lblantal->setText(QStringLiteral("Person ") + QString::number(persons::personfiler(personmapp).size()));
+    // Every person is matched in the same pass over the volumes.
+    const QString antal = QString::number(persons::personfiler(personmapp).size());
+    lblantal->setText(QStringLiteral("Person ") + antal + u'/' + antal);
     lblantal->show();
     lblpersmerit_filmlista->show();
     QProgressBar* bar = m_värd.förlopp();
