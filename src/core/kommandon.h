@@ -80,7 +80,7 @@ using titel_och_krediter = void(QString, QStringList); // a film's or volume's t
     X(sök_meritlista, void(), "meritlistfönstret (frmpersoner_meritlista)")                         \
     X(visa_namninsamling, void(), "specialverktygen (frmspecial1)")                                 \
     X(visa_namnimport, void(QStringList), "namnimporten (frmpersoner_import)")                      \
-    X(visa_personer_i_film, kommandotyp::titel_och_krediter, "personerna i en film (frmedit_persbilder)") \
+    X(visa_personer_för_redigeraren, kommandotyp::titel_och_krediter, "personerna i en film (frmedit_persbilder)") \
     X(internetsök_person, void(QString), "internetsökningen (frmimdb)")                             \
     X(visa_internetsökning_person, void(QString), "internetsökningen (frmimdb)")                    \
     X(exportera_personlista, void(), "exporten (frmexport)")                                        \

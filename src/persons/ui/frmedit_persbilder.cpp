@@ -292,16 +292,55 @@ void visa_personer_i_film(const QString& titel, const QStringList& kreditfält)
         m.kör_modalt(f);
         return;
     }
+    ramfönster().fyll(personer);
+    visa_ramfönster(titel);
+}
+
+frmedit_persbilder& ramfönster()
+{
     static QPointer<frmedit_persbilder> fönster;
-    if (!fönster) {
-        fönster = new frmedit_persbilder(ägare);
-        fönster->setAttribute(Qt::WA_DeleteOnClose);
+    if (!fönster)
+        fönster = new frmedit_persbilder(QApplication::activeWindow());
+    return *fönster;
+}
+
+void fyll_ramfönster(const QStringList& namn, const QStringList& listor)
+{
+    const QStringList alla = personlistnamn();
+    QList<Filmperson> personer;
+    for (qsizetype i = 0; i < namn.size() && i < listor.size(); ++i)
+        personer.append({namn[i], int(alla.indexOf(listor[i])), listor[i],
+                         personlistmapp(listor[i]) + personfilnamn(namn[i])});
+    ramfönster().fyll(personer);
+}
+
+void visa_ramfönster(const QString& rubrik)
+{
+    if (app().kommandon().kör(kommando::personfönstret_synligt)) {
+        app().meddelanden().msgbox(QStringLiteral("Du kan inte öppna detta fönster samtidigt som personfönstret är öppet!"),
+                                   ui::Knappar::OK, ui::Ikon::Utrop);
+        return;
     }
-    fönster->fyll(personer);
-    fönster->setWindowTitle(QStringLiteral("Personer (") + titel + u')');
-    fönster->List1->setCurrentRow(0);
-    fönster->show();
-    fönster->raise();
+    frmedit_persbilder& f = ramfönster();
+    f.setWindowTitle(QStringLiteral("Personer (") + rubrik + u')');
+    if (f.List1->count() > 0)
+        f.List1->setCurrentRow(0);
+    f.show();
+    f.raise();
+}
+
+QString visa_person_i_ramfönster(const QString& lista, const QString& namn)
+{
+    frmedit_persbilder& f = ramfönster();
+    for (int r = 0; r < f.List1->count(); ++r) {
+        const Filmperson& p = f.personer()[f.List1->item(r)->data(Qt::UserRole).toInt()];
+        if (p.namn == namn && p.personlista == lista) {
+            f.List1->setCurrentRow(r);
+            f.List1_Click();
+            return f.txtmerit->toPlainText();
+        }
+    }
+    return QString();
 }
 
 } // namespace persons

@@ -62,4 +62,10 @@ namespace persons {
 // the editor holds a volume, else modeless. Refuses while the person window is
 // shown; with no person found says so.
 void visa_personer_i_film(const QString& titel, const QStringList& kreditfält);
+// The window kept for the main window's person frame: filled with names and
+// their person lists, shown modeless, and asked for one person's merit text.
+frmedit_persbilder& ramfönster();
+void fyll_ramfönster(const QStringList& namn, const QStringList& listor);
+void visa_ramfönster(const QString& rubrik);
+QString visa_person_i_ramfönster(const QString& lista, const QString& namn);
 } // namespace persons

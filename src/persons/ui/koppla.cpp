@@ -47,8 +47,13 @@ void koppla()
         frmspecial_personer f(0, QApplication::activeWindow());
         app().meddelanden().kör_modalt(f);
     });
-    k.registrera(kommando::visa_personer_i_film,
+    k.registrera(kommando::visa_personer_för_redigeraren,
                  [](const QString& titel, const QStringList& krediter) { visa_personer_i_film(titel, krediter); });
+    k.registrera(kommando::fyll_personer_i_film,
+                 [](const QStringList& namn, const QStringList& listor) { fyll_ramfönster(namn, listor); });
+    k.registrera(kommando::visa_personer_i_film, [](const QString& rubrik) { visa_ramfönster(rubrik); });
+    k.registrera(kommando::visa_person_i_personramen,
+                 [](const QString& lista, const QString& namn) { return visa_person_i_ramfönster(lista, namn); });
     k.registrera(kommando::visa_namnimport, [](const QStringList& namn) {
         if (namn.isEmpty()) {
             app().meddelanden().msgbox(QStringLiteral("Inga namn insamlade."), ui::Knappar::OK, ui::Ikon::Information);
