@@ -38,6 +38,7 @@ template <class Signatur> struct Kommando {
 namespace kommandotyp {
 using plats_och_fil = void(int, QString);          // a picture slot and a file
 using namn_och_titlar = void(QString, QStringList); // a person's name and film titles
+using titel_och_krediter = void(QString, QStringList); // a film's or volume's title and its credit fields' texts
 } // namespace kommandotyp
 
 // X(name, signature, provider). The provider text names the part of the program
@@ -79,6 +80,8 @@ using namn_och_titlar = void(QString, QStringList); // a person's name and film 
     X(redigera_meritlista, kommandotyp::namn_och_titlar, "meritlistfönstret (frmpersoner_meritlista)") \
     X(sök_meritlista, void(), "meritlistfönstret (frmpersoner_meritlista)")                         \
     X(visa_namninsamling, void(), "specialverktygen (frmspecial1)")                                 \
+    X(visa_namnimport, void(QStringList), "namnimporten (frmpersoner_import)")                      \
+    X(visa_personer_för_redigeraren, kommandotyp::titel_och_krediter, "personerna i en film (frmedit_persbilder)") \
     X(internetsök_person, void(QString), "internetsökningen (frmimdb)")                             \
     X(visa_internetsökning_person, void(QString), "internetsökningen (frmimdb)")                    \
     X(exportera_personlista, void(), "exporten (frmexport)")                                        \
