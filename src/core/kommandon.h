@@ -53,6 +53,9 @@ template <class Signatur> struct Kommando {
     X(visa_försenade_lån, void(), "försenade lån (frmutlånad_försenad)")                            \
     X(visa_utlånade_volymer, void(), "utlånade volymer (frmutlånad_försenad)")                      \
     X(låna_ut_volym, void(), "utlåningen (frmutlånad)")                                             \
+    /* The main list's double click for notes: 1 the volume's, 2 all its films' plot texts, */      \
+    /* 3 the selected film's plot text. */                                                          \
+    X(visa_anteckningar_för_volym, void(int), "anteckningar för volymer och filmer (frmedit_notes)") \
     X(skriv_ut_markerad_volym, void(), "utskrift av markerad volym (frmedit_print)")                \
     /* Persons. */                                                                                  \
     X(visa_personfönstret, void(), "personfönstret (frmpersoner)")                                  \
@@ -92,6 +95,11 @@ template <class Signatur> struct Kommando {
     X(visa_anteckningar, void(), "anteckningsfönstret (frmnotes)")                                  \
     X(visa_filmtips, void(), "filmtipset (frmfilmtips)")                                            \
     X(visa_internetsökning, void(), "internetsökningen (frmimdb)")                                  \
+    /* The editor's lookups: a title or a name searched at once on the default site of its kind, */ \
+    /* and the search window shown with a film's titles (the one to select) and names. */            \
+    X(sök_titel_på_internet, void(QString), "internetsökningen (frmimdb)")                          \
+    X(sök_person_på_internet, void(QString), "internetsökningen (frmimdb)")                         \
+    X(visa_internetsökning_för_film, void(QStringList, int, QStringList), "internetsökningen (frmimdb)") \
     X(visa_personlänkar, void(), "personernas internetlänkar (imdb_länkmeny)")                      \
     X(visa_bildbläddraren, void(), "bildbläddraren (frmThumbs)")                                    \
     X(visa_volymens_bilder, void(), "volymens bilder (frmvisabilder)")                              \
