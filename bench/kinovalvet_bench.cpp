@@ -1,7 +1,9 @@
 // Measures the main list on a large generated film list: the floor (reading
 // every volume file's bytes), the full load in detailed and in simple mode
 // through the list view's own load, a sort by a column click, the quick search
-// for a text in the last rows, and the peak resident memory.
+// for a text in the last rows, the search engine (a title word, a category, and
+// a title word over three film lists) against the floor of the same files, and
+// the peak resident memory.
 //
 //   kinovalvet-bench [--smoke] [--volymer N] [--filmer M]
 #include "core/app.h"
@@ -10,6 +12,7 @@
 #include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
+#include "search_engine/sokmotor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -126,6 +129,46 @@ double topp_minne_mb()
 
 double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
+// Reads every volume file's bytes of the folders; returns the milliseconds.
+double läsgolv(const QStringList& mappar, qint64* bytes = nullptr, qint64* filer = nullptr)
+{
+    QElapsedTimer t;
+    t.start();
+    qint64 b = 0, n = 0;
+    for (const QString& mapp : mappar) {
+        for (const QString& namn : QDir(mapp).entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name)) {
+            QFile f(mapp + namn);
+            if (f.open(QIODevice::ReadOnly)) {
+                b += f.readAll().size();
+                ++n;
+            }
+        }
+    }
+    if (bytes)
+        *bytes = b;
+    if (filer)
+        *filer = n;
+    return ms(t);
+}
+
+// One search as the search window runs it (events let through per volume);
+// prints its time against the floor and returns the ratio, or -1 when it found
+// nothing.
+double mät_sökning(const char* namn, const Sökparametrar& p, double golv)
+{
+    QElapsedTimer t;
+    t.start();
+    const Sökresultat r = Sökmotor().kör(p);
+    const double tid = ms(t);
+    std::printf("%s: %.1f ms (%lld hits, %lld entries) floor %.1f ms ratio %.2f\n", namn, tid, qlonglong(r.antal()),
+                qlonglong(r.urvalsrader.size()), golv, tid / golv);
+    if (r.utfall != Sökresultat::Utfall::Klar || r.antal() == 0) {
+        std::fprintf(stderr, "%s: no hits\n", namn);
+        return -1;
+    }
+    return tid / golv;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -212,9 +255,49 @@ int main(int argc, char** argv)
     const double enkel = ms(t);
     std::printf("load_simple: %.1f ms (%d rows) ratio %.2f\n", enkel, vy.modell->radantal(), enkel / golv);
 
+    // (f) The search engine: a title word and a category in this list, then a
+    // title word over three film lists, each against the floor of its files read
+    // just before. The list's pending repaints are done first, so that the
+    // search's first yield to events does not draw the main list.
+    QCoreApplication::processEvents();
+    Sökparametrar p;
+    for (QString* ruta : {&p.combo2ljud, &p.combo2bildformat, &p.combo2studio, &p.combo2land, &p.combo2nyckelord,
+                          &p.combo2videokvalitet, &p.combo2åldersgräns, &p.combo2färgfilm, &p.combo2kategori,
+                          &p.combo2subkategori, &p.combo2format})
+        *ruta = QStringLiteral("--");
+    p.combofilmlista = QStringLiteral("Standard");
+    p.filmlistmapp = mapp;
+    p.lista = QStringLiteral("Filmtitel");
+    p.combosökegenskap = sökmotor::Innehåller;
+    p.txtsöktext = QStringLiteral("natten");
+    const double sök_titel = mät_sökning("search_title", p, läsgolv({mapp}));
+    Sökparametrar kategori = p;
+    kategori.fältkod = 5;
+    kategori.lista = QStringLiteral("Kategori");
+    kategori.combosökegenskap = sökmotor::Blank;
+    kategori.Combo1 = QStringLiteral("Drama");
+    const double sök_kategori = mät_sökning("search_category", kategori, läsgolv({mapp}));
+
+    QStringList mappar = {mapp};
+    for (const char* lista : {"Lista 2", "Lista 3"}) {
+        mappar << programmapp + QStringLiteral("Filmer/") + QString::fromUtf8(lista) + u'/';
+        skapa_filmlista(mappar.back(), volymer, filmer);
+    }
+    qint64 alla_filer = 0;
+    const double golv_alla = läsgolv(mappar, nullptr, &alla_filer);
+    std::printf("all lists: %lld volumes in %lld lists\n", qlonglong(alla_filer), qlonglong(mappar.size()));
+    Sökparametrar alla = p;
+    alla.chkallafilmlistor = true;
+    const double sök_alla = mät_sökning("search_all", alla, golv_alla);
+    if (sök_titel < 0 || sök_kategori < 0 || sök_alla < 0)
+        return 1;
+
     // (e) Peak resident memory.
     std::printf("peak_rss: %.1f MB\n", topp_minne_mb());
     std::printf("ratio_detailed=%.2f\n", detaljerad / golv);
+    std::printf("ratio_search=%.2f\n", sök_titel);
+    std::printf("ratio_search_category=%.2f\n", sök_kategori);
+    std::printf("ratio_search_all=%.2f\n", sök_alla);
     std::fflush(stdout);
     app().stäng_alla();
     return 0;

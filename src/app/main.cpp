@@ -18,6 +18,10 @@
 #include "mainwindow/start.h"
 #define KV_HAR_HUVUDFONSTER 1
 #endif
+#if __has_include("persons/ui/koppla.h")
+#include "persons/ui/koppla.h"
+#define KV_HAR_PERSONER 1
+#endif
 
 int main(int argc, char* argv[])
 {
@@ -29,6 +33,9 @@ int main(int argc, char* argv[])
     app().sätt_meddelanden(std::make_unique<ui::Dialogmeddelanden>([](const QString& ämne) { openfile::visa_hjälp(ämne); }));
 #ifdef KV_HAR_REDIGERARE
     editor::koppla();
+#endif
+#ifdef KV_HAR_PERSONER
+    persons::koppla();
 #endif
 #ifdef KV_HAR_HUVUDFONSTER
     const int rc = starta_programmet(program);

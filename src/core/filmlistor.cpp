@@ -8,6 +8,7 @@
 #include "postfil.h"
 #include "textfil.h"
 #include "volympost.h"
+#include "volymvandring.h"
 #include "platform/meddelanden.h"
 
 #include <QCollator>
@@ -445,25 +446,24 @@ std::optional<QStringList> innehåll()
 {
     Filmlistor& m = mängd();
     QStringList titlar;
+    if (m.valt < 0)
+        return titlar;
     Timglas t;
-    try {
-        if (m.valt >= 0) {
-            const QString mapp = filmlistmapp(m.valt_namn());
-            // Each volume is read into a cleared record of its own, so no title of
-            // another volume can show up; files of other formats are skipped.
-            volympost v;
-            for (const QString& f : volymfiler(mapp)) {
-                Module1::töm_volympost(v);
-                if (Module3::läs_volymfil(v, mapp + f) != Volymstatus::Aktuell)
-                    continue;
-                for (int i = 0; i < v.filmantal; ++i)
-                    if (!v.film[i].filmtitel.isEmpty())
-                        titlar << v.film[i].filmtitel;
-            }
-        }
-    } catch (const Fel& fel) {
+    // Files of other formats are skipped; the first file that cannot be read
+    // ends the walk and is reported.
+    const Vandringsresultat r = Volymvandring::filmlista(filmlistmapp(m.valt_namn()))
+                                    .stanna_vid_fel()
+                                    .kör([&](const Volymplats&, const volympost& v, Volymstatus) {
+                                        for (int i = 0; i < v.filmantal; ++i)
+                                            if (!v.film[i].filmtitel.isEmpty())
+                                                titlar << v.film[i].filmtitel;
+                                        return true;
+                                    });
+    if (!r.fel.isEmpty()) {
         t.släpp();
-        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QStringLiteral("Filmlista, innehåll"));
+        const Vandringsfel& f = r.fel.first();
+        Module1::visa_felmeddelande(Fel(f.nummer, f.namn() + QStringLiteral(": ") + f.text),
+                                    QStringLiteral("Ett fel uppstod"), QStringLiteral("Filmlista, innehåll"));
         return std::nullopt;
     }
     return titlar;

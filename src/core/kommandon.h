@@ -33,6 +33,13 @@ template <class Signatur> struct Kommando {
     QString namnet() const { return QString::fromUtf8(namn); }
 };
 
+// Signatures with more than one argument, named here because a comma cannot
+// stand inside one argument of the list below.
+namespace kommandotyp {
+using plats_och_fil = void(int, QString);          // a picture slot and a file
+using namn_och_titlar = void(QString, QStringList); // a person's name and film titles
+} // namespace kommandotyp
+
 // X(name, signature, provider). The provider text names the part of the program
 // that is to register the command.
 #define KV_KOMMANDON(X)                                                                              \
@@ -64,6 +71,16 @@ template <class Signatur> struct Kommando {
     X(öppen_personlista, QString(), "personfönstret (frmpersoner)")                                 \
     X(ladda_personbilder, void(), "personramen (laddapersonbilder)")                                \
     X(töm_personram, void(), "personramen (laddapersonbilder)")                                     \
+    X(visa_personfönstret_för_redigeraren, void(), "personfönstret (frmpersoner)")                  \
+    X(visa_personbild, kommandotyp::plats_och_fil, "bilddialogen (frmedit_bilder)")                 \
+    X(visa_personbildegenskaper, void(QStringList), "bilddialogen (frmedit_bilder)")                \
+    X(bläddra_personbilder, void(int), "bildbläddraren (frmThumbs)")                                \
+    X(redigera_meritlista, kommandotyp::namn_och_titlar, "meritlistfönstret (frmpersoner_meritlista)") \
+    X(sök_meritlista, void(), "meritlistfönstret (frmpersoner_meritlista)")                         \
+    X(visa_namninsamling, void(), "specialverktygen (frmspecial1)")                                 \
+    X(internetsök_person, void(QString), "internetsökningen (frmimdb)")                             \
+    X(visa_internetsökning_person, void(QString), "internetsökningen (frmimdb)")                    \
+    X(exportera_personlista, void(), "exporten (frmexport)")                                        \
     /* Volume tools. */                                                                             \
     X(radera_volym, void(), "ta bort volym (frmradera_kassett)")                                    \
     X(ändra_volymnummer, void(), "volymverktygen (frmändra_kassettnr)")                             \

@@ -1,6 +1,7 @@
 #include "postfil.h"
 #include "textfil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -40,7 +41,7 @@ Postläsare Postläsare::från_fil(const QString& sökväg)
 
 bool Postläsare::slut() const { return m_pos >= m_text.size(); }
 
-Postläsare::Rått Postläsare::nästa()
+Postläsare::Spann Postläsare::nästa_spann()
 {
     const QChar* t = m_text.constData();  // read-only: no detach check per character
     const qsizetype n = m_text.size();
@@ -49,13 +50,13 @@ Postläsare::Rått Postläsare::nästa()
     qsizetype p = m_pos;
     while (p < n && är_blank(t[p]))
         ++p;
-    Rått r;
+    Spann r;
     if (p < n && t[p] == u'"') {
         qsizetype slut = p + 1;
         while (slut < n && t[slut] != u'"')
             ++slut;
-        if (slut > p + 1)
-            r.text = QString(t + p + 1, slut - p - 1);
+        r.start = p + 1;
+        r.längd = slut - p - 1;
         r.citerad = true;
         p = slut < n ? slut + 1 : n;
         // Anything after the closing quote up to the delimiter is dropped.
@@ -68,8 +69,8 @@ Postläsare::Rått Postläsare::nästa()
         qsizetype slut = p;
         while (slut > start && är_blank(t[slut - 1]))
             --slut;
-        if (slut > start)
-            r.text = QString(t + start, slut - start);
+        r.start = start;
+        r.längd = slut - start;
     }
     // Consume the delimiter: a comma, or one line end (CR LF, LF or CR).
     if (p < n) {
@@ -86,9 +87,32 @@ Postläsare::Rått Postläsare::nästa()
     return r;
 }
 
+Postläsare::Rått Postläsare::nästa()
+{
+    const Spann s = nästa_spann();
+    Rått r;
+    if (s.längd > 0)
+        r.text = QString(m_text.constData() + s.start, s.längd);
+    r.citerad = s.citerad;
+    return r;
+}
+
 QString Postläsare::läs_text()
 {
     return nästa().text;
+}
+
+void Postläsare::läs_text(QString& ut)
+{
+    const Spann s = nästa_spann();
+    // Only a small buffer is kept: one left by a long value is let go.
+    const bool egen = ut.isDetached() && ut.capacity() <= 256;
+    if (egen && ut.capacity() >= s.längd) {
+        ut.resize(s.längd);
+        std::copy_n(m_text.constData() + s.start, s.längd, ut.data());
+    } else {
+        ut = s.längd > 0 ? QString(m_text.constData() + s.start, s.längd) : QString();
+    }
 }
 
 double Postläsare::nästa_tal()

@@ -30,6 +30,10 @@ public:
     // Each reader takes the next value; throws Fel 62 past the end, 13 when the
     // value does not convert, 6 when it is out of range.
     QString läs_text();
+    // The next text into `ut`, in its own buffer when that is small, large
+    // enough and held by `ut` alone: a record read again and again then
+    // allocates nothing for values that fit.
+    void läs_text(QString& ut);
     qint16 läs_int16();
     qint32 läs_int32();
     double läs_tal();
@@ -40,6 +44,9 @@ public:
 
 private:
     struct Rått { QString text; bool citerad = false; };
+    // Where the next value stands in the text.
+    struct Spann { qsizetype start = 0; qsizetype längd = 0; bool citerad = false; };
+    Spann nästa_spann();
     Rått nästa();
     double nästa_tal();  // a bare empty value or #FALSE# is 0, #TRUE# -1
     qint64 heltal(qint64 min, qint64 max);

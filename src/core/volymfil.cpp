@@ -55,7 +55,7 @@ void läs_film(Postläsare& in, filmpost& f)
         case 16: f.hastighet = in.läs_int16(); break;
         case 31: in.läs_text(); break;
         default:
-            f.*k_filmfält[i] = in.läs_text();
+            in.läs_text(f.*k_filmfält[i]);
             if (i == 9)
                 f.filmtid = speltid_i_minuter(f.filmtid);
         }
@@ -181,18 +181,52 @@ bool spara_volymfil(const QString& sökväg, int)
 
 namespace Module1 {
 
+namespace {
+
+// Empties a text. A small one that this record alone holds keeps its buffer:
+// the next read replaces it anyway, so a walk that empties its record before
+// every file frees and allocates no more than reading into a full record would.
+inline void töm_text(QString& t)
+{
+    if (t.isEmpty())
+        return;
+    if (t.isDetached() && t.capacity() <= 256)
+        t.truncate(0);
+    else
+        t = QString();
+}
+
+template <class... T> inline void töm_texter(T&... t) { (töm_text(t), ...); }
+
+void töm_film(filmpost& f)
+{
+    töm_texter(f.filmtitel, f.skådespelare, f.regissör, f.manus, f.musik, f.producent, f.historia, f.klippare,
+               f.år, f.filmtid, f.kategori, f.kategori2, f.övrigt, f.slogan, f.övrigt2, f.ljud, f.bildformat,
+               f.köpdatum, f.seddatum, f.orginaltitel, f.studio, f.land, f.dialogspråk, f.textspråk, f.färgfilm,
+               f.starttid, f.stopptid, f.nyckelord, f.länkar, f.bildsökväg1, f.bildsökväg2, f.bildsökväg3,
+               f.videokvalitet, f.åldersgräns, f.artikelnr, f.filmlänk);
+    f.betyg = -1;
+    f.hastighet = -1;
+}
+
+} // namespace
+
 void töm_volympost(volympost& v)
 {
-    const QString märke = v.versionsmärke;
-    v = volympost();
-    v.versionsmärke = märke;
+    // Value by value rather than from a fresh record: a walk empties its record
+    // before every file, and the slots a volume did not use are already empty,
+    // so they cost a look each.
+    töm_texter(v.arkivnr, v.bandtid, v.utlånad_till, v.utlånaddatum, v.utlånad_återlämning, v.anteckningar,
+               v.kostnad, v.filmformat, v.filmövrigt, v.egen_titel, v.ledigtid, v.valfri1, v.valfri2, v.valfri3,
+               v.valfri4, v.valfri5, v.valfri6, v.valfri7, v.valfri8, v.inköpsställe, v.omslagstyp);
     v.köpfilm = Värde::tal(0);
     v.filmantal = 1;
     v.bandtid = QStringLiteral("0");
-    for (auto& f : v.film) {
-        f.betyg = -1;
-        f.hastighet = -1;
-    }
+    v.utlånad = 0;
+    v.valfri9 = 0;
+    v.valfri10 = 0;
+    for (auto& f : v.film)
+        töm_film(f);
 }
 
 void töm_volympost() { töm_volympost(app().aktuell_volympost); }

@@ -19,28 +19,38 @@ struct Volymplats {
     QString fil;        // the file name, "NNNN.flm"
     QString urvalsrad;  // the selection entry that named it; empty when a whole list is walked
 
+    // A selection entry that is not of the entry form names no file: its place
+    // has an empty `fil` and is reported as a failure, never read.
+    bool har_fil() const { return !fil.isEmpty(); }
     QString sökväg() const { return mapp + fil; }
     // The volume number from the file name; 0 when the name holds none.
     int volymnr() const;
-    // The number as it stands in the file name ("0012").
+    // The number as it stands in the file name ("0012"): the name without its
+    // ".flm".
     QString volymtext() const;
 };
 
 // A file that could not be read.
 struct Vandringsfel {
-    QString sökväg;
-    int nummer = 0;  // the error number (Fel)
-    QString text;    // the error's description
+    QString sökväg;     // empty for a selection entry that names no file
+    int nummer = 0;     // the error number (Fel)
+    QString text;       // the error's description
+    QString urvalsrad;  // the selection entry, when the walk went by entries
+
+    // The file name, or for an entry that names no file the entry in the
+    // program's words ("Felaktig urvalsrad ''...''").
+    QString namn() const;
 };
 
 struct Vandringsresultat {
     qint32 lästa = 0;         // volumes handed to the visitor
-    qint32 äldre_format = 0;  // files of another format that were skipped
+    qint32 äldre_format = 0;  // files of another format met (skipped, or handed over with Äldre::Lämna)
     QList<Vandringsfel> fel;  // files that failed, in walk order
     bool avbruten = false;    // the progress callback cancelled the walk
     bool stoppad = false;     // the visitor ended the walk
 
-    // One line per failed file: "<file name>: [<nummer>] - <text>".
+    // One line per failed file: "<file name>: [<nummer>] - <text>", joined by
+    // line breaks; empty when nothing failed.
     QString felrapport() const;
 };
 
@@ -48,6 +58,8 @@ class Volymvandring {
 public:
     // The *.flm files of one folder, in ascending name order.
     static Volymvandring filmlista(const QString& mapp);
+    // These files of one folder, in the order given (a listing the caller keeps).
+    static Volymvandring filer(const QString& mapp, const QStringList& filnamn);
     // The volumes named by selection entries (four digits and twenty flags) in
     // the given folder, in entry order. An entry that is not of that form is
     // reported as a failure of its own (Fel 13) and not read.
@@ -56,6 +68,10 @@ public:
     static Volymvandring alla_filmlistor();
     // Exactly these places.
     static Volymvandring platser(QList<Volymplats> platser);
+
+    // Whether a selection entry names a volume: four ASCII digits and twenty
+    // flag digits.
+    static bool är_urvalsrad(const QString& rad);
 
     const QList<Volymplats>& platserna() const { return m_platser; }
     qint32 antal() const { return qint32(m_platser.size()); }
@@ -66,18 +82,34 @@ public:
     enum class Äldre { Hoppa, Lämna };
     Volymvandring& äldre_format(Äldre val);
 
+    // How much of each file is read: the whole volume (the default), or only its
+    // head: the marker, the archive number, the bought flag and the film count,
+    // the rest of the record left empty (for counting).
+    enum class Läsning { Hel, Huvud };
+    Volymvandring& läsning(Läsning val);
+
+    // A file that fails ends the walk (it is the one entry of `fel`), for callers
+    // that report one error and stop; by default the walk goes on to the next.
+    Volymvandring& stanna_vid_fel(bool ja = true);
+
     // Receives each volume read; returns false to end the walk.
     using Besökare = std::function<bool(const Volymplats&, const volympost&, Volymstatus)>;
     // Called before each file with the files done and the total; returns false
     // to cancel the walk.
     using Framsteg = std::function<bool(qint32 klara, qint32 totalt)>;
 
+    // Walks the places in order. The record handed over is the walk's own,
+    // emptied (Module1::töm_volympost) before each read so that nothing of one
+    // volume shows in the next; it is valid only during the call. A read error
+    // (Fel) is recorded with its file and the walk goes on; an exception thrown by
+    // the visitor or the progress callback leaves the walk.
     Vandringsresultat kör(const Besökare& besökare, const Framsteg& framsteg = {}) const;
 
 private:
     QList<Volymplats> m_platser;
-    QStringList m_felaktiga_urvalsrader;
     Äldre m_äldre = Äldre::Hoppa;
+    Läsning m_läsning = Läsning::Hel;
+    bool m_stanna_vid_fel = false;
 };
 
 // The program's usual progress: yields to pending events and cancels when

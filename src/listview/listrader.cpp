@@ -1,4 +1,5 @@
 #include "listrader.h"
+#include "core/volymvandring.h"
 
 #include <cmath>
 
@@ -6,18 +7,36 @@ namespace listview {
 
 // ---- Listrad -------------------------------------------------------------
 
+QStringView celltext(QStringView värde)
+{
+    if (värde.size() <= k_max_celltecken)
+        return värde;
+    qsizetype n = k_max_celltecken;
+    if (värde[n - 1].isHighSurrogate())
+        --n;
+    return värde.left(n);
+}
+
+namespace {
+// A value cut to what a cell holds, before a row text is made from it.
+QString kapad(const QString& värde)
+{
+    return värde.size() <= k_max_celltecken ? värde : celltext(värde).toString();
+}
+} // namespace
+
 Listrad::Listrad(const QString* kolumner, int antal, int ikon)
     : m_antal(qint8(qBound(0, antal, k_detaljerade_kolumner))), m_ikon(qint8(ikon))
 {
     qsizetype längd = 0;
     for (int i = 0; i < m_antal; ++i)
-        längd += kolumner[i].size() + 1;
+        längd += celltext(kolumner[i]).size() + 1;
     m_text.reserve(längd);
     for (int i = 0; i < m_antal; ++i) {
         if (i > 0)
             m_text += u' ';
         m_start[i] = quint32(m_text.size());
-        m_text += kolumner[i];
+        m_text += celltext(kolumner[i]);
     }
     m_start[m_antal] = quint32(m_text.size());
 }
@@ -77,12 +96,7 @@ Filmflaggor alla_filmer(const volympost& v)
 
 bool giltig_urvalsrad(const QString& urvalsrad)
 {
-    if (urvalsrad.size() != 4 + k_max_filmer)
-        return false;
-    for (QChar c : urvalsrad)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
+    return Volymvandring::är_urvalsrad(urvalsrad);
 }
 
 Filmflaggor filmflaggor_från_urval(const volympost& v, const QString& urvalsrad)
@@ -246,7 +260,8 @@ struct Radunderlag {
 
 QString låntext_för(const volympost& v)
 {
-    return v.utlånad == -1 ? v.utlånad_till + QStringLiteral(" (") + v.utlånaddatum + u')' : QString();
+    // Cut before they are joined, so a huge value is never copied whole.
+    return v.utlånad == -1 ? kapad(v.utlånad_till) + QStringLiteral(" (") + kapad(v.utlånaddatum) + u')' : QString();
 }
 
 bool volym_har_bilder(const volympost& v, int antal)
@@ -306,11 +321,17 @@ void bygg_listrader(const volympost& v, const QString& volymtext, const Filmflag
     u.köptext = v.köpfilm.som_tal() != 0 ? QStringLiteral("Ja") : QString();
     u.har_bilder = volym_har_bilder(v, antal);
 
-    // Titles with the leading article moved, when the setting asks for it.
-    u.egen_titel = v.egen_titel;
+    // Titles with the leading article moved, when the setting asks for it. They
+    // are cut to what a cell holds first, as they are reworked and joined; every
+    // other value is cut as the row takes it.
+    u.egen_titel = kapad(v.egen_titel);
     for (int j = 0; j < antal; ++j) {
-        u.orginaltitel[j] = r.the_a ? flytta_artikel(v.film[j].orginaltitel) : v.film[j].orginaltitel;
-        u.titel[j] = r.the_a ? flytta_artikel(v.film[j].filmtitel) : v.film[j].filmtitel;
+        u.orginaltitel[j] = kapad(v.film[j].orginaltitel);
+        u.titel[j] = kapad(v.film[j].filmtitel);
+        if (r.the_a) {
+            u.orginaltitel[j] = flytta_artikel(u.orginaltitel[j]);
+            u.titel[j] = flytta_artikel(u.titel[j]);
+        }
         u.betyg[j] = betygstext(v.film[j].betyg, r.nummerbetyg);
         u.tid[j] = speltidstext(v.film[j].filmtid, r.tidformat_min);
     }

@@ -20,12 +20,21 @@ constexpr int k_filmnrkolumn = 25;  // detailed mode: film number, "0" for an ow
 constexpr int k_titelkolumn_enkel = 3;
 constexpr int k_titelkolumn_detaljerad = 3;
 
+// A cell holds at most this many characters of a value: enough for any column
+// width, while a value of megabytes costs neither the row's memory nor minutes
+// of text layout when the column is drawn or sized to its contents.
+constexpr qsizetype k_max_celltecken = 4000;
+// The part of a value a cell holds: the first k_max_celltecken characters, one
+// fewer when the cut would split a surrogate pair.
+QStringView celltext(QStringView värde);
+
 // Small icons of the rows, numbered as in the list's image list.
 enum Radikon : int { IkonBilder = 1, IkonNeutral = 2, IkonUtlanad = 3 };
 
 // One row: its column texts (column 0 is the item text, the volume number) and
 // its icon. The texts are kept in one string, each column from 1 on preceded by
-// one blank, which is also the text the quick search looks through.
+// one blank, which is also the text the quick search looks through. Each column
+// keeps its celltext().
 class Listrad {
 public:
     Listrad() = default;

@@ -3,10 +3,9 @@
 
 #include "core/app.h"
 #include "core/filmlistdata.h"
-#include "core/postfil.h"
 #include "core/volympost.h"
+#include "core/volymvandring.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -16,23 +15,6 @@ Filmlistdata& data() { return app().del<Filmlistdata>(); }
 bool urval_på() { return data().urval_på(); }
 
 QStringList volymfilerna() { return data().volymfiler(); }
-
-// The film count of a volume file of the current format, or -1.
-int filmantal(const QString& sökväg)
-{
-    try {
-        Postläsare in = Postläsare::från_fil(sökväg);
-        if (in.läs_text() != k_volymmärke)
-            return -1;
-        in.läs_värde();  // archive number
-        in.läs_värde();  // bought flag
-        const int n = in.läs_int16();
-        return n >= 0 && n <= k_max_filmer ? n : -1;
-    } catch (const Fel&) {
-        return -1;
-    }
-}
-
 
 } // namespace
 
@@ -62,24 +44,20 @@ Volymräkning räkna_volymer_och_filmer()
 {
     Timglas timglas;
     const bool urval_vid_start = urval_på();
-    const QStringList poster = urval_vid_start
-        ? data().fillista_urval
-        : volymfilerna();
+    const QString mapp = app().aktuell_filmlistmapp;
+    // Only the head of each file is read, into the walk's own record; a file
+    // that is missing, unreadable or of another format counts for nothing.
+    Volymvandring vandring = urval_vid_start ? Volymvandring::urval(mapp, data().fillista_urval)
+                                             : Volymvandring::filer(mapp, volymfilerna());
+    vandring.läsning(Volymvandring::Läsning::Huvud);
     Volymräkning r;
-    for (const QString& post : poster) {
-        QCoreApplication::processEvents();
-        if (app().avbryt_begärt) {
-            app().avbryt_begärt = false;
-            break;
-        }
-        const bool urval = urval_på();
-        const QString fil = app().aktuell_filmlistmapp + (urval ? post.left(4) + QStringLiteral(".flm") : post);
-        const int n = filmantal(fil);
-        if (n < 0)
-            continue;
-        r.volymer += 1;
-        r.filmer += urval ? valda_filmer(post, n) : n;
-    }
+    vandring.kör(
+        [&](const Volymplats& plats, const volympost& v, Volymstatus) {
+            r.volymer += 1;
+            r.filmer += urval_på() ? valda_filmer(plats.urvalsrad, v.filmantal) : v.filmantal;
+            return true;
+        },
+        avbryt_vid_begäran());
     data().sätt_antal(r.volymer, r.filmer, antalstext(r, urval_på()));
     return r;
 }

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
+#include "core/volymvandring.h"
 #include "vardelistor.h"
 
 #include <QDir>
@@ -55,15 +56,23 @@ Skanning skanna_data(int k, const std::function<void(const QString&)>& ge, const
 {
     Skanning s;
     app().avbryt_begärt = false;
-    const QStringList filer = volymfiler();
-    volympost& post = app().aktuell_volympost;
-    for (int nr = 0; nr < filer.size(); ++nr) {
-        const QString nummer = filer[nr].left(4);
-        const QString sökväg = app().aktuell_filmlistmapp + nummer + QStringLiteral(".flm");
-        if (Module3::läs_volymfil(sökväg, nummer.toInt()) != Volymstatus::Aktuell) {
-            // Not in the current format: the record holds the previous volume.
-            ++s.överhoppade;
-        } else {
+    // Any file that cannot be read ends the scan; files of another format are
+    // passed over and counted.
+    Volymvandring vandring = Volymvandring::filer(app().aktuell_filmlistmapp, volymfiler());
+    vandring.stanna_vid_fel();
+    // The progress is told after each file and the cancel flag looked at then:
+    // before the next file, and once more after the last.
+    auto efter_fil = [&](qint32 gjorda, qint32 totalt) {
+        if (framsteg)
+            framsteg(int(gjorda), int(totalt));
+        if (app().avbryt_begärt) {
+            app().avbryt_begärt = false;
+            return false;
+        }
+        return true;
+    };
+    const Vandringsresultat r = vandring.kör(
+        [&](const Volymplats&, const volympost& post, Volymstatus) {
             for (int i = 0; i < post.filmantal && i < k_max_filmer; ++i) {
                 const QString v = fältvärde(k, post, i);
                 if (k == 10) {
@@ -74,15 +83,15 @@ Skanning skanna_data(int k, const std::function<void(const QString&)>& ge, const
                     ge(v);
                 }
             }
-        }
-        if (framsteg)
-            framsteg(nr + 1, int(filer.size()));
-        if (app().avbryt_begärt) {
-            app().avbryt_begärt = false;
-            s.avbruten = true;
-            break;
-        }
+            return true;
+        },
+        [&](qint32 klara, qint32 totalt) { return klara == 0 || efter_fil(klara, totalt); });
+    s.överhoppade = r.äldre_format;
+    if (!r.fel.isEmpty()) {
+        const Vandringsfel& f = r.fel.first();
+        throw Fel(f.nummer, f.namn() + QStringLiteral(": ") + f.text);
     }
+    s.avbruten = r.avbruten || (vandring.antal() > 0 && !efter_fil(vandring.antal(), vandring.antal()));
     return s;
 }
 

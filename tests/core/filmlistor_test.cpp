@@ -2,7 +2,7 @@
 #include "core/filmlistdata.h"
 #include "core/skrivbord.h"
 #include "core/volympost.h"
-#include "testmiljo.h"
+#include "filmlistmiljo.h"
 
 #include <QDir>
 #include <QFile>
@@ -403,17 +403,13 @@ TEST_F(Filmlistor_, InfoUppdateraOchLåsUpp)
 
 TEST_F(Filmlistor_, SnabbtittOchTextfil)
 {
-    volympost v;
-    Module1::töm_volympost(v);
-    v.filmantal = 3;
-    v.film[0].filmtitel = QStringLiteral("Första");
-    v.film[2].filmtitel = QStringLiteral("Tredje");
-    ASSERT_TRUE(Module3::spara_volymfil(v, sökväg("Filmer/Barn/0001.flm")));
+    volympost v = testvolym({"Första", "", "Tredje"});
+    skriv_volymfil(sökväg("Filmer/Barn/0001.flm"), v);
     // Only one film: the slots beyond it are never shown.
     v.filmantal = 1;
     v.film[0].filmtitel = QStringLiteral("Andra volymen");
-    ASSERT_TRUE(Module3::spara_volymfil(v, sökväg("Filmer/Barn/0002.flm")));
-    skriv_fil("Filmer/Barn/0003.flm", "\"Kinovalvet500\"\r\n\"Gammal\"\r\n");
+    skriv_volymfil(sökväg("Filmer/Barn/0002.flm"), v);
+    skriv_volymfil(sökväg("Filmer/Barn/0003.flm"), testvolym({"Gammal"}), "Kinovalvet500");
 
     välj("Barn");
     const auto titlar = filmlistor::innehåll();
@@ -439,6 +435,7 @@ TEST_F(Filmlistor_, SnabbtittOchTextfil)
     // A volume file that cannot be read ends the look with the error box.
     skriv_fil("Filmer/Zebra/0002.flm", "\"Kinovalvet600\"\r\n\"A\"\r\n");
     EXPECT_FALSE(filmlistor::innehåll());
+    EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("[62] - 0002.flm: Indata efter filslut\n\n")));
     EXPECT_TRUE(svar().sista_text().endsWith(QStringLiteral("Ett fel uppstod\n\nPlats: Filmlista, innehåll")));
 }
 

@@ -22,6 +22,32 @@ TEST(Postläsare, VärdenAvAllaSlag)
     try { in.läs_text(); FAIL(); } catch (const Fel& f) { EXPECT_EQ(f.nummer, 62); }
 }
 
+TEST(Postläsare, TextInIEnBefintligSträng)
+{
+    Postläsare in(QStringLiteral("\"längre värde\"\r\n\"kort\"\r\n\"\"\r\nbar \r\n\"igen\"\r\n") +
+                  u'"' + QString(300, u'x') + QStringLiteral("\"\r\n\"sist\""));
+    QString ut;
+    in.läs_text(ut);
+    EXPECT_EQ(ut, QStringLiteral("längre värde"));
+    // A copy held elsewhere never sees the next value.
+    const QString kopia = ut;
+    in.läs_text(ut);
+    EXPECT_EQ(ut, QStringLiteral("kort"));
+    EXPECT_EQ(kopia, QStringLiteral("längre värde"));
+    in.läs_text(ut);
+    EXPECT_TRUE(ut.isEmpty());
+    in.läs_text(ut);
+    EXPECT_EQ(ut, QStringLiteral("bar"));
+    in.läs_text(ut);
+    EXPECT_EQ(ut, QStringLiteral("igen"));
+    in.läs_text(ut);
+    EXPECT_EQ(ut, QString(300, u'x'));
+    in.läs_text(ut);
+    EXPECT_EQ(ut, QStringLiteral("sist"));
+    try { in.läs_text(ut); FAIL(); } catch (const Fel& f) { EXPECT_EQ(f.nummer, 62); }
+    EXPECT_EQ(ut, QStringLiteral("sist"));
+}
+
 TEST(Postläsare, TypfelOchSpill)
 {
     const struct { const char* värde; int fel; } fall[] = {

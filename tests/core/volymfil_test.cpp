@@ -252,3 +252,26 @@ TEST_F(Volymfil, CitatteckenOchFriaVärden)
     EXPECT_FALSE(b.contains("kvar"));
     EXPECT_TRUE(b.contains("\"Ett, tv\xE5\"\r\n\"Anna\r\nBo\"\r\n\"Bar text\"\r\n"));
 }
+
+TEST_F(Volymfil, TömningLämnarBaraMärket)
+{
+    // Every value of the file set: nothing of it may stay in an emptied record.
+    QByteArray b = "\"Kinovalvet600\"\r\n";
+    for (int i = 1; i < k_volymvärden; ++i)
+        b += "20\r\n";
+    skriv_fil("0001.flm", b);
+    volympost v;
+    ASSERT_EQ(Module3::läs_volymfil(v, sökväg("0001.flm")), Volymstatus::Aktuell);
+    ASSERT_EQ(v.film[19].filmlänk, "20");
+    Module1::töm_volympost(v);
+    volympost väntad;
+    väntad.versionsmärke = k_volymmärke;
+    väntad.köpfilm = Värde::tal(0);
+    väntad.filmantal = 1;
+    väntad.bandtid = "0";
+    for (auto& f : väntad.film) {
+        f.betyg = -1;
+        f.hastighet = -1;
+    }
+    EXPECT_EQ(v, väntad);
+}

@@ -285,6 +285,46 @@ TEST(Listrader, Urvalsrader)
     EXPECT_EQ(filmflaggor_från_urval(v, QStringLiteral("0012")), Filmflaggor{});
 }
 
+TEST(Listrader, LångaVärdenKapasIRaden)
+{
+    const QString lång(3 * 1024 * 1024, u'a');
+    volympost v = volym({"x"});
+    v.film[0].filmtitel = QStringLiteral("The ") + lång;
+    v.film[0].kategori = lång;
+    v.utlånad = -1;
+    v.utlånad_till = lång;
+    v.utlånaddatum = QStringLiteral("2024-01-01");
+    v.kostnad = QStringLiteral("49");
+
+    const auto d = rader(v, detaljerad());
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].kolumn(3), QStringView(v.film[0].filmtitel).left(k_max_celltecken));
+    EXPECT_EQ(d[0].kolumn(5), QStringView(lång).left(k_max_celltecken));
+    EXPECT_EQ(d[0].kolumn(2), QStringView(lång).left(k_max_celltecken));
+    // The columns after a cut one are whole.
+    EXPECT_EQ(d[0].kolumn(25), QStringLiteral("1"));
+    EXPECT_EQ(d[0].kolumn(27), QStringLiteral("49"));
+
+    // The article moves within what the cell keeps; twenty long titles joined in
+    // simple mode give one cell of the same bound.
+    Radinställningar r = detaljerad();
+    r.the_a = true;
+    const auto flyttad = rader(v, r);
+    EXPECT_EQ(flyttad[0].kolumn(3).size(), k_max_celltecken);
+    EXPECT_TRUE(flyttad[0].kolumn(3).startsWith(QStringView(lång).left(100)));
+    v.filmantal = k_max_filmer;
+    for (auto& f : v.film)
+        f.filmtitel = lång;
+    r = enkel();
+    r.the_a = true;
+    EXPECT_EQ(rader(v, r)[0].kolumn(3), QStringLiteral("[1] ") + lång.left(k_max_celltecken - 4));
+
+    // A cut never splits a surrogate pair.
+    const QString par = QString(k_max_celltecken - 1, u'b') + QString::fromUtf16(u"\U0001F3AC") + u'c';
+    EXPECT_EQ(celltext(par), QStringView(par).left(k_max_celltecken - 1));
+    EXPECT_EQ(celltext(u"kort"), u"kort");
+}
+
 TEST(Listrader, EfterSparande)
 {
     Redigerarvärden e;

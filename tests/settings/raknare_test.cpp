@@ -1,21 +1,14 @@
 #include "core/filmlistdata.h"
 #include "core/volympost.h"
 #include "settings/raknare.h"
-#include "testmiljo.h"
+#include "filmlistmiljo.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QEvent>
 
-class Räknare : public Testmiljo {
+class Räknare : public Filmlistmiljo {
 protected:
-    void SetUp() override
-    {
-        Testmiljo::SetUp();
-        QDir().mkpath(sökväg("Filmer/A"));
-        app().aktuell_filmlistmapp = sökväg("Filmer/A/");
-    }
     // Counts and reads back what the counter wrote into the shared state.
     Volymräkning räkna()
     {
@@ -32,12 +25,12 @@ protected:
 
     void volym(int nr, int filmantal)
     {
-        volympost v;
-        Module1::töm_volympost(v);
-        v.filmantal = qint16(filmantal);
+        QStringList titlar;
         for (int k = 0; k < filmantal; ++k)
-            v.film[k].filmtitel = QStringLiteral("Film %1").arg(k + 1);
-        skriv_fil("Filmer/A/" + volymfilnamn(nr), Module3::volymfil_innehåll(v).toUtf8());
+            titlar << QStringLiteral("Film %1").arg(k + 1);
+        volympost v = testvolym(titlar);
+        v.filmantal = qint16(filmantal);
+        skriv_volym(nr, v);
     }
     bool urval = false;
     QStringList rader;
@@ -53,8 +46,8 @@ TEST_F(Räknare, HelaFilmlistan)
     volym(1, 3);
     volym(2, 20);
     volym(5, 0);
-    skriv_fil("Filmer/A/0003.flm", crlf({"\"Kinovalvet500\"", "\"x\""}));  // older format
-    skriv_fil("Filmer/A/0004.flm", crlf({"\"Kinovalvet600\""}));           // cut short
+    skriv_annat_format(3);                                               // older format
+    skriv_fil("Filmer/Standard/0004.flm", crlf({"\"Kinovalvet600\""}));  // cut short
     const Volymräkning r = räkna();
     EXPECT_EQ(r.volymer, 3);
     EXPECT_EQ(r.filmer, 23);
@@ -88,9 +81,9 @@ TEST_F(Räknare, Urvalet)
 TEST_F(Räknare, RäknarÖver32767FilmerOchRörInteVolymposten)
 {
     volym(1, 20);
-    const QByteArray innehåll = läs_fil("Filmer/A/0001.flm");
+    const QByteArray innehåll = läs_fil("Filmer/Standard/0001.flm");
     for (int nr = 2; nr <= 1700; ++nr) {
-        QFile fil(sökväg("Filmer/A/" + volymfilnamn(nr)));
+        QFile fil(mapp + volymfilnamn(nr));
         ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
         fil.write(innehåll);
     }

@@ -1,18 +1,15 @@
-#include "testmiljo.h"
+#include "filmlistmiljo.h"
 #include "valuelists/listkontroll.h"
 #include "valuelists/vardelistor.h"
-#include "volymfixtur.h"
 
 #include <QDir>
 #include <QFile>
 
-class Listkontroll : public Testmiljo {
+class Listkontroll : public Filmlistmiljo {
 protected:
     void SetUp() override
     {
-        Testmiljo::SetUp();
-        app().aktuell_filmlistmapp = sökväg("Filmer/Standard/");
-        QDir().mkpath(app().aktuell_filmlistmapp);
+        Filmlistmiljo::SetUp();
         auto& v = app().del<Vardelistor>();
         v.skapad = true;
         v.allalistor = true;
@@ -23,9 +20,9 @@ protected:
     // values must never be taken for those of the volume read before it.
     void små_filmlistan()
     {
-        skriv_volym(1, {{"Drama", "rymd, robot"}, {"komedi", "rymd"}});
-        skriv_volym(2, {{"Western", ""}, {"Drama ", "robot,katt"}}, QStringLiteral("240"));
-        skriv_volym(3, {{"Skräck", "spöke"}}, QString(), QStringLiteral("Kinovalvet500"));
+        skriv_volym(1, värdevolym({{"Drama", "rymd, robot"}, {"komedi", "rymd"}}));
+        skriv_volym(2, värdevolym({{"Western", ""}, {"Drama ", "robot,katt"}}, QStringLiteral("240")));
+        skriv_volym(3, värdevolym({{"Skräck", "spöke"}}), QStringLiteral("Kinovalvet500"));
     }
     QString kategorier, nyckelord;
 };
@@ -57,8 +54,7 @@ TEST_F(Listkontroll, OanvändaVärden)
     EXPECT_EQ(r.värden, utf8_lista({"drama", "Skräck"}));
 
     // Without volumes every value is offered.
-    app().aktuell_filmlistmapp = sökväg("Filmer/Tom/");
-    QDir().mkpath(app().aktuell_filmlistmapp);
+    filmlista("Tom");
     EXPECT_EQ(valuelists::oanvända_värden(0, kategorier).värden.size(), 5);
     EXPECT_TRUE(valuelists::saknade_värden(0, kategorier).värden.isEmpty());
 }
@@ -76,6 +72,23 @@ TEST_F(Listkontroll, SkanningenKanAvbrytas)
     EXPECT_FALSE(app().avbryt_begärt);
     EXPECT_EQ(steg, (QList<int>{1, 3}));
     EXPECT_EQ(r.värden, utf8_lista({"Drama", "komedi"}));
+}
+
+TEST_F(Listkontroll, EnOläsbarVolymAvslutarSkanningen)
+{
+    små_filmlistan();
+    skriv_fil("Filmer/Standard/0002.flm", "\"Kinovalvet600\"\r\n\"A\"\r\n");
+    skriv_fil("setup_filmkategorier.ini", crlf({"\"4.3\""}));
+    int steg = 0;
+    try {
+        valuelists::saknade_värden(0, kategorier, [&](int, int) { ++steg; });
+        ADD_FAILURE();
+    } catch (const Fel& f) {
+        // The error names the file; the scan went no further than it.
+        EXPECT_EQ(f.nummer, Fel::EfterFilslut);
+        EXPECT_EQ(f.beskrivning, "0002.flm: " + Fel::standardtext(Fel::EfterFilslut));
+    }
+    EXPECT_EQ(steg, 1);
 }
 
 TEST_F(Listkontroll, FiloperationerSkriverHelaFilerMedRenaVärden)

@@ -5,9 +5,11 @@
 #include "core/app.h"
 #include "core/backup.h"
 #include "core/fel.h"
+#include "core/kommandon.h"
 #include "core/postfil.h"
 #include "core/textfil.h"
 #include "core/ui/fonster.h"
+#include "core/ui/kommandoknapp.h"
 #include "core/ui/openfile.h"
 #include "editor/bandtid.h"
 #include "editor/redigerartext.h"
@@ -73,7 +75,8 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
     // Commands whose windows come with later parts of the program: they stay
     // disabled until those parts wire them.
     for (QObject* o : std::initializer_list<QObject*>{
-             Command2, Command3, Command19, cmdläggtillnamn, cmdläggtillnamn_auto, cmdpersbilder, cmdfilmlänk, cmdfilmlänkedit, cmdfilmlänkradera, cmdhämtabild[0], cmdhämtabild[1], cmdhämtabild[2],
+             Command2, Command3, Command19, cmdläggtillnamn, cmdläggtillnamn_auto, cmdpersbilder, cmdfilmlänk,
+             cmdfilmlänkedit, cmdfilmlänkradera, cmdhämtabild[0], cmdhämtabild[1], cmdhämtabild[2],
              Command8, cmdvisabilder, cmdlänkar_läggtill, cmdlänkar_öppna, cmdlänk_ändra, cmdlänk_tabort,
              cmdlänk_hämta, cmdtabort, mnukopieraspecial, mnuklistrainspecial, mnutabortluckor,
              mnufilmordning, mnutabort})
@@ -456,6 +459,21 @@ void frmedit::koppla_fält()
     connect(cmdtips_kassett, &QPushButton::clicked, this, [this] { cmdtips_kassett_Click(); });
     connect(cmdimdb, &QPushButton::clicked, this, [this] { cmdimdb_Click(); });
     connect(cmdimdb2, &QPushButton::clicked, this, [this] { cmdimdb2_Click(); });
+    // The persons button waits for the person window.
+    kommandoknapp::följ_kommando(Command19, kommando::visa_personfönstret_för_redigeraren.namnet());
+    connect(Command19, &QPushButton::clicked, this, [this] { Command19_Click(); });
+}
+
+void frmedit::Command19_Click()
+{
+    Kommandon& k = app().kommandon();
+    if (k.kör(kommando::personfönstret_synligt)) {
+        app().meddelanden().msgbox(QStringLiteral("Personfönstret är redan öppet.\nDu måste stänga det innan du kan "
+                                                  "öppna det från detta fönster."),
+                                   ui::Knappar::OK, ui::Ikon::Utrop);
+        return;
+    }
+    k.kör(kommando::visa_personfönstret_för_redigeraren);
 }
 
 void frmedit::koppla_tangenter()

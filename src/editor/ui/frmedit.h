@@ -274,6 +274,9 @@ public:
     void combofilmnr_Click();
     void cmdfilmnr_Click(int index);
     void cmdny_Click();
+    // The persons button: the person window with its send panel, unless it is
+    // open already.
+    void Command19_Click();
 
     // ---- Saving ------------------------------------------------------------------
     // mode 1 save and close, 2 save; true when the volume was written.

@@ -8,6 +8,7 @@
 #include "core/kommandon.h"
 #include "core/volympost.h"
 #include "core/filmlistdata.h"
+#include "core/volymvandring.h"
 #include "listview/listrader.h"
 #include "platform/meddelanden.h"
 #include "settings/inforuta.h"
@@ -45,6 +46,12 @@ void byt_till_fyra_siffror(const QString& mapp, const QString& volymtext)
         throw Fel(QFile::exists(från) ? Fel::AtkomstNekad : Fel::FilenSaknas);
 }
 
+// A report line for a step that failed on a file.
+QString felrad(const QString& fil, const Fel& f)
+{
+    return QStringLiteral("%1: [%2] - %3").arg(fil).arg(f.nummer).arg(f.beskrivning);
+}
+
 } // namespace
 
 namespace Module1 {
@@ -54,7 +61,6 @@ void fyll_filmlista()
     Filmlistdata& d = app().del<Filmlistdata>();
     Filmlistvy& vy = filmlistvy();
     Filmlistmodell& modell = *vy.modell;
-    volympost& v = app().aktuell_volympost;
 
     // Reminder panel: no count, hidden.
     d.påminnelse_tag.clear();
@@ -63,7 +69,10 @@ void fyll_filmlista()
 
     d.fillista.sätt_mapp(app().aktuell_filmlistmapp);
 
-    QString felmeddelande;
+    // Failures of the load's own steps (an older file met without the
+    // conversion, renames, the column set); the walk keeps the files it could
+    // not read. Both go into the one report at the end.
+    QStringList fel;
     vy.filmlista2->hide();
     modell.töm();
 
@@ -72,27 +81,27 @@ void fyll_filmlista()
 
     const bool urval = d.chkurval == 1;
     // Copies: a window that runs during the load may change the lists.
-    const QStringList urvalsrader = d.fillista_urval;
-    const QStringList filer = d.fillista.poster;
     const QString mapp = d.fillista.mapp;
+    Volymvandring vandring = urval ? Volymvandring::urval(app().aktuell_filmlistmapp, d.fillista_urval)
+                                   : Volymvandring::filer(mapp, d.fillista.poster);
+    vandring.äldre_format(Volymvandring::Äldre::Lämna);
+    const qint32 antal = vandring.antal();
 
     vy.ProgressBar->setValue(0);
     vy.ProgressBar->show();
     vy.ProgressBar->raise();
-    if (urval && !urvalsrader.isEmpty())
-        vy.ProgressBar->setMaximum(int(urvalsrader.size()));
-    else if (!urval && !filer.isEmpty())
-        vy.ProgressBar->setMaximum(int(filer.size()));
+    if (antal > 0)
+        vy.ProgressBar->setMaximum(int(antal));
 
     Timglas timglas;
 
-    const qint32 antal = qint32(urval ? urvalsrader.size() : filer.size());
     qint32 filmer = 0;
     qint32 försenade = 0;
     const QString idag = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     const QLocale locale;
+    const Radinställningar radinställningar = Radinställningar::från(app().inställningar);
     std::vector<Listrad> rader;
-    rader.reserve(size_t(antal) * (app().inställningar.listläge == 1 ? 1 : 4));
+    rader.reserve(size_t(antal) * (radinställningar.enkel() ? 1 : 4));
 
     // Rows are handed to the list at the end (and before the conversion window).
     modell.börja_fyllning();
@@ -102,98 +111,103 @@ void fyll_filmlista()
         modell.avsluta_fyllning();
     };
 
+    // Entries the walk reached (read, failed or passed over); the three-digit
+    // names among them are renamed once the files are read.
+    qint32 nådda = 0;
+    const Volymvandring::Framsteg avbryt = avbryt_vid_begäran();
     QElapsedTimer förlopp;
     förlopp.start();
-    for (qint32 i = 0; i < antal; ++i) {
-        QCoreApplication::processEvents();
-        if (app().avbryt_begärt) {
-            app().avbryt_begärt = false;
-            break;
-        }
-        QString volymtext, sökväg, urvalsrad;
-        bool giltig = true;
-        if (urval) {
-            urvalsrad = urvalsrader[i];
-            volymtext = urvalsrad.left(4);
-            sökväg = app().aktuell_filmlistmapp + volymtext + QStringLiteral(".flm");
-            if (!giltig_urvalsrad(urvalsrad)) {
-                // Only four digits and twenty flags name a volume.
-                felmeddelande = QStringLiteral("Felaktig urvalsrad ''%1''.").arg(urvalsrad);
-                giltig = false;
-            }
-        } else {
-            volymtext = filer[i].left(filer[i].size() - 4);
-            sökväg = mapp + filer[i];
-        }
-
-        if (giltig) {
-            try {
-                if (Module3::läs_volymfil(v, sökväg) == Volymstatus::Aktuell) {
-                    const Filmflaggor flaggor = urval ? filmflaggor_från_urval(v, urvalsrad) : alla_filmer(v);
-                    for (int j = 0; j < v.filmantal && j < k_max_filmer; ++j)
-                        if (flaggor[j] == 1)
-                            ++filmer;
-                    bygg_listrader(v, volymtext, flaggor, Radinställningar::från(app().inställningar), rader,
-                                   locale);
-                    // Overdue: a return date that has come (today included).
-                    if (!v.utlånad_återlämning.isEmpty() && v.utlånad_återlämning <= idag) {
-                        ++försenade;
-                        d.påminnelse_tag = QString::number(försenade);
-                        d.påminnelse_text = QStringLiteral("Påminnelse!");
-                        d.påminnelse_tooltip =
-                            d.påminnelse_tag + QStringLiteral(" försenade filmer (klicka för att visa lista)");
-                        d.påminnelse_synlig = true;
-                    }
-                } else if (äldre_versionsmärke(v.versionsmärke)) {
-                    if (app().kommandon().finns(kommando::visa_filuppdatering)) {
-                        timglas.släpp();
-                        lämna_rader();
-                        vy.filmlista2->show();
-                        vy.ProgressBar->hide();
-                        vy.visa_avbryt(false);
-                        d.meddela_statusrad();
-                        // The conversion reloads the list when it is done: that
-                        // reload must not be refused as a load inside this one.
-                        d.laddar = false;
-                        app().kommandon().kör(kommando::visa_filuppdatering);
-                        return;
-                    }
-                    // Until the conversion is there the file is left out and named
-                    // in the message at the end.
-                    felmeddelande = QStringLiteral("Volymfilen ''%1'' har ett äldre filformat och måste uppdateras.")
-                                        .arg(volymtext + QStringLiteral(".flm"));
-                }
-                // Any other marker: no row, no message.
-            } catch (const Fel& fel) {
-                // The record may hold part of this volume and part of the one
-                // before: it gives no row.
-                felmeddelande = fel.beskrivning;
-            } catch (const std::exception& e) {
-                felmeddelande = QString::fromLocal8Bit(e.what());
-            }
-        }
-
-        if (!urval && tre_siffror(volymtext)) {
-            try {
-                byt_till_fyra_siffror(mapp, volymtext);
-            } catch (const Fel& fel) {
-                felmeddelande = fel.beskrivning;
-            }
-        }
-
+    auto framsteg = [&](qint32 klara, qint32 totalt) {
         // The bar moves by one per entry; it is redrawn a few times a second.
-        if (vy.ProgressBar && (förlopp.elapsed() >= 40 || i + 1 == antal)) {
-            vy.ProgressBar->setValue(i + 1);
+        if (klara > 0 && förlopp.elapsed() >= 40) {
+            vy.ProgressBar->setValue(int(klara));
             förlopp.restart();
         }
-    }
+        if (!avbryt(klara, totalt))
+            return false;
+        nådda = klara + 1;
+        return true;
+    };
+
+    qint32 omdöpta = 0;
+    auto byt_namn = [&](qint32 till) {
+        if (urval)
+            return;
+        const auto& platser = vandring.platserna();
+        for (qint32 i = omdöpta; i < till; ++i) {
+            const QString volymtext = platser[i].volymtext();
+            if (!tre_siffror(volymtext))
+                continue;
+            try {
+                byt_till_fyra_siffror(mapp, volymtext);
+            } catch (const Fel& f) {
+                fel << felrad(platser[i].fil, f);
+            }
+        }
+        omdöpta = std::max(omdöpta, till);
+    };
+
+    bool konverterad = false;
+    auto besök = [&](const Volymplats& plats, const volympost& v, Volymstatus status) {
+        if (status == Volymstatus::Aktuell) {
+            const Filmflaggor flaggor = urval ? filmflaggor_från_urval(v, plats.urvalsrad) : alla_filmer(v);
+            for (int j = 0; j < v.filmantal && j < k_max_filmer; ++j)
+                if (flaggor[j] == 1)
+                    ++filmer;
+            bygg_listrader(v, plats.volymtext(), flaggor, radinställningar, rader, locale);
+            // Overdue: a return date that has come (today included).
+            if (!v.utlånad_återlämning.isEmpty() && v.utlånad_återlämning <= idag) {
+                ++försenade;
+                d.påminnelse_tag = QString::number(försenade);
+                d.påminnelse_text = QStringLiteral("Påminnelse!");
+                d.påminnelse_tooltip =
+                    d.påminnelse_tag + QStringLiteral(" försenade filmer (klicka för att visa lista)");
+                d.påminnelse_synlig = true;
+            }
+            return true;
+        }
+        if (!äldre_versionsmärke(v.versionsmärke))
+            return true;  // any other marker: no row, no message
+        if (!app().kommandon().finns(kommando::visa_filuppdatering)) {
+            // Until the conversion is there the file is left out and named in the
+            // report at the end.
+            fel << QStringLiteral("Volymfilen ''%1'' har ett äldre filformat och måste uppdateras.").arg(plats.fil);
+            return true;
+        }
+        // The conversion window: the files before this one are done, the rows so
+        // far stay, and the load ends when the window closes.
+        byt_namn(nådda - 1);
+        timglas.släpp();
+        lämna_rader();
+        vy.filmlista2->show();
+        vy.ProgressBar->hide();
+        vy.visa_avbryt(false);
+        d.meddela_statusrad();
+        // The conversion reloads the list when it is done: that reload must not
+        // be refused as a load inside this one.
+        d.laddar = false;
+        try {
+            app().kommandon().kör(kommando::visa_filuppdatering);
+        } catch (const Fel& f) {
+            // The load goes on past the file; the failure is reported at the end.
+            fel << felrad(plats.fil, f);
+            return true;
+        }
+        konverterad = true;
+        return false;
+    };
+
+    const Vandringsresultat resultat = vandring.kör(besök, framsteg);
+    if (konverterad)
+        return;
+    byt_namn(nådda);
 
     lämna_rader();
     timglas.släpp();
     try {
         Module2::fixa_valda_kolumner();
-    } catch (const Fel& fel) {
-        felmeddelande = fel.beskrivning;
+    } catch (const Fel& f) {
+        fel << QStringLiteral("[%1] - %2").arg(f.nummer).arg(f.beskrivning);
     }
     vy.filmlista2->show();
     if (modell.radantal() > 0)
@@ -202,9 +216,12 @@ void fyll_filmlista()
     d.laddning_uppskjuten = 0;
     vy.ProgressBar->hide();
     vy.visa_avbryt(false);
-    if (!felmeddelande.isEmpty())
-        app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod under inladdning av filmfiler.\n\n[okänd felkod] - ") +
-                                       felmeddelande,
+    // Every file that failed, each with its own error; then the other steps.
+    QString rapport = resultat.felrapport();
+    if (!fel.isEmpty())
+        rapport += (rapport.isEmpty() ? QString() : QStringLiteral("\n")) + fel.join(u'\n');
+    if (!rapport.isEmpty())
+        app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod under inladdning av filmfiler.\n\n") + rapport,
                                    ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Kinovalvet - Felmeddelande"));
 }
 

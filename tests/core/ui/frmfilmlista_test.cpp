@@ -3,7 +3,7 @@
 #include "core/ui/frmfilmlista.h"
 #include "core/volympost.h"
 #include "platform/hjalpvisare.h"
-#include "testmiljo.h"
+#include "filmlistmiljo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -114,12 +114,7 @@ TEST_F(Filmlistfönster, BeskrivningVisasOchByts)
 
 TEST_F(Filmlistfönster, SnabbtittPanelen)
 {
-    volympost v;
-    Module1::töm_volympost(v);
-    v.filmantal = 2;
-    v.film[0].filmtitel = QStringLiteral("Ett");
-    v.film[1].filmtitel = QStringLiteral("Tvåan");
-    ASSERT_TRUE(Module3::spara_volymfil(v, sökväg("Filmer/Standard/0001.flm")));
+    skriv_volymfil(sökväg("Filmer/Standard/0001.flm"), testvolym({"Ett", "Tvåan"}));
     f().show();
     f().cmdinnehåll->click();
     EXPECT_TRUE(f().Frame3->isVisible());

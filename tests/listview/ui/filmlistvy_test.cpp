@@ -1,10 +1,9 @@
 #include "settings/programinstallningar.h"
-#include "core/textfil.h"
 #include "core/volympost.h"
 #include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
-#include "testmiljo.h"
+#include "filmlistmiljo.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,14 +15,11 @@
 
 using namespace listview;
 
-class Lista : public Testmiljo {
+class Lista : public Filmlistmiljo {
 protected:
     void SetUp() override
     {
-        Testmiljo::SetUp();
-        mapp = sökväg("Filmer/Standard/");
-        QDir().mkpath(mapp);
-        app().aktuell_filmlistmapp = mapp;
+        Filmlistmiljo::SetUp();
         app().inställningar.listläge = 2;
     }
     // One volume per title, film 1 with the title and the category.
@@ -31,16 +27,14 @@ protected:
     {
         int nr = 1;
         for (const auto& [titel, kategori] : filmer) {
-            volympost v;
-            Module1::töm_volympost(v);
+            volympost v = testvolym();
             v.film[0].filmtitel = QString::fromUtf8(titel);
             v.film[0].kategori = QString::fromUtf8(kategori);
-            skriv_fil("Filmer/Standard/" + volymfilnamn(nr++), textfil::koda(Module3::volymfil_innehåll(v)));
+            skriv_volym(nr++, v);
         }
         Module1::ladda_filmlista();
     }
     Filmlistvy& vy() { return filmlistvy(); }
-    QString mapp;
 };
 
 TEST_F(Lista, SorteringsetikettOchRiktning)

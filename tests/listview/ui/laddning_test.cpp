@@ -4,7 +4,7 @@
 #include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
-#include "testmiljo.h"
+#include "filmlistmiljo.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,29 +18,21 @@
 
 using namespace listview;
 
-class Laddning : public Testmiljo {
+class Laddning : public Filmlistmiljo {
 protected:
     void SetUp() override
     {
-        Testmiljo::SetUp();
-        mapp = sökväg("Filmer/Standard/");
-        QDir().mkpath(mapp);
-        app().aktuell_filmlistmapp = mapp;
+        Filmlistmiljo::SetUp();
         app().inställningar.listläge = 2;
         listview::koppla();
     }
 
     // Writes a volume with the given titles; `återlämning` is the return date.
-    void volym(const QString& namn, std::initializer_list<const char*> titlar, const QString& återlämning = {})
+    void volym(const QString& namn, const QStringList& titlar, const QString& återlämning = {})
     {
-        volympost v;
-        Module1::töm_volympost(v);
-        v.filmantal = qint16(titlar.size());
+        volympost v = testvolym(titlar);
         v.utlånad_återlämning = återlämning;
-        int j = 0;
-        for (const char* t : titlar)
-            v.film[j++].filmtitel = QString::fromUtf8(t);
-        ASSERT_TRUE(Module3::spara_volymfil(v, mapp + namn));
+        skriv_volym(namn, v);
     }
 
     QStringList kolumn(int k) const
@@ -53,7 +45,6 @@ protected:
     }
 
     Filmlistdata& data() { return app().del<Filmlistdata>(); }
-    QString mapp;
 };
 
 TEST_F(Laddning, TomFilmlista)
@@ -130,7 +121,7 @@ TEST_F(Laddning, TresiffrigtNamnByts)
     ASSERT_EQ(svar().visade.size(), 1);
     EXPECT_EQ(svar().visade[0].titel, "Kinovalvet - Felmeddelande");
     EXPECT_EQ(svar().visade[0].ikon, ui::Ikon::Utrop);
-    EXPECT_TRUE(svar().visade[0].text.startsWith("Ett fel uppstod under inladdning av filmfiler.\n\n[okänd felkod] - "));
+    EXPECT_EQ(svar().visade[0].text, "Ett fel uppstod under inladdning av filmfiler.\n\n456.flm: [58] - Filen finns redan");
 }
 
 TEST_F(Laddning, ÄldreFormatOchOkäntMärke)
@@ -142,12 +133,15 @@ TEST_F(Laddning, ÄldreFormatOchOkäntMärke)
     // A truncated file: its record must not give a row under its number.
     skriv_fil("Filmer/Standard/0005.flm", "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n");
 
-    // Without the conversion the older file is left out and named at the end.
+    // Without the conversion the older file is left out and named at the end,
+    // with the file that could not be read.
     Module1::ladda_filmlista();
     EXPECT_EQ(kolumn(0), QStringList({"0001", "0004"}));
     EXPECT_EQ(data().lblfilmlistainfo, "5 volymer med totalt 2 filmer.");
     ASSERT_EQ(svar().visade.size(), 1);
-    EXPECT_TRUE(svar().visade[0].text.contains("[okänd felkod] - "));
+    EXPECT_EQ(svar().visade[0].text, "Ett fel uppstod under inladdning av filmfiler.\n\n"
+                                     "0005.flm: [62] - Indata efter filslut\n"
+                                     "Volymfilen ''0002.flm'' har ett äldre filformat och måste uppdateras.");
 
     // With it the load stops there: the rows before stay, the end steps are not done.
     QFile::remove(mapp + "0005.flm");
@@ -163,6 +157,65 @@ TEST_F(Laddning, ÄldreFormatOchOkäntMärke)
     EXPECT_EQ(kolumn(0), QStringList({"0001"}));
     EXPECT_EQ(data().laddning_uppskjuten, 1);
     EXPECT_EQ(svar().visade.size(), 1);  // no new message
+}
+
+TEST_F(Laddning, RapportenNämnerVarjeFelaktigFil)
+{
+    volym("0001.flm", {"Hel"});
+    skriv_fil("Filmer/Standard/0002.flm", "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n");     // cut short
+    skriv_fil("Filmer/Standard/0003.flm", "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\nx\r\n");  // no number
+    volympost v = testvolym({"Många"});
+    v.filmantal = 21;
+    skriv_volym(4, v);  // more films than a volume holds
+    volym("0005.flm", {"Sist"});
+    // What the previous volume left in the walk's record never makes a row of a
+    // file that failed.
+    Module1::ladda_filmlista();
+    EXPECT_EQ(kolumn(3), QStringList({"Hel", "Sist"}));
+    EXPECT_EQ(data().lblfilmlistainfo, "5 volymer med totalt 2 filmer.");
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().visade[0].text, "Ett fel uppstod under inladdning av filmfiler.\n\n"
+                                     "0002.flm: [62] - Indata efter filslut\n"
+                                     "0003.flm: [13] - Typerna stämmer inte överens\n"
+                                     "0004.flm: [9] - Index utanför intervallet");
+    // The fill reads into the walk's own record: the shared one holds the
+    // editor's volume, or the selected one the information box read.
+    app().aktuell_volympost.arkivnr = "redigeras";
+    const volympost delad = app().aktuell_volympost;
+    Module1::fyll_filmlista();
+    EXPECT_EQ(app().aktuell_volympost, delad);
+    EXPECT_EQ(svar().visade.size(), 2);
+
+    // A selection entry whose file is missing is named too.
+    data().fillista_urval = {"0009" + QString(20, u'9'), "0005" + QString(20, u'9')};
+    data().chkurval = 1;
+    Module1::ladda_filmlista();
+    EXPECT_EQ(kolumn(3), QStringList({"Sist"}));
+    EXPECT_EQ(svar().sista_text(),
+              "Ett fel uppstod under inladdning av filmfiler.\n\n0009.flm: [53] - Filen hittades inte");
+}
+
+TEST_F(Laddning, LångtVärdeVisasKapat)
+{
+    volympost v = testvolym({"x"});
+    v.film[0].filmtitel = QString(4 * 1024 * 1024, u'å');
+    v.film[0].övrigt = QString(4 * 1024 * 1024, u'ö');  // not a column
+    skriv_volym(1, v);
+    volym("0002.flm", {"Kort"});
+    auto& vy = filmlistvy();
+    vy.resize(800, 400);
+    vy.show();
+    Module1::ladda_filmlista();
+    ASSERT_EQ(vy.modell->radantal(), 2);
+    const QString cell = vy.modell->data(vy.modell->index(0, 3)).toString();
+    EXPECT_EQ(cell, QString(k_max_celltecken, u'å'));
+    EXPECT_EQ(kolumn(3)[1], "Kort");
+    // The row keeps a few thousand characters, not the megabytes of the file.
+    EXPECT_LT(vy.modell->rad(0).söktext().size(), 2 * k_max_celltecken);
+    // Sizing and drawing the column lay out only what the cell holds.
+    vy.filmlista2->resizeColumnToContents(3);
+    EXPECT_FALSE(vy.grab().isNull());
+    EXPECT_TRUE(svar().visade.isEmpty());
 }
 
 TEST_F(Laddning, KonverteringenLaddarOmListan)
@@ -198,6 +251,8 @@ TEST_F(Laddning, Urval)
     EXPECT_EQ(kolumn(3), QStringList({"A1", "A2", "B2", "B3"}));
     EXPECT_EQ(data().lblfilmlistainfo, "Sökning: 3 volymer med 4 filmer.");
     ASSERT_EQ(svar().visade.size(), 1);  // the entry that names no volume
+    EXPECT_EQ(svar().visade[0].text, "Ett fel uppstod under inladdning av filmfiler.\n\n"
+                                     "Felaktig urvalsrad ''0003xyz'': [13] - Typerna stämmer inte överens");
 
     // Simple mode joins only the flagged titles.
     app().inställningar.listläge = 1;

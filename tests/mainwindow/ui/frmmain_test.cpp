@@ -1,7 +1,7 @@
 #include "mainwindow/start.h"
 #include "mainwindow/ui/frmmain.h"
 #include "mainwindow/uppstart.h"
-#include "testmiljo.h"
+#include "filmlistmiljo.h"
 
 #include "core/filmlistdata.h"
 #include "core/filmlistor.h"
@@ -98,12 +98,8 @@ protected:
     void skriv_volymer(std::initializer_list<const char*> titlar)
     {
         int nr = 1;
-        for (const char* titel : titlar) {
-            volympost v;
-            Module1::töm_volympost(v);
-            v.film[0].filmtitel = QString::fromUtf8(titel);
-            skriv_fil("Filmer/Standard/" + volymfilnamn(nr++), textfil::koda(Module3::volymfil_innehåll(v)));
-        }
+        for (const char* titel : titlar)
+            skriv_volymfil(sökväg("Filmer/Standard/" + volymfilnamn(nr++)), testvolym({QString::fromUtf8(titel)}));
     }
     // The exit as the user makes it, and a start of the program anew on the same
     // folder: the old window is gone before the new one is built.
@@ -682,13 +678,11 @@ protected:
     }
     void volym(const char* lista, int nr, int filmer)
     {
-        volympost v;
-        Module1::töm_volympost(v);
-        v.filmantal = qint16(filmer);
+        QStringList titlar;
         for (int i = 0; i < filmer; ++i)
-            v.film[i].filmtitel = QStringLiteral("Film %1").arg(i + 1);
-        ASSERT_TRUE(Module3::spara_volymfil(v, sökväg(QStringLiteral("Filmer/%1/").arg(QString::fromUtf8(lista))
-                                                       + volymfilnamn(nr))));
+            titlar << QStringLiteral("Film %1").arg(i + 1);
+        skriv_volymfil(sökväg(QStringLiteral("Filmer/%1/").arg(QString::fromUtf8(lista)) + volymfilnamn(nr)),
+                       testvolym(titlar));
     }
     // The count labels, the status text, the rows, the caption and the drop-down
     // of film lists all tell the same.

@@ -3,20 +3,18 @@
 #include "core/ui/bildruta.h"
 #include "settings/inforuta.h"
 #include "settings/ui/inforuta_vy.h"
-#include "testmiljo.h"
+#include "filmlistmiljo.h"
 
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 
-class Inforutevisning : public Testmiljo {
+class Inforutevisning : public Filmlistmiljo {
 protected:
     void SetUp() override
     {
-        Testmiljo::SetUp();
-        QDir().mkpath(sökväg("Filmer/A"));
-        app().aktuell_filmlistmapp = sökväg("Filmer/A/");
-        app().filmbildmapp = sökväg("Filmer/A/");
+        Filmlistmiljo::SetUp();
+        app().filmbildmapp = mapp;
         app().inställningar.visa_inforuta = true;
         app().inställningar.visabildram = true;
         app().inställningar.listläge = 2;
@@ -25,8 +23,7 @@ protected:
     }
     void volym()
     {
-        volympost v;
-        Module1::töm_volympost(v);
+        volympost v = testvolym();
         v.bandtid = "240";
         v.ledigtid = "28";
         v.filmantal = 2;
@@ -41,10 +38,10 @@ protected:
         v.film[1].filmtid = "";
         v.film[1].hastighet = -1;
         v.film[1].betyg = -1;
-        skriv_fil("Filmer/A/0007.flm", Module3::volymfil_innehåll(v).toUtf8());
+        skriv_volym(7, v);
         QImage bild(10, 10, QImage::Format_RGB32);
         bild.fill(Qt::red);
-        bild.save(sökväg("Filmer/A/bild.png"));
+        bild.save(mapp + "bild.png");
     }
     Inforuta ruta;
     Bildram ram;
@@ -65,7 +62,7 @@ TEST_F(Inforutevisning, FilmradMedBilderLänkarOchText)
     EXPECT_EQ(ruta.text(), "0007 - totaltid: 1:30 = 90 min\r\n[1] ETT, längd: 1:30, \r\n[2] TVÅ, längd: 0:00, ");
     EXPECT_TRUE(bildikon);
     EXPECT_TRUE(ram.bildtag[0].isEmpty());  // missing file: "Fel!" drawn, no tag
-    EXPECT_EQ(ram.bildtag[1], sökväg("Filmer/A/bild.png"));
+    EXPECT_EQ(ram.bildtag[1], mapp + "bild.png");
     EXPECT_EQ(ram.tag, "Ett");
     EXPECT_FALSE(ram.lbllänkar->isHidden());
     EXPECT_EQ(app().aktuell_volympost.film[0].filmtitel, "Ett");
@@ -84,7 +81,7 @@ TEST_F(Inforutevisning, SaknadFilTomListaOchAnnatFormat)
     EXPECT_TRUE(ruta.text().startsWith("[Ett fel uppstod: ")) << ruta.text().toStdString();
     EXPECT_TRUE(ruta.text().contains(".\r\nFelkod: 53]\r\n"));
 
-    skriv_fil("Filmer/A/0043.flm", crlf({"\"Kinovalvet500\"", "\"x\""}));
+    skriv_annat_format(43);
     rad = "0043";
     Module2::visa_volyminfo(rad, filmnr);
     EXPECT_EQ(ruta.text(), "Kan inte läsa denna fil.");

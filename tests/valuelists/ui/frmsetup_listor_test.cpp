@@ -1,6 +1,5 @@
-#include "testmiljo.h"
+#include "filmlistmiljo.h"
 #include "valuelists/ui/frmsetup_listor.h"
-#include "volymfixtur.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -13,14 +12,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-class Listfonster : public Testmiljo {
+class Listfonster : public Filmlistmiljo {
 protected:
-    void SetUp() override
-    {
-        Testmiljo::SetUp();
-        app().aktuell_filmlistmapp = sökväg("Filmer/Standard/");
-        QDir().mkpath(app().aktuell_filmlistmapp);
-    }
     frmsetup_listor& f()
     {
         auto& w = app().del<frmsetup_listor>();
@@ -160,8 +153,8 @@ TEST_F(Listfonster, DelningOchOkSpara)
 
 TEST_F(Listfonster, KontrolleraOchTrimmaEnLista)
 {
-    skriv_volym(1, {{"Drama", ""}, {"Western", ""}});
-    skriv_volym(2, {{"Musikal", ""}});
+    skriv_volym(1, värdevolym({{"Drama", ""}, {"Western", ""}}));
+    skriv_volym(2, värdevolym({{"Musikal", ""}}));
     f().List1->setCurrentRow(0);
 
     // Never saved: the list file is missing.
@@ -213,7 +206,7 @@ TEST_F(Listfonster, AutomatiskKontrollAvAllaListor)
     f().cmdlistkontroll2_Click();  // without volumes
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Inga saknade värden kunde hittas i den aktuella filmlistan."));
 
-    skriv_volym(1, {{"Musikal", "rymd, robot"}}, QStringLiteral("240"));
+    skriv_volym(1, värdevolym({{"Musikal", "rymd, robot"}}, QStringLiteral("240")));
     f().cmdlistkontroll2_Click();
     // Musikal (categories), rymd and robot (keywords); tape length 240 is a default.
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Totalt hittades 3 saknade värden. Alla lades till i listorna."));

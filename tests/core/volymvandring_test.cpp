@@ -1,0 +1,266 @@
+#include "core/app.h"
+#include "core/fel.h"
+#include "core/filmlistor.h"
+#include "core/volymvandring.h"
+#include "filmlistmiljo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace {
+
+// What a walk did, in a form a table can state: each visit as
+// "<film list>/<volume text>:<first title>" (or ":annat <marker>"), each failure
+// as "<name> <number>".
+struct Spår {
+    QStringList besök;
+    QStringList fel;
+    Vandringsresultat resultat;
+};
+
+Spår kör(const Volymvandring& v)
+{
+    Spår s;
+    s.resultat = v.kör([&](const Volymplats& p, const volympost& post, Volymstatus status) {
+        s.besök << p.filmlista + u'/' + p.volymtext() + u':'
+                       + (status == Volymstatus::Aktuell ? post.film[0].filmtitel
+                                                         : QStringLiteral("annat ") + post.versionsmärke);
+        return true;
+    });
+    for (const Vandringsfel& f : s.resultat.fel)
+        s.fel << f.namn() + u' ' + QString::number(f.nummer);
+    return s;
+}
+
+} // namespace
+
+class Volymvandring_ : public Filmlistmiljo {};
+
+TEST_F(Volymvandring_, Källorna)
+{
+    skriv_titlar(2, {"Två"});
+    skriv_titlar(1, {"Ett"});
+    skriv_volym("0010.flm", testvolym({"Tio"}));
+    skriv_fil("Filmer/Standard/anteckning.txt", "inte en volym");
+    skriv_annat_format(3);
+    filmlista("Barn");
+    skriv_titlar(1, {"Barnfilm"});
+    filmlista("Ärlig");
+    skriv_titlar(5, {"Ärlig film"});
+    filmlista("annat");
+    // A film list that is a link to a folder outside Filmer is not walked.
+    QTemporaryDir ute;
+    ASSERT_TRUE(ute.isValid());
+    skriv_volymfil(ute.path() + "/0001.flm", testvolym({"Utanför"}));
+    ASSERT_TRUE(QFile::link(ute.path(), sökväg("Filmer/Länk")));
+    const QString standard = filmlistor::filmlistmapp("Standard");
+
+    struct Fall {
+        const char* namn;
+        std::function<Volymvandring()> källa;
+        QStringList besök;
+        QStringList fel;
+    };
+    const QList<Fall> fall = {
+        {"en filmlista i namnordning",
+         [&] { return Volymvandring::filmlista(standard); },
+         {"Standard/0001:Ett", "Standard/0002:Två", "Standard/0010:Tio"},
+         {}},
+        {"givna filer i given ordning",
+         [&] { return Volymvandring::filer(standard, {"0010.flm", "0001.flm", "0009.flm"}); },
+         {"Standard/0010:Tio", "Standard/0001:Ett"},
+         {"0009.flm 53"}},
+        {"urvalet i radernas ordning",
+         [&] {
+             return Volymvandring::urval(standard, {"0002" + QString(20, u'9'), "0002x", "0009" + QString(20, u'9'),
+                                                    "0001" + QString(20, u'0'), "١٢٣٤" + QString(20, u'9')});
+         },
+         {"Standard/0002:Två", "Standard/0001:Ett"},
+         {"Felaktig urvalsrad ''0002x'' 13", "0009.flm 53",
+          QStringLiteral("Felaktig urvalsrad ''١٢٣٤%1'' 13").arg(QString(20, u'9'))}},
+        {"alla filmlistor i programmets ordning",
+         [] { return Volymvandring::alla_filmlistor(); },
+         {"Barn/0001:Barnfilm", "Standard/0001:Ett", "Standard/0002:Två", "Standard/0010:Tio", "Ärlig/0005:Ärlig film"},
+         {}},
+        {"bestämda platser",
+         [&] { return Volymvandring::platser({{"Egen", standard, "0002.flm", {}}}); },
+         {"Egen/0002:Två"},
+         {}},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        const Spår s = kör(f.källa());
+        EXPECT_EQ(s.besök, f.besök);
+        EXPECT_EQ(s.fel, f.fel);
+        EXPECT_EQ(s.resultat.lästa, f.besök.size());
+    }
+    // The older file of Standard is counted wherever Standard is walked whole.
+    EXPECT_EQ(kör(Volymvandring::filmlista(standard)).resultat.äldre_format, 1);
+    EXPECT_EQ(kör(Volymvandring::alla_filmlistor()).resultat.äldre_format, 1);
+    // The number from the file name; a name without one gives 0.
+    const auto platser = Volymvandring::filer(standard, {"0010.flm", "abc.flm"}).platserna();
+    EXPECT_EQ(platser[0].volymnr(), 10);
+    EXPECT_EQ(platser[0].volymtext(), "0010");
+    EXPECT_EQ(platser[1].volymnr(), 0);
+    // Every entry counts as a step of the walk, also one that names no file.
+    EXPECT_EQ(Volymvandring::urval(standard, {"x", "0001" + QString(20, u'9')}).antal(), 2);
+}
+
+TEST_F(Volymvandring_, FelaktigaFilerNämnsMedNummerOchText)
+{
+    skriv_titlar(1, {"Före"});
+    skriv_fil("Filmer/Standard/0002.flm", "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n");
+    skriv_fil("Filmer/Standard/0003.flm", "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\nx\r\n");
+    skriv_fil("Filmer/Standard/0004.flm", "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n40000\r\n");
+    volympost många = testvolym({"Många"});
+    många.filmantal = 21;
+    skriv_volym(5, många);
+    skriv_titlar(6, {"Efter"});
+
+    const Spår s = kör(Volymvandring::filmlista(mapp));
+    EXPECT_EQ(s.besök, QStringList({"Standard/0001:Före", "Standard/0006:Efter"}));
+    ASSERT_EQ(s.resultat.fel.size(), 4);
+    EXPECT_EQ(s.resultat.fel[0].sökväg, mapp + "0002.flm");
+    EXPECT_EQ(s.resultat.felrapport(), "0002.flm: [62] - Indata efter filslut\n"
+                                       "0003.flm: [13] - Typerna stämmer inte överens\n"
+                                       "0004.flm: [6] - Spill\n"
+                                       "0005.flm: [9] - Index utanför intervallet");
+    // A caller that stops at the first failure gets that one.
+    EXPECT_EQ(kör(Volymvandring::filmlista(mapp).stanna_vid_fel()).fel, QStringList({"0002.flm 62"}));
+    EXPECT_TRUE(Vandringsresultat().felrapport().isEmpty());
+}
+
+TEST_F(Volymvandring_, ÄldreFormatHoppasÖverEllerLämnas)
+{
+    skriv_titlar(1, {"Ett"});
+    skriv_annat_format(2);
+    skriv_annat_format(3, "");
+    const Spår hoppa = kör(Volymvandring::filmlista(mapp));
+    EXPECT_EQ(hoppa.besök, QStringList({"Standard/0001:Ett"}));
+    EXPECT_EQ(hoppa.resultat.äldre_format, 2);
+    EXPECT_EQ(hoppa.resultat.lästa, 1);
+
+    // Handed over, the record holds the marker and nothing of the volume before.
+    QList<volympost> poster;
+    const Vandringsresultat r = Volymvandring::filmlista(mapp)
+                                    .äldre_format(Volymvandring::Äldre::Lämna)
+                                    .kör([&](const Volymplats&, const volympost& v, Volymstatus) {
+                                        poster << v;
+                                        return true;
+                                    });
+    ASSERT_EQ(poster.size(), 3);
+    EXPECT_EQ(r.äldre_format, 2);
+    EXPECT_EQ(r.lästa, 3);
+    volympost tom;
+    Module1::töm_volympost(tom);
+    tom.versionsmärke = "Kinovalvet500";
+    EXPECT_EQ(poster[1], tom);
+    tom.versionsmärke = "";
+    EXPECT_EQ(poster[2], tom);
+}
+
+TEST_F(Volymvandring_, AvbrytOchStopp)
+{
+    for (int nr = 1; nr <= 5; ++nr)
+        skriv_titlar(nr, {QStringLiteral("Film %1").arg(nr)});
+    const Volymvandring v = Volymvandring::filmlista(mapp);
+
+    // The progress comes before each file; false there reads nothing more.
+    QList<qint32> steg;
+    int besökta = 0;
+    Vandringsresultat r = v.kör([&](const Volymplats&, const volympost&, Volymstatus) { return ++besökta, true; },
+                                [&](qint32 klara, qint32 totalt) {
+                                    steg << klara << totalt;
+                                    return klara < 2;
+                                });
+    EXPECT_EQ(steg, QList<qint32>({0, 5, 1, 5, 2, 5}));
+    EXPECT_EQ(besökta, 2);
+    EXPECT_TRUE(r.avbruten);
+    EXPECT_FALSE(r.stoppad);
+    EXPECT_EQ(r.lästa, 2);
+
+    // The visitor ends the walk at the volume it returns false for.
+    QStringList filer;
+    r = v.kör([&](const Volymplats& p, const volympost&, Volymstatus) {
+        filer << p.fil;
+        return p.fil != "0003.flm";
+    });
+    EXPECT_EQ(filer, QStringList({"0001.flm", "0002.flm", "0003.flm"}));
+    EXPECT_TRUE(r.stoppad);
+    EXPECT_FALSE(r.avbruten);
+
+    // The program's cancel: the flag set while events run stops the walk and is
+    // reset.
+    app().avbryt_begärt = true;
+    besökta = 0;
+    r = v.kör([&](const Volymplats&, const volympost&, Volymstatus) { return ++besökta, true; },
+              avbryt_vid_begäran());
+    EXPECT_TRUE(r.avbruten);
+    EXPECT_EQ(besökta, 0);
+    EXPECT_FALSE(app().avbryt_begärt);
+    r = v.kör([&](const Volymplats&, const volympost&, Volymstatus) { return ++besökta, true; },
+              avbryt_vid_begäran());
+    EXPECT_FALSE(r.avbruten);
+    EXPECT_EQ(besökta, 5);
+}
+
+TEST_F(Volymvandring_, EgenPostUtanLäckorMellanVolymer)
+{
+    volympost full = testvolym({"A", "B", "C"});
+    full.anteckningar = "Anteckning";
+    full.utlånad_återlämning = "2024-01-01";
+    full.film[2].nyckelord = "kvar?";
+    skriv_volym(1, full);
+    skriv_fil("Filmer/Standard/0002.flm", "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n3\r\n");  // cut short after its head
+    const volympost liten = testvolym({"Ensam"});
+    skriv_volym(3, liten);
+
+    app().aktuell_volympost.arkivnr = "redigeras";
+    const volympost delad = app().aktuell_volympost;
+    QList<volympost> lästa;
+    const Vandringsresultat r = Volymvandring::filmlista(mapp).kör(
+        [&](const Volymplats&, const volympost& v, Volymstatus) {
+            EXPECT_NE(&v, &app().aktuell_volympost);
+            lästa << v;
+            return true;
+        });
+    EXPECT_EQ(r.fel.size(), 1);
+    ASSERT_EQ(lästa.size(), 2);
+    EXPECT_EQ(lästa[0], full);
+    // Exactly the small volume: no slot, note or date of the volume before.
+    EXPECT_EQ(lästa[1], liten);
+    EXPECT_EQ(app().aktuell_volympost, delad);
+}
+
+TEST_F(Volymvandring_, BaraHuvudet)
+{
+    volympost v = testvolym({"A", "B"});
+    v.arkivnr = "X-1";
+    v.köpfilm = Värde::tal(-1);
+    v.anteckningar = "läses inte";
+    skriv_volym(1, v);
+    skriv_fil("Filmer/Standard/0002.flm", "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n21\r\n");
+    skriv_fil("Filmer/Standard/0003.flm", "\"Kinovalvet600\"\r\n\"B\"\r\n0\r\n4\r\n");  // films never read
+
+    QList<volympost> lästa;
+    const Vandringsresultat r = Volymvandring::filmlista(mapp)
+                                    .läsning(Volymvandring::Läsning::Huvud)
+                                    .kör([&](const Volymplats&, const volympost& p, Volymstatus) {
+                                        lästa << p;
+                                        return true;
+                                    });
+    ASSERT_EQ(lästa.size(), 2);
+    volympost huvud;
+    Module1::töm_volympost(huvud);
+    huvud.versionsmärke = k_volymmärke;
+    huvud.arkivnr = "X-1";
+    huvud.köpfilm = Värde::tal(-1);
+    huvud.filmantal = 2;
+    EXPECT_EQ(lästa[0], huvud);
+    EXPECT_EQ(lästa[1].filmantal, 4);
+    EXPECT_TRUE(lästa[1].film[0].filmtitel.isEmpty());
+    ASSERT_EQ(r.fel.size(), 1);
+    EXPECT_EQ(r.fel[0].nummer, Fel::IndexUtanfor);
+}

@@ -1,0 +1,425 @@
+#include "persons/personpost.h"
+#include "persons/ui/frmpersoner.h"
+#include "persons/ui/frmpersoner_add.h"
+#include "persons/ui/koppla.h"
+#include "core/kommandon.h"
+#include "platform/skal.h"
+#include "testmiljo.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QKeyEvent>
+#include <QApplication>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray person(const char* namn, std::initializer_list<const char*> övrigt = {})
+{
+    // Values 3 to 11 in file order: comments, picture 1, alias, country, e-mail,
+    // links, pictures 2 and 3, merits.
+    QList<QByteArray> v(9, QByteArray());
+    int i = 0;
+    for (const char* x : övrigt)
+        v[i++] = x;
+    QByteArray b = "\"Kinovalvet3\"\r\n\"" + QByteArray(namn) + "\"\r\n";
+    for (const QByteArray& x : v)
+        b += "\"" + x + "\"\r\n";
+    return b + "\"\"\r\n\"\"\r\n\"\"\r\n";
+}
+
+} // namespace
+
+class Personfönster : public Testmiljo {
+protected:
+    void SetUp() override
+    {
+        Testmiljo::SetUp();
+        skal::sätt_öppnare([this](const QUrl& u) {
+            öppnade << u.toString();
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        skal::sätt_öppnare([](const QUrl&) { return true; });
+        Testmiljo::TearDown();
+    }
+    frmpersoner& f() { return frmpersoner::instans(); }
+    QStringList rader()
+    {
+        QStringList r;
+        for (int i = 0; i < f().ListView1->topLevelItemCount(); ++i)
+            r << f().ListView1->topLevelItem(i)->text(0) + u'=' + f().ListView1->topLevelItem(i)->text(1);
+        return r;
+    }
+    void välj(int rad) { f().ListView1->setCurrentItem(f().ListView1->topLevelItem(rad)); }
+    void klicka(int rad)
+    {
+        välj(rad);
+        f().ListView1_Click();
+    }
+    // Three persons in Standard.
+    void tre_personer()
+    {
+        skriv_fil("Pers/Standard/anna berg.skd", person("Anna Berg", {"", "", "Annie"}));
+        skriv_fil("Pers/Standard/bertil ek.skd", person("Bertil Ek"));
+        skriv_fil("Pers/Standard/cecilia.skd", person("Cecilia"));
+    }
+    QStringList öppnade;
+};
+
+TEST_F(Personfönster, FörstaÖppningenSkaparStandard)
+{
+    EXPECT_EQ(f().combopersonlista->count(), 1);
+    EXPECT_EQ(f().combopersonlista->currentText(), QStringLiteral("Standard"));
+    EXPECT_TRUE(QFileInfo(sökväg("Pers/Standard")).isDir());
+    EXPECT_EQ(f().windowTitle(), QStringLiteral("Personer - 0 st."));
+    EXPECT_EQ(f().SSTab1->tabText(0), QStringLiteral("Anteckningar"));
+    EXPECT_EQ(f().SSTab1->currentIndex(), 2);
+    EXPECT_EQ(f().öppnad_personlista(), QStringLiteral("Standard"));
+    EXPECT_FALSE(f().isVisible());
+}
+
+TEST_F(Personfönster, LösaFilerFlyttasOchNumreradFilByterNamn)
+{
+    skriv_fil("Pers/lös.skd", person("Lös"));
+    skriv_fil("Pers/Standard/007.skd", person("Anna Berg"));
+    skriv_fil("Pers/Standard/008.skd", person("Bo Ek"));
+    skriv_fil("Pers/Standard/bo ek.skd", person("Bo Ek"));
+    skriv_fil("Pers/Standard/gammal.skd", crlf({"\"Kinovalvet2\"", "\"Gammal\""}));
+    // The renamed file keeps its place until the next fill.
+    EXPECT_EQ(rader(), (QStringList{"anna berg.skd=Anna Berg", "008.skd=Bo Ek", "bo ek.skd=Bo Ek", "lös.skd=Lös"}));
+    EXPECT_FALSE(QFileInfo::exists(sökväg("Pers/lös.skd")));
+    EXPECT_EQ(f().windowTitle(), QStringLiteral("Personer - 4 st."));
+    EXPECT_EQ(f().txtnamn->text(), QStringLiteral("Anna Berg"));
+    EXPECT_EQ(f().person_ändrad, 0);
+}
+
+TEST_F(Personfönster, SnabbsökMarkerarUtanAttLadda)
+{
+    tre_personer();
+    f();
+    auto skriv = [this](const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent ned(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(f().txtpersonfält, &ned);
+            QKeyEvent upp(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(f().txtpersonfält, &upp);
+        }
+    };
+    klicka(2);
+    skriv(QStringLiteral("EK"));
+    EXPECT_EQ(f().markerat_namn(), QStringLiteral("Bertil Ek"));
+    EXPECT_EQ(f().txtnamn->text(), QStringLiteral("Cecilia"));  // not loaded
+    f().txtpersonfält->clear();
+    skriv(QStringLiteral("a?b"));
+    EXPECT_EQ(f().txtpersonfält->text(), QStringLiteral("ab"));
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("? är ett otillåtet tecken."));
+}
+
+TEST_F(Personfönster, SparaSkriverDenVisadePersonensFil)
+{
+    tre_personer();
+    klicka(0);
+    f().txtalias->setText(QStringLiteral("Ny alias"));
+    välj(1);  // the arrow keys move the selection without loading
+    ASSERT_TRUE(f().mnusave_Click());
+    EXPECT_EQ(läs_fil("Pers/Standard/bertil ek.skd"), person("Bertil Ek"));
+    personpost p;
+    Module4::läs_personfil(p, sökväg("Pers/Standard/anna berg.skd"));
+    EXPECT_EQ(p.alias, QStringLiteral("Ny alias"));
+    EXPECT_EQ(p.namn, QStringLiteral("Anna Berg"));
+    EXPECT_EQ(f().person_ändrad, 0);
+}
+
+TEST_F(Personfönster, NamnbyteTillBefintligtVägrasOchBytetFöljerFilen)
+{
+    tre_personer();
+    klicka(0);
+    f().txtnamn->setText(QStringLiteral("bertil ek"));
+    EXPECT_FALSE(f().mnusave_Click());
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Namnet finns redan. Välj ett annat namn."));
+    EXPECT_EQ(läs_fil("Pers/Standard/anna berg.skd"), person("Anna Berg", {"", "", "Annie"}));
+    EXPECT_EQ(f().person_ändrad, 1);
+
+    f().txtnamn->setText(QStringLiteral("ANNA berg"));  // letter case alone keeps the file
+    ASSERT_TRUE(f().mnusave_Click());
+    EXPECT_TRUE(läs_fil("Pers/Standard/anna berg.skd").contains("\"ANNA berg\""));
+    EXPECT_EQ(rader().first(), QStringLiteral("anna berg.skd=Anna Berg"));
+
+    f().txtnamn->setText(QStringLiteral("Anna Lind"));
+    ASSERT_TRUE(f().mnusave_Click());
+    EXPECT_FALSE(QFileInfo::exists(sökväg("Pers/Standard/anna berg.skd")));
+    EXPECT_TRUE(läs_fil("Pers/Standard/anna lind.skd").contains("\"Anna Lind\""));
+    EXPECT_EQ(rader().first(), QStringLiteral("anna lind.skd=Anna Lind"));
+    EXPECT_EQ(f().visad_fil(), QStringLiteral("anna lind.skd"));
+}
+
+TEST_F(Personfönster, OsäkraOchTommaNamnVägras)
+{
+    tre_personer();
+    klicka(0);
+    for (const char* namn : {"", "  ", "../Barn/x", "a:b", ".dold"}) {
+        f().txtnamn->setText(QString::fromUtf8(namn));
+        EXPECT_FALSE(f().mnusave_Click()) << namn;
+    }
+    EXPECT_EQ(QDir(sökväg("Pers/Standard")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"anna berg.skd", "bertil ek.skd", "cecilia.skd"}));
+    EXPECT_FALSE(QFileInfo::exists(sökväg("Pers/Barn")));
+
+    // New persons and lists likewise.
+    svar().hantera([](QDialog& d) {
+        auto& add = static_cast<frmpersoner_add&>(d);
+        add.opt[1]->click();
+        add.txtpersoner->setPlainText(QStringLiteral("vem?\n\n.x\nDora"));
+        add.cmdok->click();
+    });
+    f().txtnamn->setText(QStringLiteral("Anna Berg"));
+    f().person_ändrad = 0;
+    f().mnunyperson_Click();
+    EXPECT_TRUE(QFileInfo::exists(sökväg("Pers/Standard/dora.skd")));
+    EXPECT_EQ(QDir(sökväg("Pers/Standard")).entryList(QDir::Files | QDir::Hidden).size(), 4);
+    EXPECT_TRUE(svar().texter_visade().contains(QStringLiteral("? är ett otillåtet tecken.")));
+
+    svar().skriv(QStringLiteral("a/b"));
+    f().mnunypersonlista_Click();
+    EXPECT_EQ(f().combopersonlista->count(), 1);
+    EXPECT_EQ(QDir(sökväg("Pers")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"Standard"}));
+}
+
+TEST_F(Personfönster, MisslyckadSparningBehållerÄndringen)
+{
+    tre_personer();
+    f().visa();
+    klicka(0);
+    f().txtalias->setText(QStringLiteral("X"));
+    ASSERT_TRUE(QDir().rename(sökväg("Pers/Standard"), sökväg("Pers/Borta")));
+    svar().svara(ui::Svar::Ja);  // save?
+    // A mouse press on the next row offers to save; the save fails and the row
+    // is not loaded.
+    QTreeWidget* lista = f().ListView1;
+    const QPoint p = lista->visualItemRect(lista->topLevelItem(1)).center();
+    QMouseEvent ned(QEvent::MouseButtonPress, p, lista->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(lista->viewport(), &ned);
+    QMouseEvent upp(QEvent::MouseButtonRelease, p, lista->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(lista->viewport(), &upp);
+    EXPECT_TRUE(svar().texter_visade().contains(QStringLiteral("Innehållet är ändrat. Vill du spara?")));
+    EXPECT_TRUE(svar().texter_visade().contains(
+        QStringLiteral("Personen ''Anna Berg'' sparades inte. Ändringarna finns kvar i fönstret.")));
+    EXPECT_EQ(f().person_ändrad, 1);
+    EXPECT_EQ(f().visad_fil(), QStringLiteral("anna berg.skd"));
+    EXPECT_EQ(f().txtalias->text(), QStringLiteral("X"));
+    f().person_ändrad = 0;
+    f().close();
+}
+
+TEST_F(Personfönster, NyaPersonerArverIngentingOchBefintligaNämns)
+{
+    tre_personer();
+    klicka(0);
+    f().txtkommentarer->setPlainText(QStringLiteral("Anteckning"));
+    svar().svara(ui::Svar::Ja);  // save Anna first
+    svar().hantera([](QDialog& d) {
+        auto& add = static_cast<frmpersoner_add&>(d);
+        add.opt[1]->click();
+        add.txtpersoner->setPlainText(QStringLiteral("David\nbertil ek\n\nErik Öst"));
+        add.cmdok->click();
+    });
+    f().mnunyperson_Click();
+    EXPECT_EQ(läs_fil("Pers/Standard/erik öst.skd").size(), person("Erik Öst").size() - 1);  // "ö" is one byte
+    personpost p;
+    Module4::läs_personfil(p, sökväg("Pers/Standard/erik öst.skd"));
+    EXPECT_EQ(p.namn, QStringLiteral("Erik Öst"));
+    EXPECT_TRUE(p.kommentarer.isEmpty());
+    EXPECT_EQ(rader(), (QStringList{"anna berg.skd=Anna Berg", "bertil ek.skd=Bertil Ek", "cecilia.skd=Cecilia",
+                                    "david.skd=David", "erik öst.skd=Erik Öst"}));
+    EXPECT_EQ(f().markerat_namn(), QStringLiteral("Erik Öst"));
+    EXPECT_EQ(f().txtnamn->text(), QStringLiteral("Erik Öst"));
+    EXPECT_TRUE(f().txtkommentarer->toPlainText().isEmpty());
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Följande namn kunde inte sparas, eftersom de redan finns:\nbertil ek\n"));
+    EXPECT_EQ(f().windowTitle(), QStringLiteral("Personer - 5 st."));
+
+    // Cancelling creates nothing.
+    f().mnunyperson_Click();
+    EXPECT_EQ(rader().size(), 5);
+}
+
+TEST_F(Personfönster, RaderaMedBilderTarBaraBilderIBildmappen)
+{
+    skriv_fil("Pers/Standard/anna.jpg", "j");
+    skriv_fil("annat/anna2.jpg", "j");
+    skriv_fil("Pers/Standard/anna berg.skd",
+              person("Anna Berg", {"", "anna.jpg", "", "", "", "", sökväg("annat/anna2.jpg").toUtf8().constData()}));
+    skriv_fil("Pers/Standard/bertil ek.skd", person("Bertil Ek"));
+    klicka(1);
+    välj(0);  // the selection moved away from the person shown
+    svar().svara(ui::Svar::Ja);  // delete Anna Berg?
+    svar().svara(ui::Svar::Ja);  // her pictures too?
+    f().mnuraderapers_Click();
+    const QStringList visade = svar().texter_visade();
+    ASSERT_EQ(visade.size(), 2);
+    EXPECT_EQ(visade[0], QStringLiteral("Vill du radera Anna Berg ?"));
+    EXPECT_TRUE(visade[1].startsWith(QStringLiteral("Dessa filer raderas inte") ));
+    EXPECT_LT(visade[1].indexOf(sökväg("annat/anna2.jpg")), visade[1].indexOf(QStringLiteral("Vill du även radera")));
+    EXPECT_FALSE(QFileInfo::exists(sökväg("Pers/Standard/anna.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(sökväg("annat/anna2.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(sökväg("Pers/Standard/anna berg.skd")));
+    EXPECT_EQ(rader(), (QStringList{"bertil ek.skd=Bertil Ek"}));
+    EXPECT_EQ(f().txtnamn->text(), QStringLiteral("Bertil Ek"));
+
+    svar().svara(ui::Svar::Ja);
+    f().mnuraderapers_Click();
+    EXPECT_TRUE(rader().isEmpty());
+    EXPECT_EQ(f().windowTitle(), QStringLiteral("Personer - 0 st."));
+    f().mnuraderapers_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Det finns ingen i listan att ta bort."));
+}
+
+TEST_F(Personfönster, LänkarEpostOchMeriter)
+{
+    skriv_fil("Pers/Standard/anna.skd",
+              person("Anna", {"", "", "", "", "anna@example.se", "Hem; https://a.se/x |https://b.se|", "", "", "Örnen||Anna"}));
+    klicka(0);
+    EXPECT_EQ(f().listlänkar->count(), 2);
+    EXPECT_EQ(f().txtmeritlista->toPlainText(), QStringLiteral("» Anna\n» Örnen\n"));
+    EXPECT_EQ(f().SSTab1->tabText(1), QStringLiteral("*Länkar"));
+    EXPECT_EQ(f().SSTab1->tabText(2), QStringLiteral("*Meriter"));
+    EXPECT_EQ(f().SSTab1->tabText(0), QStringLiteral("Anteckningar"));
+    EXPECT_EQ(f().person_ändrad, 0);
+
+    f().txtwww->setText(QStringLiteral("HTTPS://B.SE"));
+    f().cmdlänkadd_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Länken finns redan i listan."));
+    f().txtwww->setText(QStringLiteral("https://c.se"));
+    f().cmdlänkadd_Click();
+    EXPECT_EQ(f().listlänkar->count(), 3);
+    ASSERT_TRUE(f().mnusave_Click());
+    ASSERT_TRUE(f().mnusave_Click());
+    personpost p;
+    Module4::läs_personfil(p, sökväg("Pers/Standard/anna.skd"));
+    EXPECT_EQ(p.länkar, QStringLiteral("Hem; https://a.se/x |https://b.se|https://c.se|"));
+
+    f().listlänkar->setCurrentRow(0);
+    f().cmdöppnalänk_Click();
+    EXPECT_EQ(öppnade, (QStringList{"https://a.se/x"}));
+
+    svar().svara(ui::Svar::Ja);
+    f().Command4_Click();
+    EXPECT_EQ(öppnade.last(), QStringLiteral("mailto:anna@example.se"));
+    f().txtepost->setText(QStringLiteral("a@b.se?cc=c@d.se"));
+    f().Command4_Click();
+    EXPECT_EQ(öppnade.size(), 2);
+    EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("ingen giltig adress")));
+
+    svar().svara(ui::Svar::Avbryt);
+    f().person_ändrad = 0;
+    f().mnuraderameritlista_Click();
+    EXPECT_EQ(f().lblmeritlista(), QStringLiteral("Örnen||Anna"));
+    EXPECT_EQ(f().person_ändrad, 0);
+    svar().svara(ui::Svar::OK);
+    f().mnuraderameritlista_Click();
+    EXPECT_TRUE(f().txtmeritlista->toPlainText().isEmpty());
+    EXPECT_EQ(f().person_ändrad, 1);
+}
+
+TEST_F(Personfönster, SkickapanelenSamlarNamn)
+{
+    tre_personer();
+    klicka(0);
+    EXPECT_TRUE(f().txtskickanamn->isHidden());
+    f().chkskickanamn->setEnabled(true);
+    f().chkskickanamn->setChecked(true);
+    f().chkskickanamn_Click();
+    EXPECT_FALSE(f().txtskickanamn->isHidden());
+    f().cmdläggtillnamn_Click();
+    f().cmdläggtillnamn_Click();
+    EXPECT_EQ(f().txtskickanamn->toPlainText(), QStringLiteral("Anna Berg, Anna Berg"));
+    f().cmdtöm_Click();
+    EXPECT_TRUE(f().txtskickanamn->toPlainText().isEmpty());
+}
+
+TEST_F(Personfönster, StängningErbjuderSparaOchDöljer)
+{
+    tre_personer();
+    f().visa();
+    klicka(1);
+    f().txtkommentarer->setPlainText(QStringLiteral("Rad 1\nRad \"2\"\nRad 3"));
+    f().Timer1_Timer();
+    EXPECT_EQ(f().windowTitle(), QStringLiteral("Personer - 3 st. (ändrad)"));
+    svar().svara(ui::Svar::Ja);
+    f().close();
+    EXPECT_FALSE(f().isVisible());
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Innehållet är ändrat. Vill du spara?"));
+    EXPECT_TRUE(läs_fil("Pers/Standard/bertil ek.skd").contains("\"Rad 1\r\nRad '2'\r\nRad 3\"\r\n"));
+    f().visa();
+    EXPECT_EQ(f().txtnamn->text(), QStringLiteral("Bertil Ek"));
+    f().Timer1_Timer();
+    EXPECT_EQ(f().windowTitle(), QStringLiteral("Personer - 3 st."));
+    f().close();
+}
+
+TEST_F(Personfönster, PersonlistorSkapasBytsOchRaderas)
+{
+    tre_personer();
+    svar().skriv(QStringLiteral("Barn"));
+    f().mnunypersonlista_Click();
+    EXPECT_EQ(f().combopersonlista->count(), 2);
+    EXPECT_EQ(f().combopersonlista->currentText(), QStringLiteral("Standard"));
+    svar().skriv(QStringLiteral("barn"));
+    f().mnunypersonlista_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Finns redan. Välj annat namn."));
+
+    f().combopersonlista->setCurrentIndex(1);
+    EXPECT_EQ(f().öppnad_personlista(), QStringLiteral("Barn"));
+    EXPECT_EQ(f().aktuell_personlistmapp, sökväg("Pers/Barn/"));
+    svar().skriv(QStringLiteral("Små"));
+    f().mnubytnamnpersonlista_Click();
+    EXPECT_EQ(f().combopersonlista->currentText(), QStringLiteral("Små"));
+    EXPECT_EQ(f().aktuell_personlistmapp, sökväg("Pers/Små/"));
+
+    svar().svara(ui::Svar::Ja);
+    f().mnuraderapersonlista_Click();
+    EXPECT_FALSE(QFileInfo::exists(sökväg("Pers/Små")));
+    EXPECT_EQ(f().combopersonlista->count(), 1);
+    EXPECT_EQ(f().öppnad_personlista(), QStringLiteral("Standard"));
+    EXPECT_EQ(rader().size(), 3);
+    f().mnuraderapersonlista_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Du måste alltid ha minst en personlista kvar!"));
+}
+
+TEST_F(Personfönster, KommandonRegistrerasOchVäntandeFönsterKopplasIn)
+{
+    tre_personer();
+    persons::koppla();
+    Kommandon& k = app().kommandon();
+    EXPECT_EQ(k.kör(kommando::personfönstrets_personlista), QStringLiteral("Standard"));
+    EXPECT_FALSE(k.kör(kommando::personfönstret_synligt));
+    ASSERT_TRUE(k.kör(kommando::visa_personfönstret));
+    EXPECT_TRUE(k.kör(kommando::personfönstret_synligt));
+    EXPECT_EQ(k.kör(kommando::öppen_personlista), QStringLiteral("Standard"));
+
+    // Entries of windows still to come wait for their command, then hand it the
+    // shown person's values.
+    skriv_fil("Pers/Standard/anna berg.skd", person("Anna Berg", {"", "a.jpg", "", "", "", "", "", "c.jpg"}));
+    f().mnuupdatelista_Click();
+    QAction* egenskaper = f().menypost(QStringLiteral("mnuhämtabild4"));
+    EXPECT_FALSE(egenskaper->isEnabled());
+    QStringList fick;
+    k.registrera(kommando::visa_personbildegenskaper, [&](QStringList värden) { fick = värden; });
+    EXPECT_TRUE(egenskaper->isEnabled());
+    egenskaper->trigger();
+    EXPECT_EQ(fick, (QStringList{"a.jpg", "", "c.jpg"}));
+    f().close();
+}

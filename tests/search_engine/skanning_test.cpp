@@ -1,0 +1,314 @@
+// The common scan: hit rows, selection entries, within the earlier hits, the
+// stop after the first hit, icons, older and unreadable files, cancel, the
+// refusals and the search over every film list.
+#include "sokfixtur.h"
+
+#include <QFile>
+
+using namespace sökmotor;
+using Utfall = Sökresultat::Utfall;
+
+namespace {
+
+class Skanning : public Sökfixtur {};
+
+TEST_F(Skanning, EnTräffGerEnRadOchEnPost)
+{
+    skriv(3, ny_volym(2));
+    volympost v = ny_volym(3);
+    v.film[1].filmtitel = u8("Sjöresan");
+    v.film[1].orginaltitel = QStringLiteral("The Lake");
+    skriv(7, v);
+    skriv(9, ny_volym(1));
+    p.lista = QStringLiteral("Filmtitel");
+    p.txtsöktext = u8("SJÖRESAN");
+    const Sökresultat r = sök();
+    EXPECT_EQ(r.utfall, Utfall::Klar);
+    ASSERT_EQ(r.antal(), 1);
+    const Träffrad& t = r.träffar[0];
+    EXPECT_EQ(t.nr, QStringLiteral("0007"));
+    EXPECT_EQ(t.filmnr, 2);
+    EXPECT_EQ(t.titel, u8("Sjöresan"));
+    EXPECT_EQ(t.värde, QStringLiteral("The Lake"));
+    EXPECT_EQ(r.filmlistor.value(t.lista), QStringLiteral("Standard"));
+    EXPECT_EQ(r.urvalsrader, QStringList{urvalsrad("0007", "01")});
+    EXPECT_EQ(r.fönstertext, u8("Sökning: Filmtitel : SJÖRESAN"));
+    EXPECT_FALSE(r.flerlistresultat);
+    EXPECT_TRUE(r.lbltid.endsWith(QStringLiteral(" sek.   1 träffar.")));
+}
+
+TEST_F(Skanning, TitelprovetOmfattarOriginaltiteln)
+{
+    volympost v = ny_volym(1);
+    v.film[0].filmtitel = QStringLiteral("Natten");
+    v.film[0].orginaltitel = QStringLiteral("The Night");
+    skriv(1, v);
+    p.lista = QStringLiteral("Filmtitel");
+
+    struct Fall { int op; const char* text; bool träff; };
+    const Fall fall[] = {
+        {Blank, "night", true},           // in the original title alone
+        {Blank, "", false},               // the joining blank is always there
+        {LikaMed, "natten the night", true},
+        {LikaMed, "natten", false},
+        {SlutarMed, "NIGHT", true},
+    };
+    for (const Fall& f : fall) {
+        p.combosökegenskap = f.op;
+        p.txtsöktext = u8(f.text);
+        const Sökresultat r = sök();
+        EXPECT_EQ(r.antal(), f.träff ? 1 : 0) << f.op << " " << f.text;
+        if (f.träff) {
+            EXPECT_EQ(r.urvalsrader, QStringList{urvalsrad("0001", "1")});
+        }
+    }
+    // A film without an original title equals its title and one blank.
+    v.film[0].orginaltitel.clear();
+    skriv(1, v);
+    p.combosökegenskap = LikaMed;
+    p.txtsöktext = QStringLiteral("natten ");
+    EXPECT_EQ(sök().antal(), 1);
+}
+
+TEST_F(Skanning, InomSökresultaten)
+{
+    volympost v = ny_volym(3);
+    v.film[1].filmtitel = QStringLiteral("Hit 2");
+    v.film[2].filmtitel = QStringLiteral("Hit 3");
+    skriv(3, v);
+    skriv(4, v);
+    skriv(5, v);
+    v.arkivnr = QStringLiteral("A1");
+    skriv(6, v);
+    p.chksök_urval = true;
+    p.txtsöktext = QStringLiteral("hit");
+    p.urval = {urvalsrad("0003", "11"), urvalsrad("0004", "99999999999999999999"), urvalsrad("0005", "1")};
+
+    Sökresultat r = sök();
+    // Film 1 of volume 3 does not match; film 3 was not selected before.
+    EXPECT_EQ(rader(r), QStringList({"0003/2/", "0004/2/", "0004/3/"}));
+    EXPECT_EQ(r.urvalsrader, QStringList({urvalsrad("0003", "01"), urvalsrad("0004", "011")}));
+
+    // A volume criterion selects the whole volume whatever the earlier digits,
+    // and a volume that is no hit drops out.
+    p.fältkod = 27;
+    p.txtsöktext.clear();
+    p.urval = {urvalsrad("0003", "01"), urvalsrad("0006", "001")};
+    r = sök();
+    EXPECT_EQ(r.urvalsrader, QStringList{QStringLiteral("0003") + k_hel_volym});
+    EXPECT_EQ(rader(r), QStringList{"0003/0/"});
+
+    // An empty selection: nothing is scanned.
+    p.urval.clear();
+    r = sök();
+    EXPECT_EQ(r.utfall, Utfall::Klar);
+    EXPECT_EQ(r.antal(), 0);
+    EXPECT_TRUE(r.lbltid.endsWith(QStringLiteral(" 0 träffar.")));
+}
+
+TEST_F(Skanning, StannaVidFörstaTräffen)
+{
+    volympost träff = ny_volym(2);
+    träff.film[0].filmtitel = QStringLiteral("Hit");
+    träff.film[1].filmtitel = QStringLiteral("Hit igen");
+    for (int nr = 1; nr <= 6; ++nr)
+        skriv(nr, nr == 2 || nr == 5 ? träff : ny_volym(1));
+    p.txtsöktext = QStringLiteral("hit");
+    p.chkstannaförsta = true;
+    Sökresultat r = sök();
+    EXPECT_EQ(rader(r), QStringList({"0002/1/", "0002/2/"}));
+    EXPECT_EQ(r.urvalsrader.size(), 1);
+
+    // Over every film list each list gives the hits of its first hit volume.
+    skriv(8, träff, QStringLiteral("Andra"));
+    skriv(9, träff, QStringLiteral("Andra"));
+    p.chkallafilmlistor = true;
+    r = sök();
+    EXPECT_EQ(rader(r), QStringList({"0008/1/", "0008/2/", "0002/1/", "0002/2/"}));
+    EXPECT_EQ(r.filmlistor, QStringList({"Andra", "Standard"}));
+    EXPECT_EQ(r.träffar[0].lista, 0);
+    EXPECT_EQ(r.träffar[2].lista, 1);
+}
+
+TEST_F(Skanning, Ikoner)
+{
+    volympost v = ny_volym(2);
+    v.film[0].bildsökväg3 = QStringLiteral("a.jpg");
+    skriv(1, v);
+    v.utlånad = -1;
+    skriv(2, v);
+    p.txtsöktext = QStringLiteral("film");
+    const Sökresultat r = sök();
+    ASSERT_EQ(r.antal(), 4);
+    EXPECT_EQ(r.träffar[0].ikon, 1);  // picture
+    EXPECT_EQ(r.träffar[1].ikon, 2);  // plain
+    EXPECT_EQ(r.träffar[2].ikon, 3);  // lent, picture or not
+    EXPECT_EQ(r.träffar[3].ikon, 3);
+}
+
+TEST_F(Skanning, ÄldreFormatHoppasÖverMenRäknas)
+{
+    volympost v = ny_volym(1);
+    v.film[0].filmtitel = QStringLiteral("Hit");
+    skriv(1, v);
+    skriv_äldre(2, v);
+    skriv(3, ny_volym(1));
+    p.txtsöktext = QStringLiteral("hit");
+    QList<qint32> steg;
+    const Sökresultat r = sök([&](qint32 klara, qint32 totalt) {
+        steg << klara;
+        EXPECT_EQ(totalt, 3);
+        return true;
+    });
+    EXPECT_EQ(r.utfall, Utfall::Klar);
+    // Neither the older file nor the record left by the volume before it gives a row.
+    EXPECT_EQ(rader(r), QStringList{"0001/1/"});
+    EXPECT_EQ(steg, QList<qint32>({0, 1, 2}));
+}
+
+TEST_F(Skanning, OläsbarVolymAvslutarSökningenOchNämnerFilen)
+{
+    volympost v = ny_volym(1);
+    v.film[0].filmtitel = QStringLiteral("Hit");
+    skriv(1, v);
+    skriv(2, v);
+    skriv(3, v);
+    // Cut off inside the film slots.
+    QFile fil(listmapp() + QStringLiteral("0002.flm"));
+    ASSERT_TRUE(fil.open(QIODevice::ReadWrite));
+    fil.resize(60);
+    fil.close();
+    p.txtsöktext = QStringLiteral("hit");
+
+    Sökresultat r = sök();
+    EXPECT_EQ(r.utfall, Utfall::Fel);
+    EXPECT_EQ(rader(r), QStringList{"0001/1/"});  // rows before the failure stay
+    EXPECT_TRUE(r.lbltid.isEmpty());
+    ASSERT_TRUE(r.meddelande);
+    EXPECT_EQ(r.meddelande->titel, QStringLiteral("Felmeddelande"));
+    EXPECT_TRUE(r.meddelande->text.contains(listmapp() + QStringLiteral("0002.flm")));
+    EXPECT_TRUE(r.meddelande->text.startsWith(QStringLiteral("[62] - ")));
+    EXPECT_TRUE(r.meddelande->text.endsWith(QStringLiteral("Plats: Sök, sökning")));
+
+    // A selection naming a volume that is gone.
+    p.chksök_urval = true;
+    p.urval = {urvalsrad("0001", "1"), urvalsrad("0004", "1"), urvalsrad("0003", "1")};
+    r = sök();
+    EXPECT_EQ(r.utfall, Utfall::Fel);
+    EXPECT_EQ(rader(r), QStringList{"0001/1/"});
+    EXPECT_TRUE(r.meddelande->text.contains(QStringLiteral("0004.flm")));
+    // An entry that is no selection entry at all.
+    p.urval = {urvalsrad("0001", "1"), QStringLiteral("0003x"), urvalsrad("0003", "1")};
+    r = sök();
+    EXPECT_EQ(r.utfall, Utfall::Fel);
+    EXPECT_EQ(rader(r), QStringList{"0001/1/"});
+    EXPECT_TRUE(r.meddelande->text.contains(QStringLiteral("0003x"))) << r.meddelande->text.toStdString();
+
+    // Over every film list the place is the all-lists search.
+    p.chksök_urval = false;
+    p.chkallafilmlistor = true;
+    r = sök();
+    EXPECT_EQ(r.utfall, Utfall::Fel);
+    EXPECT_TRUE(r.flerlistresultat);
+    EXPECT_TRUE(r.meddelande->text.endsWith(QStringLiteral("Plats: Sök, sök alla")));
+}
+
+TEST_F(Skanning, AvbrytStopparFöreNästaVolym)
+{
+    volympost v = ny_volym(1);
+    v.film[0].filmtitel = QStringLiteral("Hit");
+    for (int nr = 1; nr <= 4; ++nr) {
+        skriv(nr, v);
+        skriv(nr, v, QStringLiteral("Andra"));
+    }
+    p.txtsöktext = QStringLiteral("hit");
+    // "Avbryt" answered Yes while the second volume is being reached.
+    svar().svara(ui::Svar::Ja);
+    const Sökmotor::Framsteg framsteg = [&](qint32 klara, qint32) {
+        if (klara == 2)
+            fråga_avbryt();
+        return !app().avbryt_begärt;
+    };
+    Sökresultat r = sök(framsteg);
+    EXPECT_EQ(r.utfall, Utfall::Avbruten);
+    EXPECT_EQ(rader(r), QStringList({"0001/1/", "0002/1/"}));
+    EXPECT_EQ(svar().sista_text(), k_avbryt_fråga);
+    EXPECT_TRUE(r.lbltid.endsWith(QStringLiteral(" 2 träffar.")));
+
+    // Answered No: the run goes on.
+    svar().svara(ui::Svar::Nej);
+    r = sök(framsteg);
+    EXPECT_EQ(r.utfall, Utfall::Klar);
+    EXPECT_EQ(r.antal(), 4);
+
+    // Over every film list no further list is scanned.
+    p.chkallafilmlistor = true;
+    svar().svara(ui::Svar::Ja);
+    r = sök(framsteg);
+    EXPECT_EQ(r.utfall, Utfall::Avbruten);
+    EXPECT_EQ(r.filmlistor, QStringList{"Andra"});
+    EXPECT_EQ(r.antal(), 2);
+}
+
+TEST_F(Skanning, EnAndraSökningStartarInteUnderSkanningen)
+{
+    skriv(1, ny_volym(1));
+    skriv(2, ny_volym(1));
+    p.txtsöktext = QStringLiteral("film");
+    std::optional<Sökresultat> inre;
+    const Sökresultat r = sök([&](qint32 klara, qint32) {
+        EXPECT_TRUE(motor.pågår());
+        if (klara == 1) {
+            inre = motor.kör(p, {});
+        }
+        return true;
+    });
+    ASSERT_TRUE(inre);
+    EXPECT_EQ(inre->utfall, Utfall::Upptagen);
+    EXPECT_FALSE(inre->ändrar_resultat());
+    EXPECT_EQ(r.antal(), 2);
+    EXPECT_FALSE(motor.pågår());
+    EXPECT_EQ(motor.kör(p, {}).antal(), 2);
+}
+
+TEST_F(Skanning, Vägranden)
+{
+    QDir().mkpath(listmapp());
+    skriv(1, ny_volym(1), QStringLiteral("Andra"));
+    p.txtsöktext = QStringLiteral("film");
+
+    Sökresultat r = sök();
+    EXPECT_EQ(r.utfall, Utfall::Vägrad);
+    EXPECT_FALSE(r.ändrar_resultat());
+    ASSERT_TRUE(r.meddelande);
+    EXPECT_EQ(r.meddelande->text, k_tom_filmlista);
+    EXPECT_EQ(r.meddelande->ikon, ui::Ikon::Utrop);
+
+    // Both scopes at once, refused whatever the chosen list holds.
+    p.chksök_urval = p.chkallafilmlistor = true;
+    r = sök();
+    EXPECT_EQ(r.utfall, Utfall::Vägrad);
+    EXPECT_EQ(r.meddelande->text, k_urval_och_alla);
+
+    // Over every film list an empty chosen list does not matter; empty lists
+    // give nothing.
+    skriv(2, ny_volym(1), QStringLiteral("Tredje"));
+    p.chksök_urval = false;
+    r = sök();
+    EXPECT_EQ(r.utfall, Utfall::Klar);
+    EXPECT_TRUE(r.flerlistresultat);
+    EXPECT_EQ(rader(r), QStringList({"0001/1/", "0002/1/"}));
+    EXPECT_EQ(r.filmlistor, QStringList({"Andra", "Tredje"}));
+    EXPECT_EQ(r.senaste_filmlista, QStringLiteral("Tredje"));
+}
+
+TEST(Söktid, Tidtext)
+{
+    const QString dp = QLocale().decimalPoint();
+    EXPECT_EQ(tidtext(0.25, 3), u8("Sökning: 0") + dp + u8("25 sek.   3 träffar."));
+    EXPECT_EQ(tidtext(12.3456, 0), u8("Sökning: 12") + dp + u8("346 sek.   0 träffar."));
+    EXPECT_EQ(tidtext(2, 1), u8("Sökning: 2 sek.   1 träffar."));
+    EXPECT_EQ(tidtext(0, 0), u8("Sökning: 0 sek.   0 träffar."));
+}
+
+} // namespace
