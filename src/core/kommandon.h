@@ -112,10 +112,10 @@ using namn_och_titlar = void(QString, QStringList); // a person's name and film 
     X(visa_anteckningar, void(), "anteckningsfönstret (frmnotes)")                                  \
     X(visa_filmtips, void(), "filmtipset (frmfilmtips)")                                            \
     X(visa_internetsökning, void(), "internetsökningen (frmimdb)")                                  \
-    /* The editor's lookups: a title or a name searched at once on the default site of its kind, */ \
-    /* and the search window shown with a film's titles (the one to select) and names. */            \
-    X(sök_titel_på_internet, void(QString), "internetsökningen (frmimdb)")                          \
-    X(sök_person_på_internet, void(QString), "internetsökningen (frmimdb)")                         \
+    /* The editor's lookups: a title searched at once on the default title site (names go */         \
+    /* through internetsök_person), and the search window shown with a film's titles, the title */    \
+    /* entry to select, and its names. */                                                             \
+    X(internetsök_titel, void(QString), "internetsökningen (frmimdb)")                              \
     X(visa_internetsökning_för_film, void(QStringList, int, QStringList), "internetsökningen (frmimdb)") \
     X(visa_personlänkar, void(), "personernas internetlänkar (imdb_länkmeny)")                      \
     X(visa_bildbläddraren, void(), "bildbläddraren (frmThumbs)")                                    \

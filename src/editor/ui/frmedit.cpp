@@ -459,6 +459,9 @@ void frmedit::koppla_fält()
     connect(cmdtips_kassett, &QPushButton::clicked, this, [this] { cmdtips_kassett_Click(); });
     connect(cmdimdb, &QPushButton::clicked, this, [this] { cmdimdb_Click(); });
     connect(cmdimdb2, &QPushButton::clicked, this, [this] { cmdimdb2_Click(); });
+    // The lookups wait for the internet search window.
+    kommandoknapp::följ_kommando(cmdimdb, kommando::internetsök_person.namnet());
+    kommandoknapp::följ_kommando(cmdimdb2, kommando::internetsök_titel.namnet());
     // The persons button waits for the person window.
     kommandoknapp::följ_kommando(Command19, kommando::visa_personfönstret_för_redigeraren.namnet());
     connect(Command19, &QPushButton::clicked, this, [this] { Command19_Click(); });

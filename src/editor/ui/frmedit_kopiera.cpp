@@ -183,9 +183,9 @@ void frmedit::mnuimdb_Click(int index)
     const QString text = mnuimdb[size_t(index)]->data().toString();
     const QString slag = mnuimdb[0]->text();
     if (slag == u"film")
-        app().kommandon().kör(kommando::sök_titel_på_internet, text);
+        app().kommandon().kör(kommando::internetsök_titel, text);
     else if (slag == u"pers")
-        app().kommandon().kör(kommando::sök_person_på_internet, text);
+        app().kommandon().kör(kommando::internetsök_person, text);
 }
 
 void frmedit::mnuimdbfönstret_Click()
