@@ -270,7 +270,9 @@ void visa_anteckningar_från_huvudlistan(int val)
         return;
     }
     const QString sökväg = app().aktuell_filmlistmapp + nr + QStringLiteral(".flm");
+    // A clean record: the slots past the film count are written back as they were.
     volympost v;
+    Module1::töm_volympost(v);
     try {
         if (Module3::läs_volymfil(v, sökväg) != Volymstatus::Aktuell) {
             app().meddelanden().msgbox(QStringLiteral("Kan inte läsa denna fil: ") + sökväg, ui::Knappar::OK,
