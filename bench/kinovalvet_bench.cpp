@@ -1,16 +1,19 @@
 // Measures the main list on a large generated film list: the floor (reading
 // every volume file's bytes), the full load in detailed and in simple mode
 // through the list view's own load, a sort by a column click, the quick search
-// for a text in the last rows, the search engine (a title word, a category, and
-// a title word over three film lists) against the floor of the same files, and
-// the peak resident memory.
+// for a text in the last rows, the overview of all film lists over three such
+// lists, the search engine (a title word, a category, and a title word over the
+// three film lists), each against the floor of the same files, and the peak
+// resident memory.
 //
 //   kinovalvet-bench [--smoke] [--volymer N] [--filmer M]
 #include "core/app.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
 #include "core/filmlistdata.h"
+#include "core/filmlistor.h"
 #include "listview/ui/filmlistvy.h"
+#include "listview/ui/frmfilmlista_alla.h"
 #include "listview/ui/laddning.h"
 #include "search_engine/sokmotor.h"
 
@@ -249,11 +252,55 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // (g) The overview of all film lists: three lists of the same size, against
+    // the floor of reading those files' bytes, in the main list's detailed mode.
+    // The same three lists serve the search over all film lists below.
+    const QStringList listor = {QStringLiteral("Lista 2"), QStringLiteral("Lista 3"), QStringLiteral("Standard")};
+    for (const QString& namn : listor.mid(0, 2))
+        skapa_filmlista(programmapp + QStringLiteral("Filmer/") + namn + u'/', volymer, filmer);
+    filmlistor::mängd().ladda_filmlistor();
+    t.restart();
+    qint64 alla_bytes = 0;
+    qint64 översiktens_filer = 0;
+    for (const QString& namn : listor) {
+        const QString m = programmapp + QStringLiteral("Filmer/") + namn + u'/';
+        for (const QString& fil : QDir(m).entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name)) {
+            QFile f(m + fil);
+            if (f.open(QIODevice::ReadOnly))
+                alla_bytes += f.readAll().size();
+            ++översiktens_filer;
+        }
+    }
+    const double golv_översikt = ms(t);
+    std::printf("floor_read_bytes_3_lists: %.1f ms (%lld files, %.1f MB)\n", golv_översikt, qlonglong(översiktens_filer),
+                double(alla_bytes) / (1024.0 * 1024.0));
+    double översikt = 0;
+    {
+        frmfilmlista_alla f;
+        f.resize(1000, 700);
+        t.restart();
+        f.Form_Activate();
+        översikt = ms(t);
+        std::printf("overview_detailed: %.1f ms (%d rows) ratio %.2f\n", översikt, f.modell->radantal(),
+                    översikt / golv_översikt);
+        if (f.modell->radantal() != 3 * volymer * filmer) {
+            std::fprintf(stderr, "overview: expected %d rows, got %d\n", 3 * volymer * filmer, f.modell->radantal());
+            return 1;
+        }
+    }
+
     // (c) Simple mode.
     t.restart();
     vy.välj_listläge(1);
     const double enkel = ms(t);
     std::printf("load_simple: %.1f ms (%d rows) ratio %.2f\n", enkel, vy.modell->radantal(), enkel / golv);
+    {
+        frmfilmlista_alla f;
+        t.restart();
+        f.Form_Activate();
+        const double e = ms(t);
+        std::printf("overview_simple: %.1f ms (%d rows) ratio %.2f\n", e, f.modell->radantal(), e / golv_översikt);
+    }
 
     // (f) The search engine: a title word and a category in this list, then a
     // title word over three film lists, each against the floor of its files read
@@ -281,7 +328,8 @@ int main(int argc, char** argv)
     QStringList mappar = {mapp};
     for (const char* lista : {"Lista 2", "Lista 3"}) {
         mappar << programmapp + QStringLiteral("Filmer/") + QString::fromUtf8(lista) + u'/';
-        skapa_filmlista(mappar.back(), volymer, filmer);
+        if (!QDir(mappar.back()).exists())
+            skapa_filmlista(mappar.back(), volymer, filmer);
     }
     qint64 alla_filer = 0;
     const double golv_alla = läsgolv(mappar, nullptr, &alla_filer);
@@ -295,6 +343,7 @@ int main(int argc, char** argv)
     // (e) Peak resident memory.
     std::printf("peak_rss: %.1f MB\n", topp_minne_mb());
     std::printf("ratio_detailed=%.2f\n", detaljerad / golv);
+    std::printf("ratio_overview=%.2f\n", översikt / golv_översikt);
     std::printf("ratio_search=%.2f\n", sök_titel);
     std::printf("ratio_search_category=%.2f\n", sök_kategori);
     std::printf("ratio_search_all=%.2f\n", sök_alla);

@@ -190,6 +190,13 @@ QString läs_beskrivning(const QString& namn)
     }
 }
 
+void skriv_beskrivning(const QString& namn, const QString& beskrivning)
+{
+    const QString fil = filmlistmapp(namn) + k_beskrivningsfil;
+    Postskrivare().text(beskrivning).spara(fil);
+    Module1::kopiera_till_backup(fil);
+}
+
 QString info_text(const QString& namn)
 {
     return QString::number(volymfiler(filmlistmapp(namn)).size()) + QStringLiteral(" filmfiler.");
@@ -404,15 +411,13 @@ std::optional<QString> byt_beskrivning(const QString& visad)
     // The file cannot hold a double quote; it is stored as an apostrophe.
     QString text = *svar;
     text.replace(u'"', u'\'');
-    const QString fil = filmlistmapp(m.valt_namn()) + k_beskrivningsfil;
     try {
-        Postskrivare().text(text).spara(fil);
+        skriv_beskrivning(m.valt_namn(), text);
     } catch (const Fel& fel) {
         Module1::visa_felmeddelande(fel, QStringLiteral("Beskrivningen kunde inte sparas."),
                                     QStringLiteral("Filmlista, beskrivning"));
         return std::nullopt;
     }
-    Module1::kopiera_till_backup(fil);
     return text;
 }
 

@@ -106,6 +106,9 @@ bool finns_i_filmer(const QString& namn);
 QStringList volymfiler(const QString& mapp);
 // The description of a film list (its info.ini), empty when it has none.
 QString läs_beskrivning(const QString& namn);
+// Writes a film list's info.ini (throws Fel) and makes the backup copy. The file
+// cannot hold a double quote: it is stored as an apostrophe.
+void skriv_beskrivning(const QString& namn, const QString& beskrivning);
 // The information line of the film list window: "<n> filmfiler.".
 QString info_text(const QString& namn);
 

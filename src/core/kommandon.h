@@ -60,9 +60,6 @@ using namn_och_titlar = void(QString, QStringList); // a person's name and film 
     X(visa_försenade_lån, void(), "försenade lån (frmutlånad_försenad)")                            \
     X(visa_utlånade_volymer, void(), "utlånade volymer (frmutlånad_försenad)")                      \
     X(låna_ut_volym, void(), "utlåningen (frmutlånad)")                                             \
-    /* The main list's double click for notes: 1 the volume's, 2 all its films' plot texts, */      \
-    /* 3 the selected film's plot text. */                                                          \
-    X(visa_anteckningar_för_volym, void(int), "anteckningar för volymer och filmer (frmedit_notes)") \
     X(skriv_ut_markerad_volym, void(), "utskrift av markerad volym (frmedit_print)")                \
     /* Persons. */                                                                                  \
     X(visa_personfönstret, void(), "personfönstret (frmpersoner)")                                  \
@@ -105,6 +102,9 @@ using namn_och_titlar = void(QString, QStringList); // a person's name and film 
     X(visa_import, void(), "importen (frmimport1)")                                                 \
     /* Search, statistics, pictures, notes, tips and the rest of the menus. */                      \
     X(visa_sökfönstret, void(), "sökfönstret (frmsök)")                                             \
+    X(töm_sökresultat, void(), "sökfönstret (frmsök)")                                              \
+    X(sparade_sökningar, QStringList(), "sökfönstret (frmsök)")                                     \
+    X(kör_sparad_sökning, void(int), "sökfönstret (frmsök)")                                        \
     X(visa_dubbletter, void(), "dubblettrapporten (frmdubletter)")                                  \
     X(visa_sloganlistan, void(), "sloganlistan (frmdubletter)")                                     \
     X(visa_statistik, void(), "statistiken (frmstatistik)")                                         \

@@ -26,7 +26,7 @@ QString kapad(const QString& värde)
 } // namespace
 
 Listrad::Listrad(const QString* kolumner, int antal, int ikon)
-    : m_antal(qint8(qBound(0, antal, k_detaljerade_kolumner))), m_ikon(qint8(ikon))
+    : m_antal(qint8(qBound(0, antal, k_max_kolumner))), m_ikon(qint8(ikon))
 {
     qsizetype längd = 0;
     for (int i = 0; i < m_antal; ++i)

@@ -19,6 +19,9 @@ constexpr int k_detaljerade_kolumner = 28;
 constexpr int k_filmnrkolumn = 25;  // detailed mode: film number, "0" for an own-title row
 constexpr int k_titelkolumn_enkel = 3;
 constexpr int k_titelkolumn_detaljerad = 3;
+// The most columns a row holds: the detailed list's, and one more for the
+// overview of all film lists ("Filmlista").
+constexpr int k_max_kolumner = k_detaljerade_kolumner + 1;
 
 // A cell holds at most this many characters of a value: enough for any column
 // width, while a value of megabytes costs neither the row's memory nor minutes
@@ -51,7 +54,7 @@ public:
 
 private:
     QString m_text;
-    std::array<quint32, k_detaljerade_kolumner + 1> m_start{};  // start of each column, then the end
+    std::array<quint32, k_max_kolumner + 1> m_start{};  // start of each column, then the end
     qint8 m_antal = 0;
     qint8 m_ikon = IkonNeutral;
 };
@@ -97,7 +100,7 @@ QString flytta_artikel(const QString& titel);
 // decimal separator.
 QString medelbetyg(const volympost& v, const QLocale& locale = QLocale());
 QString volymnummer_formaterat(const QString& volymtext);
-// The VB-style leading number of a text ("12 min" 12, "abc" 0).
+// The leading number of a text, as a number conversion that stops at the first non-digit reads it ("12 min" 12, "abc" 0).
 double ledande_tal(const QString& text);
 
 // Builds the rows of the volume `v` (read with the current marker) and appends

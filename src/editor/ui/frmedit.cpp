@@ -15,6 +15,7 @@
 #include "editor/redigerartext.h"
 #include "editor/textregler.h"
 #include "editor/volymnummer.h"
+#include "listview/ui/frmkassettnr.h"
 #include "platform/meddelanden.h"
 #include "platform/twips.h"
 #include "valuelists/datafalt.h"
@@ -75,7 +76,7 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
     // Commands whose windows come with later parts of the program: they stay
     // disabled until those parts wire them.
     for (QObject* o : std::initializer_list<QObject*>{
-             Command2, Command3, Command19, cmdläggtillnamn, cmdläggtillnamn_auto, cmdpersbilder, cmdfilmlänk,
+             Command3, Command19, cmdläggtillnamn, cmdläggtillnamn_auto, cmdpersbilder, cmdfilmlänk,
              cmdfilmlänkedit, cmdfilmlänkradera, cmdhämtabild[0], cmdhämtabild[1], cmdhämtabild[2],
              Command8, cmdvisabilder, cmdlänkar_läggtill, cmdlänkar_öppna, cmdlänk_ändra, cmdlänk_tabort,
              cmdlänk_hämta, cmdtabort, mnukopieraspecial, mnuklistrainspecial, mnutabortluckor,
@@ -395,6 +396,12 @@ void frmedit::koppla_fält()
     connect(txtnyckelord2, &QComboBox::activated, this, [this](int i) { txtnyckelord2_Click(i); });
 
     connect(txtkassettnr, &QLineEdit::textChanged, this, [this] { txtkassettnr_Change(); });
+    // "...": the free numbers of the film list the volume belongs to; a number
+    // chosen there becomes the volume's number.
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        const QString mapp = optmain->isChecked() ? app().aktuell_filmlistmapp : lblsök_sökväg->text();
+        frmkassettnr::visa_för_redigeraren(mapp, [this](int nummer) { txtkassettnr->setText(QString::number(nummer)); });
+    });
     connect(txtkassettnr, &QLineEdit::editingFinished, this, [this] { txtkassettnr_LostFocus(); });
     connect(txtkostnad, &QLineEdit::textChanged, this, [this] { txtkostnad_Change(); });
     connect(txtkostnad, &QLineEdit::textEdited, this, [this] { filtrera(txtkostnad, editor::kostnadsfilter); });

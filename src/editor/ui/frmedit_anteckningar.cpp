@@ -1,6 +1,7 @@
 // The editor's note boxes and the notes window opened from them.
 #include "frmedit.h"
-#include "frmedit_notes.h"
+
+#include "listview/ui/frmedit_notes.h"
 
 #include "core/app.h"
 #include "platform/meddelanden.h"
@@ -11,14 +12,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-void frmedit::anteckningstangent(QPlainTextEdit* ruta, const QKeyEvent* k) { editor::stor_bokstav_i_ruta(ruta, k); }
+void frmedit::anteckningstangent(QPlainTextEdit* ruta, const QKeyEvent* k) { listview::stor_bokstav_i_ruta(ruta, k); }
 
 void frmedit::SSTab1_DblClick()
 {
     if (SSTab1->currentIndex() != 2)
         return;
     frmedit_notes f(this);
-    f.från_redigeraren(QStringLiteral("Anteckningar"), QStringLiteral("Anteckningar - Volym"), text_i(txtfilmövrigt));
+    f.från_redigeraren(QStringLiteral("Anteckningar"), QStringLiteral("Anteckningar - Volym"), text_i(txtfilmövrigt),
+                       [this](const QString& text) { ta_emot_anteckning(text); });
     app().meddelanden().kör_modalt(f);
 }
 
@@ -27,7 +29,8 @@ void frmedit::SSTab_film_DblClick()
     if (SSTab_film->currentIndex() != 5)
         return;
     frmedit_notes f(this);
-    f.från_redigeraren(SSTab_film->tabText(5), txtfilmtitel->text(), text_i(txtövrigt));
+    f.från_redigeraren(SSTab_film->tabText(5), txtfilmtitel->text(), text_i(txtövrigt),
+                       [this](const QString& text) { ta_emot_anteckning(text); });
     app().meddelanden().kör_modalt(f);
 }
 

@@ -1,7 +1,6 @@
 // How the rest of the program reaches the editor: the openers of the main window,
 // the main list and the search window, registered as commands.
 #include "frmedit.h"
-#include "frmedit_notes.h"
 #include "frmutlanad.h"
 #include "frmutlanad_forsenad.h"
 
@@ -57,14 +56,15 @@ void ny_volym_från_huvudlistan()
 {
     if (upptagen())
         return;
-    if (finns_filmlistvy() && filmlistvy().modell->radantal() >= 9999) {
-        app().meddelanden().msgbox(QStringLiteral("Filmlistan kan max innehålla 9.999 volymer!"), ui::Knappar::OK,
-                                   ui::Ikon::Ingen, QStringLiteral("Filmlistan full"));
-        return;
-    }
+    // The limit counts volume files, not rows: a detailed list has a row per film.
     Filmlistdata& d = app().del<Filmlistdata>();
     d.fillista.mapp = app().aktuell_filmlistmapp;
     d.fillista.uppdatera();
+    if (d.fillista.antal() >= 9999) {
+        app().meddelanden().msgbox(QStringLiteral("Filmlistan kan max innehålla 9.999 volymer!"), ui::Knappar::OK,
+                                   ui::Ikon::Utrop, QStringLiteral("Filmlistan full"));
+        return;
+    }
     frmedit& f = redigerare();
     f.ny_volym = true;
     f.comboaktuell_filmlista->setText(filmlistor::aktuellt_namn());
@@ -119,7 +119,6 @@ void koppla()
     k.registrera(kommando::låna_ut_volym, [] { låna_ut_markerad_volym(); });
     k.registrera(kommando::visa_utlånade_volymer, [] { visa_utlånade_volymer(); });
     k.registrera(kommando::visa_försenade_lån, [] { visa_försenade_lån(); });
-    k.registrera(kommando::visa_anteckningar_för_volym, [](int val) { visa_anteckningar_från_huvudlistan(val); });
 }
 
 } // namespace editor

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -185,6 +186,18 @@ Filmlistvy::Filmlistvy(QWidget* förälder) : QWidget(förälder)
             cmdavbryt_Click();
     });
 
+    // The list's own events: double click, Enter, row click and right click.
+    connect(filmlista2, &QAbstractItemView::doubleClicked, this, [this] { filmlista2_DblClick(); });
+    connect(filmlista2, &QAbstractItemView::clicked, this, [this] { filmlista2_ItemClick(); });
+    filmlista2->installEventFilter(this);
+    filmlista2->viewport()->installEventFilter(this);
+    // A reload or a sort puts other volumes at the remembered position: the next
+    // row click reads its volume again.
+    connect(modell, &QAbstractItemModel::modelReset, this, [this] { senaste_inforad = 0; });
+    connect(modell, &QAbstractItemModel::layoutChanged, this, [this] { senaste_inforad = 0; });
+    connect(modell, &QAbstractItemModel::rowsRemoved, this, [this] { senaste_inforad = 0; });
+    connect(modell, &QAbstractItemModel::rowsInserted, this, [this] { senaste_inforad = 0; });
+
     Module2::registrera_huvudlista(filmlista2->horizontalHeader());
     skapa_kolumnrubriker();
     fixa_filmlista();
@@ -219,7 +232,6 @@ void Filmlistvy::följ_ägarna()
     // and the headers take each changed title at once.
     connect(&app().del<Datafalt>(), &Datafalt::redigering_klar, this, [this] { fyll_sorteringslista(); });
     connect(&app().del<Datafalt>(), &Datafalt::titel_andrad, this, [this](int n) { datafält_titel_ändrad(n); });
-    connect(filmlista2, &QAbstractItemView::doubleClicked, this, [this] { filmlista2_DblClick(); });
 }
 
 Filmlistvy::~Filmlistvy() = default;
@@ -232,6 +244,31 @@ bool Filmlistvy::eventFilter(QObject* o, QEvent* e)
 {
     if (o == txtsök && e->type() == QEvent::FocusIn)
         txtsök_GotFocus();
+    if (o == filmlista2 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
+            filmlista2_KeyPress(13);
+            return true;
+        }
+    }
+    // Moving the selection with the keys is a row click too.
+    if (o == filmlista2 && e->type() == QEvent::KeyRelease) {
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
+        case Qt::Key_Home: case Qt::Key_End:
+            filmlista2_ItemClick();
+            break;
+        default:
+            break;
+        }
+    }
+    if (o == filmlista2->viewport() && e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::RightButton) {
+            filmlista2_MouseDown(m->button(), m->modifiers(), m->position().toPoint());
+            return true;
+        }
+    }
     return QWidget::eventFilter(o, e);
 }
 
@@ -253,15 +290,6 @@ void Filmlistvy::skapa_kolumnrubriker()
     Module2::skapa_kolumnrubriker(*filmlista2->horizontalHeader());
     if (synlig)
         filmlista2->show();
-}
-
-void Filmlistvy::filmlista2_DblClick()
-{
-    if (app().kommandon().kör(kommando::redigerare_upptagen))
-        return;
-    // The notes windows of the other choices come with the notes.
-    if (app().inställningar.dubbelklick == 0)
-        app().kommandon().kör(kommando::redigera_volym);
 }
 
 void Filmlistvy::datafält_titel_ändrad(int datafältsnummer)

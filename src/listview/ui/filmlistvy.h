@@ -111,11 +111,37 @@ public:
     // Shows or hides the cancel button; Esc presses it while it shows.
     void visa_avbryt(bool synlig);
 
+    // ---- Events of the list ----------------------------------------------------
+    // Double click: the action of the setting dubbelklick (0 the editor, 1 the
+    // volume's notes, 2 the notes of all its films, 3 the selected film's notes).
+    void filmlista2_DblClick();
+    // Enter opens the editor on the selected volume whatever dubbelklick says.
+    void filmlista2_KeyPress(int tecken);
+    // A click on a row (or a move with the keys) shows its volume in the
+    // information box, unless that row is the one shown already.
+    void filmlista2_ItemClick();
+    // Right button: selects the row under the point and opens "&Markerad" there,
+    // or with Shift the internet lookups of the row.
+    void filmlista2_MouseDown(Qt::MouseButton knapp, Qt::KeyboardModifiers tangenter, const QPoint& punkt);
+    // 1-based index of the row the last row click showed; 0 before the first.
+    qint32 senaste_inforad = 0;
+    // The list's current row, also when it is not selected; -1 when none.
+    int aktuell_rad() const;
+
+    // ---- Selection switch and saved searches ---------------------------------
+    // The user turned "Urval" on or off (the toolbar button): reloads, or offers
+    // a search when the selection is empty. Does nothing while the editor is open.
+    void urval_växla(bool på);
+    // A choice in the saved-search drop-down (entry 0 is empty: the selection off).
+    void comboladda_sökning_Click(int index, const QString& text);
+    // The drop-down text at the last choice.
+    QString senaste_sökning;
+    // A choice in the column-preset drop-down.
+    void combokolumnval_Click(int index);
+
     // ---- Rows ----------------------------------------------------------------
     // Rebuilds the column headers for the list mode of the setting listläge.
     void skapa_kolumnrubriker();
-    // Double click on a row: by the setting, the editor on the selected volume.
-    void filmlista2_DblClick();
     // A data-field title changed: the headers of the columns showing that data
     // field in the current list mode take it at once.
     void datafält_titel_ändrad(int datafältsnummer);
@@ -144,6 +170,11 @@ Q_SIGNALS:
     // A menu tick the list owns changed (list mode, grid lines, hover select,
     // "Visa alltid markerad"); the main window sets its ticks from the settings.
     void menyval_andrade();
+    // A right click on a row asks for the menu "&Markerad" at this point (global).
+    void markerad_meny_begard(const QPoint& punkt);
+    // A row click showed another volume in the information box; the volume
+    // pictures window follows it while open.
+    void infovolym_visad();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

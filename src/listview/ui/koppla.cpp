@@ -1,4 +1,6 @@
+#include "frmfilmlista_alla.h"
 #include "laddning.h"
+#include "volymkommandon_ui.h"
 
 #include "core/app.h"
 #include "core/kommandon.h"
@@ -7,11 +9,17 @@ namespace listview {
 
 void koppla()
 {
+    Kommandon& k = app().kommandon();
     // The settings window's "reload after OK".
-    app().kommandon().registrera(kommando::uppdatera_filmlista, [] {
+    k.registrera(kommando::uppdatera_filmlista, [] {
         int volym = 0, film = 0;
         Module1::uppdatera_filmlista(volym, film);
     });
+    // The windows of the list view that the main window's menus open.
+    k.registrera(kommando::hoppa_till_film, [] { volymkommandon::mnuhoppatillfilm_Click(); });
+    k.registrera(kommando::hoppa_till_nästa_film, [] { volymkommandon::mnuhoppatillfilm_nästa_Click(); });
+    k.registrera(kommando::visa_lediga_volymnummer, [] { volymkommandon::mnuledigtkassettnr_Click(); });
+    k.registrera(kommando::visa_sammanställning, [] { frmfilmlista_alla::visa(); });
 }
 
 } // namespace listview

@@ -15,6 +15,7 @@
 #include "core/ui/openfile.h"
 #include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
+#include "listview/ui/volymkommandon_ui.h"
 #include "core/filmlistor.h"
 #include "core/ui/filmlista_egenskaper.h"
 #include "core/ui/frmfilmlista.h"
@@ -699,6 +700,14 @@ void frmmain::koppla_kommandon()
     koppla(QStringLiteral("mnubesökhemsida"), &frmmain::mnubesökhemsida_Click);
     koppla(QStringLiteral("mnuskickaepost"), &frmmain::mnuskickaepost_Click);
     connect(chkurval, &QCheckBox::clicked, this, &frmmain::chkurval_Click);
+    // The list's right click opens "&Markerad" at the pointer.
+    connect(&filmlistvy(), &Filmlistvy::markerad_meny_begard, this, [this](const QPoint& punkt) {
+        if (QAction* a = m_meny.value(QStringLiteral("mnumarkerad")); a && a->menu() && a->isEnabled())
+            a->menu()->popup(punkt);
+    });
+    connect(combokolumnval, &QComboBox::activated, this, [](int index) { filmlistvy().combokolumnval_Click(index); });
+    connect(comboladda_sökning, &QComboBox::currentIndexChanged, this,
+            [this](int index) { filmlistvy().comboladda_sökning_Click(index, comboladda_sökning->currentText()); });
 }
 
 void frmmain::koppla_registrets_kommandon()
@@ -709,7 +718,14 @@ void frmmain::koppla_registrets_kommandon()
         if (!a)
             continue;
         kommandoknapp::följ_kommando(a, m.kommando->namnet());
-        connect(a, &QAction::triggered, this, [&k, kommandot = m.kommando] { k.kör(*kommandot); });
+        // The commands on the selected volume check the list first.
+        connect(a, &QAction::triggered, this,
+                [&k, kommandot = m.kommando, vakt = volymkommandon::vakt_för_meny(m.meny)] {
+                    if (vakt)
+                        vakt();
+                    else
+                        k.kör(*kommandot);
+                });
     }
     // A toolbar button that runs one of these commands follows it too.
     const std::pair<int, const char*> knapp_meny1[] = {

@@ -56,7 +56,6 @@
 #include <functional>
 
 namespace {
-Filmlistdata& lista_data() { return app().del<Filmlistdata>(); }
 
 // Runs a step of a toolbar click; a failure ends that step only.
 void tyst(const std::function<void()>& f)
@@ -132,33 +131,11 @@ void frmmain::Toolbar2_ButtonClick(int knapp)
     case 1: kör("mnuny"); break;
     case 2: kör("mnuedit"); break;
     case 3: kör("mnusök"); break;
-    case 4: {
-        // The selection switch: the button leads, the check box follows.
-        const bool nere = Toolbar2_knappar[4]->isChecked();
-        if (!nere)
-            comboladda_sökning->setCurrentIndex(-1);
-        panel[3]->setVisible(nere);
-        chkurval->setChecked(nere);
-        lista_data().chkurval = nere ? 1 : 0;
-        // While the editor holds a volume the list is not reloaded.
-        if (app().kommandon().finns(kommando::redigerare_upptagen) && app().kommandon().kör(kommando::redigerare_upptagen))
-            return;
-        if (!lista_data().fillista_urval.isEmpty() || !nere) {
-            lista_data().fillista.uppdatera();
-            Module1::ladda_filmlista();
-        } else {
-            const ui::Svar svar = app().meddelanden().msgbox(
-                QStringLiteral("Du har inga filmer i urval-listan!\nVill du göra en sökning nu?"), ui::Knappar::JaNej,
-                ui::Ikon::Fråga, QStringLiteral("Inga urval"));
-            chkurval->setChecked(false);
-            lista_data().chkurval = 0;
-            Toolbar2_knappar[4]->setChecked(false);
-            panel[3]->setVisible(false);
-            if (svar == ui::Svar::Ja)
-                kör("mnusök");
-        }
+    case 4:
+        // The selection switch: the list view turns it and reloads; the button
+        // and the status bar follow the switch.
+        filmlistvy().urval_växla(Toolbar2_knappar[4]->isChecked());
         break;
-    }
     case 5: kör("mnuradera"); break;
     default: break;
     }
@@ -235,6 +212,13 @@ void frmmain::mnuensurevisible_Click()
 
 void frmmain::mnuvisa_sökfält_Click()
 {
+    // The saved searches fill the drop-down the first time it is shown.
+    if (comboladda_sökning->count() == 0 && app().kommandon().finns(kommando::sparade_sökningar)) {
+        const QSignalBlocker b(comboladda_sökning);
+        comboladda_sökning->addItem(QString());
+        comboladda_sökning->addItems(app().kommandon().kör(kommando::sparade_sökningar));
+        comboladda_sökning->setCurrentIndex(-1);
+    }
     const bool på = !bocka(QStringLiteral("mnuvisa_sökfält"));
     sätt_bock(QStringLiteral("mnuvisa_sökfält"), på);
     app().inställningar.visa_sökfält = på;
@@ -262,6 +246,11 @@ void frmmain::mnuinställningar_visaalla_Click() { settings::visa_alla_inställn
 void frmmain::mnukolumnordning_laddain_Click() { Module2::laddain_kolumnordning(); }
 void frmmain::mnukolumnordning_standard_Click()
 {
+    if (app().meddelanden().msgbox(
+            QStringLiteral("Detta ställer om ordningen på kolumnerna i filmlistan, som de var från början.\n"
+                           "(ordningen sparas inte)\n\nVill du göra detta?"),
+            ui::Knappar::JaNej, ui::Ikon::Fråga) != ui::Svar::Ja)
+        return;
     if (auto* h = Module2::huvudlista())
         Module2::standardordning(*h);
 }

@@ -523,6 +523,9 @@ void frmmain::uppdatera_statusrad()
     panel[6]->setVisible(d.påminnelse_synlig);
     chkurval->setChecked(d.chkurval != 0);
     Toolbar2_knappar[4]->setChecked(d.chkurval != 0);
+    // The selection off: no saved search is chosen any more.
+    if (d.chkurval == 0 && comboladda_sökning->currentIndex() != -1)
+        comboladda_sökning->setCurrentIndex(-1);
 }
 
 void frmmain::sätt_upptagen(bool upptagen)

@@ -1,7 +1,7 @@
 #include "redigerarfixtur.h"
 
 #include "core/kommandon.h"
-#include "editor/ui/frmedit_notes.h"
+#include "listview/ui/frmedit_notes.h"
 #include "platform/system.h"
 #include "settings/setupfil.h"
 #include "valuelists/datafalt.h"
@@ -93,7 +93,6 @@ TEST_F(Anteckningstest, AnteckningsfönstretFrånHuvudlistan)
     skriv(1, volym_med_handling());
     ladda();
     välj(1);
-    const QByteArray före = fil(1);
     const QDateTime gammal(QDate(2001, 1, 1), QTime(12, 0));
     {
         QFile f(mapp + QStringLiteral("0001.flm"));
@@ -102,38 +101,38 @@ TEST_F(Anteckningstest, AnteckningsfönstretFrånHuvudlistan)
     }
 
     // Unchanged text: OK writes nothing.
+    app().inställningar.dubbelklick = 1;
     svar().hantera([&](QDialog& d) {
         EXPECT_EQ(notes(d).Label1->text(), QStringLiteral("Anteckningar - Volym #0001"));
         EXPECT_FALSE(notes(d).txtnotes->isReadOnly());
         notes(d).Command1_Click();
     });
-    app().kommandon().kör(kommando::visa_anteckningar_för_volym, 1);
+    filmlistvy().filmlista2_DblClick();
     EXPECT_EQ(QFileInfo(mapp + QStringLiteral("0001.flm")).lastModified(), gammal);
 
     // Changed text: the volume's notes in its file, nothing else changed.
     svar().hantera([&](QDialog& d) {
-        notes(d).txtnotes->setPlainText(QStringLiteral("Nytt \"citat\""));
+        notes(d).txtnotes->setPlainText(QStringLiteral("Nytt \"citat\"\nrad 2"));
         notes(d).Command1_Click();
     });
-    app().kommandon().kör(kommando::visa_anteckningar_för_volym, 1);
+    filmlistvy().filmlista2_DblClick();
     volympost väntad = volym_med_handling();
-    väntad.filmövrigt = QStringLiteral("Nytt 'citat'");
+    väntad.filmövrigt = QStringLiteral("Nytt 'citat'\r\nrad 2");
     EXPECT_EQ(fil(1), textfil::koda(Module3::volymfil_innehåll(väntad)));
 
     // All films: read-only, nothing written.
     const QByteArray nu = fil(1);
+    app().inställningar.dubbelklick = 2;
     svar().hantera([&](QDialog& d) {
         EXPECT_TRUE(notes(d).txtnotes->isReadOnly());
         EXPECT_TRUE(notes(d).text().startsWith(QString(48, u'_') + QStringLiteral("\r\n1. HAJEN\r\n\r\nEn haj.")));
         notes(d).Command1_Click();
     });
-    app().kommandon().kör(kommando::visa_anteckningar_för_volym, 2);
+    filmlistvy().filmlista2_DblClick();
     EXPECT_EQ(fil(1), nu);
 
-    // One film: only in the detailed list.
-    app().kommandon().kör(kommando::visa_anteckningar_för_volym, 3);
-    EXPECT_EQ(svar().sista_text(), QStringLiteral("Du har valt att visa markerad films anteckningar vid dubbelklicka i "
-                                                  "filmlistan.\nDetta fungerar dock endast i Detaljerat läge!"));
+    // One film, in the detailed list.
+    app().inställningar.dubbelklick = 3;
     app().inställningar.listläge = 2;
     ladda();
     auto& m = *filmlistvy().modell;
@@ -148,7 +147,7 @@ TEST_F(Anteckningstest, AnteckningsfönstretFrånHuvudlistan)
         notes(d).txtnotes->setPlainText(QStringLiteral("Kallt."));
         notes(d).Command1_Click();
     });
-    app().kommandon().kör(kommando::visa_anteckningar_för_volym, 3);
+    filmlistvy().filmlista2_DblClick();
     väntad.film[1].övrigt = QStringLiteral("Kallt.");
     EXPECT_EQ(fil(1), textfil::koda(Module3::volymfil_innehåll(väntad)));
 }
@@ -161,7 +160,7 @@ TEST_F(Anteckningstest, StorBokstavIRutan)
         for (QChar c : text) {
             const bool enter = c == u'\n';
             QKeyEvent k(QEvent::KeyPress, enter ? Qt::Key_Return : 0, Qt::NoModifier, enter ? QStringLiteral("\r") : QString(c));
-            editor::stor_bokstav_i_ruta(&ruta, &k);
+            listview::stor_bokstav_i_ruta(&ruta, &k);
             QApplication::sendEvent(&ruta, &k);
         }
     };

@@ -1,6 +1,7 @@
 #include "redigerarfixtur.h"
 
 #include "editor/sparande.h"
+#include "listview/ui/frmkassettnr.h"
 #include "platform/twips.h"
 #include "valuelists/datafalt.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -579,4 +581,28 @@ TEST_F(Redigerartest, DatafältinställningarPåOchAv)
     e.mnudatafält_Click();
     EXPECT_TRUE(e.mnudatafält->isChecked());
     EXPECT_EQ(e.lbl[0]->text(), QStringLiteral("Arkivnummer"));
+}
+
+// "..." beside the volume number lists the free numbers of the volume's film list;
+// the one chosen becomes the volume's number.
+TEST_F(Redigerartest, LedigtNummerFranListan)
+{
+    skriv(1, tom_volym({"Ett"}));
+    skriv(4, tom_volym({"Fyra"}));
+    ladda();
+    QStringList listade;
+    öppna(4, [&](frmedit& e) {
+        EXPECT_TRUE(e.Command2->isEnabled());
+        svar().hantera([&](QDialog& d) {
+            auto& fönster = static_cast<frmkassettnr&>(d);
+            for (int i = 0; i < fönster.List1->count(); ++i)
+                listade << fönster.List1->item(i)->text();
+            fönster.List1->setCurrentRow(1);
+            fönster.List1_DblClick();
+        });
+        e.Command2->click();
+        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("3"));
+        e.mnuavbryt_Click();
+    });
+    EXPECT_EQ(listade, QStringList({"2", "3"}));
 }

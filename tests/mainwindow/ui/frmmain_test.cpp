@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QFrame>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
@@ -382,11 +383,17 @@ TEST_F(FrmmainTest, MenykommandonNårSinaFönster)
 TEST_F(FrmmainTest, VäntandeKommandonÄrInaktiva)
 {
     frmmain& f = starta();
+    // Enabled exactly while the command is registered: the list view's own
+    // windows are there, the others wait.
     for (const Menykommando& v : menykommandon()) {
         QAction* a = f.meny(QString::fromUtf8(v.meny));
         ASSERT_TRUE(a) << v.meny;
-        EXPECT_FALSE(a->isEnabled()) << v.meny;
+        EXPECT_EQ(a->isEnabled(), app().kommandon().finns(*v.kommando)) << v.meny;
     }
+    for (const char* namn : {"mnuhoppatillfilm", "mnuhoppatillfilm_nästa", "mnuledigtkassettnr", "mnusumma_filmlistor"})
+        EXPECT_TRUE(f.meny(QString::fromUtf8(namn))->isEnabled()) << namn;
+    for (const char* namn : {"mnuny", "mnuradera", "mnustatistik", "mnusök"})
+        EXPECT_FALSE(f.meny(QString::fromUtf8(namn))->isEnabled()) << namn;
     for (const char* namn : {"mnunyinstans", "mnuavsluta", "mnuupdate", "mnuhjälp", "mnuom"})
         EXPECT_EQ(f.meny(QString::fromUtf8(namn))->isEnabled(), QString::fromUtf8(namn) != u"mnuom") << namn;
 }
@@ -769,7 +776,9 @@ TEST_F(Huvudfönsterordning, MenykommandonAktiverasNärDerasDelRegistrerar)
     for (const QString& n : app().kommandon().väntande())
         registrerade.removeAll(n);
     EXPECT_EQ(registrerade, (QStringList{"visa_datafältfönster", "visa_listfönster", "fälttitel", "ladda_datafält",
-                                         "ladda_filmlistans_listor", "uppdatera_filmlista", "knapprad_tips"}));
+                                         "ladda_filmlistans_listor", "uppdatera_filmlista", "knapprad_tips",
+                                         "visa_lediga_volymnummer", "hoppa_till_film", "hoppa_till_nästa_film",
+                                         "visa_sammanställning"}));
     QAction* statistik = f.meny(QStringLiteral("mnustatistik"));
     ASSERT_TRUE(statistik);
     EXPECT_FALSE(statistik->isEnabled());
@@ -793,4 +802,52 @@ TEST_F(FrmmainTest, SloganlistansMenyFöljerFältetsTitel)
     frmmain& f = starta();
     app().del<Datafalt>().sätt_titel(54, QStringLiteral("Tagline"));
     EXPECT_EQ(f.meny(QStringLiteral("mnutaglines"))->text(), QStringLiteral("Visa alla Tagline"));
+}
+
+TEST_F(FrmmainTest, StandardordningFragarForst)
+{
+    skriv_volymer({"Alien", "Heat"});
+    frmmain& f = starta();
+    QHeaderView* h = f.filmlista2->horizontalHeader();
+    h->moveSection(h->visualIndex(0), 3);
+    m_svar->svara(ui::Svar::Nej);
+    f.mnukolumnordning_standard_Click();
+    EXPECT_EQ(m_svar->sista_text(), "Detta ställer om ordningen på kolumnerna i filmlistan, som de var från början.\n"
+                                    "(ordningen sparas inte)\n\nVill du göra detta?");
+    EXPECT_EQ(h->visualIndex(0), 3);
+    m_svar->svara(ui::Svar::Ja);
+    f.mnukolumnordning_standard_Click();
+    for (int k = 0; k < h->count(); ++k)
+        EXPECT_EQ(h->visualIndex(k), k);
+}
+
+TEST_F(FrmmainTest, UrvalsknappenFoljerUrvalet)
+{
+    skriv_volymer({"Alien", "Heat"});
+    frmmain& f = starta();
+    auto& d = app().del<Filmlistdata>();
+    // An empty selection: the question, and the switch stays off.
+    m_svar->svara(ui::Svar::Nej);
+    f.knapp2(4)->trigger();
+    EXPECT_EQ(m_svar->visade.back().titel, "Inga urval");
+    EXPECT_FALSE(f.knapp2(4)->isChecked());
+    EXPECT_TRUE(f.panel[3]->isHidden());
+    EXPECT_EQ(rader(), 2);
+    // With a selection the button stays down and panel 3 shows; off again, the
+    // saved-search drop-down has no choice.
+    d.fillista_urval = {"0002" + QString(20, '9')};
+    f.comboladda_sökning->addItems({QString(), "Västern"});
+    f.knapp2(4)->trigger();
+    EXPECT_TRUE(f.knapp2(4)->isChecked());
+    EXPECT_FALSE(f.panel[3]->isHidden());
+    EXPECT_EQ(rader(), 1);
+    {
+        const QSignalBlocker b(f.comboladda_sökning);
+        f.comboladda_sökning->setCurrentIndex(1);
+    }
+    f.knapp2(4)->trigger();
+    EXPECT_FALSE(f.knapp2(4)->isChecked());
+    EXPECT_TRUE(f.panel[3]->isHidden());
+    EXPECT_EQ(f.comboladda_sökning->currentIndex(), -1);
+    EXPECT_EQ(rader(), 2);
 }

@@ -1,6 +1,6 @@
 #include "frmedit_notes.h"
 
-#include "frmedit.h"
+#include "listview/anteckningar.h"
 
 #include "core/app.h"
 #include "core/bildmapp.h"
@@ -8,13 +8,9 @@
 #include "core/felruta.h"
 #include "core/ui/fonster.h"
 #include "core/ui/helbild.h"
-#include "editor/anteckningsregler.h"
-#include "editor/textregler.h"
-#include "listview/ui/filmlistvy.h"
 #include "platform/meddelanden.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,10 +43,11 @@ frmedit_notes::frmedit_notes(QWidget* förälder)
     setObjectName(QStringLiteral("frmedit_notes"));
     setWindowTitle(QStringLiteral("Anteckningar"));
     setModal(true);
-    setSizeGripEnabled(false);
+    QIcon ikon = QApplication::windowIcon();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == u"frmmain")
-            setWindowIcon(w->windowIcon());
+            ikon = w->windowIcon();
+    setWindowIcon(ikon);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -108,58 +105,59 @@ frmedit_notes::frmedit_notes(QWidget* förälder)
     resize(560, 420);
     setFixedSize(size());
     Module1::centrera_fönster(this);
+    Module1::töm_volympost(m_volym);
 }
 
 QString frmedit_notes::text() const { return med_crlf(txtnotes->toPlainText()); }
 
-void frmedit_notes::från_redigeraren(const QString& rubrik, const QString& etikett, const QString& text)
+void frmedit_notes::förbered(Vad vad, const volympost& v, const QString& sökväg, int filmnummer)
 {
-    m_mål = Mål::Redigeraren;
-    setWindowTitle(rubrik);
-    Label1->setText(etikett);
-    txtnotes->setReadOnly(false);
-    txtnotes->setPlainText(utan_crlf(text));
-}
-
-void frmedit_notes::från_huvudlistan(Mål mål, const volympost& v, const QString& sökväg, const QString& volymnr,
-                                     int film)
-{
-    m_mål = mål;
+    m_vad = vad;
     m_volym = v;
     m_sökväg = sökväg;
-    m_film = qBound(0, film, k_max_filmer);
-    setWindowTitle(QStringLiteral("Anteckningar"));
+    m_filmnummer = qBound(0, filmnummer, k_max_filmer);
     txtnotes->setReadOnly(false);
     for (QPushButton* b : cmdbild)
         b->hide();
-    switch (mål) {
-    case Mål::Volym:
-    case Mål::Redigeraren:
-        Label1->setText(editor::volymens_anteckningsrubrik(volymnr));
-        txtnotes->setPlainText(utan_crlf(v.filmövrigt));
+    QString text;
+    switch (vad) {
+    case Vad::Volym:
+    case Vad::Redigeraren:
+        text = v.filmövrigt;
         break;
-    case Mål::AllaFilmer:
-        Label1->setText(editor::volymens_anteckningsrubrik(volymnr));
-        txtnotes->setPlainText(utan_crlf(editor::alla_filmers_handling(v)));
+    case Vad::AllaFilmer:
+        text = listview::alla_filmers_anteckningar(v);
         txtnotes->setReadOnly(true);
         break;
-    case Mål::Film:
-        if (m_film >= 1) {
-            const filmpost& f = v.film[size_t(m_film - 1)];
-            Label1->setText(editor::filmens_anteckningsrubrik(volymnr, m_film, f.filmtitel));
-            txtnotes->setPlainText(utan_crlf(f.övrigt));
+    case Vad::Film:
+        if (m_filmnummer >= 1) {
+            const filmpost& f = v.film[size_t(m_filmnummer - 1)];
+            text = f.övrigt;
             const QString* bilder[3] = {&f.bildsökväg1, &f.bildsökväg2, &f.bildsökväg3};
             for (int k = 0; k < 3; ++k)
                 cmdbild[size_t(k)]->setVisible(!bilder[k]->isEmpty());
         }
         break;
     }
+    txtnotes->setPlainText(utan_crlf(text));
+}
+
+void frmedit_notes::från_redigeraren(const QString& rubrik, const QString& etikett, const QString& text,
+                                     std::function<void(const QString&)> ta_emot)
+{
+    m_vad = Vad::Redigeraren;
+    m_ta_emot = std::move(ta_emot);
+    setWindowTitle(rubrik);
+    Label1->setText(etikett);
+    txtnotes->setReadOnly(false);
+    txtnotes->setPlainText(utan_crlf(text));
 }
 
 void frmedit_notes::cmdcitat_Click()
 {
     const QString text = txtnotes->toPlainText();
-    const QString utan = editor::utan_citattecken(text);
+    QString utan = text;
+    utan.replace(u'"', u'\'');
     if (utan != text)
         txtnotes->setPlainText(utan);
 }
@@ -170,26 +168,29 @@ void frmedit_notes::Command1_Click()
         txtnotes->setReadOnly(false);
         cmdcitat_Click();
         const QString ny = text();
-        switch (m_mål) {
-        case Mål::Redigeraren:
-            editor::redigerare().ta_emot_anteckning(ny);
+        switch (m_vad) {
+        case Vad::Redigeraren:
+            if (m_ta_emot)
+                m_ta_emot(ny);
             break;
-        case Mål::Volym:
-        case Mål::Film: {
-            QString& värde = m_mål == Mål::Volym || m_film < 1 ? m_volym.filmövrigt
-                                                               : m_volym.film[size_t(m_film - 1)].övrigt;
+        case Vad::Volym:
+        case Vad::Film: {
+            if (m_sökväg.isEmpty() || (m_vad == Vad::Film && m_filmnummer < 1))
+                break;
+            QString& värde = m_vad == Vad::Volym ? m_volym.filmövrigt : m_volym.film[size_t(m_filmnummer - 1)].övrigt;
+            // Only a changed text is written, and only into the volume it came from.
             if (värde != ny) {
                 const QString förra = värde;
                 värde = ny;
-                // A write that failed has been reported; the text stays here.
                 if (!Module3::spara_volymfil(m_volym, m_sökväg)) {
+                    // Reported by the writer; the text stays here to be kept.
                     värde = förra;
                     return;
                 }
             }
             break;
         }
-        case Mål::AllaFilmer:
+        case Vad::AllaFilmer:
             break;
         }
         accept();
@@ -208,23 +209,22 @@ void frmedit_notes::reject()
 
 void frmedit_notes::cmdbild_MouseDown(int k, Qt::KeyboardModifiers tangenter)
 {
-    if (m_film < 1 || k < 0 || k > 2)
+    if (m_filmnummer < 1 || k < 0 || k > 2)
         return;
     try {
-        const filmpost& f = m_volym.film[size_t(m_film - 1)];
+        const filmpost& f = m_volym.film[size_t(m_filmnummer - 1)];
         const QString värde = k == 0 ? f.bildsökväg1 : k == 1 ? f.bildsökväg2 : f.bildsökväg3;
-        if (värde.isEmpty())
-            return;
-        Module2::visa_helbild_vid_klick(bildmapp::filmbild(värde), f.filmtitel, tangenter);
+        if (!värde.isEmpty())
+            Module2::visa_helbild_vid_klick(bildmapp::filmbild(värde), f.filmtitel, tangenter);
     } catch (const std::exception&) {
-        // A picture that cannot be shown is reported by the viewer, if at all.
+        // The picture viewer reports a picture it cannot show.
     }
 }
 
 bool frmedit_notes::eventFilter(QObject* o, QEvent* e)
 {
     if (o == txtnotes && e->type() == QEvent::KeyPress)
-        editor::stor_bokstav_i_ruta(txtnotes, static_cast<QKeyEvent*>(e));
+        listview::stor_bokstav_i_ruta(txtnotes, static_cast<QKeyEvent*>(e));
     if (e->type() == QEvent::MouseButtonPress)
         for (int k = 0; k < 3; ++k)
             if (o == cmdbild[size_t(k)])
@@ -232,7 +232,7 @@ bool frmedit_notes::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-namespace editor {
+namespace listview {
 
 void stor_bokstav_i_ruta(QPlainTextEdit* ruta, const QKeyEvent* k)
 {
@@ -254,49 +254,4 @@ void stor_bokstav_i_ruta(QPlainTextEdit* ruta, const QKeyEvent* k)
     ruta->moveCursor(QTextCursor::End);
 }
 
-void visa_anteckningar_från_huvudlistan(int val)
-{
-    if (upptagen() || !finns_filmlistvy() || val < 1 || val > 3)
-        return;
-    Filmlistvy& vy = filmlistvy();
-    const QString nr = vy.markerad_rad_text();
-    if (nr.isEmpty())
-        return;
-    if (val == 3 && app().inställningar.listläge == 1) {
-        app().meddelanden().msgbox(
-            QStringLiteral("Du har valt att visa markerad films anteckningar vid dubbelklicka i filmlistan.\n"
-                           "Detta fungerar dock endast i Detaljerat läge!"),
-            ui::Knappar::OK, ui::Ikon::Utrop);
-        return;
-    }
-    const QString sökväg = app().aktuell_filmlistmapp + nr + QStringLiteral(".flm");
-    // A clean record: the slots past the film count are written back as they were.
-    volympost v;
-    Module1::töm_volympost(v);
-    try {
-        if (Module3::läs_volymfil(v, sökväg) != Volymstatus::Aktuell) {
-            app().meddelanden().msgbox(QStringLiteral("Kan inte läsa denna fil: ") + sökväg, ui::Knappar::OK,
-                                       ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
-            return;
-        }
-    } catch (const Fel& fel) {
-        Module1::visa_felmeddelande(fel, QStringLiteral("Fel vid läsning av fil."),
-                                    QStringLiteral("Film, anteckningar"));
-        return;
-    }
-    frmedit_notes f(vy.window());
-    if (val == 1) {
-        f.från_huvudlistan(frmedit_notes::Mål::Volym, v, sökväg, nr);
-    } else if (val == 2) {
-        f.från_huvudlistan(frmedit_notes::Mål::AllaFilmer, v, sökväg, nr);
-    } else {
-        const int film = vy.markerad_rad_filmnummer().toInt();
-        // The own-title row of a volume stands for no film.
-        if (film < 1 || film > qBound(1, int(v.filmantal), k_max_filmer))
-            return;
-        f.från_huvudlistan(frmedit_notes::Mål::Film, v, sökväg, nr, film);
-    }
-    app().meddelanden().kör_modalt(f);
-}
-
-} // namespace editor
+} // namespace listview

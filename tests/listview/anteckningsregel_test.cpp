@@ -1,8 +1,8 @@
-#include "editor/anteckningsregler.h"
+#include "listview/anteckningar.h"
 
 #include <gtest/gtest.h>
 
-using namespace editor;
+using namespace listview;
 
 namespace {
 
@@ -18,7 +18,7 @@ QString skriv(QString text, const QString& tangenter, bool på = true)
 
 } // namespace
 
-TEST(Anteckningsregler, StorBokstavEfterPunkt)
+TEST(Anteckningsregel, StorBokstavEfterPunkt)
 {
     struct Fall {
         const char* tangenter;
@@ -55,21 +55,4 @@ TEST(Anteckningsregler, StorBokstavEfterPunkt)
     // A character Windows-1252 cannot hold never triggers it.
     text = QStringLiteral("a. b");
     EXPECT_FALSE(stor_bokstav_efter_punkt(text, 4, QChar(0x0436), true));
-}
-
-TEST(Anteckningsregler, AllaFilmernasHandlingOchRubriker)
-{
-    volympost v;
-    Module1::töm_volympost(v);
-    v.filmantal = 2;
-    v.film[0].filmtitel = QStringLiteral("Hajen");
-    v.film[0].övrigt = QStringLiteral("En haj.\r\nStor.");
-    v.film[1].filmtitel = QStringLiteral("Ödemark");
-    v.film[2].filmtitel = QStringLiteral("Utanför");
-    const QString linje(48, u'_');
-    EXPECT_EQ(alla_filmers_handling(v), linje + QStringLiteral("\r\n1. HAJEN\r\n\r\nEn haj.\r\nStor.\r\n\r\n") + linje +
-                                            QStringLiteral("\r\n2. ÖDEMARK\r\n\r\n\r\n\r\n"));
-    EXPECT_EQ(volymens_anteckningsrubrik(QStringLiteral("0012")), QStringLiteral("Anteckningar - Volym #0012"));
-    EXPECT_EQ(filmens_anteckningsrubrik(QStringLiteral("0012"), 2, QStringLiteral("Ödemark")),
-              QStringLiteral("Anteckningar - Volym #0012, Film #2: Ödemark"));
 }

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang into build-fuzz/ (or $KV_FUZZ_DIR) and
+# runs each of them for the given number of seconds (default 600), all at once, one
+# process each. New inputs go to <build>/corpus/<target>, started from
+# fuzz/corpus/<target>; a crash is written to <build>/artefakter/. Prints each
+# target's last status line and exits non-zero when a target failed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sekunder="${1:-600}"
+bygg="${KV_FUZZ_DIR:-build-fuzz}"
+malen=(fuzz_postfil fuzz_volymfil fuzz_installningar)
+scripts/install-fuzz-deps.sh
+CC=clang CXX=clang++ cmake -S . -B "$bygg" -DKV_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$bygg" -j"${KV_JOBS:-4}" --target "${malen[@]}"
+mkdir -p "$bygg/artefakter"
+pids=()
+for m in "${malen[@]}"; do
+  mkdir -p "$bygg/corpus/$m"
+  "$bygg/fuzz/$m" -max_total_time="$sekunder" -print_final_stats=1 -artifact_prefix="$bygg/artefakter/$m-" \
+    "$bygg/corpus/$m" "fuzz/corpus/$m" >"$bygg/$m.log" 2>&1 &
+  pids+=($!)
+done
+fel=0
+for i in "${!malen[@]}"; do
+  m="${malen[$i]}"
+  if wait "${pids[$i]}"; then status="clean"; else status="FAILED (see $bygg/$m.log)"; fel=1; fi
+  echo "$m: $status"
+  grep -E '^#[0-9]+' "$bygg/$m.log" | tail -n 1 || true
+  grep -E '^stat::number_of_executed_units' "$bygg/$m.log" || true
+done
+exit $fel
