@@ -19,6 +19,11 @@ void frmedit::koppla_utlåning()
 {
     // The list keeps the order the borrower file gets from this window.
     temp_lista->setSortingEnabled(false);
+    // The dates stay whole; the borrower list takes what is left over.
+    const int datumbredd = txtutlånaddatum->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-000")) + 12;
+    txtutlånaddatum->setMinimumWidth(datumbredd);
+    txtutlånad_återlämning->setMinimumWidth(datumbredd);
+    temp_lista->setMaximumWidth(temp_lista->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 18);
     sätt_lånefält_aktiva(false);
     lblfildatum->setCursor(Qt::PointingHandCursor);
     connect(Command3d1, &QPushButton::clicked, this, [this] { Command3d1_Click(); });
