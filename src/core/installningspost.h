@@ -1,7 +1,7 @@
 #pragma once
-// The program settings record: 62 fields in the order of setup.ini. One instance
-// lives in the application object; the settings window edits it and every other
-// part of the program reads it. Reading and writing setup.ini is the settings
+// The program settings record: 62 fields in the order of setup.ini, and the
+// build's web addresses. One instance lives in the application object; the
+// settings window edits it and every other part of the program reads it. Reading and writing setup.ini is the settings
 // subsystem's work.
 #include <QString>
 
@@ -77,6 +77,13 @@ struct inställningspost {
     qint32 bildram_under = 1;
     bool visapersonram = false;
     qint16 autocomplete = 1;
+
+    // The program's web site (scheme and host, no trailing "/"), where the
+    // version check looks for the newest version, its home page and the maker's
+    // e-mail address. Settings of the build, not stored in setup.ini.
+    QString webbplats = QStringLiteral("https://kinovalvet.example.org");
+    QString hemsida = QStringLiteral("https://kinovalvet.example.org/");
+    QString epost = QStringLiteral("support@kinovalvet.example.org");
 
     bool operator==(const inställningspost&) const = default;
 };

@@ -68,6 +68,9 @@ using namn_och_titlar = void(QString, QStringList); // a person's name and film 
     X(öppen_personlista, QString(), "personfönstret (frmpersoner)")                                 \
     X(ladda_personbilder, void(), "personramen (laddapersonbilder)")                                \
     X(töm_personram, void(), "personramen (laddapersonbilder)")                                     \
+    X(fyll_personer_i_film, void(QStringList, QStringList), "personerna i en film (frmedit_persbilder)") \
+    X(visa_personer_i_film, void(QString), "personerna i en film (frmedit_persbilder)")             \
+    X(visa_person_i_personramen, QString(QString, QString), "personerna i en film (frmedit_persbilder)") \
     X(visa_personfönstret_för_redigeraren, void(), "personfönstret (frmpersoner)")                  \
     X(visa_personbild, kommandotyp::plats_och_fil, "bilddialogen (frmedit_bilder)")                 \
     X(visa_personbildegenskaper, void(QStringList), "bilddialogen (frmedit_bilder)")                \
@@ -105,8 +108,9 @@ using namn_och_titlar = void(QString, QStringList); // a person's name and film 
     X(töm_sökresultat, void(), "sökfönstret (frmsök)")                                              \
     X(sparade_sökningar, QStringList(), "sökfönstret (frmsök)")                                     \
     X(kör_sparad_sökning, void(int), "sökfönstret (frmsök)")                                        \
-    X(visa_dubbletter, void(), "dubblettrapporten (frmdubletter)")                                  \
-    X(visa_sloganlistan, void(), "sloganlistan (frmdubletter)")                                     \
+    X(visa_dubbletter, void(), "dubblettrapporten (mnudubletter)")                                  \
+    X(visa_sloganlistan, void(), "sloganlistan (mnutaglines)")                                      \
+    X(visa_rapportfönster, void(int), "rapportfönstret (frmdubletter)")                             \
     X(visa_statistik, void(), "statistiken (frmstatistik)")                                         \
     X(visa_sammanställning, void(), "sammanställningen (frmfilmlista_alla)")                        \
     X(visa_anteckningar, void(), "anteckningsfönstret (frmnotes)")                                  \

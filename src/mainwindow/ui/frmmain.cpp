@@ -65,10 +65,6 @@
 
 namespace {
 
-// Addresses of "Besök hemsidan" and "Skicka ett e-brev"; settings of this build.
-const QString k_hemsida = QStringLiteral("https://kinovalvet.example.org/");
-const QString k_epost = QStringLiteral("support@kinovalvet.example.org");
-
 // Heights and places of the window's design, in twips.
 constexpr double k_toolbar_höjd = 420;
 constexpr double k_rad2_topp = 480;
@@ -134,9 +130,6 @@ const std::vector<Menykommando>& menykommandon()
         {"mnuuppdatera_version", &visa_versionskontroll},
         {"mnuom", &visa_om},
         {"mnuimdbfönster", &visa_internetsökning},
-        {"mnuimdb_perslänk", &visa_personlänkar},
-        {"personbilder", &ladda_personbilder},
-        {"imdb", &visa_internetsökning},
     };
     return lista;
 }
@@ -157,6 +150,7 @@ frmmain::frmmain(QWidget* parent) : QMainWindow(parent)
     bygg_verktygsrader();
     koppla_kommandon();
     koppla_registrets_kommandon();
+    koppla_skalets_kommandon();
     // Design size 12120 x 7185 twips, outer size.
     resize(twips::till_pixlar(inställningspost::k_designbredd) - 16,
            twips::till_pixlar(inställningspost::k_designhöjd) - 60);

@@ -14,8 +14,10 @@
 #include <functional>
 #include <vector>
 #include <QKeySequence>
+#include <QList>
 
 #include "core/kommandon.h"
+#include "mainwindow/personram.h"
 
 class QAction;
 class QCheckBox;
@@ -116,6 +118,41 @@ public:
     void chkurval_Click();
     void StatusBar1_PanelClick(int panel);
 
+    // ---- Picture and person frames, links, lookups and reports ---------------
+    // The person fill: the names credited in the selected row that have a person
+    // file, into the person frame, or into the persons window when the
+    // "Personbilder" label asked for it.
+    void laddapersonbilder();
+    void töm_personram();
+    void cmdpersonbilder_MouseDown();
+    void cmdpersonbilder_Click();
+    void list_personer_Click();
+    void list_personer_MouseUp(Qt::MouseButton knapp, Qt::KeyboardModifiers tangenter);
+    void pic_person_MouseDown(Qt::KeyboardModifiers tangenter);
+    void lbllänkar_Click();
+    // The lookup popup of the selected row's titles and names.
+    void imdb_länkmeny();
+    void mnuimdb_Click();
+    void mnuimdb1_Click(int index);
+    void mnuimdb2_Click(int index);
+    // The link menu of the selected film.
+    void länk_meny();
+    void mnulänk_Click(int index);
+    void mnuimdb_perslänk_Click();
+    // The duplicate-title report and the slogan list.
+    void mnudubletter_Click();
+    void mnutaglines_Click();
+
+    // "1": the next person fill opens the persons window instead of the frame.
+    QString cmdpersonbilder_tag;
+    // The reference of the person picture shown in pic_person (a file name in
+    // the person picture folder or a full path); set by whoever draws it.
+    QString pic_person_tag;
+    // The items above 0 of the popups' entry arrays, as last built.
+    QList<QAction*> mnuimdb1, mnuimdb2, mnulänk;
+    // The person frame's entries: entry n of list_personer is person n.
+    QList<personram::Träff> personramens_personer;
+
     // ---- Shut-down ----------------------------------------------------------
     void mnuavsluta_Click();
     void backup_automatik();
@@ -201,6 +238,13 @@ private:
     void koppla_kommandon();
     // Binds the entries of menykommandon() and their toolbar buttons to the registry.
     void koppla_registrets_kommandon();
+    // Registers the commands of the shell's own windows, menus and frames, and
+    // binds the frames' controls.
+    void koppla_skalets_kommandon();
+    // The main list's busy state of a report: cancel button, progress bar and
+    // hourglass on (with the bar's maximum) or off.
+    void visa_rapportförlopp(bool på, int maximum = 0);
+    bool m_rapport_pågår = false;
     void välj_startlista();
     // Gives the window the place and outer size in twips (a negative or missing
     // place centres it), kept on the free area of the screen it lands on.

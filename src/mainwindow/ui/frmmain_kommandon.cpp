@@ -95,7 +95,16 @@ void frmmain::Toolbar1_ButtonClick(int knapp)
     case 16: kör("mnuhoppatillfilm_nästa"); break;
     case 18: kör("mnuvisabilder"); break;
     case 19: kör("mnulånautkassett"); break;
-    case 20: kör("mnuimdb"); break;
+    case 20:
+        // The lookup popup of the selected film, or the search window.
+        if (Toolbar1_knappar[20]->isEnabled())
+            tyst([this] {
+                if (bocka(QStringLiteral("mnufilmlista_detaljerad")))
+                    imdb_länkmeny();
+                else
+                    mnuimdb_Click();
+            });
+        break;
     case 22: kör("mnutips"); break;
     case 23: kör("mnuom"); break;
     case 25:
@@ -264,10 +273,10 @@ void frmmain::mnuhelp_sök_Click() { tyst([] { openfile::visa_hjälpsida(openfil
 void frmmain::mnuhjälp_Click() { openfile::visa_hjälp(QStringLiteral("Börja här")); }
 void frmmain::mnufaq_Click() { openfile::visa_hjälp(QStringLiteral("Frågor & Svar")); }
 void frmmain::mnunyheter_Click() { openfile::visa_hjälp(QStringLiteral("Nyheter i Kinovalvet")); }
-void frmmain::mnubesökhemsida_Click() { openfile::öppna_fil(QStringLiteral("https://kinovalvet.example.org/"), this); }
+void frmmain::mnubesökhemsida_Click() { openfile::öppna_fil(app().inställningar.hemsida, this); }
 void frmmain::mnuskickaepost_Click()
 {
-    openfile::öppna_fil(QStringLiteral("mailto:support@kinovalvet.example.org"), this);
+    openfile::öppna_fil(QStringLiteral("mailto:") + app().inställningar.epost, this);
 }
 
 void frmmain::StatusBar1_PanelClick(int nr)

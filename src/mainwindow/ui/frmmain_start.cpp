@@ -1,6 +1,8 @@
 // The main window's start-up: folders of a first run, the settings applied, the
 // start film list chosen and loaded.
 #include "frmmain.h"
+#include "frmuppstarttips.h"
+#include "mainwindow/dagenstips.h"
 #include "frmstart.h"
 #include "mainwindow/uppstart.h"
 
@@ -146,6 +148,8 @@ Startresultat frmmain::Form_Load(const QString& argument)
         if (första_start)
             Module1::kopiera_exempelvolymer(Module1::exempelmapp());
     });
+    // The program's own tips go to the program folder when none lie there.
+    steg([] { dagenstips::kopiera_tipsfil(Module1::exempelmapp()); });
     steg([] { Module1::skapa_filmermapp(); });
     steg([] { Module1::skapa_persmapp(); });
     steg([&] {
@@ -184,10 +188,14 @@ Startresultat frmmain::Form_Load(const QString& argument)
 
     // 28.-29.
     stäng_splash();
-    steg([] {
-        if (app().inställningar.visa_tips_vid_start)
-            app().kommandon().kör(kommando::visa_dagens_tips);
-    });
+    // The tip window comes once the main window stands, so that it is shown over it.
+    if (app().inställningar.visa_tips_vid_start)
+        QTimer::singleShot(0, this, [this] {
+            try {
+                frmuppstarttips::visa_vid_start(this);
+            } catch (...) {
+            }
+        });
 
     // 30. "Börja här" once, while the marker lies in the program folder.
     steg([] {

@@ -224,7 +224,14 @@ QIcon rita(const QString& nyckel)
             p.drawLine(QPointF(17.5, 9), QPointF(21, 12.5));
             p.drawLine(QPointF(17.5, 16), QPointF(21, 12.5));
         });
-    if (nyckel == u"imdb")  // a globe
+    if (nyckel == u"epost")  // an envelope
+        return ritad([](QPainter& p) {
+            penna(p, QColor(60, 60, 60), 1.2);
+            p.setBrush(QColor(250, 245, 225));
+            p.drawRect(QRectF(3, 6, 18, 12));
+            p.drawPolyline(QPolygonF({QPointF(3, 6), QPointF(12, 13), QPointF(21, 6)}));
+        });
+    if (nyckel == u"imdb" || nyckel == u"webb")  // a globe
         return ritad([](QPainter& p) {
             penna(p, QColor(30, 80, 140), 1.3);
             p.setBrush(QColor(150, 200, 240));

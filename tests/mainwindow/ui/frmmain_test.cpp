@@ -390,12 +390,13 @@ TEST_F(FrmmainTest, VäntandeKommandonÄrInaktiva)
         ASSERT_TRUE(a) << v.meny;
         EXPECT_EQ(a->isEnabled(), app().kommandon().finns(*v.kommando)) << v.meny;
     }
-    for (const char* namn : {"mnuhoppatillfilm", "mnuhoppatillfilm_nästa", "mnuledigtkassettnr", "mnusumma_filmlistor"})
+    for (const char* namn : {"mnuhoppatillfilm", "mnuhoppatillfilm_nästa", "mnuledigtkassettnr", "mnusumma_filmlistor",
+                             "mnunotes", "mnutaglines", "mnudubletter", "mnuimdb", "mnutips", "mnuuppdatera_version"})
         EXPECT_TRUE(f.meny(QString::fromUtf8(namn))->isEnabled()) << namn;
     for (const char* namn : {"mnuny", "mnuradera", "mnustatistik", "mnusök"})
         EXPECT_FALSE(f.meny(QString::fromUtf8(namn))->isEnabled()) << namn;
     for (const char* namn : {"mnunyinstans", "mnuavsluta", "mnuupdate", "mnuhjälp", "mnuom"})
-        EXPECT_EQ(f.meny(QString::fromUtf8(namn))->isEnabled(), QString::fromUtf8(namn) != u"mnuom") << namn;
+        EXPECT_TRUE(f.meny(QString::fromUtf8(namn))->isEnabled()) << namn;
 }
 
 TEST_F(FrmmainTest, ForsprangSaknasGerMeddelande)
@@ -777,8 +778,12 @@ TEST_F(Huvudfönsterordning, MenykommandonAktiverasNärDerasDelRegistrerar)
         registrerade.removeAll(n);
     EXPECT_EQ(registrerade, (QStringList{"visa_datafältfönster", "visa_listfönster", "fälttitel", "ladda_datafält",
                                          "ladda_filmlistans_listor", "uppdatera_filmlista", "knapprad_tips",
-                                         "visa_lediga_volymnummer", "hoppa_till_film", "hoppa_till_nästa_film",
-                                         "visa_sammanställning"}));
+                                         "ladda_personbilder", "töm_personram", "internetsök_person",
+                                         "visa_internetsökning_person", "visa_lediga_volymnummer",
+                                         "hoppa_till_film", "hoppa_till_nästa_film", "visa_dubbletter",
+                                         "visa_sloganlistan", "visa_sammanställning", "visa_anteckningar",
+                                         "visa_internetsökning", "visa_personlänkar",
+                                         "visa_dagens_tips", "visa_versionskontroll", "visa_om"}));
     QAction* statistik = f.meny(QStringLiteral("mnustatistik"));
     ASSERT_TRUE(statistik);
     EXPECT_FALSE(statistik->isEnabled());

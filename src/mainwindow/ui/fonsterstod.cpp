@@ -1,0 +1,58 @@
+#include "fonsterstod.h"
+#include "frmmain.h"
+#include "frmstart.h"
+
+#include <QApplication>
+#include <QWindow>
+
+namespace fonsterstod {
+
+namespace {
+frmmain* huvud()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<frmmain*>(w))
+            return f;
+    return nullptr;
+}
+} // namespace
+
+QWidget* huvudfönstret()
+{
+    if (frmmain* f = huvud())
+        return f;
+    return QApplication::activeWindow();
+}
+
+bool programmet_avslutas()
+{
+    const frmmain* f = huvud();
+    return f && f->avslutad();
+}
+
+void sätt_ägare(QWidget* fönster, QWidget* ägare)
+{
+    if (!fönster || !ägare || ägare->window() == fönster)
+        return;
+    fönster->winId();
+    if (QWindow* w = fönster->windowHandle(); w && ägare->window()->windowHandle())
+        w->setTransientParent(ägare->window()->windowHandle());
+}
+
+void ta_ikon(QWidget* fönster)
+{
+    if (QWidget* h = huvud())
+        fönster->setWindowIcon(h->windowIcon());
+    else
+        fönster->setWindowIcon(frmikoner::programikon());
+}
+
+void fokusera_huvudfönstret()
+{
+    if (QWidget* h = huvud(); h && h->isVisible()) {
+        h->activateWindow();
+        h->setFocus();
+    }
+}
+
+} // namespace fonsterstod

@@ -1,0 +1,640 @@
+#include "frmimdb.h"
+#include "fonsterstod.h"
+
+#include "core/app.h"
+#include "core/backup.h"
+#include "core/felruta.h"
+#include "core/ui/fonster.h"
+#include "core/ui/openfile.h"
+#include "mainwindow/volymlasning.h"
+#include "platform/meddelanden.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using internetsok::Slag;
+
+namespace {
+
+struct Imdbfönster {
+    QPointer<frmimdb> f;
+    ~Imdbfönster() { delete f.data(); }
+};
+
+const QString k_ingen_sida = QStringLiteral("Du har inte valt någon webbsida att söka på!");
+
+QString ogiltig_mall_text(const QString& namn)
+{
+    return QStringLiteral("Webbsidan ''%1'' har ingen giltig webbadress att söka på.\n"
+                          "Texten före söktexten måste börja med http:// eller https://.")
+        .arg(namn);
+}
+
+void utrop(const QString& text) { app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop); }
+
+QLabel* rubrik(const QString& text, QWidget* förälder)
+{
+    auto* l = new QLabel(text, förälder);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The instance
+
+frmimdb& frmimdb::instans()
+{
+    auto& innehav = app().del<Imdbfönster>();
+    if (!innehav.f)
+        innehav.f = new frmimdb;
+    return *innehav.f;
+}
+
+frmimdb* frmimdb::skapad()
+{
+    auto* innehav = app().finns<Imdbfönster>();
+    return innehav ? innehav->f.data() : nullptr;
+}
+
+void frmimdb::släpp()
+{
+    if (auto* innehav = app().finns<Imdbfönster>()) {
+        delete innehav->f.data();
+        innehav->f = nullptr;
+    }
+}
+
+void frmimdb::visa(QWidget* ägare)
+{
+    frmimdb& f = instans();
+    fonsterstod::sätt_ägare(&f, ägare ? ägare : fonsterstod::huvudfönstret());
+    app().meddelanden().kör_modalt(f);
+    släpp();
+}
+
+frmimdb::frmimdb(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmimdb"));
+    setWindowTitle(QStringLiteral("Sök på Internet"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    bygg_kontroller();
+
+    // Window start.
+    fonsterstod::ta_ikon(this);
+    laddain();
+    for (Slag s : {internetsok::Titel, internetsok::Person}) {
+        QComboBox* lista = sidlista(s);
+        if (lista->currentIndex() >= 0)
+            continue;
+        int val = -1;
+        for (int i = 0; i < lista->count() && val < 0; ++i)
+            if (internetsok::är_imdb(lista->itemText(i)))
+                val = i;
+        if (val < 0 && lista->count() > 0)
+            val = 0;
+        lista->setCurrentIndex(val);
+    }
+    adjustSize();
+    Module1::centrera_fönster(this);
+}
+
+frmimdb::~frmimdb() = default;
+
+std::array<QLineEdit*, 3> frmimdb::redigeringsfält(Slag s) const
+{
+    if (s == internetsok::Titel)
+        return {txtedit_titel0, txtedit_titel1, txtedit_titel2};
+    return {txtedit_pers0, txtedit_pers1, txtedit_pers2};
+}
+
+void frmimdb::bygg_kontroller()
+{
+    auto namnge = [](QObject* o, const char* n) { o->setObjectName(QString::fromUtf8(n)); };
+    auto knapp = [this, &namnge](const QString& text, const char* n) {
+        auto* k = new QPushButton(text, this);
+        namnge(k, n);
+        k->setAutoDefault(false);
+        return k;
+    };
+
+    Label7 = new QLabel(QStringLiteral("Här kan du söka uppgifter om filmer, tvprogram, skådespelare, regissörer etc. "
+                                       "Sökningen görs på den webbsida du valt nedan, och du måste ha en webbläsare "
+                                       "installerad för att det ska fungera."),
+                        this);
+    namnge(Label7, "Label7");
+    Label7->setWordWrap(true);
+    Label7->setMargin(4);
+    Label7->setStyleSheet(QStringLiteral("QLabel { color: yellow; background-color: black; }"));
+
+    // The three search frames.
+    auto sökram = [&](const QString& titel, const QString& undertitel, const char* n) {
+        auto* g = new QGroupBox(titel, this);
+        namnge(g, n);
+        return std::pair{g, new QLabel(undertitel, g)};
+    };
+    auto [tram, tunder] = sökram(QStringLiteral("Titel"), QStringLiteral("(filmtitel, tvserie etc)"), "frametitel");
+    auto [pram, punder] = sökram(QStringLiteral("Personer"), QStringLiteral("(skådespelare, regissör etc)"), "frameperson");
+    auto [cram, cunder] = sökram(QStringLiteral("Citat"), QStringLiteral("(ord, meningar eller fraser)"), "framecitat");
+    frametitel = tram;
+    frameperson = pram;
+    framecitat = cram;
+
+    auto sökrad = [&](QGroupBox* ram, QLabel* under, QComboBox*& lista, QPushButton*& standard, QComboBox*& fält,
+                      QPushButton*& sökknapp, const char* nl, const char* ns, const char* nf, const char* nk) {
+        lista = new QComboBox(ram);
+        namnge(lista, nl);
+        lista->setMinimumWidth(200);
+        standard = new QPushButton(QStringLiteral("Standard"), ram);
+        namnge(standard, ns);
+        standard->setAutoDefault(false);
+        fält = new QComboBox(ram);
+        namnge(fält, nf);
+        fält->setEditable(true);
+        fält->setInsertPolicy(QComboBox::NoInsert);
+        fält->setMinimumWidth(260);
+        sökknapp = new QPushButton(QStringLiteral("Sök!"), ram);
+        namnge(sökknapp, nk);
+        sökknapp->setAutoDefault(false);
+        auto* g = new QGridLayout(ram);
+        g->addWidget(under, 0, 0, 1, 3);
+        g->addWidget(new QLabel(QStringLiteral("Sök på"), ram), 1, 0);
+        g->addWidget(lista, 1, 1);
+        g->addWidget(standard, 1, 2);
+        g->addWidget(new QLabel(QStringLiteral("Söktext"), ram), 2, 0);
+        g->addWidget(fält, 2, 1);
+        g->addWidget(sökknapp, 2, 2);
+        g->setColumnStretch(1, 1);
+    };
+    sökrad(frametitel, tunder, listtitel, cmdstandard_titel, txttitel, cmdtitelsök, "listtitel", "cmdstandard_titel",
+           "txttitel", "cmdtitelsök");
+    sökrad(frameperson, punder, listperson, cmdstandard_pers, txtperson, cmdpersonsök, "listperson", "cmdstandard_pers",
+           "txtperson", "cmdpersonsök");
+    txtcitat = new QLineEdit(framecitat);
+    namnge(txtcitat, "txtcitat");
+    cmdcitatsök = new QPushButton(QStringLiteral("Sök!"), framecitat);
+    namnge(cmdcitatsök, "cmdcitatsök");
+    cmdcitatsök->setAutoDefault(false);
+    {
+        auto* g = new QGridLayout(framecitat);
+        g->addWidget(cunder, 0, 0, 1, 3);
+        g->addWidget(new QLabel(QStringLiteral("Söktext"), framecitat), 1, 0);
+        g->addWidget(txtcitat, 1, 1);
+        g->addWidget(cmdcitatsök, 1, 2);
+        g->setColumnStretch(1, 1);
+    }
+    auto* sökning = new QWidget(this);
+    auto* sl = new QVBoxLayout(sökning);
+    sl->setContentsMargins(0, 0, 0, 0);
+    sl->addWidget(frametitel);
+    sl->addWidget(frameperson);
+    sl->addWidget(framecitat);
+    sl->addStretch();
+
+    // The settings panel.
+    frame_setup = new QWidget(this);
+    namnge(frame_setup, "frame_setup");
+    auto redigering = [&](const QString& titel, QLineEdit*& f0, QLineEdit*& f1, QLineEdit*& f2, QListWidget*& lista,
+                          QPushButton*& lägg, QPushButton*& ta, const char* n0, const char* n1, const char* n2,
+                          const char* nl, const char* nlägg, const char* nta) {
+        auto* kol = new QVBoxLayout;
+        kol->addWidget(rubrik(titel, frame_setup));
+        f0 = new QLineEdit(frame_setup);
+        namnge(f0, n0);
+        f0->setPlaceholderText(QStringLiteral("Namn"));
+        kol->addWidget(f0);
+        kol->addWidget(new QLabel(QStringLiteral("Text före söktexten:"), frame_setup));
+        f1 = new QLineEdit(frame_setup);
+        namnge(f1, n1);
+        kol->addWidget(f1);
+        kol->addWidget(new QLabel(QStringLiteral("Text efter söktexten:"), frame_setup));
+        f2 = new QLineEdit(frame_setup);
+        namnge(f2, n2);
+        kol->addWidget(f2);
+        kol->addWidget(new QLabel(QStringLiteral("Befintliga webbsidor för sökning:"), frame_setup));
+        lista = new QListWidget(frame_setup);
+        namnge(lista, nl);
+        kol->addWidget(lista, 1);
+        auto* rad = new QHBoxLayout;
+        lägg = knapp(QStringLiteral("Lägg till"), nlägg);
+        ta = knapp(QStringLiteral("Ta bort"), nta);
+        rad->addWidget(lägg);
+        rad->addWidget(ta);
+        rad->addStretch();
+        kol->addLayout(rad);
+        return kol;
+    };
+    auto* panel = new QHBoxLayout(frame_setup);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->addLayout(redigering(QStringLiteral("Titel:"), txtedit_titel0, txtedit_titel1, txtedit_titel2, listedit_titel,
+                                cmdedit_titel_läggtill, cmdedit_titel_tabort, "txtedit_titel0", "txtedit_titel1",
+                                "txtedit_titel2", "listedit_titel", "cmdedit_titel_läggtill", "cmdedit_titel_tabort"),
+                     1);
+    panel->addLayout(redigering(QStringLiteral("Personer:"), txtedit_pers0, txtedit_pers1, txtedit_pers2, listedit_pers,
+                                cmdedit_pers_läggtill, cmdedit_pers_tabort, "txtedit_pers0", "txtedit_pers1",
+                                "txtedit_pers2", "listedit_pers", "cmdedit_pers_läggtill", "cmdedit_pers_tabort"),
+                     1);
+    auto* sida = new QVBoxLayout;
+    cmdsetup_återgå = knapp(QStringLiteral("Återgå"), "cmdsetup_återgå");
+    cmdåterställ = knapp(QStringLiteral("Återställ"), "cmdåterställ");
+    sida->addWidget(cmdsetup_återgå);
+    sida->addWidget(cmdåterställ);
+    sida->addStretch();
+    panel->addLayout(sida);
+
+    sidor = new QStackedWidget(this);
+    sidor->addWidget(sökning);
+    sidor->addWidget(frame_setup);
+
+    Command1 = knapp(QStringLiteral("&Stäng"), "Command1");
+    cmdsetup = knapp(QStringLiteral("Inställningar..."), "cmdsetup");
+    cmdhelp = new QToolButton(this);
+    namnge(cmdhelp, "cmdhelp");
+    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    cmdhelp->setToolTip(QStringLiteral("Hjälp"));
+    txtladda = new QLineEdit(this);
+    namnge(txtladda, "txtladda");
+    txtladda->hide();
+
+    auto* botten = new QHBoxLayout;
+    botten->addWidget(new QLabel(QStringLiteral("Hjälp ->"), this));
+    botten->addWidget(cmdhelp);
+    botten->addStretch();
+    botten->addWidget(cmdsetup);
+    botten->addWidget(Command1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(Label7);
+    layout->addWidget(sidor);
+    layout->addLayout(botten);
+    Label7->setMinimumWidth(560);
+
+    // Events.
+    for (Slag s : {internetsok::Titel, internetsok::Person}) {
+        connect(sidlista(s), &QComboBox::currentIndexChanged, this, [this, s](int i) { sida_vald(s, i); });
+        connect(redigeringslista(s), &QListWidget::currentRowChanged, this, [this, s] { redigeringssida_vald(s); });
+        const auto fält = redigeringsfält(s);
+        connect(fält[0], &QLineEdit::returnPressed, fält[1], qOverload<>(&QWidget::setFocus));
+        connect(fält[1], &QLineEdit::returnPressed, fält[2], qOverload<>(&QWidget::setFocus));
+        connect(fält[2], &QLineEdit::returnPressed, this, [this, s] { cmdedit_läggtill_Click(s); });
+    }
+    connect(cmdtitelsök, &QPushButton::clicked, this, &frmimdb::sök_film);
+    connect(cmdpersonsök, &QPushButton::clicked, this, &frmimdb::sök_person);
+    connect(cmdcitatsök, &QPushButton::clicked, this, &frmimdb::sök_citat);
+    connect(txttitel->lineEdit(), &QLineEdit::returnPressed, this, &frmimdb::sök_film);
+    connect(txtperson->lineEdit(), &QLineEdit::returnPressed, this, &frmimdb::sök_person);
+    connect(txtcitat, &QLineEdit::returnPressed, this, &frmimdb::sök_citat);
+    connect(cmdstandard_titel, &QPushButton::clicked, this, [this] { cmdstandard_Click(internetsok::Titel); });
+    connect(cmdstandard_pers, &QPushButton::clicked, this, [this] { cmdstandard_Click(internetsok::Person); });
+    connect(cmdedit_titel_läggtill, &QPushButton::clicked, this, [this] { cmdedit_läggtill_Click(internetsok::Titel); });
+    connect(cmdedit_pers_läggtill, &QPushButton::clicked, this, [this] { cmdedit_läggtill_Click(internetsok::Person); });
+    connect(cmdedit_titel_tabort, &QPushButton::clicked, this, [this] { cmdedit_tabort_Click(internetsok::Titel); });
+    connect(cmdedit_pers_tabort, &QPushButton::clicked, this, [this] { cmdedit_tabort_Click(internetsok::Person); });
+    connect(cmdsetup, &QPushButton::clicked, this, &frmimdb::cmdsetup_Click);
+    connect(cmdsetup_återgå, &QPushButton::clicked, this, &frmimdb::cmdsetup_återgå_Click);
+    connect(cmdåterställ, &QPushButton::clicked, this, &frmimdb::cmdåterställ_Click);
+    connect(cmdhelp, &QToolButton::clicked, this, &frmimdb::cmdhelp_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmimdb::Command1_Click);
+    connect(txtladda, &QLineEdit::textChanged, this, [this](const QString& t) {
+        // A request typed into the field by a caller: its failure ends it quietly.
+        try {
+            ladda_begäran(t);
+        } catch (const Fel&) {
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Site lists
+
+void frmimdb::lägg_in_namn(Slag slag, QStringList namn)
+{
+    std::stable_sort(namn.begin(), namn.end(), internetsok::sidordning);
+    QComboBox* lista = sidlista(slag);
+    QListWidget* redigering = redigeringslista(slag);
+    const QSignalBlocker b1(lista), b2(redigering);
+    lista->addItems(namn);
+    redigering->addItems(namn);
+    lista->setCurrentIndex(-1);
+    redigering->setCurrentRow(-1);
+}
+
+void frmimdb::välj_standard(Slag slag)
+{
+    const QString& namn = standardnamn[size_t(slag)];
+    if (namn.isEmpty())
+        return;
+    QComboBox* lista = sidlista(slag);
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->itemText(i) == namn) {
+            lista->setCurrentIndex(i);
+            return;
+        }
+}
+
+void frmimdb::laddain()
+{
+    for (Slag s : {internetsok::Titel, internetsok::Person}) {
+        const QSignalBlocker b1(sidlista(s)), b2(redigeringslista(s));
+        sidlista(s)->clear();
+        redigeringslista(s)->clear();
+    }
+    if (!QFileInfo::exists(internetsok::listfil(internetsok::Titel))) {
+        återställ();
+        return;
+    }
+    try {
+        for (Slag s : {internetsok::Titel, internetsok::Person}) {
+            const internetsok::Sidlista l = internetsok::läs_sidor(internetsok::listfil(s));
+            QStringList namn;
+            for (const söksidepost& p : l.sidor)
+                namn << p.namn;
+            lägg_in_namn(s, namn);
+            if (!l.hel)
+                throw Fel(Fel::EfterFilslut);
+        }
+        if (QFileInfo::exists(internetsok::standardfil())) {
+            const internetsok::Standardsidor st = internetsok::läs_standard(internetsok::standardfil());
+            for (int i = 0; i < st.rader; ++i) {
+                standardnamn[size_t(i)] = st.namn[size_t(i)];
+                välj_standard(Slag(i));
+            }
+            if (st.rader < 2)
+                throw Fel(Fel::EfterFilslut);
+        }
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod när söksidor laddades."),
+                                    QStringLiteral("IMDb, ladda in"));
+    }
+}
+
+void frmimdb::sida_vald(Slag slag, int index)
+{
+    if (index < 0)
+        return;
+    redigeringslista(slag)->setCurrentRow(index);
+    const QString namn = sidlista(slag)->itemText(index);
+    (slag == internetsok::Titel ? cmdstandard_titel : cmdstandard_pers)
+        ->setToolTip(QStringLiteral("Sätt ") + namn
+                     + (slag == internetsok::Titel ? QStringLiteral(" som standardsökare för titlar.")
+                                                   : QStringLiteral(" som standardsökare för personer.")));
+}
+
+void frmimdb::redigeringssida_vald(Slag slag)
+{
+    QListWidgetItem* post = redigeringslista(slag)->currentItem();
+    if (!post)
+        return;
+    try {
+        const internetsok::Sidlista l = internetsok::läs_sidor(internetsok::listfil(slag));
+        for (const söksidepost& s : l.sidor)
+            if (s.namn == post->text()) {
+                const auto fält = redigeringsfält(slag);
+                fält[0]->setText(s.namn);
+                fält[1]->setText(s.text_före);
+                fält[2]->setText(s.text_efter);
+                return;
+            }
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."),
+                                    slag == internetsok::Titel ? QStringLiteral("IMDb, edit titel")
+                                                               : QStringLiteral("IMDb, edit pers"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Searches
+
+void frmimdb::sök(Slag slag)
+{
+    QComboBox* lista = sidlista(slag);
+    try {
+        const int index = lista->currentIndex();
+        if (index < 0) {
+            utrop(k_ingen_sida);
+            return;
+        }
+        if (redigeringslista(slag)->currentRow() != index)
+            redigeringslista(slag)->setCurrentRow(index);
+        const auto fält = redigeringsfält(slag);
+        const QString text = (slag == internetsok::Titel ? txttitel : txtperson)->currentText();
+        const QString adress =
+            internetsok::sökadress(fält[1]->text(), internetsok::söktext_regel(text), fält[2]->text());
+        if (adress.isEmpty()) {
+            utrop(ogiltig_mall_text(lista->itemText(index)));
+            return;
+        }
+        openfile::öppna_fil(adress, this);
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."),
+                                    slag == internetsok::Titel ? QStringLiteral("IMDb, film")
+                                                               : QStringLiteral("IMDB, person"));
+    }
+}
+
+void frmimdb::sök_film() { sök(internetsok::Titel); }
+
+void frmimdb::sök_person() { sök(internetsok::Person); }
+
+void frmimdb::sök_citat()
+{
+    try {
+        const QString adress = internetsok::citatadress(txtcitat->text());
+        if (!adress.isEmpty())
+            openfile::öppna_fil(adress, this);
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."), QStringLiteral("IMDb, citat"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Load request and candidates
+
+void frmimdb::sätt_laddbegäran(const QString& begäran)
+{
+    if (txtladda->text() == begäran)
+        return;
+    {
+        const QSignalBlocker b(txtladda);
+        txtladda->setText(begäran);
+    }
+    ladda_begäran(begäran);
+}
+
+void frmimdb::ladda_begäran(const QString& begäran)
+{
+    if (begäran.isEmpty())
+        return;
+    const internetsok::Laddbegäran b = internetsok::tolka_laddbegäran(begäran);
+    const volympost v = huvudfonster::läs_volym(huvudfonster::volymsökväg(b.volym));
+    const internetsok::Kandidater k = internetsok::samla_kandidater(v, b.film);
+    txtperson->addItems(k.personer);
+    txttitel->addItems(k.titlar);
+    if (txttitel->count() == 1)
+        txttitel->setCurrentIndex(0);
+    else if (txttitel->count() >= 2)
+        txttitel->setCurrentIndex(1);
+    if (txtperson->count() > 0)
+        txtperson->setCurrentIndex(0);
+}
+
+QStringList frmimdb::titelkandidater() const
+{
+    QStringList l;
+    for (int i = 0; i < txttitel->count(); ++i)
+        l << txttitel->itemText(i);
+    return l;
+}
+
+QStringList frmimdb::personkandidater() const
+{
+    QStringList l;
+    for (int i = 0; i < txtperson->count(); ++i)
+        l << txtperson->itemText(i);
+    return l;
+}
+
+void frmimdb::töm_kandidater()
+{
+    txttitel->clear();
+    txtperson->clear();
+}
+
+// ---------------------------------------------------------------------------
+// Settings panel
+
+void frmimdb::cmdstandard_Click(Slag slag)
+{
+    const int index = sidlista(slag)->currentIndex();
+    if (index < 0)
+        return;
+    standardnamn[size_t(slag)] = sidlista(slag)->itemText(index);
+    try {
+        internetsok::skriv_standard(internetsok::standardfil(), standardnamn);
+    } catch (const Fel&) {
+        // The default holds for this window even when it could not be stored.
+    }
+}
+
+void frmimdb::cmdsetup_Click() { sidor->setCurrentWidget(frame_setup); }
+
+void frmimdb::cmdsetup_återgå_Click() { sidor->setCurrentIndex(0); }
+
+void frmimdb::cmdedit_läggtill_Click(Slag slag)
+{
+    const auto fält = redigeringsfält(slag);
+    const QString namn = fält[0]->text();
+    if (namn.isEmpty()) {
+        utrop(QStringLiteral("Du måste skriva in ett namn för denna inställning!"));
+        return;
+    }
+    QListWidget* lista = redigeringslista(slag);
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->text().compare(namn, Qt::CaseInsensitive) == 0) {
+            utrop(QStringLiteral("Detta namn finns redan i listan. Välj ett annat namn!"));
+            return;
+        }
+    // A site is kept only when its searches lead to a web address.
+    if (!internetsok::giltig_mall(fält[1]->text())) {
+        utrop(ogiltig_mall_text(namn));
+        return;
+    }
+    const QString fil = internetsok::listfil(slag);
+    try {
+        internetsok::lägg_till_sida(fil, {namn, fält[1]->text(), fält[2]->text()});
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod när inställningen skulle sparas!"),
+                                    slag == internetsok::Titel ? QStringLiteral("IMDb, lägg till titel")
+                                                               : QStringLiteral("IMDb, lägg till person"));
+        return;
+    }
+    laddain();
+    Module1::kopiera_till_backup(fil);
+}
+
+void frmimdb::cmdedit_tabort_Click(Slag slag)
+{
+    QListWidgetItem* post = redigeringslista(slag)->currentItem();
+    if (!post) {
+        utrop(QStringLiteral("Inget markerat att ta bort!"));
+        return;
+    }
+    const QString namn = post->text();
+    if (internetsok::är_imdb(namn)) {
+        utrop(QStringLiteral("Du kan inte ta bort IMDb från listan!"));
+        return;
+    }
+    if (app().meddelanden().msgbox(QStringLiteral("Vill du ta bort ") + namn + QStringLiteral(" från listan?"),
+                                   ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Ta bort"))
+        != ui::Svar::Ja)
+        return;
+    const QString fil = internetsok::listfil(slag);
+    try {
+        QList<söksidepost> kvar;
+        for (const söksidepost& s : internetsok::läs_sidor(fil).sidor)
+            if (s.namn != namn)
+                kvar << s;
+        internetsok::skriv_sidor(fil, kvar);
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod vid borttagning!"),
+                                    slag == internetsok::Titel ? QStringLiteral("IMDb, ta bort titel")
+                                                               : QStringLiteral("IMDb, ta bort person"));
+        return;
+    }
+    laddain();
+    Module1::kopiera_till_backup(fil);
+}
+
+bool frmimdb::återställ()
+{
+    if (app().meddelanden().msgbox(QStringLiteral("Vill du återställa listorna?"), ui::Knappar::JaNej,
+                                   ui::Ikon::Fråga, QStringLiteral("Återställ"))
+        != ui::Svar::Ja)
+        return false;
+    try {
+        for (Slag s : {internetsok::Titel, internetsok::Person})
+            internetsok::skriv_sidor(internetsok::listfil(s), internetsok::inbyggda_sidor(s));
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod när söksidorna återställdes."),
+                                    QStringLiteral("IMDb, återställ"));
+        return false;
+    }
+    laddain();
+    for (Slag s : {internetsok::Titel, internetsok::Person})
+        Module1::kopiera_till_backup(internetsok::listfil(s));
+    return true;
+}
+
+void frmimdb::cmdåterställ_Click() { återställ(); }
+
+void frmimdb::cmdhelp_Click() { openfile::visa_hjälp(QStringLiteral("Sök på Internet")); }
+
+void frmimdb::Command1_Click() { QDialog::reject(); }
+
+void frmimdb::keyPressEvent(QKeyEvent* e)
+{
+    // Esc goes back from the settings panel before it closes the window.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && sidor->currentWidget() == frame_setup) {
+        cmdsetup_återgå_Click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

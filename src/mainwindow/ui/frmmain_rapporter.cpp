@@ -1,0 +1,148 @@
+// The main window's duplicate-title report and slogan list.
+#include "frmmain.h"
+
+#include "core/app.h"
+#include "core/felruta.h"
+#include "core/filmlistdata.h"
+#include "core/kommandon.h"
+#include "core/volymvandring.h"
+#include "listview/listrader.h"
+#include "listview/ui/filmlistvy.h"
+#include "mainwindow/rapporter.h"
+#include "platform/meddelanden.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QProgressBar>
+
+namespace {
+const QString k_dublettkontroll = QStringLiteral("Dublettkontroll");
+
+void information(const QString& text, const QString& titel = QString())
+{
+    app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Information, titel);
+}
+} // namespace
+
+void frmmain::visa_rapportförlopp(bool på, int maximum)
+{
+    Filmlistvy& vy = filmlistvy();
+    if (på) {
+        vy.visa_avbryt(true);
+        app().avbryt_begärt = false;
+        ProgressBar->setMaximum(std::max(maximum, 1));
+        ProgressBar->setValue(0);
+        ProgressBar->show();
+        ProgressBar->raise();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QCoreApplication::processEvents();
+    } else {
+        ProgressBar->hide();
+        vy.visa_avbryt(false);
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void frmmain::mnudubletter_Click()
+{
+    if (m_rapport_pågår)
+        return;
+    if (!bocka(QStringLiteral("mnufilmlista_detaljerad"))) {
+        information(QStringLiteral("Denna funktion fungerar bara i visningsläget ''Detaljerad''. Se Visa-menyn."),
+                    k_dublettkontroll);
+        return;
+    }
+    const auto* modell = filmlistvy().modell;
+    const int antal = modell ? modell->radantal() : 0;
+    if (antal == 0) {
+        information(QStringLiteral("Kan inte göra dublettkontroll eftersom filmlistan är tom!"), k_dublettkontroll);
+        return;
+    }
+    // The rows as the list shows them when the report starts.
+    QList<rapporter::Rapportrad> rader;
+    rader.reserve(antal);
+    for (int i = 0; i < antal; ++i) {
+        const listview::Listrad& r = modell->rad(i);
+        rader.append({r.kolumntext(0), r.kolumntext(listview::k_filmnrkolumn),
+                      r.kolumntext(listview::k_titelkolumn_detaljerad)});
+    }
+
+    m_rapport_pågår = true;
+    visa_rapportförlopp(true, antal);
+    QString rapport;
+    try {
+        rapport = rapporter::dubblettrapport(rader, [this](int klara, int) {
+            ProgressBar->setValue(klara);
+            QCoreApplication::processEvents();
+            if (app().avbryt_begärt) {
+                app().avbryt_begärt = false;
+                return false;
+            }
+            return true;
+        });
+    } catch (const Fel& fel) {
+        visa_rapportförlopp(false);
+        m_rapport_pågår = false;
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod under dublettkontrollen"), QString());
+        return;
+    }
+    visa_rapportförlopp(false);
+    m_rapport_pågår = false;
+    if (rapport.isEmpty()) {
+        information(QStringLiteral("Inga dubletter funna bland titlarna i filmlistan!"), k_dublettkontroll);
+        return;
+    }
+    try {
+        rapporter::skriv_rapport(rapport);
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod under dublettkontrollen"), QString());
+        return;
+    }
+    app().kommandon().kör(kommando::visa_rapportfönster, 0);
+}
+
+void frmmain::mnutaglines_Click()
+{
+    if (m_rapport_pågår)
+        return;
+    const auto* modell = filmlistvy().modell;
+    if (!modell || modell->radantal() == 0) {
+        information(QStringLiteral("Kan inte köra denna funktion eftersom filmlistan är tom!"));
+        return;
+    }
+    // Every volume file of the current film list, whatever the list shows.
+    const Volymvandring vandring =
+        Volymvandring::filer(app().aktuell_filmlistmapp, app().del<Filmlistdata>().fillista.poster);
+    m_rapport_pågår = true;
+    visa_rapportförlopp(true, vandring.antal());
+    QString rapport;
+    const Vandringsresultat resultat = vandring.kör(
+        [&rapport](const Volymplats&, const volympost& v, Volymstatus) {
+            rapport += rapporter::sloganrader(v);
+            return true;
+        },
+        [this, steg = avbryt_vid_begäran()](qint32 klara, qint32 totalt) {
+            ProgressBar->setValue(klara);
+            return steg(klara, totalt);
+        });
+    visa_rapportförlopp(false);
+    m_rapport_pågår = false;
+    if (!resultat.fel.isEmpty()) {
+        const Vandringsfel& första = resultat.fel.first();
+        Module1::visa_felmeddelande(Fel(första.nummer, första.text),
+                                    QStringLiteral("Ett fel uppstod under kontrollen\n") + resultat.felrapport(),
+                                    QStringLiteral("Main"));
+        return;
+    }
+    if (rapport.isEmpty()) {
+        information(QStringLiteral("Hittade ingenting."));
+        return;
+    }
+    try {
+        rapporter::skriv_rapport(rapport);
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod under kontrollen"), QStringLiteral("Main"));
+        return;
+    }
+    app().kommandon().kör(kommando::visa_rapportfönster, 1);
+}

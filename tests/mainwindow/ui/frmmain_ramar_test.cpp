@@ -1,0 +1,294 @@
+// The main window's person frame, link and lookup menus and its two reports.
+#include "mainwindow/start.h"
+#include "mainwindow/ui/frmimdb.h"
+#include "mainwindow/ui/frmmain.h"
+#include "filmlistmiljo.h"
+
+#include "core/app.h"
+#include "core/kommandon.h"
+#include "listview/ui/filmlistvy.h"
+#include "platform/skal.h"
+#include "settings/setupfil.h"
+#include "settings/ui/inforuta_vy.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <memory>
+
+class Huvudfonstertillagg : public Filmlistmiljo {
+protected:
+    void SetUp() override
+    {
+        Filmlistmiljo::SetUp();
+        koppla_alla();
+        skal::sätt_öppnare([this](const QUrl& u) {
+            öppnade << QString::fromUtf8(u.toEncoded());
+            return true;
+        });
+        for (auto s : {internetsok::Titel, internetsok::Person})
+            internetsok::skriv_sidor(internetsok::listfil(s), internetsok::inbyggda_sidor(s));
+        // The report window and the persons of a film are other parts': here
+        // they record what they are asked.
+        Kommandon& k = app().kommandon();
+        k.registrera(kommando::visa_rapportfönster, [this](int läge) { rapportlägen << läge; }, &m_delar);
+        k.registrera(
+            kommando::fyll_personer_i_film, [this](const QStringList& n, const QStringList& l) { fyllda = {n, l}; },
+            &m_delar);
+        k.registrera(
+            kommando::visa_person_i_personramen,
+            [this](const QString& lista, const QString& namn) {
+                visade_personer << lista + u'/' + namn;
+                return QStringLiteral("Meriter för ") + namn;
+            },
+            &m_delar);
+        k.registrera(kommando::visa_personer_i_film, [this](const QString& r) { rubriker << r; }, &m_delar);
+    }
+    void TearDown() override
+    {
+        m_fönster.reset();
+        frmimdb::släpp();
+        skal::sätt_öppnare([](const QUrl&) { return false; });
+        Filmlistmiljo::TearDown();
+    }
+    // The main window on the film list Standard in simple (1) or detailed (2) mode.
+    frmmain& starta(int läge)
+    {
+        m_fönster.reset();
+        inställningspost p;
+        p.listläge = qint16(läge);
+        p.visa_tips_vid_start = false;
+        setupfil::skriv(sökväg("setup.ini"), p);
+        m_fönster = std::make_unique<frmmain>();
+        m_fönster->Form_Load();
+        app().inställningar.använd_egentitel = 0;
+        return *m_fönster;
+    }
+    void välj(int rad) { filmlistvy().välj_rad(rad); }
+    static QStringList texter(const QList<QAction*>& a)
+    {
+        QStringList t;
+        for (const QAction* x : a)
+            t << (x->isSeparator() ? QStringLiteral("-") : x->text());
+        return t;
+    }
+    static QStringList poster(const QListWidget* l)
+    {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
+        return r;
+    }
+
+    std::unique_ptr<frmmain> m_fönster;
+    QObject m_delar;
+    QStringList öppnade;
+    QList<int> rapportlägen;
+    std::pair<QStringList, QStringList> fyllda;
+    QStringList visade_personer, rubriker;
+};
+
+TEST_F(Huvudfonstertillagg, LänkmenynsPoster)
+{
+    volympost v = testvolym({QStringLiteral("Med länkar"), QStringLiteral("Utan")});
+    v.film[0].länkar = QStringLiteral("Trailer   ;   https://example.org/t||||Anteckningar;||");
+    skriv_volym(1, v);
+    frmmain& f = starta(2);
+    välj(0);
+    f.länk_meny();
+    EXPECT_EQ(texter(f.mnulänk), (QStringList{"Trailer", "Anteckningar"}));
+    ASSERT_EQ(f.mnulänk.size(), 2);
+    EXPECT_EQ(f.mnulänk[1]->objectName(), QStringLiteral("mnulänk_3"));
+    f.meny(QStringLiteral("mnulänkmeny"))->menu()->hide();
+    f.mnulänk[0]->trigger();
+    EXPECT_EQ(öppnade, QStringList{"https://example.org/t"});
+    // A link to a missing file is reported by the shell open, not handed on.
+    f.mnulänk[1]->trigger();
+    EXPECT_EQ(öppnade.size(), 1);
+    EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("Sökvägen saknas!")));
+
+    // The label "Länkar" opens the same menu; a film without links gives none.
+    välj(1);
+    Q_EMIT f.bildframe->lbllankar_Click();
+    EXPECT_TRUE(f.mnulänk.isEmpty());
+
+    // Simple mode: nothing.
+    frmmain& g = starta(1);
+    välj(0);
+    g.länk_meny();
+    EXPECT_TRUE(g.mnulänk.isEmpty());
+}
+
+TEST_F(Huvudfonstertillagg, UppslagsmenynsTitlarOchNamn)
+{
+    volympost v = testvolym({QStringLiteral("Främlingen"), QStringLiteral("Andra")});
+    v.film[0].orginaltitel = QStringLiteral("The Stranger");
+    v.film[0].skådespelare = QStringLiteral("Anna Ek, Bo Lind");
+    v.film[1].regissör = QStringLiteral("Anna Ek");
+    skriv_volym(1, v);
+    skriv_volym(2, testvolym());
+    frmmain& f = starta(2);
+    välj(0);
+    f.imdb_länkmeny();
+    EXPECT_EQ(texter(f.mnuimdb1), (QStringList{"Främlingen", "The Stranger", "-"}));
+    EXPECT_EQ(texter(f.mnuimdb2), (QStringList{"Anna Ek", "Bo Lind"}));
+    EXPECT_EQ(frmimdb::skapad(), nullptr);
+    f.meny(QStringLiteral("mnuimdbmeny"))->menu()->hide();
+    f.mnuimdb1[1]->trigger();
+    EXPECT_EQ(öppnade.last(), internetsok::k_filmdatabasen + QStringLiteral("/M/title-substring?title=The+Stranger&tv=both"));
+    f.mnuimdb2[1]->trigger();
+    EXPECT_EQ(öppnade.last(), internetsok::k_filmdatabasen + QStringLiteral("/Nsearch?name=Bo+Lind"));
+    // The person window's search for a name goes the same way.
+    app().kommandon().kör(kommando::internetsök_person, QStringLiteral("greta garbo"));
+    EXPECT_EQ(öppnade.last(), internetsok::k_filmdatabasen + QStringLiteral("/Nsearch?name=Greta+Garbo"));
+    // The search window stays created, hidden, until the next popup.
+    ASSERT_NE(frmimdb::skapad(), nullptr);
+    EXPECT_FALSE(frmimdb::skapad()->isVisible());
+
+    // A volume without titles and names opens the search window instead.
+    välj(2);
+    f.imdb_länkmeny();
+    EXPECT_TRUE(f.mnuimdb1.isEmpty() && f.mnuimdb2.isEmpty());
+    EXPECT_EQ(svar().modala.count(QStringLiteral("frmimdb")), 1);
+    EXPECT_EQ(frmimdb::skapad(), nullptr);
+
+    // Simple mode: every film of the volume, repeats kept. The main list's Shift
+    // and right mouse button run the popup through the registry.
+    frmmain& g = starta(1);
+    välj(0);
+    app().kommandon().kör(kommando::visa_personlänkar);
+    EXPECT_EQ(texter(g.mnuimdb1), (QStringList{"Främlingen", "The Stranger", "Andra", "-"}));
+    EXPECT_EQ(texter(g.mnuimdb2), (QStringList{"Anna Ek", "Bo Lind", "Anna Ek"}));
+}
+
+TEST_F(Huvudfonstertillagg, PersonramenVisarNamnMedPersonfil)
+{
+    skriv_fil("Pers/Standard/anna ek.skd", "x");
+    skriv_fil("Pers/Andra/Anna Ek.skd", "x");
+    skriv_fil("Pers/Standard/bo lind.skd", "x");
+    volympost v = testvolym({QStringLiteral("Främlingen"), QStringLiteral("Andra")});
+    v.film[0].skådespelare = QStringLiteral("Bo Lind, Anna Ek, Okänd");
+    v.film[1].manus = QStringLiteral("Utan Fil");
+    v.egen_titel = QStringLiteral("Samling");
+    skriv_volym(1, v);
+    frmmain& f = starta(2);
+
+    välj(0);
+    f.laddapersonbilder();
+    EXPECT_EQ(poster(f.list_personer), (QStringList{"Anna Ek", "Anna Ek", "Bo Lind"}));
+    EXPECT_EQ(fyllda.first, poster(f.list_personer));
+    EXPECT_EQ(fyllda.second, (QStringList{"Andra", "Standard", "Standard"}));
+    EXPECT_EQ(visade_personer, QStringList{"Andra/Anna Ek"});
+    EXPECT_EQ(f.txtmerit->toPlainText(), QStringLiteral("Meriter för Anna Ek"));
+    f.list_personer->setCurrentRow(1);
+    EXPECT_EQ(visade_personer.last(), QStringLiteral("Standard/Anna Ek"));
+
+    // "Internet-direktlänk" searches for the selected person.
+    f.mnuimdb_perslänk_Click();
+    EXPECT_EQ(öppnade.last(), internetsok::k_filmdatabasen + QStringLiteral("/Nsearch?name=Anna+Ek"));
+
+    // Film 2 names no person with a file.
+    välj(1);
+    f.laddapersonbilder();
+    EXPECT_EQ(poster(f.list_personer), QStringList{"(inga namn funna)"});
+    f.list_personer->setCurrentRow(0);
+    EXPECT_EQ(visade_personer.size(), 2);
+    // ... and with the label's request the message instead of the window.
+    f.cmdpersonbilder_MouseDown();
+    f.cmdpersonbilder_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Inga namn funna i personlistan."));
+    EXPECT_TRUE(f.cmdpersonbilder_tag.isEmpty());
+    EXPECT_TRUE(rubriker.isEmpty());
+
+    // The label opens the persons window with the film's title, or with the
+    // volume when its own title is used.
+    välj(0);
+    f.cmdpersonbilder_MouseDown();
+    f.cmdpersonbilder_Click();
+    app().inställningar.använd_egentitel = 1;
+    f.cmdpersonbilder_MouseDown();
+    f.cmdpersonbilder_Click();
+    EXPECT_EQ(rubriker, (QStringList{"Främlingen", "Volym # 0001"}));
+    EXPECT_EQ(poster(f.list_personer), (QStringList{"Anna Ek", "Anna Ek", "Bo Lind"}));
+
+    // No row selected, and a person list open in the person window: refusals,
+    // the frame left empty.
+    filmlistvy().filmlista2->selectionModel()->clearSelection();
+    f.laddapersonbilder();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Ingen volym markerad.\nDu måste markera en volym först!"));
+    EXPECT_EQ(f.list_personer->count(), 0);
+    f.mnuimdb_perslänk_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Du måste markera en person i listan först!"));
+    välj(0);
+    app().kommandon().registrera(kommando::öppen_personlista, [] { return QStringLiteral("Standard"); }, &m_delar);
+    app().kommandon().registrera(kommando::personfönstret_synligt, [] { return true; }, &m_delar);
+    f.laddapersonbilder();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Du kan inte öppna detta fönster samtidigt som personfönstret är öppet!"));
+    EXPECT_EQ(f.list_personer->count(), 0);
+}
+
+TEST_F(Huvudfonstertillagg, DubblettrapportenFrånHuvudlistan)
+{
+    skriv_titlar(1, {QStringLiteral("Alien"), QStringLiteral("Cobra")});
+    skriv_titlar(2, {QStringLiteral("Bamse")});
+    skriv_titlar(40, {QStringLiteral("ALIEN")});
+    frmmain& f = starta(2);
+    f.mnudubletter_Click();
+    EXPECT_EQ(läs_fil("dublett-check.txt"), QByteArray("0001, 01 - Alien\r\n0040, 01 - ALIEN\r\n\r\n\r\n\r\n"));
+    EXPECT_EQ(rapportlägen, QList<int>{0});
+    EXPECT_TRUE(f.ProgressBar->isHidden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(f.upptagen());
+
+    // Simple mode, and a list without duplicates: a message, no report.
+    QFile::remove(sökväg("dublett-check.txt"));
+    frmmain& g = starta(1);
+    g.mnudubletter_Click();
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Denna funktion fungerar bara i visningsläget ''Detaljerad''. Se Visa-menyn."));
+    EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Dublettkontroll"));
+    QFile::remove(mapp + QStringLiteral("0040.flm"));
+    frmmain& h = starta(2);
+    h.mnudubletter_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Inga dubletter funna bland titlarna i filmlistan!"));
+    EXPECT_FALSE(QFileInfo::exists(sökväg("dublett-check.txt")));
+    EXPECT_EQ(rapportlägen.size(), 1);
+}
+
+TEST_F(Huvudfonstertillagg, SloganlistanGårGenomFilmlistansVolymer)
+{
+    volympost två = testvolym({QStringLiteral("Ett"), QStringLiteral("Två"), QStringLiteral("Tre")});
+    två.film[0].slogan = QStringLiteral("Först");
+    två.film[2].slogan = QStringLiteral("Sist");
+    volympost tio = testvolym({QStringLiteral("Tio")});
+    tio.film[0].slogan = QStringLiteral("I tio");
+    skriv_volym(2, två);
+    skriv_volym(10, tio);
+    skriv_titlar(3, {QStringLiteral("Ingen slogan")});
+    frmmain& f = starta(1);
+    f.mnutaglines_Click();
+    EXPECT_EQ(läs_fil("dublett-check.txt"), QByteArray("F\xF6rst (Ett)\r\nSist (Tre)\r\nI tio (Tio)\r\n\r\n"));
+    EXPECT_EQ(rapportlägen, QList<int>{1});
+    EXPECT_TRUE(f.ProgressBar->isHidden());
+
+    // A file that cannot be read is named, and no report is written.
+    QFile::remove(sökväg("dublett-check.txt"));
+    skriv_fil("Filmer/Standard/0005.flm", "\"Kinovalvet600\"\r\n\"x\"\r\n");
+    starta(1).mnutaglines_Click();
+    EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Ett fel uppstod under kontrollen\n0005.flm: [")))
+        << svar().sista_text().toStdString();
+    EXPECT_TRUE(svar().sista_text().endsWith(QStringLiteral("Plats: Main")));
+    EXPECT_FALSE(QFileInfo::exists(sökväg("dublett-check.txt")));
+
+    // No slogans at all.
+    for (int nr : {2, 5, 10})
+        QFile::remove(mapp + volymfilnamn(nr));
+    starta(1).mnutaglines_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Hittade ingenting."));
+    EXPECT_EQ(rapportlägen.size(), 1);
+}
