@@ -18,8 +18,9 @@ QString alla_filmers_anteckningar(const volympost& v);
 // Capital after a full stop in a note box, run when a character is typed, before
 // it enters the box: `text` is the box's text (line breaks CR LF), `markör` the
 // caret. Only with the setting on, the caret at the end and a typed letter
-// (Windows-1252 codes "a" to "ö", so capitals with accents and the braces, bar
-// and tilde count too): a text of one character becomes upper case, and the last
+// (codes 97 "a" to 246 "ö" in the single-byte encoding of the data files, so
+// capitals with accents and the braces, bar and tilde count too, capitals A to Z
+// do not): a text of one character becomes upper case, and the last
 // character becomes upper case when ". ", "? " or "! " stands just before it.
 // True when the text changed; the typed character itself is never changed.
 bool stor_bokstav_efter_punkt(QString& text, int markör, QChar tecken, bool inställning_på);

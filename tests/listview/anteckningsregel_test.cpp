@@ -52,7 +52,7 @@ TEST(Anteckningsregel, StorBokstavEfterPunkt)
     text = QStringLiteral("a. b");
     EXPECT_FALSE(stor_bokstav_efter_punkt(text, 4, u'\r', true));
     EXPECT_FALSE(stor_bokstav_efter_punkt(text, 4, QChar(8), true));
-    // A character Windows-1252 cannot hold never triggers it.
+    // A character the data files cannot hold in one byte never triggers it.
     text = QStringLiteral("a. b");
     EXPECT_FALSE(stor_bokstav_efter_punkt(text, 4, QChar(0x0436), true));
 }
