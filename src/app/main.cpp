@@ -18,6 +18,10 @@
 #include "mainwindow/start.h"
 #define KV_HAR_HUVUDFONSTER 1
 #endif
+#if __has_include("editor_extras/ui/frmedit_tabort.h")
+#include "editor_extras/ui/frmedit_tabort.h"
+#define KV_HAR_REDIGERARTILLAGG 1
+#endif
 #if __has_include("persons/ui/koppla.h")
 #include "persons/ui/koppla.h"
 #define KV_HAR_PERSONER 1
@@ -33,6 +37,9 @@ int main(int argc, char* argv[])
     app().sätt_meddelanden(std::make_unique<ui::Dialogmeddelanden>([](const QString& ämne) { openfile::visa_hjälp(ämne); }));
 #ifdef KV_HAR_REDIGERARE
     editor::koppla();
+#endif
+#ifdef KV_HAR_REDIGERARTILLAGG
+    editor_extras::koppla();
 #endif
 #ifdef KV_HAR_PERSONER
     persons::koppla();

@@ -57,6 +57,7 @@ using namn_och_titlar = void(QString, QStringList); // a person's name and film 
     X(redigerare_upptagen, bool(), "volymredigeraren (frmedit)")                                    \
     X(ny_volym, void(), "volymredigeraren (frmedit)")                                               \
     X(redigera_volym, void(), "volymredigeraren (frmedit)")                                         \
+    X(koppla_redigerartillägg, void(QObject*), "redigerarens tillägg (editor_extras)")               \
     X(visa_försenade_lån, void(), "försenade lån (frmutlånad_försenad)")                            \
     X(visa_utlånade_volymer, void(), "utlånade volymer (frmutlånad_försenad)")                      \
     X(låna_ut_volym, void(), "utlåningen (frmutlånad)")                                             \

@@ -134,6 +134,8 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
     Module1::centrera_fönster(this);
     ladda_fönsterposition();
     setWindowTitle(QString());
+    // The value-list keys, completion, links, film order and copies hook in here.
+    app().kommandon().kör(kommando::koppla_redigerartillägg, static_cast<QObject*>(this));
 }
 
 frmedit::~frmedit()
@@ -160,6 +162,26 @@ void frmedit::rensa_ändringar()
 {
     volym_ändrad = 0;
     film_ändrad.fill(0);
+}
+
+void frmedit::släpp_väntande(QObject* o)
+{
+    m_väntande.remove(o);
+    if (auto* w = qobject_cast<QWidget*>(o))
+        w->setEnabled(true);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setEnabled(true);
+}
+
+void frmedit::visa_posten_igen()
+{
+    {
+        const QSignalBlocker tyst(combofilmnr);
+        for (int n = 1; n <= k_max_filmer && n < combofilmnr->count(); ++n)
+            combofilmnr->setItemText(n, editor::sidtext_vid_öppning(n, post().film[size_t(n - 1)]));
+    }
+    visa_filmknappar();
+    välj_sida(combofilmnr->currentIndex());
 }
 
 void frmedit::sätt_aktiv(QWidget* w, bool på)

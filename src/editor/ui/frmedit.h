@@ -352,6 +352,13 @@ public:
     // candidates of the last popup.
     std::vector<QAction*> mnuimdb;
 
+    // A pending control whose command has been wired by a later part: it leaves
+    // the pending set and follows the editor's enabling from now on.
+    void släpp_väntande(QObject* o);
+    // Shows the record anew after films were changed in it directly: the page
+    // list entries, the film buttons and the fields of the page shown.
+    void visa_posten_igen();
+
     // Whether any change flag is set.
     bool ändrad() const;
     void rensa_ändringar();

@@ -1,0 +1,148 @@
+#include "klippbok.h"
+
+#include "core/app.h"
+
+#include <QDir>
+
+namespace editor_extras {
+
+namespace {
+
+// The single-line entries in file order (after the marker; numbers apart).
+struct Post {
+    QString filmpost::* text = nullptr;
+    qint16 filmpost::* tal = nullptr;
+};
+const std::vector<Post>& rader()
+{
+    static const std::vector<Post> r = {
+        {&filmpost::filmtitel}, {&filmpost::skådespelare}, {&filmpost::regissör}, {&filmpost::manus},
+        {&filmpost::musik}, {&filmpost::producent}, {&filmpost::historia}, {&filmpost::klippare},
+        {&filmpost::år}, {&filmpost::filmtid}, {&filmpost::ljud}, {nullptr, &filmpost::hastighet},
+        {&filmpost::kategori}, {&filmpost::kategori2}, {nullptr, &filmpost::betyg}, {&filmpost::bildformat},
+        {&filmpost::köpdatum}, {&filmpost::seddatum}, {&filmpost::orginaltitel}, {&filmpost::studio},
+        {&filmpost::land}, {&filmpost::dialogspråk}, {&filmpost::textspråk}, {&filmpost::färgfilm},
+        {&filmpost::starttid}, {&filmpost::stopptid}, {&filmpost::nyckelord}, {&filmpost::länkar},
+        {&filmpost::bildsökväg1}, {&filmpost::bildsökväg2}, {&filmpost::bildsökväg3},
+        {&filmpost::videokvalitet}, {&filmpost::åldersgräns}, {&filmpost::artikelnr}, {&filmpost::filmlänk}};
+    return r;
+}
+const QString k_crlf = QStringLiteral("\r\n");
+
+Fel läsfel() { return Fel(62, QStringLiteral("Input past end of file")); }
+
+} // namespace
+
+QString klippboksmapp() { return app().programmapp + QStringLiteral("Klippbok/"); }
+
+void skapa_klippboksmapp() { QDir().mkpath(klippboksmapp()); }
+
+QString kopiafil(const QString& namn) { return klippboksmapp() + namn + QStringLiteral(".copy"); }
+
+QStringList kopianamn()
+{
+    QStringList namn;
+    const QStringList filer = QDir(klippboksmapp()).entryList({QStringLiteral("*.copy")}, QDir::Files, QDir::Name);
+    for (const QString& f : filer)
+        namn << f.chopped(5);
+    return namn;
+}
+
+bool giltigt_kopienamn(const QString& namn)
+{
+    if (namn.isEmpty() || namn == u"." || namn == u"..")
+        return false;
+    for (QChar c : namn)
+        if (QStringView(u"\\/:*?\"<>|").contains(c) || c.unicode() < 32)
+            return false;
+    return true;
+}
+
+QString kopia_innehåll(const filmpost& f)
+{
+    QString ut = k_kopiamärke + k_crlf;
+    for (const Post& p : rader()) {
+        if (p.tal) {
+            const int n = f.*p.tal;
+            ut += (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(qAbs(n)) + u' ';
+        } else {
+            QString t = f.*p.text;
+            t.replace(k_crlf, QStringLiteral("\n"));
+            t.replace(u'\r', u'\n');
+            ut += t;
+        }
+        ut += k_crlf;
+    }
+    for (const QString* t : {&f.övrigt, &f.övrigt2}) {
+        QString v = *t;
+        v.remove(u'"');
+        ut += u'"' + v + u'"' + k_crlf;
+    }
+    return ut;
+}
+
+std::optional<filmpost> läs_kopia(const QString& text)
+{
+    qsizetype pos = 0;
+    auto rad = [&]() -> QString {
+        if (pos >= text.size())
+            throw läsfel();
+        qsizetype slut = text.indexOf(k_crlf, pos);
+        if (slut < 0)
+            slut = text.size();
+        const QString r = text.mid(pos, slut - pos);
+        pos = slut + 2;
+        return r;
+    };
+    if (rad() != k_kopiamärke)
+        return std::nullopt;
+    filmpost f;
+    for (const Post& p : rader()) {
+        QString r = rad();
+        if (p.tal) {
+            bool ok = false;
+            const int n = r.trimmed().toInt(&ok);
+            if (!ok)
+                throw Fel(13, QStringLiteral("Type mismatch"));
+            f.*p.tal = qint16(n);
+        } else {
+            r.replace(u'\n', k_crlf);
+            f.*p.text = r;
+        }
+    }
+    for (QString* t : {&f.övrigt, &f.övrigt2}) {
+        while (pos < text.size() && (text.at(pos) == u' ' || text.at(pos) == u'\r' || text.at(pos) == u'\n'))
+            ++pos;
+        if (pos >= text.size() || text.at(pos) != u'"')
+            throw läsfel();
+        const qsizetype slut = text.indexOf(u'"', pos + 1);
+        if (slut < 0)
+            throw läsfel();
+        *t = text.mid(pos + 1, slut - pos - 1);
+        pos = slut + 1;
+    }
+    return f;
+}
+
+void klistra_in(filmpost& mål, const filmpost& kopia, bool skriv_över)
+{
+    const QString slogan = mål.slogan;
+    if (skriv_över) {
+        mål = kopia;
+    } else {
+        for (const Post& p : rader()) {
+            if (p.tal) {
+                if (mål.*p.tal < 0)
+                    mål.*p.tal = kopia.*p.tal;
+            } else if ((mål.*p.text).isEmpty()) {
+                mål.*p.text = kopia.*p.text;
+            }
+        }
+        for (QString filmpost::* t : {&filmpost::övrigt, &filmpost::övrigt2})
+            if ((mål.*t).isEmpty())
+                mål.*t = kopia.*t;
+    }
+    mål.slogan = slogan;
+}
+
+} // namespace editor_extras

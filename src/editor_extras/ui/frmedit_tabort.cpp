@@ -1,0 +1,499 @@
+#include "frmedit_tabort.h"
+
+#include "core/app.h"
+#include "core/backup.h"
+#include "core/bildmapp.h"
+#include "core/fel.h"
+#include "core/felruta.h"
+#include "core/textfil.h"
+#include "core/timglas.h"
+#include "core/ui/openfile.h"
+#include "editor/ui/frmedit.h"
+#include "editor_extras/filmordning.h"
+#include "editor_extras/klippbok.h"
+#include "platform/meddelanden.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using editor_extras::håller_film;
+
+namespace {
+
+QLabel* text(const QString& t, QWidget* ägare)
+{
+    auto* l = new QLabel(t, ägare);
+    l->setWordWrap(true);
+    return l;
+}
+
+QPushButton* knapp(const char* namn, const QString& t, QWidget* ägare)
+{
+    auto* b = new QPushButton(t, ägare);
+    b->setObjectName(QString::fromUtf8(namn));
+    b->setAutoDefault(false);
+    return b;
+}
+
+volympost& post() { return app().aktuell_volympost; }
+
+} // namespace
+
+namespace editor_extras {
+
+bool är_bildfil(const QString& sökväg)
+{
+    static const QStringList typer = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                      QStringLiteral("bmp"), QStringLiteral("gif"),  QStringLiteral("tif"),
+                                      QStringLiteral("tiff"), QStringLiteral("webp")};
+    return typer.contains(QFileInfo(sökväg).suffix().toLower());
+}
+
+} // namespace editor_extras
+
+frmedit_tabort::frmedit_tabort(frmedit& editor, Läge läge) : QDialog(&editor), m_editor(editor), m_läge(läge)
+{
+    setObjectName(QStringLiteral("frmedit_tabort"));
+    setModal(true);
+    setWindowIcon(editor.windowIcon());
+    auto* lager = new QVBoxLayout(this);
+    paneler = new QStackedWidget(this);
+    lager->addWidget(paneler);
+    paneler->addWidget(panel_film());
+    paneler->addWidget(panel_lucka());
+    paneler->addWidget(panel_ordning());
+    paneler->addWidget(panel_kopiera());
+    paneler->addWidget(panel_klistra());
+    paneler->setCurrentIndex(int(läge));
+    static const char* rubriker[] = {"Ta bort film", "Ta bort luckor", "Ändra filmordning", "Kopiera special",
+                                     "Klistra in special"};
+    setWindowTitle(QString::fromUtf8(rubriker[läge]));
+
+    switch (läge) {
+    case optordning: {
+        for (int k = 1; k <= k_max_filmer; ++k) {
+            const filmpost& f = post().film[size_t(k - 1)];
+            if (!f.filmtitel.isEmpty())
+                listordning->addItem(QStringLiteral("%1. ").arg(k, 2, 10, QLatin1Char('0')) + f.filmtitel);
+        }
+        if (listordning->count() > 0)
+            listordning->setCurrentRow(0);
+        break;
+    }
+    case optkopiera_special:
+        editor_extras::skapa_klippboksmapp();
+        txtkopieraspecial->setText(editor.txtfilmtitel->text());
+        break;
+    case optklistrain_special:
+        ladda_klistrainfiler();
+        break;
+    default:
+        break;
+    }
+}
+
+QPushButton* frmedit_tabort::avbryt(const char* namn)
+{
+    QPushButton* b = knapp(namn, QStringLiteral("Avbryt"), this);
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
+    connect(b, &QPushButton::clicked, this, &QDialog::reject);
+    return b;
+}
+
+QWidget* frmedit_tabort::panel_film()
+{
+    auto* p = new QWidget(this);
+    p->setObjectName(QStringLiteral("frame_film"));
+    auto* l = new QVBoxLayout(p);
+    lbltitel = new QLabel(p);
+    QFont f = lbltitel->font();
+    f.setBold(true);
+    lbltitel->setFont(f);
+    lbltitel->setAutoFillBackground(true);
+    lbltitel->setBackgroundRole(QPalette::Highlight);
+    lbltitel->setForegroundRole(QPalette::HighlightedText);
+    QString titel = m_editor.txtfilmtitel->text();
+    if (!m_editor.txtorginaltitel->text().isEmpty())
+        titel += QStringLiteral(" (") + m_editor.txtorginaltitel->text() + u')';
+    lbltitel->setText(titel);
+    l->addWidget(lbltitel);
+    l->addWidget(text(QStringLiteral("Vill du ta bort filmen från kassetten?"), p));
+    chktabortbilder = new QCheckBox(QStringLiteral("Ta bort länkade bilder"), p);
+    chktabortbilder->setObjectName(QStringLiteral("chktabortbilder"));
+    bool har_bild = false;
+    for (QLineEdit* e : m_editor.lblbildsökväg)
+        har_bild = har_bild || !e->text().isEmpty();
+    chktabortbilder->setEnabled(har_bild);
+    chkluckor = new QCheckBox(QStringLiteral("Sammanfoga resterande filmer (ta bort luckor)"), p);
+    chkluckor->setObjectName(QStringLiteral("chkluckor"));
+    l->addWidget(chktabortbilder);
+    l->addWidget(chkluckor);
+    auto* rad = new QHBoxLayout;
+    cmdtabort = knapp("cmdtabort", QStringLiteral("Ta bort film"), p);
+    connect(cmdtabort, &QPushButton::clicked, this, [this] { cmdtabort_Click(); });
+    rad->addStretch();
+    rad->addWidget(cmdtabort);
+    rad->addWidget(avbryt("cmdavbryt"));
+    l->addLayout(rad);
+    return p;
+}
+
+QWidget* frmedit_tabort::panel_lucka()
+{
+    auto* p = new QWidget(this);
+    p->setObjectName(QStringLiteral("frame_lucka"));
+    auto* l = new QVBoxLayout(p);
+    l->addWidget(text(QStringLiteral("Denna funktion hittar luckor bland filmerna på kassetten, och organiserar om de "
+                                     "befintliga filmerna så att luckorna försvinner."),
+                      p));
+    l->addWidget(new QLabel(QStringLiteral("Exempel:"), p));
+    auto* ex = new QHBoxLayout;
+    lbl1 = new QLabel(QStringLiteral("1. Filmtitel\n2. \n3. Filmtitel"), p);
+    lbl2 = new QLabel(QStringLiteral("1. Filmtitel\n2. Filmtitel\n3."), p);
+    for (QLabel* e : {lbl1, lbl2})
+        e->setFrameShape(QFrame::Box);
+    ex->addWidget(lbl1);
+    ex->addWidget(new QLabel(QStringLiteral("="), p));
+    ex->addWidget(lbl2);
+    ex->addStretch();
+    l->addLayout(ex);
+    auto* rad = new QHBoxLayout;
+    cmdtabortluckor = knapp("cmdtabortluckor", QStringLiteral("Ta bort luckor"), p);
+    connect(cmdtabortluckor, &QPushButton::clicked, this, [this] {
+        tabort_luckor();
+        accept();
+    });
+    rad->addStretch();
+    rad->addWidget(cmdtabortluckor);
+    rad->addWidget(avbryt("cmdavbryt2"));
+    l->addLayout(rad);
+    return p;
+}
+
+QWidget* frmedit_tabort::panel_ordning()
+{
+    auto* p = new QWidget(this);
+    p->setObjectName(QStringLiteral("frame_ordning"));
+    auto* l = new QGridLayout(p);
+    l->addWidget(text(QStringLiteral("Här kan du ändra ordningen på filmerna på denna enhet. Markera och flytta."), p),
+                 0, 0, 1, 2);
+    listordning = new QListWidget(p);
+    listordning->setObjectName(QStringLiteral("listordning"));
+    l->addWidget(listordning, 1, 0, 2, 1);
+    cmdordningupp = knapp("cmdordningupp", QString(), p);
+    cmdordningupp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    cmdordningner = knapp("cmdordningner", QString(), p);
+    cmdordningner->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    connect(cmdordningupp, &QPushButton::clicked, this, [this] { cmdordningupp_Click(); });
+    connect(cmdordningner, &QPushButton::clicked, this, [this] { cmdordningner_Click(); });
+    l->addWidget(cmdordningupp, 1, 1, Qt::AlignBottom);
+    l->addWidget(cmdordningner, 2, 1, Qt::AlignTop);
+    auto* rad = new QHBoxLayout;
+    cmdok_ordning = knapp("cmdok_ordning", QStringLiteral("OK"), p);
+    connect(cmdok_ordning, &QPushButton::clicked, this, [this] { cmdok_ordning_Click(); });
+    rad->addStretch();
+    rad->addWidget(cmdok_ordning);
+    rad->addWidget(avbryt("cmdavbryt3"));
+    l->addLayout(rad, 3, 0, 1, 2);
+    return p;
+}
+
+QWidget* frmedit_tabort::panel_kopiera()
+{
+    auto* p = new QWidget(this);
+    p->setObjectName(QStringLiteral("frame_kopieraspecial"));
+    auto* l = new QVBoxLayout(p);
+    l->addWidget(text(QStringLiteral("Här kan du spara informationen om den aktuella filmen, för att senare hämta in "
+                                     "den igen, antingen på annan plats på kassetten eller, på annan kassett i denna "
+                                     "eller annan filmlista."),
+                      p));
+    l->addWidget(new QLabel(QStringLiteral("Önskat namn på kopieringen:"), p));
+    txtkopieraspecial = new QLineEdit(p);
+    txtkopieraspecial->setObjectName(QStringLiteral("txtkopieraspecial"));
+    l->addWidget(txtkopieraspecial);
+    auto* rad = new QHBoxLayout;
+    cmdkopieraspecial = knapp("cmdkopieraspecial", QStringLiteral("OK"), p);
+    connect(cmdkopieraspecial, &QPushButton::clicked, this, [this] { cmdkopieraspecial_Click(); });
+    rad->addStretch();
+    rad->addWidget(cmdkopieraspecial);
+    rad->addWidget(avbryt("cmdavbryt4"));
+    l->addLayout(rad);
+    return p;
+}
+
+QWidget* frmedit_tabort::panel_klistra()
+{
+    auto* p = new QWidget(this);
+    p->setObjectName(QStringLiteral("frame_klistrainspecial"));
+    auto* l = new QGridLayout(p);
+    l->addWidget(text(QStringLiteral("Här kan du hämta in en tidigare kopierad film. Välj bland de befintliga:"), p), 0,
+                 0, 1, 2);
+    list_klistrainspecial = new QListWidget(p);
+    list_klistrainspecial->setObjectName(QStringLiteral("list_klistrainspecial"));
+    l->addWidget(list_klistrainspecial, 1, 0, 2, 1);
+    cmdklistrain_radera = knapp("cmdklistrain_radera", QString(), p);
+    cmdklistrain_radera->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    cmdklistrain_radera->setToolTip(QStringLiteral("Ta bort markerad kopiering"));
+    cmdklistrain_clear = knapp("cmdklistrain_clear", QString(), p);
+    cmdklistrain_clear->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    cmdklistrain_clear->setToolTip(QStringLiteral("Töm hela listan"));
+    connect(cmdklistrain_radera, &QPushButton::clicked, this, [this] { cmdklistrain_radera_Click(); });
+    connect(cmdklistrain_clear, &QPushButton::clicked, this, [this] { cmdklistrain_clear_Click(); });
+    l->addWidget(cmdklistrain_radera, 1, 1, Qt::AlignBottom);
+    l->addWidget(cmdklistrain_clear, 2, 1, Qt::AlignTop);
+    chkklistrainspecial_skrivöver = new QCheckBox(QStringLiteral("Skriv över eventuell befintlig text"), p);
+    chkklistrainspecial_skrivöver->setChecked(true);
+    chkklistrainspecial_tabort = new QCheckBox(QStringLiteral("Ta bort efter inhämtning"), p);
+    l->addWidget(chkklistrainspecial_skrivöver, 3, 0, 1, 2);
+    l->addWidget(chkklistrainspecial_tabort, 4, 0, 1, 2);
+    auto* rad = new QHBoxLayout;
+    cmdklistrainspecial = knapp("cmdklistrainspecial", QStringLiteral("OK"), p);
+    connect(cmdklistrainspecial, &QPushButton::clicked, this, [this] { cmdklistrainspecial_Click(); });
+    rad->addStretch();
+    rad->addWidget(cmdklistrainspecial);
+    rad->addWidget(avbryt("cmdavbryt5"));
+    l->addLayout(rad, 5, 0, 1, 2);
+    return p;
+}
+
+// ---------------------------------------------------------------------------
+// Removing the film and the gaps
+
+void frmedit_tabort::cmdtabort_Click()
+{
+    const int slot = qBound(0, m_editor.aktuell_film, k_max_filmer - 1);
+    filmpost& f = post().film[size_t(slot)];
+    const QStringList bilder = {f.bildsökväg1, f.bildsökväg2, f.bildsökväg3};
+    editor_extras::töm_film(f);
+    m_editor.film_ändrad[size_t(slot)] = -1;
+    for (QLabel* b : m_editor.filmbild)
+        b->clear();
+
+    if (chktabortbilder->isChecked() && chktabortbilder->isEnabled()) {
+        // Only picture files are deleted; one named by a full path outside the
+        // picture folder is named in the question before anything goes.
+        const QString mapp = QDir::cleanPath(app().filmbildmapp);
+        QStringList filer, utanför;
+        for (const QString& namn : bilder) {
+            if (namn.isEmpty())
+                continue;
+            const bool full = namn.contains(u'\\') || namn.contains(u'/');
+            QString sökväg = full ? QString(namn).replace(u'\\', u'/') : app().filmbildmapp + namn;
+            if (!QFileInfo::exists(sökväg) || !editor_extras::är_bildfil(sökväg))
+                continue;
+            filer << sökväg;
+            if (!QDir::cleanPath(QFileInfo(sökväg).absolutePath()).startsWith(mapp) || mapp.isEmpty())
+                utanför << QDir::toNativeSeparators(sökväg);
+        }
+        bool ja = true;
+        if (!utanför.isEmpty())
+            ja = app().meddelanden().msgbox(QStringLiteral("Följande bilder ligger utanför bildmappen och tas bort:\n\n") +
+                                                utanför.join(u'\n'),
+                                            ui::Knappar::JaNej, ui::Ikon::Fråga) == ui::Svar::Ja;
+        if (ja) {
+            for (const QString& s : filer) {
+                try {
+                    openfile::radera_fil(s);
+                } catch (const Fel& fel) {
+                    Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då informationen togs bort!"),
+                                                QString());
+                }
+            }
+        }
+    }
+    if (chkluckor->isChecked())
+        tabort_luckor();
+    m_editor.visa_posten_igen();
+    accept();
+}
+
+void frmedit_tabort::tabort_luckor()
+{
+    volympost& v = post();
+    const std::vector<int> ändrade = editor_extras::ta_bort_luckor(v);
+    if (ändrade.empty()) {
+        if (m_läge == optlucka)
+            app().meddelanden().msgbox(QStringLiteral("Det finns inga luckor bland filmerna på denna volym!"),
+                                       ui::Knappar::OK, ui::Ikon::Information, QStringLiteral("Ta bort luckor"));
+        return;
+    }
+    // The moved films count as changed, so closing the editor asks to save.
+    for (int k : ändrade)
+        m_editor.film_ändrad[size_t(k)] = -1;
+    m_editor.visa_posten_igen();
+}
+
+// ---------------------------------------------------------------------------
+// Film order
+
+void frmedit_tabort::cmdordningupp_Click()
+{
+    const int r = listordning->currentRow();
+    if (r <= 0)
+        return;
+    listordning->insertItem(r - 1, listordning->takeItem(r));
+    listordning->setCurrentRow(r - 1);
+    omordnad = true;
+}
+
+void frmedit_tabort::cmdordningner_Click()
+{
+    const int r = listordning->currentRow();
+    if (r < 0 || r >= listordning->count() - 1)
+        return;
+    listordning->insertItem(r + 1, listordning->takeItem(r));
+    listordning->setCurrentRow(r + 1);
+    omordnad = true;
+}
+
+void frmedit_tabort::cmdok_ordning_Click()
+{
+    if (!omordnad || listordning->count() == 1) {
+        accept();
+        return;
+    }
+    // The films move slot by slot in the record: every value, slogan and
+    // multi-line values included, goes with its film, and no copy file is used.
+    std::vector<int> ordning;
+    for (int r = 0; r < listordning->count(); ++r)
+        ordning.push_back(listordning->item(r)->text().left(2).toInt());
+    for (int k : editor_extras::ändra_ordning(post(), ordning))
+        m_editor.film_ändrad[size_t(k)] = -1;
+    m_editor.välj_sida(int(ordning.size()));
+    m_editor.visa_posten_igen();
+    accept();
+}
+
+// ---------------------------------------------------------------------------
+// Copy and paste special
+
+void frmedit_tabort::cmdkopieraspecial_Click()
+{
+    const QString namn = txtkopieraspecial->text();
+    ui::Meddelanden& m = app().meddelanden();
+    if (namn.isEmpty()) {
+        m.msgbox(QStringLiteral("Du måste ange ett namn för denna kopiering!"));
+        return;
+    }
+    if (!editor_extras::giltigt_kopienamn(namn)) {
+        m.msgbox(QStringLiteral("Namnet innehåller ett otillåtet tecken. Följande tecken är otillåtna:\n\n") +
+                     editor_extras::k_förbjudna_tecken,
+                 ui::Knappar::OK, ui::Ikon::Utrop);
+        return;
+    }
+    const QString fil = editor_extras::kopiafil(namn);
+    if (QFileInfo::exists(fil) &&
+        m.msgbox(QStringLiteral("En kopiering finns redan med detta namn. Ska det skrivas över?"), ui::Knappar::JaNej,
+                 ui::Ikon::Fråga, QStringLiteral("Namnet finns redan")) != ui::Svar::Ja)
+        return;
+    if (editor_extras::kopianamn().size() >= editor_extras::k_max_kopior) {
+        m.msgbox(QStringLiteral("Listan med kopieringar är full (max 100 st). Ta bort tidigare kopieringar och försök "
+                                "igen."),
+                 ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Listan full"));
+        return;
+    }
+    try {
+        const filmpost& f = post().film[size_t(qBound(0, m_editor.aktuell_film, k_max_filmer - 1))];
+        textfil::skriv(fil, editor_extras::kopia_innehåll(f));
+        Module1::kopiera_till_backup(fil);
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då informationen kopierades till fil."),
+                                    QString());
+        return;
+    }
+    accept();
+}
+
+void frmedit_tabort::ladda_klistrainfiler()
+{
+    editor_extras::skapa_klippboksmapp();
+    list_klistrainspecial->clear();
+    list_klistrainspecial->addItems(editor_extras::kopianamn());
+    if (list_klistrainspecial->count() > 0)
+        list_klistrainspecial->setCurrentRow(0);
+}
+
+void frmedit_tabort::cmdklistrainspecial_Click()
+{
+    ui::Meddelanden& m = app().meddelanden();
+    QListWidgetItem* rad = list_klistrainspecial->currentItem();
+    if (!rad || rad->text().isEmpty()) {
+        m.msgbox(QStringLiteral("Du har inte valt något i listan att klistra in!"));
+        return;
+    }
+    const QString fil = editor_extras::kopiafil(rad->text());
+    if (!QFileInfo::exists(fil)) {
+        m.msgbox(QStringLiteral("Filen saknas. Kan inte klistra in."), ui::Knappar::OK, ui::Ikon::Utrop);
+        return;
+    }
+    try {
+        const std::optional<filmpost> kopia = editor_extras::läs_kopia(textfil::läs(fil));
+        if (!kopia) {
+            m.msgbox(QStringLiteral("Kan inte klistra in informationen. Filen kan vara skapad av en äldre version av "
+                                    "Kinovalvet."),
+                     ui::Knappar::OK, ui::Ikon::Utrop);
+        } else {
+            const int slot = qBound(0, m_editor.aktuell_film, k_max_filmer - 1);
+            editor_extras::klistra_in(post().film[size_t(slot)], *kopia, chkklistrainspecial_skrivöver->isChecked());
+            m_editor.film_ändrad[size_t(slot)] = -1;
+            m_editor.visa_posten_igen();
+            if (chkklistrainspecial_tabort->isChecked())
+                QFile::remove(fil);
+        }
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."), QStringLiteral("Film, klistra in special"));
+    }
+    accept();
+}
+
+void frmedit_tabort::cmdklistrain_radera_Click()
+{
+    ui::Meddelanden& m = app().meddelanden();
+    if (m.msgbox(QStringLiteral("Vill du ta bort den markerade raden?"), ui::Knappar::JaNej, ui::Ikon::Fråga,
+                 QStringLiteral("Ta bort")) != ui::Svar::Ja)
+        return;
+    const int r = list_klistrainspecial->currentRow();
+    if (r < 0 || list_klistrainspecial->item(r)->text().isEmpty()) {
+        m.msgbox(QStringLiteral("Du har inte valt något i listan att ta bort!"));
+        return;
+    }
+    const QString fil = editor_extras::kopiafil(list_klistrainspecial->item(r)->text());
+    if (!QFileInfo::exists(fil)) {
+        m.msgbox(QStringLiteral("Filen saknas. Kan inte ta bort den."), ui::Knappar::OK, ui::Ikon::Utrop);
+        return;
+    }
+    if (!QFile::remove(fil)) {
+        Module1::visa_felmeddelande(Fel(75), QStringLiteral("Ett fel uppstod då den markerade raden skulle tas bort."),
+                                    QString());
+        return;
+    }
+    delete list_klistrainspecial->takeItem(r);
+    list_klistrainspecial->setCurrentRow(qMin(r, list_klistrainspecial->count() - 1));
+}
+
+void frmedit_tabort::cmdklistrain_clear_Click()
+{
+    if (app().meddelanden().msgbox(QStringLiteral("Vill du ta bort alla rader från listan?"), ui::Knappar::JaNej,
+                                   ui::Ikon::Fråga, QStringLiteral("Ta bort alla")) != ui::Svar::Ja)
+        return;
+    for (int r = 0; r < list_klistrainspecial->count(); ++r) {
+        const QString fil = editor_extras::kopiafil(list_klistrainspecial->item(r)->text());
+        if (QFileInfo::exists(fil))
+            QFile::remove(fil);
+    }
+    list_klistrainspecial->clear();
+}

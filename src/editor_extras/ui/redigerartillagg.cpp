@@ -1,0 +1,415 @@
+// What the editor gains from this part: the value-list keys and completion of
+// its list fields, the "Tips!" message and the film dialog's commands.
+#include "frmedit_tabort.h"
+
+#include "core/app.h"
+#include "core/fel.h"
+#include "core/felruta.h"
+#include "core/kommandon.h"
+#include "editor/ui/frmedit.h"
+#include "core/ui/openfile.h"
+#include "core/ui/valj_fil.h"
+#include "editor_extras/komplettering.h"
+#include "editor_extras/lankar.h"
+#include "listview/ui/filmlistvy.h"
+#include "editor_extras/listvarden.h"
+#include "platform/meddelanden.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHash>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+struct Listfält {
+    int värdelista = -1;
+    bool komplettering = true;
+    bool enter_stoppas = false;
+};
+
+class Listtangenter : public QObject {
+public:
+    explicit Listtangenter(frmedit& f) : QObject(&f), m_f(f)
+    {
+        const std::pair<QComboBox*, Listfält> fält[] = {
+            {f.combokategori, {0, true, true}},          {f.combokategori2, {1, true, true}},
+            {f.comboljud, {2, true, true}},              {f.combofilmformat, {3, true, false}},
+            {f.combobildformat, {4, true, true}},        {f.txtbandtid, {5, true, false}},
+            {f.txtstudio, {6, true, true}},              {f.txtland, {7, true, true}},
+            {f.txtdialogspråk, {8, true, true}},         {f.txttextspråk, {9, true, true}},
+            {f.txtnyckelord2, {10, false, true}},        {f.combovideokvalitet, {11, true, true}},
+            {f.comboåldersgräns, {12, true, true}},      {f.combofärgfilm, {13, true, true}},
+            {f.txtinköpsställe, {14, true, true}},       {f.txtomslagstyp, {15, true, true}},
+            {f.txtvalfri_lista[5], {16, true, false}},   {f.txtvalfri_lista[6], {17, true, false}},
+            {f.txtvalfri_lista[7], {18, true, false}},   {f.txtvalfri_lista[8], {19, true, false}}};
+        for (const auto& [c, l] : fält) {
+            if (!c)
+                continue;
+            m_fält.insert(c, l);
+            c->installEventFilter(this);
+            if (c->lineEdit()) {
+                m_fält.insert(c->lineEdit(), l);
+                c->lineEdit()->installEventFilter(this);
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !m_fält.contains(o))
+            return false;
+        QComboBox* c = qobject_cast<QComboBox*>(o);
+        if (!c)
+            c = qobject_cast<QComboBox*>(o->parent());
+        if (!c || !c->lineEdit())
+            return false;
+        const Listfält l = m_fält.value(o);
+        auto* k = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mod = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (k->key() == Qt::Key_Insert && editor_extras::tar_listtangenter(l.värdelista) && !c->currentText().isEmpty() &&
+            (mod == Qt::NoModifier || mod == Qt::ShiftModifier)) {
+            listtangent(c, l.värdelista, mod == Qt::ShiftModifier);
+            return true;
+        }
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        int tecken = -1;
+        if (k->key() == Qt::Key_Backspace)
+            tecken = 8;
+        else if (enter)
+            tecken = 13;
+        else if (k->key() == Qt::Key_Escape)
+            tecken = 27;
+        else if (!k->text().isEmpty())
+            tecken = k->text().at(0).unicode();
+        if (tecken >= 0 && l.komplettering && app().inställningar.autocomplete == 1) {
+            QLineEdit* e2 = c->lineEdit();
+            QStringList lista;
+            for (int i = 0; i < c->count(); ++i)
+                lista << c->itemText(i);
+            const int start = e2->hasSelectedText() ? e2->selectionStart() : e2->cursorPosition();
+            const int längd = e2->hasSelectedText() ? int(e2->selectedText().size()) : 0;
+            const editor_extras::Komplettering r =
+                editor_extras::autokomplettera(e2->text(), start, längd, lista, tecken);
+            if (r.tecken == 0) {
+                if (e2->text() != r.text)
+                    e2->setText(r.text);  // the editor stores the shown text
+                if (r.längd > 0)
+                    e2->setSelection(r.markering, r.längd);
+                else
+                    e2->setCursorPosition(r.markering);
+                return true;
+            }
+            e2->end(false);
+        }
+        return enter && l.enter_stoppas;
+    }
+
+private:
+    void listtangent(QComboBox* c, int nr, bool ta_bort)
+    {
+        const QString text = c->currentText();
+        ui::Meddelanden& m = app().meddelanden();
+        const QString fråga = ta_bort ? QStringLiteral("Vill du ta bort ") + text + QStringLiteral(" från listan?")
+                                      : QStringLiteral("Vill du lägga till ") + text +
+                                            QStringLiteral(" till listan?\nIngen dublett-kontroll kommer att göras!");
+        if (m.msgbox(fråga, ui::Knappar::JaNej, ui::Ikon::Fråga) != ui::Svar::Ja)
+            return;
+        try {
+            if (ta_bort)
+                editor_extras::ta_bort_värde(nr, text);
+            else
+                editor_extras::lägg_till_värde(nr, text);
+        } catch (const Fel& fel) {
+            Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då listorna skulle sparas!"),
+                                        QStringLiteral("Listor, spara listor"));
+        }
+    }
+
+    frmedit& m_f;
+    QHash<QObject*, Listfält> m_fält;
+};
+
+// The links page: the hidden holder lbllänkar carries the value; every change
+// of it refills the list (the editor stores it into the film and marks it).
+class Länkar : public QObject {
+public:
+    explicit Länkar(frmedit& f) : QObject(&f), m_f(f)
+    {
+        txtlänk = new QLineEdit(f.listlänkar->parentWidget());
+        txtlänk->setObjectName(QStringLiteral("txtlänk"));
+        txtlänkbeskrivning = new QLineEdit(f.listlänkar->parentWidget());
+        txtlänkbeskrivning->setObjectName(QStringLiteral("txtlänkbeskrivning"));
+        if (auto* h = qobject_cast<QBoxLayout*>(f.listlänkar->parentWidget()->layout())) {
+            auto* v = new QVBoxLayout;
+            h->removeWidget(f.listlänkar);
+            v->addWidget(f.listlänkar, 1);
+            v->addWidget(new QLabel(QStringLiteral("Lägg till länk/genväg:"), f.listlänkar->parentWidget()));
+            v->addWidget(txtlänk);
+            v->addWidget(new QLabel(QStringLiteral("Ev. beskrivning:"), f.listlänkar->parentWidget()));
+            v->addWidget(txtlänkbeskrivning);
+            h->insertLayout(0, v, 1);
+        }
+        connect(f.lbllänkar, &QLineEdit::textChanged, this, [this] { lbllänkar_Change(); });
+        connect(f.cmdlänkar_läggtill, &QPushButton::clicked, this, [this] { cmdlänkar_läggtill_Click(); });
+        connect(f.cmdlänk_hämta, &QPushButton::clicked, this,
+                [this] { txtlänk->setText(openfile::välj_fil(QStringLiteral("*.*"), false, false, QStringLiteral("Hämta fil"))); });
+        connect(f.cmdlänk_ändra, &QPushButton::clicked, this, [this] { cmdlänk_ändra_Click(); });
+        connect(f.cmdlänk_tabort, &QPushButton::clicked, this, [this] { cmdlänk_tabort_Click(); });
+        connect(f.cmdlänkar_öppna, &QPushButton::clicked, this, [this] { öppna(); });
+        connect(f.listlänkar, &QListWidget::itemDoubleClicked, this, [this] { öppna(); });
+        for (QObject* o : {static_cast<QObject*>(f.cmdlänkar_läggtill), static_cast<QObject*>(f.cmdlänk_hämta),
+                           static_cast<QObject*>(f.cmdlänk_ändra), static_cast<QObject*>(f.cmdlänk_tabort),
+                           static_cast<QObject*>(f.cmdlänkar_öppna)})
+            f.släpp_väntande(o);
+        f.listlänkar->installEventFilter(this);
+        f.listlänkar->viewport()->installEventFilter(this);
+        txtlänk->installEventFilter(this);
+        txtlänkbeskrivning->installEventFilter(this);
+        lbllänkar_Change();
+    }
+
+    QLineEdit* txtlänk = nullptr;
+    QLineEdit* txtlänkbeskrivning = nullptr;
+
+    void lbllänkar_Change()
+    {
+        m_f.listlänkar->clear();
+        m_f.listlänkar->addItems(editor_extras::länkrader(m_f.lbllänkar->text()));
+    }
+    QStringList rader() const
+    {
+        QStringList r;
+        for (int i = 0; i < m_f.listlänkar->count(); ++i)
+            r << m_f.listlänkar->item(i)->text();
+        return r;
+    }
+    void spara(const QStringList& r, int markera)
+    {
+        m_f.lbllänkar->setText(editor_extras::länkvärde(r));
+        lbllänkar_Change();  // also when the value did not change (a cleaned value)
+        if (markera >= 0 && markera < m_f.listlänkar->count())
+            m_f.listlänkar->setCurrentRow(markera);
+    }
+    void cmdlänkar_läggtill_Click()
+    {
+        QStringList r = rader();
+        const QString fel = editor_extras::lägg_till_länk(r, txtlänk->text(), txtlänkbeskrivning->text());
+        if (!fel.isEmpty()) {
+            app().meddelanden().msgbox(fel, ui::Knappar::OK, ui::Ikon::Utrop);
+            return;
+        }
+        if (r.size() == m_f.listlänkar->count())
+            return;  // nothing typed
+        txtlänk->clear();
+        txtlänkbeskrivning->clear();
+        spara(r, int(r.size()) - 1);
+    }
+    void cmdlänk_ändra_Click()
+    {
+        const int i = m_f.listlänkar->currentRow();
+        if (i < 0)
+            return;
+        const QString svar = app().meddelanden().inputbox(QStringLiteral("Här kan du ändra länken."),
+                                                          QStringLiteral("Ändra länk"), m_f.listlänkar->item(i)->text());
+        QStringList r = rader();
+        const QStringList före = r;
+        const QString fel = editor_extras::ändra_länk(r, i, svar);
+        if (!fel.isEmpty())
+            app().meddelanden().msgbox(fel, ui::Knappar::OK, ui::Ikon::Utrop);
+        else if (r != före)
+            spara(r, i);
+    }
+    void cmdlänk_tabort_Click()
+    {
+        const int i = m_f.listlänkar->currentRow();
+        if (i < 0)
+            return;
+        QStringList r = rader();
+        r.removeAt(i);
+        spara(r, qMin(i, int(r.size()) - 1));
+    }
+    void öppna()
+    {
+        QListWidgetItem* rad = m_f.listlänkar->currentItem();
+        if (rad)
+            openfile::öppna_fil(editor_extras::länk_att_öppna(rad->text()), &m_f);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && o == m_f.listlänkar->viewport()) {
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
+                cmdlänk_ändra_Click();
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (o == m_f.listlänkar) {
+            if (k->key() == Qt::Key_Delete) {
+                cmdlänk_tabort_Click();
+                return true;
+            }
+            if (enter) {
+                öppna();
+                return true;
+            }
+        } else if (o == txtlänkbeskrivning && enter) {
+            cmdlänkar_läggtill_Click();
+            return true;
+        } else if (o == txtlänk && enter) {
+            txtlänkbeskrivning->setFocus();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    frmedit& m_f;
+};
+
+// Film-to-film links of the shown film: the hidden lblfilmlänk carries the value
+// ("0007 - 3 - Title|" per entry), the drop-down shows its entries.
+class Filmlänkar : public QObject {
+public:
+    explicit Filmlänkar(frmedit& f) : QObject(&f), m_f(f)
+    {
+        connect(f.lblfilmlänk, &QLineEdit::textChanged, this, [this] { lblfilmlänk_Change(); });
+        connect(f.cmdfilmlänkradera, &QPushButton::clicked, this, [this] { cmdfilmlänkradera_Click(); });
+        connect(f.cmdfilmlänk, &QPushButton::clicked, this, [this] { cmdfilmlänk_Click(); });
+        f.cmdfilmlänkradera->setToolTip(QStringLiteral("Töm länklistan"));
+        f.släpp_väntande(f.cmdfilmlänkradera);
+        f.släpp_väntande(f.cmdfilmlänk);
+        lblfilmlänk_Change();
+    }
+
+    void lblfilmlänk_Change()
+    {
+        const QSignalBlocker tyst(m_f.combolänk);
+        m_f.combolänk->clear();
+        m_f.combolänk->addItems(editor_extras::filmlänkrader(m_f.lblfilmlänk->text()));
+        m_f.combolänk->setCurrentIndex(-1);
+    }
+    void cmdfilmlänkradera_Click()
+    {
+        if (app().meddelanden().msgbox(QStringLiteral("Vill du tömma listan med filmlänkar?"), ui::Knappar::JaNej,
+                                       ui::Ikon::Fråga, QStringLiteral("Töm länklistan?")) == ui::Svar::Nej)
+            return;
+        m_f.lblfilmlänk->setText(QString());
+    }
+    void cmdfilmlänk_Click()
+    {
+        if (m_f.combolänk->currentIndex() < 0 || m_f.combolänk->currentText().isEmpty())
+            return;
+        ui::Meddelanden& m = app().meddelanden();
+        if (!m_f.optmain->isChecked() && m_f.lblsök_sökväg->text() != app().aktuell_filmlistmapp) {
+            m.msgbox(QStringLiteral("Du kan inte använda länkar för filmer som inte finns i den aktuella filmlistan!"),
+                     ui::Knappar::OK, ui::Ikon::Utrop);
+            return;
+        }
+        const editor_extras::Filmlänk l = editor_extras::tolka_filmlänk(m_f.combolänk->currentText());
+        if (m_f.ändrad() &&
+            m.msgbox(QStringLiteral("Informationen på volymen är ändrad.\nVill du spara nu?"), ui::Knappar::JaNej,
+                     ui::Ikon::Fråga, QStringLiteral("Spara ändringar?")) == ui::Svar::Ja)
+            m_f.mnuspara_Click();
+        if (!l.giltig) {
+            m.msgbox(QStringLiteral("Ett fel uppstod: Type mismatch\nFelkod: 13"), ui::Knappar::OK, ui::Ikon::Utrop,
+                     QStringLiteral("Felmeddelande"));
+            return;
+        }
+        for (QLabel* b : m_f.filmbild)
+            b->clear();
+        const QString text = volymnummer_text(l.volym);
+        if (m_f.optmain->isChecked()) {
+            if (finns_filmlistvy()) {
+                auto& modell = *filmlistvy().modell;
+                for (int r = 0; r < modell.radantal(); ++r)
+                    if (modell.rad(r).kolumntext(0).toInt() == l.volym) {
+                        filmlistvy().välj_rad(r);
+                        break;
+                    }
+            }
+        } else {
+            m_f.sökträff.nummertext = text;  // the same film list: its file by number
+        }
+        const QString vald = m_f.optmain->isChecked() && finns_filmlistvy() ? filmlistvy().markerad_rad_text() : text;
+        m_f.txtkassettnr->setText(vald);
+        m_f.lblkassettnr->setText(m_f.txtkassettnr->text());
+        m_f.töm_filmfönstret();
+        m_f.aktuellt_volymnummer = qint16(m_f.txtkassettnr->text().toInt());
+        if (!m_f.editera_film())
+            return;
+        m_f.välj_sida(qBound(1, l.film, k_max_filmer));
+        m_f.rensa_ändringar();
+        m_f.aktiverad = true;
+    }
+
+private:
+    frmedit& m_f;
+};
+
+void öppna_dialog(frmedit& f, frmedit_tabort::Läge läge)
+{
+    frmedit_tabort d(f, läge);
+    app().meddelanden().kör_modalt(d);
+}
+
+void koppla_in(frmedit& f)
+{
+    new Listtangenter(f);
+    new Länkar(f);
+    new Filmlänkar(f);
+    f.släpp_väntande(f.Command3);
+    QObject::connect(f.Command3, &QPushButton::clicked, &f, [] {
+        app().meddelanden().msgbox(
+            QStringLiteral("Innehållet i flera av dessa fält kan du själv redigera, genom att välja menyn "
+                           "Inställningar || Redigera listor från huvudfönstret.\n\nFör att snabbt lägga till eller "
+                           "ta bort från listorna, välj eller skriv in ny kategori och tryck <Insert> för att lägga "
+                           "till, och <Shift + Insert> för att ta bort från listorna."),
+            ui::Knappar::OK, ui::Ikon::Information, QStringLiteral("Tips"));
+    });
+    const std::pair<QAction*, frmedit_tabort::Läge> meny[] = {
+        {f.mnutabort, frmedit_tabort::optfilm},
+        {f.mnutabortluckor, frmedit_tabort::optlucka},
+        {f.mnufilmordning, frmedit_tabort::optordning},
+        {f.mnukopieraspecial, frmedit_tabort::optkopiera_special},
+        {f.mnuklistrainspecial, frmedit_tabort::optklistrain_special}};
+    for (auto [a, läge] : meny) {
+        f.släpp_väntande(a);
+        const frmedit_tabort::Läge l = läge;
+        QObject::connect(a, &QAction::triggered, &f, [&f, l] { öppna_dialog(f, l); });
+    }
+    f.släpp_väntande(f.cmdtabort);
+    QObject::connect(f.cmdtabort, &QToolButton::clicked, &f, [&f] { öppna_dialog(f, frmedit_tabort::optfilm); });
+    // The film-page commands follow the page shown.
+    const bool filmsida = f.combofilmnr->currentIndex() > 0;
+    for (QAction* a : {f.mnutabort, f.mnukopieraspecial, f.mnuklistrainspecial})
+        a->setEnabled(filmsida);
+    f.cmdtabort->setEnabled(filmsida);
+}
+
+} // namespace
+
+namespace editor_extras {
+
+void koppla()
+{
+    app().kommandon().registrera(kommando::koppla_redigerartillägg, [](QObject* o) {
+        if (auto* f = qobject_cast<frmedit*>(o))
+            koppla_in(*f);
+    });
+}
+
+} // namespace editor_extras
