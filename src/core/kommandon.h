@@ -120,6 +120,11 @@ using titel_och_krediter = void(QString, QStringList); // a film's or volume's t
     X(visa_anteckningar, void(), "anteckningsfönstret (frmnotes)")                                  \
     X(visa_filmtips, void(), "filmtipset (frmfilmtips)")                                            \
     X(visa_internetsökning, void(), "internetsökningen (frmimdb)")                                  \
+    /* The editor's lookups: a title searched at once on the default title site (names go */         \
+    /* through internetsök_person), and the search window shown with a film's titles, the title */    \
+    /* entry to select, and its names. */                                                             \
+    X(internetsök_titel, void(QString), "internetsökningen (frmimdb)")                              \
+    X(visa_internetsökning_för_film, void(QStringList, int, QStringList), "internetsökningen (frmimdb)") \
     X(visa_personlänkar, void(), "personernas internetlänkar (imdb_länkmeny)")                      \
     X(visa_bildbläddraren, void(), "bildbläddraren (frmThumbs)")                                    \
     X(visa_volymens_bilder, void(), "volymens bilder (frmvisabilder)")                              \
