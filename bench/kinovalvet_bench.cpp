@@ -17,6 +17,8 @@
 #include "listview/ui/laddning.h"
 #include "pictures/miniatyr.h"
 #include "search_engine/sokmotor.h"
+#include "persons/meriter.h"
+#include "persons/personpost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -356,6 +358,29 @@ int main(int argc, char** argv)
     kategori.Combo1 = QStringLiteral("Drama");
     const double sök_kategori = mät_sökning("search_category", kategori, läsgolv({mapp}));
 
+    // (d) Merit-list synchronisation of 500 persons against the list: one pass
+    // over the files for all persons, then the writes of the persons found.
+    const QString personmapp = programmapp + QStringLiteral("Pers/Standard/");
+    QDir().mkpath(personmapp);
+    {
+        QStringList personnamn{QStringLiteral("Anna Ström"), QStringLiteral("Björn Ågren"),
+                               QStringLiteral("Cecilia Lövgren"), QStringLiteral("Göran Näslund")};
+        for (int i = personnamn.size(); i < 500; ++i)
+            personnamn << QStringLiteral("Person %1 Saknas").arg(i, 3, 10, QChar(u'0'));
+        for (const QString& n : personnamn) {
+            personpost pp;
+            pp.namn = n;
+            Module4::spara_personfil(pp, personmapp + persons::personfilnamn(n));
+        }
+    }
+    const double golv_merit = läsgolv({mapp});
+    t.restart();
+    const persons::Synkresultat synk =
+        persons::synkronisera_meritlistor(personmapp, Volymvandring::filmlista(mapp), false, false);
+    const double merit = ms(t);
+    std::printf("merits_sync: %.1f ms (%d persons, %d updated, %d new merits) floor %.1f ms ratio %.2f\n", merit,
+                int(synk.personer), int(synk.uppdaterade), int(synk.nya_meriter), golv_merit, merit / golv_merit);
+
     QStringList mappar = {mapp};
     for (const char* lista : {"Lista 2", "Lista 3"}) {
         mappar << programmapp + QStringLiteral("Filmer/") + QString::fromUtf8(lista) + u'/';
@@ -423,6 +448,7 @@ int main(int argc, char** argv)
     std::printf("ratio_search=%.2f\n", sök_titel);
     std::printf("ratio_search_category=%.2f\n", sök_kategori);
     std::printf("ratio_search_all=%.2f\n", sök_alla);
+    std::printf("ratio_merits=%.2f\n", merit / golv_merit);
     std::fflush(stdout);
     app().stäng_alla();
     return 0;

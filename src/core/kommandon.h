@@ -38,6 +38,7 @@ template <class Signatur> struct Kommando {
 namespace kommandotyp {
 using plats_och_fil = void(int, QString);          // a picture slot and a file
 using namn_och_titlar = void(QString, QStringList); // a person's name and film titles
+using titel_och_krediter = void(QString, QStringList); // a film's or volume's title and its credit fields' texts
 } // namespace kommandotyp
 
 // X(name, signature, provider). The provider text names the part of the program
@@ -79,6 +80,8 @@ using namn_och_titlar = void(QString, QStringList); // a person's name and film 
     X(redigera_meritlista, kommandotyp::namn_och_titlar, "meritlistfönstret (frmpersoner_meritlista)") \
     X(sök_meritlista, void(), "meritlistfönstret (frmpersoner_meritlista)")                         \
     X(visa_namninsamling, void(), "specialverktygen (frmspecial1)")                                 \
+    X(visa_namnimport, void(QStringList), "namnimporten (frmpersoner_import)")                      \
+    X(visa_personer_för_redigeraren, kommandotyp::titel_och_krediter, "personerna i en film (frmedit_persbilder)") \
     X(internetsök_person, void(QString), "internetsökningen (frmimdb)")                             \
     X(visa_internetsökning_person, void(QString), "internetsökningen (frmimdb)")                    \
     X(exportera_personlista, void(), "exporten (frmexport)")                                        \
@@ -117,6 +120,11 @@ using namn_och_titlar = void(QString, QStringList); // a person's name and film 
     X(visa_anteckningar, void(), "anteckningsfönstret (frmnotes)")                                  \
     X(visa_filmtips, void(), "filmtipset (frmfilmtips)")                                            \
     X(visa_internetsökning, void(), "internetsökningen (frmimdb)")                                  \
+    /* The editor's lookups: a title searched at once on the default title site (names go */         \
+    /* through internetsök_person), and the search window shown with a film's titles, the title */    \
+    /* entry to select, and its names. */                                                             \
+    X(internetsök_titel, void(QString), "internetsökningen (frmimdb)")                              \
+    X(visa_internetsökning_för_film, void(QStringList, int, QStringList), "internetsökningen (frmimdb)") \
     X(visa_personlänkar, void(), "personernas internetlänkar (imdb_länkmeny)")                      \
     X(visa_bildbläddraren, void(), "bildbläddraren (frmThumbs)")                                    \
     X(bildbläddrarens_sida, int(), "bildbläddraren (frmThumbs), medan den är laddad")               \

@@ -76,11 +76,10 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
     // Commands whose windows come with later parts of the program: they stay
     // disabled until those parts wire them.
     for (QObject* o : std::initializer_list<QObject*>{
-             cmdtips_kassett, Command3d1, cmdåterlämnas, cmdläggtilllånare, cmdtabortlånare, Command7,
-             cmdimdb2, Command3, Command19, cmdläggtillnamn, cmdläggtillnamn_auto, cmdpersbilder, cmdimdb,
-             cmdfilmlänk, cmdfilmlänkedit, cmdfilmlänkradera, cmdhämtabild[0], cmdhämtabild[1], cmdhämtabild[2],
+             Command3, Command19, cmdläggtillnamn, cmdläggtillnamn_auto, cmdpersbilder, cmdfilmlänk,
+             cmdfilmlänkedit, cmdfilmlänkradera, cmdhämtabild[0], cmdhämtabild[1], cmdhämtabild[2],
              Command8, cmdvisabilder, cmdlänkar_läggtill, cmdlänkar_öppna, cmdlänk_ändra, cmdlänk_tabort,
-             cmdlänk_hämta, cmdtabort, mnukopiera, mnukopieraspecial, mnuklistrainspecial, mnutabortluckor,
+             cmdlänk_hämta, cmdtabort, mnukopieraspecial, mnuklistrainspecial, mnutabortluckor,
              mnufilmordning, mnutabort})
         m_väntande.insert(o);
     for (QObject* o : std::as_const(m_väntande)) {
@@ -91,16 +90,7 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
     }
     m_anteckningar = {txtfilmövrigt, txtövrigt, txtövrigt2};
 
-    // Borrowers of loan.ini.
-    try {
-        const QString fil = app().programmapp + QStringLiteral("loan.ini");
-        if (QFileInfo::exists(fil))
-            for (const QString& namn : textfil::läs_rader(fil))
-                if (!namn.isEmpty())
-                    temp_lista->addItem(namn);
-    } catch (const Fel&) {
-        // An unreadable list leaves the borrowers out.
-    }
+    ladda_lånare();
 
     // Today's date in both forms, taken once.
     const QDate idag = QDate::currentDate();
@@ -125,6 +115,8 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
 
     koppla_fält();
     koppla_tangenter();
+    koppla_utlåning();
+    bygg_imdbmeny();
 
     // The data-field settings and the value lists in effect follow at once.
     Datafalt& d = app().del<Datafalt>();
@@ -286,6 +278,12 @@ void frmedit::lagra(const Textbindning& b)
     }
     if (b.kontroll == txtfilmtitel)
         txtfilmtitel_Change();
+    else if (b.kontroll == txtutlånad_till)
+        txtutlånad_till_Change();
+    else if (b.kontroll == txtutlånaddatum)
+        txtutlånaddatum_Change();
+    else if (b.kontroll == txtutlånad_återlämning)
+        txtutlånad_återlämning_Change();
 }
 
 // The rules act on the field whose text changed, whatever has the focus.
@@ -465,10 +463,7 @@ void frmedit::koppla_fält()
         post().valfri10 = på ? 1 : 0;
         markera_volym();
     });
-    connect(chkutlånad, &QCheckBox::toggled, this, [this](bool på) {
-        post().utlånad = på ? -1 : 0;
-        markera_volym();
-    });
+    connect(chkutlånad, &QCheckBox::toggled, this, [this] { chkutlånad_Click(); });
 
     connect(optmain, &QRadioButton::toggled, this, [this](bool på) {
         if (på) {
@@ -490,6 +485,12 @@ void frmedit::koppla_fält()
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
     connect(txtfilmtid, &QLineEdit::editingFinished, this, [this] { txtfilmtid_LostFocus(); });
     connect(cmdstart_stopptid, &QPushButton::clicked, this, [this] { cmdstart_stopptid_Click(); });
+    connect(cmdtips_kassett, &QPushButton::clicked, this, [this] { cmdtips_kassett_Click(); });
+    connect(cmdimdb, &QPushButton::clicked, this, [this] { cmdimdb_Click(); });
+    connect(cmdimdb2, &QPushButton::clicked, this, [this] { cmdimdb2_Click(); });
+    // The lookups wait for the internet search window.
+    kommandoknapp::följ_kommando(cmdimdb, kommando::internetsök_person.namnet());
+    kommandoknapp::följ_kommando(cmdimdb2, kommando::internetsök_titel.namnet());
     // The persons button waits for the person window.
     kommandoknapp::följ_kommando(Command19, kommando::visa_personfönstret_för_redigeraren.namnet());
     connect(Command19, &QPushButton::clicked, this, [this] { Command19_Click(); });
@@ -729,6 +730,8 @@ bool frmedit::eventFilter(QObject* o, QEvent* e)
     case QEvent::MouseButtonRelease:
         if (o == lblledigtid)
             lblledigtid_Click();
+        else if (o == lblfildatum)
+            lblfildatum_Click();
         else if (o == SSTab_film->tabBar())
             QTimer::singleShot(0, this, [this] { SSTab_film_MouseUp(); });
         break;
@@ -738,9 +741,11 @@ bool frmedit::eventFilter(QObject* o, QEvent* e)
         // boxes keep their keys (Enter makes a new line there).
         if (!w || w->window() != this || !isVisible() || w != QApplication::focusWidget())
             break;
-        if (m_anteckningar.contains(w))
-            break;
         auto* k = static_cast<QKeyEvent*>(e);
+        if (m_anteckningar.contains(w)) {
+            anteckningstangent(static_cast<QPlainTextEdit*>(w), k);
+            break;
+        }
         if (k->key() == Qt::Key_Escape) {
             mnuavbryt_Click();
             return true;
@@ -751,6 +756,15 @@ bool frmedit::eventFilter(QObject* o, QEvent* e)
         }
         if (!är_enter(k))
             break;
+        // The loan boxes lead to the next loan box, or nowhere while it is disabled.
+        if (w == txtutlånad_till || w == txtutlånaddatum || w == txtutlånad_återlämning) {
+            QWidget* nästa = w == txtutlånad_till ? static_cast<QWidget*>(txtutlånaddatum)
+                             : w == txtutlånaddatum ? static_cast<QWidget*>(txtutlånad_återlämning)
+                                                    : static_cast<QWidget*>(txtanteckningar);
+            if (nästa->isEnabled())
+                nästa->setFocus();
+            return true;
+        }
         enter(w);
         if (w == combofilmantal) {
             txtkassettnr->setFocus();
@@ -766,6 +780,12 @@ bool frmedit::eventFilter(QObject* o, QEvent* e)
             return true;
         break;
     }
+    case QEvent::MouseButtonDblClick:
+        if (o == SSTab1->tabBar())
+            QTimer::singleShot(0, this, [this] { SSTab1_DblClick(); });
+        else if (o == SSTab_film->tabBar())
+            QTimer::singleShot(0, this, [this] { SSTab_film_DblClick(); });
+        break;
     default:
         break;
     }

@@ -20,6 +20,7 @@
 
 class QAction;
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -305,6 +306,52 @@ public:
     void datafält_elementflagga(int k);
     void tillämpa_datafält();
 
+    // ---- Loans (tab "Utlåning") ---------------------------------------------------
+    // Fills the borrower list from loan.ini, alphabetically (also at each opening,
+    // so names the lend dialog added meanwhile show).
+    void ladda_lånare();
+    void chkutlånad_Click();
+    void txtutlånad_till_Change();
+    void txtutlånaddatum_Change();
+    void txtutlånad_återlämning_Change();
+    // The loan label takes a new caption: its tooltip follows, the volume counts
+    // as changed when the caption differs.
+    void lblutlånadtill_Change(const QString& text);
+    void Command3d1_Click();      // "Idag"
+    void cmdåterlämnas_Click();   // "+7 dar"
+    void Command7_Click();        // "Tips"
+    void cmdläggtilllånare_Click();
+    void cmdtabortlånare_Click();
+    void temp_lista_Click(int rad);
+    void lblfildatum_Click();
+
+    // ---- Notes -------------------------------------------------------------------
+    // A double click on the notes tab of the volume page or the plot tab of a film
+    // page opens the notes window on that text.
+    void SSTab1_DblClick();
+    void SSTab_film_DblClick();
+    // The notes window's OK: the text goes into the volume notes on the volume
+    // page, else into the plot text of the film shown, when it differs.
+    void ta_emot_anteckning(const QString& text);
+    void cmdtips_kassett_Click();
+
+    // ---- Copy and web lookups ------------------------------------------------------
+    // The page shown as plain text on the clipboard.
+    void mnukopiera_Click();
+    // The text "Kopiera" puts on the clipboard.
+    QString kopieringstext() const;
+    // Fills namnlista_export with the names of the film page's credit fields.
+    void samla_in_personnamn();
+    void cmdimdb_Click();   // names
+    void cmdimdb2_Click();  // titles
+    void mnuimdb_Click(int index);
+    void mnuimdbfönstret_Click();
+    QAction* mnuimdbfönstret = nullptr;
+    QAction* mnuimdblinje = nullptr;
+    // Entry 0 is hidden and names the kind ("film" or "pers"), entries 1 up the
+    // candidates of the last popup.
+    std::vector<QAction*> mnuimdb;
+
     // A pending control whose command has been wired by a later part: it leaves
     // the pending set and follows the editor's enabling from now on.
     void släpp_väntande(QObject* o);
@@ -385,6 +432,12 @@ private:
     void uppdatera_summering();
     void visa_sidknappar(int sida);
     void visa_filmknappar();
+    void koppla_utlåning();
+    void bygg_imdbmeny();
+    void visa_lånarlista(const QStringList& namn, int vald);
+    void sätt_lånefält_aktiva(bool på);
+    void anteckningstangent(QPlainTextEdit* ruta, const QKeyEvent* k);
+    void visa_imdbmeny(const QString& slag, const QStringList& poster);
 
     std::vector<Textbindning> m_bindningar;
     QSet<QObject*> m_väntande;        // commands whose windows come with later parts

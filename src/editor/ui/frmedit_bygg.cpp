@@ -725,7 +725,7 @@ void frmedit::bygg_menyer()
     mnuavbryt = ny_åtgärd(arkiv, "mnuavbryt", QStringLiteral("&Avbryt"), [this] { mnuavbryt_Click(); });
 
     QMenu* redigera = menyrad->addMenu(QStringLiteral("&Redigera"));
-    mnukopiera = ny_åtgärd(redigera, "mnukopiera", QStringLiteral("Kopiera"), [] {});
+    mnukopiera = ny_åtgärd(redigera, "mnukopiera", QStringLiteral("Kopiera"), [this] { mnukopiera_Click(); });
     mnukopieraspecial = ny_åtgärd(redigera, "mnukopieraspecial", QStringLiteral("Kopiera special..."), [] {});
     mnuklistrainspecial = ny_åtgärd(redigera, "mnuklistrainspecial", QStringLiteral("Klistra in special..."), [] {});
     redigera->addSeparator();

@@ -53,6 +53,8 @@ void frmedit::Activate_kod()
         txtgenerell_sammanfattning->clear();
         SSTab1->setCurrentIndex(0);
     });
+    // The lend dialog may have changed the borrower file since the last opening.
+    steg([&] { ladda_lånare(); });
     steg([&] {
         const inställningspost& s = app().inställningar;
         mnuinledversal->setChecked(s.inledande_versal == 1);

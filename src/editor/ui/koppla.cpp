@@ -1,6 +1,8 @@
 // How the rest of the program reaches the editor: the openers of the main window,
 // the main list and the search window, registered as commands.
 #include "frmedit.h"
+#include "frmutlanad.h"
+#include "frmutlanad_forsenad.h"
 
 #include "core/app.h"
 #include "core/filmlistor.h"
@@ -114,6 +116,9 @@ void koppla()
     k.registrera(kommando::redigerare_upptagen, [] { return upptagen(); });
     k.registrera(kommando::ny_volym, [] { ny_volym_från_huvudlistan(); });
     k.registrera(kommando::redigera_volym, [] { öppna_från_huvudlistan(); });
+    k.registrera(kommando::låna_ut_volym, [] { låna_ut_markerad_volym(); });
+    k.registrera(kommando::visa_utlånade_volymer, [] { visa_utlånade_volymer(); });
+    k.registrera(kommando::visa_försenade_lån, [] { visa_försenade_lån(); });
 }
 
 } // namespace editor

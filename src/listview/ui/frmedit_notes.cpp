@@ -12,68 +12,117 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
-frmedit_notes::frmedit_notes(QWidget* förälder) : QDialog(förälder)
+namespace {
+
+QString med_crlf(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+QString utan_crlf(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+} // namespace
+
+frmedit_notes::frmedit_notes(QWidget* förälder)
+    : QDialog(förälder, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmedit_notes"));
     setWindowTitle(QStringLiteral("Anteckningar"));
-    setWindowIcon(QApplication::windowIcon());
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    QIcon ikon = QApplication::windowIcon();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"frmmain")
+            ikon = w->windowIcon();
+    setWindowIcon(ikon);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont fet = Label1->font();
-    fet.setBold(true);
-    Label1->setFont(fet);
+    QFont rubrik = Label1->font();
+    rubrik.setPointSizeF(9.75);
+    Label1->setFont(rubrik);
+    QPalette p = Label1->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Label1->setPalette(p);
+    Label1->setWordWrap(true);
+
     txtnotes = new QPlainTextEdit(this);
     txtnotes->setObjectName(QStringLiteral("txtnotes"));
-    cmdok = new QPushButton(QStringLiteral("OK"), this);
-    cmdok->setObjectName(QStringLiteral("cmdok"));
-    cmdavbryt = new QPushButton(QStringLiteral("Avbryt"), this);
-    cmdavbryt->setObjectName(QStringLiteral("cmdavbryt"));
+    txtnotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtnotes->installEventFilter(this);
 
     auto* knappar = new QHBoxLayout;
+    const QIcon bild = style()->standardIcon(QStyle::SP_FileDialogContentsView);
     for (int k = 0; k < 3; ++k) {
-        cmdbild[k] = new QPushButton(QStringLiteral("Bild %1").arg(k + 1), this);
-        cmdbild[k]->setObjectName(QStringLiteral("cmdbild%1").arg(k));
-        cmdbild[k]->setAutoDefault(false);
-        cmdbild[k]->hide();
-        knappar->addWidget(cmdbild[k]);
-        connect(cmdbild[k], &QPushButton::clicked, this,
-                [this, k] { cmdbild_Click(k, QApplication::keyboardModifiers()); });
+        auto* b = new QPushButton(this);
+        b->setObjectName(QStringLiteral("cmdbild%1").arg(k));
+        b->setIcon(bild);
+        b->setToolTip(QStringLiteral("Bild %1").arg(k + 1));
+        b->setAutoDefault(false);
+        b->hide();
+        b->installEventFilter(this);
+        cmdbild[size_t(k)] = b;
+        knappar->addWidget(b);
     }
-    knappar->addStretch();
-    knappar->addWidget(cmdok);
-    knappar->addWidget(cmdavbryt);
+    knappar->addStretch(1);
+    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);
+    Command2 = new QPushButton(QStringLiteral("&Avbryt"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setAutoDefault(false);
+    QFont fet = Command2->font();
+    fet.setBold(true);
+    Command2->setFont(fet);
+    knappar->addWidget(Command1);
+    knappar->addWidget(Command2);
+    cmdcitat = new QPushButton(this);
+    cmdcitat->setObjectName(QStringLiteral("cmdcitat"));
+    cmdcitat->hide();
 
     auto* allt = new QVBoxLayout(this);
     allt->addWidget(Label1);
     allt->addWidget(txtnotes, 1);
     allt->addLayout(knappar);
 
-    connect(cmdok, &QPushButton::clicked, this, &frmedit_notes::cmdok_Click);
-    connect(cmdavbryt, &QPushButton::clicked, this, &frmedit_notes::cmdavbryt_Click);
-    resize(520, 420);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(cmdcitat, &QPushButton::clicked, this, [this] { cmdcitat_Click(); });
+
+    resize(560, 420);
+    setFixedSize(size());
     Module1::centrera_fönster(this);
+    Module1::töm_volympost(m_volym);
 }
+
+QString frmedit_notes::text() const { return med_crlf(txtnotes->toPlainText()); }
 
 void frmedit_notes::förbered(Vad vad, const volympost& v, const QString& sökväg, int filmnummer)
 {
     m_vad = vad;
     m_volym = v;
     m_sökväg = sökväg;
-    m_filmnummer = filmnummer;
+    m_filmnummer = qBound(0, filmnummer, k_max_filmer);
     txtnotes->setReadOnly(false);
     for (QPushButton* b : cmdbild)
         b->hide();
     QString text;
     switch (vad) {
     case Vad::Volym:
+    case Vad::Redigeraren:
         text = v.filmövrigt;
         break;
     case Vad::AllaFilmer:
@@ -81,62 +130,128 @@ void frmedit_notes::förbered(Vad vad, const volympost& v, const QString& sökv�
         txtnotes->setReadOnly(true);
         break;
     case Vad::Film:
-        if (filmnummer >= 1 && filmnummer <= k_max_filmer) {
-            const filmpost& f = v.film[size_t(filmnummer - 1)];
+        if (m_filmnummer >= 1) {
+            const filmpost& f = v.film[size_t(m_filmnummer - 1)];
             text = f.övrigt;
             const QString* bilder[3] = {&f.bildsökväg1, &f.bildsökväg2, &f.bildsökväg3};
             for (int k = 0; k < 3; ++k)
-                cmdbild[k]->setVisible(!bilder[k]->isEmpty());
+                cmdbild[size_t(k)]->setVisible(!bilder[k]->isEmpty());
         }
         break;
     }
-    m_visad_text = text;
-    txtnotes->setPlainText(text);
+    txtnotes->setPlainText(utan_crlf(text));
 }
 
-void frmedit_notes::cmdok_Click()
+void frmedit_notes::från_redigeraren(const QString& rubrik, const QString& etikett, const QString& text,
+                                     std::function<void(const QString&)> ta_emot)
+{
+    m_vad = Vad::Redigeraren;
+    m_ta_emot = std::move(ta_emot);
+    setWindowTitle(rubrik);
+    Label1->setText(etikett);
+    txtnotes->setReadOnly(false);
+    txtnotes->setPlainText(utan_crlf(text));
+}
+
+void frmedit_notes::cmdcitat_Click()
 {
     const QString text = txtnotes->toPlainText();
-    if (text.contains(u'"')) {
-        app().meddelanden().msgbox(QStringLiteral("Texten får inte innehålla citattecken (\")."), ui::Knappar::OK,
-                                   ui::Ikon::Utrop);
-        return;
-    }
-    // Only a changed text of the volume or of one film is stored, and only into the
-    // volume this window was opened for.
-    if (!txtnotes->isReadOnly() && text != m_visad_text && !m_sökväg.isEmpty()) {
-        try {
-            if (m_vad == Vad::Volym)
-                m_volym.filmövrigt = text;
-            else if (m_vad == Vad::Film && m_filmnummer >= 1 && m_filmnummer <= k_max_filmer)
-                m_volym.film[size_t(m_filmnummer - 1)].övrigt = text;
-            if (!Module3::spara_volymfil(m_volym, m_sökväg))
-                return;  // the writer has reported it; the window stays open
-        } catch (const Fel& fel) {
-            Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QStringLiteral("Film, anteckningar"));
-            return;
-        }
-    }
-    accept();
+    QString utan = text;
+    utan.replace(u'"', u'\'');
+    if (utan != text)
+        txtnotes->setPlainText(utan);
 }
 
-void frmedit_notes::cmdavbryt_Click()
+void frmedit_notes::Command1_Click()
+{
+    try {
+        txtnotes->setReadOnly(false);
+        cmdcitat_Click();
+        const QString ny = text();
+        switch (m_vad) {
+        case Vad::Redigeraren:
+            if (m_ta_emot)
+                m_ta_emot(ny);
+            break;
+        case Vad::Volym:
+        case Vad::Film: {
+            if (m_sökväg.isEmpty() || (m_vad == Vad::Film && m_filmnummer < 1))
+                break;
+            QString& värde = m_vad == Vad::Volym ? m_volym.filmövrigt : m_volym.film[size_t(m_filmnummer - 1)].övrigt;
+            // Only a changed text is written, and only into the volume it came from.
+            if (värde != ny) {
+                const QString förra = värde;
+                värde = ny;
+                if (!Module3::spara_volymfil(m_volym, m_sökväg)) {
+                    // Reported by the writer; the text stays here to be kept.
+                    värde = förra;
+                    return;
+                }
+            }
+            break;
+        }
+        case Vad::AllaFilmer:
+            break;
+        }
+        accept();
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod!"), QStringLiteral("Film, anteckningar"));
+    }
+}
+
+void frmedit_notes::Command2_Click() { reject(); }
+
+void frmedit_notes::reject()
 {
     txtnotes->setReadOnly(false);
-    reject();
+    QDialog::reject();
 }
 
-void frmedit_notes::cmdbild_Click(int k, Qt::KeyboardModifiers tangenter)
+void frmedit_notes::cmdbild_MouseDown(int k, Qt::KeyboardModifiers tangenter)
 {
-    if (m_filmnummer < 1 || m_filmnummer > k_max_filmer || k < 0 || k > 2)
-        return;
-    const filmpost& f = m_volym.film[size_t(m_filmnummer - 1)];
-    const QString värde = k == 0 ? f.bildsökväg1 : k == 1 ? f.bildsökväg2 : f.bildsökväg3;
-    if (värde.isEmpty())
+    if (m_filmnummer < 1 || k < 0 || k > 2)
         return;
     try {
-        Module2::visa_helbild_vid_klick(bildmapp::filmbild(värde), f.filmtitel, tangenter);
-    } catch (const Fel& fel) {
-        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QStringLiteral("Film, anteckningar"));
+        const filmpost& f = m_volym.film[size_t(m_filmnummer - 1)];
+        const QString värde = k == 0 ? f.bildsökväg1 : k == 1 ? f.bildsökväg2 : f.bildsökväg3;
+        if (!värde.isEmpty())
+            Module2::visa_helbild_vid_klick(bildmapp::filmbild(värde), f.filmtitel, tangenter);
+    } catch (const std::exception&) {
+        // The picture viewer reports a picture it cannot show.
     }
 }
+
+bool frmedit_notes::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == txtnotes && e->type() == QEvent::KeyPress)
+        listview::stor_bokstav_i_ruta(txtnotes, static_cast<QKeyEvent*>(e));
+    if (e->type() == QEvent::MouseButtonPress)
+        for (int k = 0; k < 3; ++k)
+            if (o == cmdbild[size_t(k)])
+                cmdbild_MouseDown(k, static_cast<QMouseEvent*>(e)->modifiers());
+    return QDialog::eventFilter(o, e);
+}
+
+namespace listview {
+
+void stor_bokstav_i_ruta(QPlainTextEdit* ruta, const QKeyEvent* k)
+{
+    if (!ruta || ruta->isReadOnly() || k->text().size() != 1 ||
+        (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return;
+    const QTextCursor markör = ruta->textCursor();
+    if (markör.hasSelection() || !markör.atEnd())
+        return;
+    QString text = med_crlf(ruta->toPlainText());
+    if (!stor_bokstav_efter_punkt(text, int(text.size()), k->text().at(0), app().inställningar.storbokstav == 1))
+        return;
+    // Only the last character can change; it is replaced in place, so the box
+    // keeps its undo history and the caret stays at the end.
+    QTextCursor c(ruta->document());
+    c.movePosition(QTextCursor::End);
+    c.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    c.insertText(text.right(1));
+    ruta->moveCursor(QTextCursor::End);
+}
+
+} // namespace listview

@@ -79,6 +79,31 @@ void frmmain::koppla_skalets_kommandon()
             f.sök_person();
         },
         this);
+    // The editor's lookups: a title searched at once, and the window shown with
+    // a film's titles (the one to select) and names.
+    k.registrera(
+        internetsök_titel,
+        [](const QString& titel) {
+            frmimdb& f = frmimdb::instans();
+            f.txttitel->setEditText(titel);
+            f.sök_film();
+        },
+        this);
+    k.registrera(
+        visa_internetsökning_för_film,
+        [](const QStringList& titlar, int vald, const QStringList& namn) {
+            frmimdb& f = frmimdb::instans();
+            const int första = f.txttitel->count();
+            f.txttitel->addItems(titlar);
+            if (vald >= 0 && vald < titlar.size())
+                f.txttitel->setCurrentIndex(första + vald);
+            const int första_namn = f.txtperson->count();
+            f.txtperson->addItems(namn);
+            if (!namn.isEmpty())
+                f.txtperson->setCurrentIndex(första_namn);
+            frmimdb::visa(QApplication::activeWindow());
+        },
+        this);
     k.registrera(
         visa_internetsökning_person,
         [](const QString& namn) {

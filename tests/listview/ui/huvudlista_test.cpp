@@ -311,7 +311,7 @@ TEST_F(Huvudlista, AnteckningarSparasBaraIValdVolym)
         auto& n = static_cast<frmedit_notes&>(d);
         EXPECT_EQ(n.txtnotes->toPlainText(), "Tvåa");
         n.txtnotes->setPlainText("Ändrad");
-        n.cmdok_Click();
+        n.Command1_Click();
     });
     vy().filmlista2_DblClick();
     volympost läst;
@@ -321,15 +321,15 @@ TEST_F(Huvudlista, AnteckningarSparasBaraIValdVolym)
     ASSERT_EQ(Module3::läs_volymfil(läst, mapp + "0001.flm"), Volymstatus::Aktuell);
     EXPECT_EQ(läst.filmövrigt, "Etta");
 
-    // A double quote is refused and nothing is written.
+    // A double quote becomes an apostrophe; a line break is stored as CR LF.
     svar().hantera([&](QDialog& d) {
         auto& n = static_cast<frmedit_notes&>(d);
-        n.txtnotes->setPlainText("Med \" citat");
-        n.cmdok_Click();
+        n.txtnotes->setPlainText("Med \" citat\nrad 2");
+        n.Command1_Click();
     });
     vy().filmlista2_DblClick();
     ASSERT_EQ(Module3::läs_volymfil(läst, mapp + "0002.flm"), Volymstatus::Aktuell);
-    EXPECT_EQ(läst.filmövrigt, "Ändrad");
+    EXPECT_EQ(läst.filmövrigt, "Med ' citat\r\nrad 2");
 
     // An older format or a file that cannot be read: a message, and no window.
     for (int rad : {2, 3}) {

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QListWidget>
@@ -146,6 +147,9 @@ TEST_F(Huvudfonstertillagg, UppslagsmenynsTitlarOchNamn)
     // The person window's search for a name goes the same way.
     app().kommandon().kör(kommando::internetsök_person, QStringLiteral("greta garbo"));
     EXPECT_EQ(öppnade.last(), internetsok::k_filmdatabasen + QStringLiteral("/Nsearch?name=Greta+Garbo"));
+    // So does the editor's search for a title.
+    app().kommandon().kör(kommando::internetsök_titel, QStringLiteral("the stranger"));
+    EXPECT_EQ(öppnade.last(), internetsok::k_filmdatabasen + QStringLiteral("/M/title-substring?title=The+Stranger&tv=both"));
     // The search window stays created, hidden, until the next popup.
     ASSERT_NE(frmimdb::skapad(), nullptr);
     EXPECT_FALSE(frmimdb::skapad()->isVisible());
@@ -164,6 +168,31 @@ TEST_F(Huvudfonstertillagg, UppslagsmenynsTitlarOchNamn)
     app().kommandon().kör(kommando::visa_personlänkar);
     EXPECT_EQ(texter(g.mnuimdb1), (QStringList{"Främlingen", "The Stranger", "Andra", "-"}));
     EXPECT_EQ(texter(g.mnuimdb2), (QStringList{"Anna Ek", "Bo Lind", "Anna Ek"}));
+}
+
+TEST_F(Huvudfonstertillagg, SökfönstretMedEnFilmsTitlarOchNamn)
+{
+    skriv_volym(1, testvolym());
+    starta(2);
+    QStringList titlar, personer;
+    QString vald_titel, vald_person;
+    svar().hantera([&](QDialog& d) {
+        auto& f = static_cast<frmimdb&>(d);
+        for (int i = 0; i < f.txttitel->count(); ++i)
+            titlar << f.txttitel->itemText(i);
+        for (int i = 0; i < f.txtperson->count(); ++i)
+            personer << f.txtperson->itemText(i);
+        vald_titel = f.txttitel->currentText();
+        vald_person = f.txtperson->currentText();
+    });
+    // The editor hands over both title boxes, empty ones too, and the one to select.
+    app().kommandon().kör(kommando::visa_internetsökning_för_film, QStringList{"Hajen", ""}, 0,
+                          QStringList{"Roy Scheider", "Robert Shaw"});
+    EXPECT_EQ(titlar, (QStringList{"Hajen", ""}));
+    EXPECT_EQ(vald_titel, QStringLiteral("Hajen"));
+    EXPECT_EQ(personer, (QStringList{"Roy Scheider", "Robert Shaw"}));
+    EXPECT_EQ(vald_person, QStringLiteral("Roy Scheider"));
+    EXPECT_EQ(frmimdb::skapad(), nullptr);
 }
 
 TEST_F(Huvudfonstertillagg, PersonramenVisarNamnMedPersonfil)

@@ -782,7 +782,8 @@ TEST_F(Huvudfönsterordning, MenykommandonAktiverasNärDerasDelRegistrerar)
                                          "visa_internetsökning_person", "visa_lediga_volymnummer",
                                          "hoppa_till_film", "hoppa_till_nästa_film", "visa_dubbletter",
                                          "visa_sloganlistan", "visa_sammanställning", "visa_anteckningar",
-                                         "visa_internetsökning", "visa_personlänkar",
+                                         "visa_internetsökning", "internetsök_titel",
+                                         "visa_internetsökning_för_film", "visa_personlänkar",
                                          "visa_dagens_tips", "visa_versionskontroll", "visa_om"}));
     QAction* statistik = f.meny(QStringLiteral("mnustatistik"));
     ASSERT_TRUE(statistik);

@@ -1,0 +1,52 @@
+// The editor's note boxes and the notes window opened from them.
+#include "frmedit.h"
+
+#include "listview/ui/frmedit_notes.h"
+
+#include "core/app.h"
+#include "platform/meddelanden.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+void frmedit::anteckningstangent(QPlainTextEdit* ruta, const QKeyEvent* k) { listview::stor_bokstav_i_ruta(ruta, k); }
+
+void frmedit::SSTab1_DblClick()
+{
+    if (SSTab1->currentIndex() != 2)
+        return;
+    frmedit_notes f(this);
+    f.från_redigeraren(QStringLiteral("Anteckningar"), QStringLiteral("Anteckningar - Volym"), text_i(txtfilmövrigt),
+                       [this](const QString& text) { ta_emot_anteckning(text); });
+    app().meddelanden().kör_modalt(f);
+}
+
+void frmedit::SSTab_film_DblClick()
+{
+    if (SSTab_film->currentIndex() != 5)
+        return;
+    frmedit_notes f(this);
+    f.från_redigeraren(SSTab_film->tabText(5), txtfilmtitel->text(), text_i(txtövrigt),
+                       [this](const QString& text) { ta_emot_anteckning(text); });
+    app().meddelanden().kör_modalt(f);
+}
+
+void frmedit::ta_emot_anteckning(const QString& text)
+{
+    QPlainTextEdit* ruta = combofilmnr->currentIndex() == 0 ? txtfilmövrigt : txtövrigt;
+    if (text_i(ruta) != text)
+        sätt_text(ruta, text);  // stores and marks the volume or the film as changed
+}
+
+void frmedit::cmdtips_kassett_Click()
+{
+    app().meddelanden().msgbox(
+        QStringLiteral("När du visar filmlistan med metod ''Enkel'' visas alla volymens filmer efter varandra på en "
+                       "rad. Om du vill skriva en genemsam titel för alla filmer på denna volym, kan du fylla i den "
+                       "nedan.\n\nI inställningarna kan du välja om denna titel även ska användas när filmlistan "
+                       "visas med metod ''Detaljerat''. Observera då att informationen i vissa kolumner utgår."),
+        ui::Knappar::OK, ui::Ikon::Information);
+}

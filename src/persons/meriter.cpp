@@ -1,0 +1,326 @@
+#include "meriter.h"
+
+#include "personfalt.h"
+#include "personlistor.h"
+#include "personpost.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <vector>
+
+namespace persons {
+
+bool kreditträff(const filmpost& f, const QString& namn)
+{
+    if (namn.isEmpty())
+        return false;
+    const QString söks = namn.toLower();
+    for (auto fält : k_kreditfält)
+        if (!(f.*fält).isEmpty() && (f.*fält).toLower().contains(söks))
+            return true;
+    return false;
+}
+
+QString merittitel(const filmpost& f, bool originaltitel)
+{
+    return originaltitel && !f.orginaltitel.isEmpty() ? f.orginaltitel : f.filmtitel;
+}
+
+int lägg_till_meriter(QStringList& meriter, const QStringList& titlar)
+{
+    // Equality ignoring case, by case-folded text, so a long list costs one pass.
+    QSet<QString> finns;
+    finns.reserve(meriter.size() + titlar.size());
+    for (const QString& m : meriter)
+        finns.insert(m.toCaseFolded());
+    int nya = 0;
+    for (const QString& t : titlar) {
+        if (t.isEmpty())
+            continue;
+        const QString nyckel = t.toCaseFolded();
+        if (finns.contains(nyckel))
+            continue;
+        finns.insert(nyckel);
+        meriter.append(t);
+        ++nya;
+    }
+    return nya;
+}
+
+Meritsökning sök_meriter(const Volymvandring& vandring, const QString& namn, bool originaltitel,
+                         const Volymvandring::Framsteg& framsteg)
+{
+    Meritsökning s;
+    s.vandring = vandring.kör(
+        [&](const Volymplats& plats, const volympost& v, Volymstatus) {
+            for (int i = 0; i < qMin<int>(v.filmantal, k_max_filmer); ++i) {
+                const filmpost& f = v.film[size_t(i)];
+                if (!kreditträff(f, namn))
+                    continue;
+                Meritträff t;
+                t.nr = plats.fil.left(4);
+                t.år = f.år;
+                t.titel = merittitel(f, originaltitel);
+                for (size_t k = 0; k < k_kreditfält.size(); ++k)
+                    t.kreditfält[k] = f.*k_kreditfält[k];
+                s.träffar.append(t);
+            }
+            return true;
+        },
+        framsteg);
+    return s;
+}
+
+namespace {
+
+// Finds which of many names occur in a text: the names indexed by their first
+// two characters (one-character names by their only one), and each position of
+// the text looked up once, so a film costs its text's length, not the number of
+// persons.
+class Namnmatchning {
+public:
+    explicit Namnmatchning(const QStringList& namn) : m_namn(namn), m_stämpel(size_t(namn.size()), -1)
+    {
+        for (int i = 0; i < namn.size(); ++i) {
+            const QString& n = namn[i];
+            if (n.size() == 1)
+                m_ett[n[0].unicode()].append(i);
+            else if (n.size() > 1) {
+                m_två[nyckel(n[0], n[1])].append(i);
+                m_filter[spridning(n[0], n[1])] = true;
+            }
+        }
+    }
+
+    // The indices of the names found in the text, in name order, each once.
+    // `text` is lower-case and its fields are kept apart by a NUL, which no name
+    // holds, so that no match runs from one field into the next.
+    void sök(QStringView text, int film, QList<int>& träffar)
+    {
+        träffar.clear();
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!m_ett.isEmpty())
+                if (auto it = m_ett.constFind(text[i].unicode()); it != m_ett.cend())
+                    for (int idx : *it)
+                        pröva(idx, film, träffar);
+            if (i + 1 < n && m_filter[spridning(text[i], text[i + 1])])
+                if (auto it = m_två.constFind(nyckel(text[i], text[i + 1])); it != m_två.cend())
+                    for (int idx : *it)
+                        if (m_stämpel[size_t(idx)] != film && text.sliced(i).startsWith(m_namn[idx]))
+                            pröva(idx, film, träffar);
+        }
+        std::sort(träffar.begin(), träffar.end());
+    }
+
+private:
+    static quint32 nyckel(QChar a, QChar b) { return (quint32(a.unicode()) << 16) | b.unicode(); }
+    // Most character pairs of a credit text begin no name; a small table of the
+    // pairs that may answers that before the hash is asked.
+    static size_t spridning(QChar a, QChar b) { return (size_t(a.unicode()) * 131u + b.unicode()) & 0xFFFFu; }
+    void pröva(int idx, int film, QList<int>& träffar)
+    {
+        if (m_stämpel[size_t(idx)] == film)
+            return;
+        m_stämpel[size_t(idx)] = film;
+        träffar.append(idx);
+    }
+
+    const QStringList& m_namn;
+    std::vector<int> m_stämpel;  // the last film each name was found in
+    QHash<char16_t, QList<int>> m_ett;
+    QHash<quint32, QList<int>> m_två;
+    std::vector<bool> m_filter = std::vector<bool>(0x10000, false);
+};
+
+} // namespace
+
+Synkresultat synkronisera_meritlistor(const QString& personmapp, const Volymvandring& vandring, bool töm,
+                                      bool originaltitel, const Volymvandring::Framsteg& framsteg)
+{
+    Synkresultat r;
+    const QStringList filer = personfiler(personmapp);
+    r.personer = qint32(filer.size());
+
+    // The names searched, lower-cased; a name holding a NUL could never be a file
+    // name and is left out.
+    QStringList namn;
+    for (const QString& fil : filer) {
+        const QString n = fil.left(fil.size() - k_personändelse.size()).toLower();
+        namn.append(n.contains(QChar(0)) ? QString() : n);
+    }
+
+    std::vector<QStringList> funna(size_t(filer.size()));
+    Namnmatchning matchning(namn);
+    QList<int> träffar;
+    QString text;
+    int film_nr = 0;
+    r.vandring = vandring.kör(
+        [&](const Volymplats&, const volympost& v, Volymstatus) {
+            for (int i = 0; i < qMin<int>(v.filmantal, k_max_filmer); ++i) {
+                const filmpost& f = v.film[size_t(i)];
+                text.clear();
+                for (auto fält : k_kreditfält) {
+                    text += f.*fält;
+                    text += QChar(0);
+                }
+                text = std::move(text).toLower();
+                matchning.sök(text, film_nr++, träffar);
+                if (träffar.isEmpty())
+                    continue;
+                const QString titel = merittitel(f, originaltitel);
+                for (int idx : träffar)
+                    funna[size_t(idx)].append(titel);
+            }
+            return true;
+        },
+        framsteg);
+
+    if (r.vandring.avbruten && töm)
+        return r;
+
+    for (qsizetype j = 0; j < filer.size(); ++j) {
+        const QStringList& titlar = funna[size_t(j)];
+        if (titlar.isEmpty())
+            continue;
+        const QString sökväg = personmapp + filer[j];
+        personpost p;
+        Module4::läs_personfil(p, sökväg);
+        if (p.namn.isEmpty())
+            continue;
+        QStringList lista = töm ? QStringList() : dela_meriter(p.meritlista);
+        const int nya = lägg_till_meriter(lista, titlar);
+        const QString ny = foga_meriter(lista);
+        if (ny == p.meritlista)
+            continue;
+        p.meritlista = ny;
+        if (Module4::spara_personfil(p, sökväg)) {
+            ++r.uppdaterade;
+            r.nya_meriter += nya;
+        } else {
+            ++r.skrivfel;
+        }
+    }
+    return r;
+}
+
+QString synkresultat_text(const QString& personlista, const Synkresultat& r)
+{
+    QString t = QStringLiteral("Personernas meritlistor i personlistan ''") + personlista
+                + QStringLiteral("'' har uppdaterats.\nAntal nya meriter: ") + QString::number(r.nya_meriter);
+    if (r.skrivfel > 0)
+        t += QStringLiteral("\nPersonfiler som inte kunde sparas: ") + QString::number(r.skrivfel);
+    if (!r.vandring.fel.isEmpty())
+        t += QStringLiteral("\n\nFiler som inte kunde läsas:\n") + r.vandring.felrapport();
+    return t;
+}
+
+QStringList dela_namn(const QString& fält, const QString& avskiljare)
+{
+    QStringList ut;
+    if (avskiljare.isEmpty())
+        return ut;
+    for (const QString& bit : fält.split(avskiljare, Qt::KeepEmptyParts, Qt::CaseSensitive)) {
+        qsizetype a = 0, b = bit.size();
+        while (a < b && bit[a] == u' ')
+            ++a;
+        while (b > a && bit[b - 1] == u' ')
+            --b;
+        if (b > a)
+            ut.append(bit.mid(a, b - a));
+    }
+    return ut;
+}
+
+Namninsamling samla_namn(const Volymvandring& vandring, const std::array<bool, 7>& fält, const QString& avskiljare,
+                         const Volymvandring::Framsteg& framsteg)
+{
+    Namninsamling s;
+    s.vandring = vandring.kör(
+        [&](const Volymplats&, const volympost& v, Volymstatus) {
+            for (int i = 0; i < qMin<int>(v.filmantal, k_max_filmer); ++i)
+                for (size_t k = 0; k < k_kreditfält.size(); ++k)
+                    if (fält[k] && !(v.film[size_t(i)].*k_kreditfält[k]).isEmpty())
+                        s.namn += dela_namn(v.film[size_t(i)].*k_kreditfält[k], avskiljare);
+            return true;
+        },
+        framsteg);
+    s.namn = sorterade(s.namn);
+    return s;
+}
+
+Importresultat importera_namn(const QStringList& namn, const QString& personmapp, bool jämför_alias,
+                              const std::function<bool(qint32)>& framsteg)
+{
+    Importresultat r;
+    // The aliases of the persons there before the import; files written during
+    // it hold no alias, so one reading serves every name.
+    QSet<QString> alias;
+    if (jämför_alias) {
+        for (const QString& fil : personfiler(personmapp)) {
+            personpost p;
+            Module4::läs_personfil(p, personmapp + fil);
+            if (p.versionsmärke == k_personmärke)
+                alias.insert(p.alias.toLower());
+        }
+    }
+    for (qint32 i = 0; i < namn.size(); ++i) {
+        if (framsteg && !framsteg(i)) {
+            r.avbruten = true;
+            break;
+        }
+        const QString& n = namn[i];
+        const bool godtaget = !(jämför_alias && alias.contains(n.toLower())) && giltigt_namn(n)
+                              && !QFileInfo::exists(personmapp + personfilnamn(n))
+                              && !finns_fil(personmapp, personfilnamn(n)) && skapa_person(personmapp, n);
+        if (godtaget)
+            ++r.importerade;
+        else
+            ++r.nekade;
+    }
+    Module4::töm_personpost();
+    return r;
+}
+
+QString importresultat_text(const Importresultat& r)
+{
+    return QStringLiteral("Totalt ") + QString::number(r.importerade) + QStringLiteral(" namn importerade.\n")
+           + QString::number(r.nekade) + QStringLiteral(" namn nekade, av olika orsaker.\n")
+           + QStringLiteral("(Vissa namn kan redan finnas i listan, och importeras därför inte)");
+}
+
+QStringList kreditnamn(const QList<filmpost>& filmer)
+{
+    QStringList ut;
+    QSet<QString> sedda;
+    for (const filmpost& f : filmer)
+        for (auto fält : k_kreditfält)
+            for (const QString& n : dela_namn(f.*fält, QStringLiteral(","))) {
+                const QString nyckel = n.trimmed().toLower();
+                if (nyckel.isEmpty() || sedda.contains(nyckel))
+                    continue;
+                sedda.insert(nyckel);
+                ut.append(n.trimmed());
+            }
+    return ut;
+}
+
+QList<Filmperson> personer_i_film(const QList<filmpost>& filmer, const QStringList& personlistor)
+{
+    QList<Filmperson> ut;
+    const QStringList namn = sorterade(kreditnamn(filmer));
+    for (int l = 0; l < personlistor.size(); ++l) {
+        const QString mapp = personlistmapp(personlistor[l]);
+        for (const QString& n : namn) {
+            if (!giltigt_namn(n))
+                continue;
+            const QString fil = mapp + personfilnamn(n);
+            if (QFileInfo(fil).isFile())
+                ut.append({n, l, personlistor[l], fil});
+        }
+    }
+    return ut;
+}
+
+} // namespace persons

@@ -1,0 +1,96 @@
+#pragma once
+// Two tool pages for the Special tools window: the collection of names over a
+// film list ("Namnimport") and the synchronisation of merit lists ("Synkronisera
+// meritlistor"). The window that hosts them supplies the film list and person
+// list chosen, the progress bar and the locking through a Specialvärd; until that
+// window exists, frmspecial_personer hosts both.
+#include <QDialog>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+// What a tool page needs from its window.
+struct Specialvärd {
+    std::function<QString()> filmlista;         // "Kör i filmlista:"
+    std::function<QStringList()> filmlistor;    // its entries, in order
+    std::function<QString()> personlista;       // "Kör i personlista:"
+    std::function<void()> lås_knappar;           // also resets the cancel flag
+    std::function<void()> låsupp_knappar;        // hides the progress bar and cancel button
+    std::function<QProgressBar*()> förlopp;
+};
+
+class namninsamling_sida : public QWidget {
+    Q_OBJECT
+public:
+    explicit namninsamling_sida(Specialvärd värd, QWidget* parent = nullptr);
+
+    std::array<QCheckBox*, 7> chk{};  // chkskådespelare .. chkklippare
+    QCheckBox*& chkskådespelare = chk[0];
+    QCheckBox*& chkregissörer = chk[1];
+    QCheckBox*& chkmanusförfattare = chk[2];
+    QCheckBox*& chkmusikkompositör = chk[3];
+    QCheckBox*& chkproducent = chk[4];
+    QCheckBox*& chkhistoria = chk[5];
+    QCheckBox*& chkklippare = chk[6];
+    QLineEdit* txtavskiljare = nullptr;
+    QPushButton* Command5 = nullptr;
+    QStringList listan11;  // the names of the last run
+
+    void Command5_Click();
+
+private:
+    Specialvärd m_värd;
+};
+
+class meritsynk_sida : public QWidget {
+    Q_OBJECT
+public:
+    explicit meritsynk_sida(Specialvärd värd, QWidget* parent = nullptr);
+
+    QRadioButton* opt_pers_merit[2] = {nullptr, nullptr};
+    QCheckBox* chkpers_meritradera = nullptr;
+    QPushButton* cmdperson_merit = nullptr;
+    QLabel* lblantal = nullptr;
+    QLabel* lblpersmerit_filmlista = nullptr;
+
+    void cmdperson_merit_Click();
+
+private:
+    Specialvärd m_värd;
+};
+
+// A small window with the two pages, the film list and person list drop-downs,
+// the progress bar and "Avbryt (Esc)"; it refuses to close while a page runs.
+class frmspecial_personer : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmspecial_personer(int sida, QWidget* parent = nullptr);
+
+    QComboBox* combofunktion = nullptr;
+    QStackedWidget* sidor = nullptr;
+    namninsamling_sida* namninsamling = nullptr;
+    meritsynk_sida* meritsynk = nullptr;
+    QComboBox* combofilmlista = nullptr;
+    QComboBox* combopersonlista = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* cmdstäng = nullptr;
+
+    void Command3_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool m_låst = false;
+};

@@ -1,0 +1,294 @@
+#include "traffoperationer.h"
+
+#include "core/app.h"
+#include "core/bildmapp.h"
+#include "core/fel.h"
+#include "core/filmlistor.h"
+#include "core/skrivbord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace träffoperationer {
+
+namespace {
+
+// At most this many pictures are named in the question; the rest are counted.
+constexpr int k_högst_i_frågan = 20;
+
+bool fortsätt(const Framsteg& f, qint32 klara, qint32 totalt) { return !f || f(klara, totalt); }
+
+QString felrad(const QString& sökväg, const Fel& f)
+{
+    return sökväg + QStringLiteral(": [") + QString::number(f.nummer) + QStringLiteral("] - ") + f.beskrivning;
+}
+
+QString felrad(const QString& sökväg, const QString& text) { return sökväg + QStringLiteral(": ") + text; }
+
+const QString k_ingen_bild = QStringLiteral("ingen bildfil, raderas inte");
+const QString k_ingen_bild_kopia = QStringLiteral("ingen bildfil, kopieras inte");
+const QString k_läses_ej = QStringLiteral("volymen kunde inte läsas; den och dess bilder lämnas kvar");
+
+} // namespace
+
+bool är_länkad(const QString& referens)
+{
+    return bildmapp::är_fullständig(referens) || referens.contains(u'\\');
+}
+
+bool är_bild(const QString& sökväg)
+{
+    if (bildmapp::är_bildfil(sökväg))
+        return true;
+    const QString typ = QFileInfo(sökväg).suffix().toLower();
+    return typ == u"png" || typ == u"tif" || typ == u"tiff";
+}
+
+void samla_bilder(const volympost& v, Bildreferenser& ut)
+{
+    const int n = qBound(0, int(v.filmantal), k_max_filmer);
+    for (int k = 0; k < n; ++k) {
+        const filmpost& f = v.film[size_t(k)];
+        for (const QString* r : {&f.bildsökväg1, &f.bildsökväg2, &f.bildsökväg3}) {
+            if (r->isEmpty())
+                continue;
+            (är_länkad(*r) ? ut.länkade : ut.lokala) << *r;
+        }
+    }
+}
+
+// ---- Radering -----------------------------------------------------------------------------
+
+Radering::Radering(Indata in) : m_in(std::move(in))
+{
+    for (const QString& rad : m_in.urvalsrader) {
+        Volym v;
+        v.fil = m_in.volymmapp + rad.left(4) + QStringLiteral(".flm");
+        m_volymer << v;
+    }
+}
+
+bool Radering::förbered(const Framsteg& framsteg)
+{
+    m_förberedd = true;
+    m_utanför.clear();
+    const bool bilder = m_in.lokala || m_in.länkade;
+    const qint32 totalt = qint32(m_volymer.size());
+    for (qint32 i = 0; i < totalt; ++i) {
+        if (!fortsätt(framsteg, i, totalt))
+            return false;
+        Volym& v = m_volymer[i];
+        v.finns = QFileInfo(v.fil).isFile();
+        if (!v.finns || !bilder)
+            continue;
+        try {
+            volympost post;
+            Module1::töm_volympost(post);
+            if (Module3::läs_volymfil(post, v.fil) != Volymstatus::Aktuell)
+                throw Fel(Fel::TypFel, QStringLiteral("volymfilen har ett annat format"));
+            samla_bilder(post, v.bilder);
+            v.läst = true;
+        } catch (const Fel& f) {
+            v.läsfel = felrad(v.fil, f);
+            continue;
+        }
+        if (m_in.länkade)
+            for (const QString& r : v.bilder.länkade)
+                if (!bildmapp::ligger_i_mapp(r, m_in.bildmapp) && !m_utanför.contains(r))
+                    m_utanför << r;
+    }
+    return true;
+}
+
+QString Radering::fråga() const
+{
+    QString t = k_radera_fråga_början + QString::number(m_in.urvalsrader.size()) + QStringLiteral(" st).");
+    if (!m_utanför.isEmpty()) {
+        t += QStringLiteral("\n\nDessa bilder ligger utanför filmlistans bildmapp och raderas också:\n");
+        t += QStringList(m_utanför.mid(0, k_högst_i_frågan)).join(u'\n');
+        if (m_utanför.size() > k_högst_i_frågan)
+            t += QStringLiteral("\n... och ") + QString::number(m_utanför.size() - k_högst_i_frågan)
+                + QStringLiteral(" till.");
+        t += u'\n';
+    }
+    t += QStringLiteral("\nVill du göra detta?");
+    return t;
+}
+
+Radering::Resultat Radering::kör(const Framsteg& framsteg)
+{
+    if (!m_förberedd)
+        förbered();
+    Resultat r;
+    Skrivbord& skrivbord = app().skrivbord();
+    // Deletes the pictures of one kind: a reference whose file is missing,
+    // is no picture or could not be deleted stays in the list of those not
+    // deleted; a failed deletion is named with its error.
+    auto radera_bilder = [&](const QStringList& referenser, bool länkade, int& antal, QStringList& ej) {
+        for (const QString& ref : referenser) {
+            const QString fil = länkade ? ref : bildmapp::bildsökväg(ref, m_in.bildmapp);
+            const QFileInfo info(fil);
+            if (fil.isEmpty() || !info.exists()) {
+                ej << ref;
+                continue;
+            }
+            if (!info.isFile() || info.isSymLink() || !är_bild(fil)) {
+                ej << ref;
+                r.fel << felrad(fil, k_ingen_bild);
+                continue;
+            }
+            try {
+                skrivbord.radera_fil(fil);
+                ++antal;
+            } catch (const Fel& f) {
+                ej << ref;
+                r.fel << felrad(fil, f);
+            }
+        }
+    };
+
+    const qint32 totalt = qint32(m_volymer.size());
+    for (qint32 i = 0; i < totalt; ++i) {
+        if (!fortsätt(framsteg, i, totalt)) {
+            r.avbruten = true;
+            return r;
+        }
+        const Volym& v = m_volymer[i];
+        if (!v.finns || !QFileInfo(v.fil).isFile())
+            continue;
+        if (!v.läsfel.isEmpty()) {
+            r.fel << v.läsfel + QStringLiteral(" (") + k_läses_ej + u')';
+            continue;
+        }
+        try {
+            skrivbord.radera_fil(v.fil);
+            ++r.volymer;
+        } catch (const Fel& f) {
+            // The volume stays, and so do its pictures.
+            r.fel << felrad(v.fil, f);
+            continue;
+        }
+        if (m_in.lokala)
+            radera_bilder(v.bilder.lokala, false, r.lokala, r.ej_lokala);
+        if (m_in.länkade)
+            radera_bilder(v.bilder.länkade, true, r.länkade, r.ej_länkade);
+    }
+    return r;
+}
+
+// ---- Bildlistning --------------------------------------------------------------------------
+
+Bildlistning::Bildlistning(QString volymmapp, QStringList urvalsrader)
+    : m_mapp(std::move(volymmapp)), m_urval(std::move(urvalsrader))
+{
+}
+
+Bildlistning::Resultat Bildlistning::kör(const Framsteg& framsteg) const
+{
+    Resultat r;
+    Bildreferenser b;
+    const Vandringsresultat vr = Volymvandring::urval(m_mapp, m_urval).kör(
+        [&](const Volymplats&, const volympost& v, Volymstatus) {
+            samla_bilder(v, b);
+            return true;
+        },
+        framsteg);
+    r.avbruten = vr.avbruten;
+    r.felrapport = vr.felrapport();
+    if (r.avbruten) {
+        r.lokala << k_lokala_rubrik;
+        r.länkade << k_länkade_rubrik;
+    } else {
+        r.lokala << QStringLiteral("-LOKALA, ") + QString::number(b.lokala.size()) + QStringLiteral(" st-");
+        r.länkade << QStringLiteral("-LÄNKADE, ") + QString::number(b.länkade.size()) + QStringLiteral(" st-");
+    }
+    r.lokala << b.lokala;
+    r.länkade << b.länkade;
+    return r;
+}
+
+// ---- Kopiering -----------------------------------------------------------------------------
+
+Kopiering::Resultat Kopiering::kör(const Framsteg& framsteg) const
+{
+    Resultat r;
+    const qint32 totalt = qint32(m_in.rader.size());
+    for (qint32 i = 0; i < totalt; ++i) {
+        if (!fortsätt(framsteg, i, totalt)) {
+            r.avbruten = true;
+            return r;
+        }
+        const Rad& rad = m_in.rader[i];
+        const QString källmapp = filmlistor::filmlistmapp(rad.filmlista);
+        const QString filnamn = rad.nr + QStringLiteral(".flm");
+        const QString källa = källmapp + filnamn;
+        if (!QFileInfo(källa).isFile()) {
+            r.fel << felrad(källa, Fel(Fel::FilenSaknas));
+            continue;
+        }
+
+        Bildreferenser bilder;
+        if (m_in.bilder) {
+            try {
+                volympost post;
+                Module1::töm_volympost(post);
+                if (Module3::läs_volymfil(post, källa) == Volymstatus::Aktuell)
+                    samla_bilder(post, bilder);
+            } catch (const Fel& f) {
+                r.fel << felrad(källa, f);
+            }
+        }
+
+        const QString mål = m_in.målmapp + filnamn;
+        if (!QFileInfo::exists(mål) && !QFileInfo(mål).isSymLink()) {
+            if (QFile::copy(källa, mål))
+                ++r.volymer;
+            else
+                r.fel << felrad(mål, QStringLiteral("kunde inte kopieras"));
+        }
+
+        if (bilder.lokala.isEmpty())
+            continue;
+        const QString bildmapp = m_in.bildmapp ? m_in.bildmapp(rad.filmlista) : källmapp;
+        for (const QString& ref : bilder.lokala) {
+            const QString från = bildmapp::bildsökväg(ref, bildmapp);
+            const QString till = bildmapp::bildsökväg(ref, m_in.målmapp);
+            if (från.isEmpty() || till.isEmpty() || QFileInfo::exists(till) || !QFileInfo(från).isFile())
+                continue;
+            if (!är_bild(från)) {
+                r.fel << felrad(från, k_ingen_bild_kopia);
+                continue;
+            }
+            QDir().mkpath(QFileInfo(till).absolutePath());
+            if (QFile::copy(från, till))
+                ++r.bilder;
+            else
+                r.fel << felrad(till, QStringLiteral("kunde inte kopieras"));
+        }
+    }
+    return r;
+}
+
+// ---- NyFilmlista ---------------------------------------------------------------------------
+
+NyFilmlista skapa_filmlista(const QString& typat)
+{
+    NyFilmlista n;
+    n.namn = filmlistor::rensat_namn(typat);
+    n.vägran = filmlistor::namnfel(n.namn);
+    if (!n.vägran.isEmpty())
+        return n;
+    if (filmlistor::finns_i_filmer(n.namn)) {
+        n.vägran = k_namnet_används;
+        return n;
+    }
+    const QString filmer = filmlistor::filmermapp();
+    if (!QDir().mkpath(filmer) || !QDir(filmer).mkdir(n.namn)) {
+        n.fel = true;
+        n.feltext = Fel(Fel::SokvagsAtkomst).beskrivning;
+    }
+    return n;
+}
+
+} // namespace träffoperationer

@@ -1,0 +1,173 @@
+#pragma once
+// What the search window does with the volumes behind the hits: delete them
+// (and their pictures), list the pictures they use, copy them into another
+// film list, and create the empty film list to copy into. Each operation is an
+// object: set up with what the window holds, run with a progress callback that
+// may cancel, and answering what was done and what failed, each failure named.
+// Volumes are read into the operation's own record, never the shared one.
+#include "core/volympost.h"
+#include "core/volymvandring.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace träffoperationer {
+
+using Framsteg = Volymvandring::Framsteg;
+
+// Messages of the operations.
+inline const QString k_radera_fråga_början = QStringLiteral("Detta kommer att radera alla volymer i sökresultatet (");
+inline const QString k_radera_fråga_slut = QStringLiteral(" st).\nVill du göra detta?");
+inline const QString k_radera_titel = QStringLiteral("Radera sökresultat?");
+inline const QString k_inga_att_radera = QStringLiteral("Det finns inga poster i sökresultat-listan att radera.");
+inline const QString k_inga_poster = QStringLiteral("Det finns inga poster i sökresultat-listan.");
+inline const QString k_inga_att_kopiera = QStringLiteral("Det finns inga poster i sökresultat-listan att kopiera.");
+inline const QString k_radera_bilder_flera =
+    QStringLiteral("Du kan inte välja att radera bilder när sökresultatet är baserat på flera filmlistor!");
+inline const QString k_ej_raderade = QStringLiteral("Ej raderade:");
+inline const QString k_ny_filmlista_fråga = QStringLiteral("Skriv in namnet för den nya filmlistan.");
+inline const QString k_ny_filmlista_titel = QStringLiteral("Ny filmlista");
+inline const QString k_namnet_används = QStringLiteral("Namnet används redan av en annan filmlista!");
+inline const QString k_skapa_fel = QStringLiteral("Ett fel uppstod då filmlistan skulle skapas!");
+inline const QString k_skapa_plats = QStringLiteral("Sök, skapa filmlista");
+inline const QString k_bildförklaring =
+    QStringLiteral("Bilder som kopieras, hamnar i samma mapp som filmlistans filmer: ");
+
+// The picture references of the films in use of a volume, in film and slot
+// order, empty ones left out: linked ones are full paths, local ones names in
+// the film list's picture folder.
+struct Bildreferenser {
+    QStringList lokala;
+    QStringList länkade;
+};
+void samla_bilder(const volympost& v, Bildreferenser& ut);
+bool är_länkad(const QString& referens);
+// Whether a file is of a picture type, the only files these operations delete
+// or copy as pictures.
+bool är_bild(const QString& sökväg);
+
+// ---- Deleting the hit volumes -------------------------------------------------------
+
+class Radering {
+public:
+    struct Indata {
+        QString volymmapp;        // the hits' film list folder, with a trailing "/"
+        QString bildmapp;         // that film list's picture folder
+        QStringList urvalsrader;  // the selection entries: one per hit volume
+        bool lokala = false;      // "Radera lokala bilder"
+        bool länkade = false;     // "Radera länkade bilder"
+    };
+    struct Resultat {
+        int volymer = 0;
+        int lokala = 0;
+        int länkade = 0;
+        // References not deleted (their file was missing, is no picture, or
+        // could not be deleted), for the two lists under "Ej raderade:".
+        QStringList ej_lokala;
+        QStringList ej_länkade;
+        // Every volume or picture that could not be deleted (or read), with why.
+        QStringList fel;
+        bool avbruten = false;
+    };
+
+    explicit Radering(Indata in);
+
+    // Reads the picture references of the hit volumes when pictures are to go
+    // too, so the question can name them first. Returns false when cancelled.
+    bool förbered(const Framsteg& framsteg = {});
+    // The question: the number of volumes and, when pictures go too, the linked
+    // pictures that lie outside the film list's picture folder.
+    QString fråga() const;
+    // Pictures that would be deleted outside the picture folder.
+    const QStringList& utanför() const { return m_utanför; }
+
+    // Deletes, entry by entry: the volume file (a missing one is passed over),
+    // then that volume's chosen pictures. Only files of a picture type are
+    // deleted as pictures. A volume that could not be read while its pictures
+    // were to go is left whole and named in `fel`.
+    Resultat kör(const Framsteg& framsteg = {});
+
+private:
+    Indata m_in;
+    struct Volym {
+        QString fil;          // full path
+        bool finns = false;
+        bool läst = false;
+        QString läsfel;
+        Bildreferenser bilder;
+    };
+    QList<Volym> m_volymer;
+    QStringList m_utanför;
+    bool m_förberedd = false;
+};
+
+// ---- Listing the pictures the hit volumes use ---------------------------------------
+
+class Bildlistning {
+public:
+    struct Resultat {
+        QStringList lokala;   // one line per reference, the header line first
+        QStringList länkade;
+        QString felrapport;   // the volumes that could not be read
+        bool avbruten = false;
+    };
+    Bildlistning(QString volymmapp, QStringList urvalsrader);
+    // Every film's references of every hit volume, each time it is used. The
+    // headers read "-LOKALA, n st-" and "-LÄNKADE, n st-" when the walk ends,
+    // "-LOKALA-" and "-LÄNKADE-" when it was cancelled.
+    Resultat kör(const Framsteg& framsteg = {}) const;
+
+private:
+    QString m_mapp;
+    QStringList m_urval;
+};
+inline const QString k_lokala_rubrik = QStringLiteral("-LOKALA-");
+inline const QString k_länkade_rubrik = QStringLiteral("-LÄNKADE-");
+
+// ---- Copying the hit volumes into another film list ---------------------------------
+
+class Kopiering {
+public:
+    struct Rad {
+        QString filmlista;  // the hit row's film list
+        QString nr;         // its volume number, four characters
+    };
+    struct Indata {
+        QList<Rad> rader;
+        QString målmapp;    // the target film list's folder, with a trailing "/"
+        bool bilder = false;  // "Kopiera även bildfiler"
+        // The picture folder of a film list (the window looks it up).
+        std::function<QString(const QString& filmlista)> bildmapp;
+    };
+    struct Resultat {
+        int volymer = 0;
+        int bilder = 0;
+        QStringList fel;  // what could not be read or copied, with why
+        bool avbruten = false;
+    };
+    explicit Kopiering(Indata in) : m_in(std::move(in)) {}
+    // Row by row: the volume file when the target holds none of that name (an
+    // existing volume is never replaced), then, when asked, its local pictures
+    // that the target lacks. Linked pictures are never copied.
+    Resultat kör(const Framsteg& framsteg = {}) const;
+
+private:
+    Indata m_in;
+};
+
+// ---- A new film list -----------------------------------------------------------------
+
+struct NyFilmlista {
+    QString namn;       // the folder's name (trailing blanks and dots dropped)
+    QString vägran;     // why the name was refused (a message to show)
+    bool fel = false;   // the folder could not be created (the common error box)
+    QString feltext;
+};
+// Creates an empty film list named by the typed text: one folder name inside
+// Filmer, not taken by another film list (letter case ignored).
+NyFilmlista skapa_filmlista(const QString& typat);
+
+} // namespace träffoperationer

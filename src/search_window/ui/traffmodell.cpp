@@ -1,0 +1,120 @@
+#include "traffmodell.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <numeric>
+
+Traffmodell::Traffmodell(QObject* parent) : QAbstractTableModel(parent)
+{
+    m_rubriker = {QStringLiteral("Nr"), QStringLiteral("Titel"), QStringLiteral("---"), QStringLiteral("Filmlista"),
+                  QStringLiteral("Filmnr")};
+}
+
+int Traffmodell::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : antal(); }
+
+int Traffmodell::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : k_kolumner; }
+
+QString Traffmodell::filmlista(int r) const
+{
+    const qint32 i = rad(r).lista;
+    return i >= 0 && i < m_filmlistor.size() ? m_filmlistor[i] : QString();
+}
+
+QString Traffmodell::text(int r, int kolumn) const
+{
+    const Träffrad& t = rad(r);
+    switch (kolumn) {
+    case 0: return t.nr;
+    case 1: return t.titel;
+    case 2: return t.värde;
+    case 3: return filmlista(r);
+    case 4: return QString::number(t.filmnr);
+    default: return QString();
+    }
+}
+
+QVariant Traffmodell::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= antal())
+        return {};
+    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() == 2))
+        return text(index.row(), index.column());
+    if (role == Qt::DecorationRole && index.column() == 0) {
+        const int ikon = rad(index.row()).ikon;
+        if (ikon >= 1 && ikon <= 3 && !m_ikoner[size_t(ikon - 1)].isNull())
+            return m_ikoner[size_t(ikon - 1)];
+    }
+    return {};
+}
+
+QVariant Traffmodell::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < k_kolumner)
+        return m_rubriker[size_t(section)];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void Traffmodell::sätt(std::vector<Träffrad> rader, QStringList filmlistor)
+{
+    beginResetModel();
+    m_rader = std::move(rader);
+    m_filmlistor = std::move(filmlistor);
+    m_ordning.resize(m_rader.size());
+    std::iota(m_ordning.begin(), m_ordning.end(), 0);
+    m_sortering = -1;
+    endResetModel();
+}
+
+void Traffmodell::töm() { sätt({}, {}); }
+
+void Traffmodell::sätt_rubrik(int kolumn, const QString& text)
+{
+    if (kolumn < 0 || kolumn >= k_kolumner || m_rubriker[size_t(kolumn)] == text)
+        return;
+    m_rubriker[size_t(kolumn)] = text;
+    Q_EMIT headerDataChanged(Qt::Horizontal, kolumn, kolumn);
+}
+
+void Traffmodell::sortera(int kolumn)
+{
+    if (kolumn < 0 || kolumn >= k_kolumner)
+        return;
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList gamla = persistentIndexList();
+    std::vector<qint32> före = m_ordning;
+
+    // The texts' sort keys, once per row: the comparisons then stay cheap for
+    // long lists. Letter case is ignored; digits compare as characters, so
+    // "10" comes before "2".
+    QCollator kollator(QLocale::system());
+    kollator.setCaseSensitivity(Qt::CaseInsensitive);
+    kollator.setNumericMode(false);
+    std::vector<QCollatorSortKey> nycklar;
+    nycklar.reserve(m_rader.size());
+    for (qint32 i = 0; i < qint32(m_rader.size()); ++i) {
+        const Träffrad& t = m_rader[size_t(i)];
+        QString s;
+        switch (kolumn) {
+        case 0: s = t.nr; break;
+        case 1: s = t.titel; break;
+        case 2: s = t.värde; break;
+        case 3: s = t.lista >= 0 && t.lista < m_filmlistor.size() ? m_filmlistor[t.lista] : QString(); break;
+        default: s = QString::number(t.filmnr); break;
+        }
+        nycklar.push_back(kollator.sortKey(s));
+    }
+    std::stable_sort(m_ordning.begin(), m_ordning.end(),
+                     [&](qint32 a, qint32 b) { return nycklar[size_t(a)].compare(nycklar[size_t(b)]) < 0; });
+    m_sortering = kolumn;
+
+    // Persistent indexes (the current row) follow their rows.
+    std::vector<qint32> plats(m_ordning.size());
+    for (qint32 r = 0; r < qint32(m_ordning.size()); ++r)
+        plats[size_t(m_ordning[size_t(r)])] = r;
+    QModelIndexList nya;
+    for (const QModelIndex& i : gamla)
+        nya << index(plats[size_t(före[size_t(i.row())])], i.column());
+    changePersistentIndexList(gamla, nya);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}

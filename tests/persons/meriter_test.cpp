@@ -1,0 +1,233 @@
+#include "persons/meriter.h"
+#include "persons/personlistor.h"
+#include "persons/personpost.h"
+#include "filmlistmiljo.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace persons;
+
+namespace {
+
+filmpost film(const QString& titel, const QString& skådespelare, const QString& regissör = QString(),
+              const QString& original = QString())
+{
+    filmpost f;
+    f.filmtitel = titel;
+    f.skådespelare = skådespelare;
+    f.regissör = regissör;
+    f.orginaltitel = original;
+    return f;
+}
+
+volympost volym(const QList<filmpost>& filmer)
+{
+    volympost v = testvolym();
+    v.filmantal = qint16(filmer.size());
+    for (int i = 0; i < filmer.size(); ++i)
+        v.film[size_t(i)] = filmer[i];
+    return v;
+}
+
+} // namespace
+
+class Meriter : public Filmlistmiljo {
+protected:
+    void SetUp() override
+    {
+        Filmlistmiljo::SetUp();
+        personmapp = personlistmapp(QStringLiteral("Standard"));
+        QDir().mkpath(personmapp);
+    }
+    void person(const QString& namn, const QString& meriter = QString(), const QString& alias = QString())
+    {
+        personpost p;
+        p.namn = namn;
+        p.meritlista = meriter;
+        p.alias = alias;
+        ASSERT_TRUE(Module4::spara_personfil(p, personmapp + personfilnamn(namn)));
+    }
+    personpost läs(const QString& namn) const
+    {
+        personpost p;
+        Module4::läs_personfil(p, personmapp + personfilnamn(namn));
+        return p;
+    }
+    // Two volumes naming Anna Berg in three films, one of them twice, and Bo once;
+    // a file of another format between them, whose films are never read.
+    void fixturlista()
+    {
+        skriv_volym(1, volym({film(QStringLiteral("Aliens"), QStringLiteral("Anna Berg, Bo Ek"),
+                                   QStringLiteral("anna berg")),
+                              film(QStringLiteral("Alien"), QStringLiteral("ANNA BERG"))}));
+        skriv_annat_format(2);
+        skriv_volym(3, volym({film(QStringLiteral("Aliens"), QStringLiteral("Anna Berg")),
+                              film(QStringLiteral("Solaris"), QStringLiteral("Cecilia"), QString(),
+                                   QStringLiteral("Solyaris"))}));
+    }
+    Synkresultat synka(bool töm, bool original = false)
+    {
+        return synkronisera_meritlistor(personmapp, Volymvandring::filmlista(mapp), töm, original);
+    }
+    QString personmapp;
+};
+
+TEST_F(Meriter, TitelLäggsTillEndastNärSammaTitelSaknas)
+{
+    QStringList lista{QStringLiteral("Aliens")};
+    EXPECT_EQ(lägg_till_meriter(lista, {QStringLiteral("Alien"), QStringLiteral("ALIENS"), QStringLiteral(""),
+                                        QStringLiteral("alien")}),
+              1);
+    EXPECT_EQ(lista, (QStringList{QStringLiteral("Aliens"), QStringLiteral("Alien")}));
+}
+
+TEST_F(Meriter, SynkroniseringLäggerTillNyaTitlarEnGång)
+{
+    fixturlista();
+    person(QStringLiteral("Anna Berg"), QStringLiteral("Tidigare||aliens"));
+    person(QStringLiteral("Bo Ek"));
+    person(QStringLiteral("Dan Ö"), QStringLiteral("Orörd"));
+
+    const Synkresultat r = synka(false);
+    EXPECT_EQ(r.personer, 3);
+    // "Aliens" is already held as "aliens"; "Alien" goes in although "Aliens" holds it.
+    EXPECT_EQ(läs(QStringLiteral("Anna Berg")).meritlista, QStringLiteral("Tidigare||aliens||Alien"));
+    EXPECT_EQ(läs(QStringLiteral("Bo Ek")).meritlista, QStringLiteral("Aliens"));
+    EXPECT_EQ(läs(QStringLiteral("Dan Ö")).meritlista, QStringLiteral("Orörd"));
+    EXPECT_EQ(r.nya_meriter, 2);
+    EXPECT_EQ(r.uppdaterade, 2);
+    EXPECT_EQ(r.vandring.äldre_format, 1);
+    EXPECT_EQ(synkresultat_text(QStringLiteral("Standard"), r),
+              QStringLiteral("Personernas meritlistor i personlistan ''Standard'' har uppdaterats.\n"
+                             "Antal nya meriter: 2"));
+
+    // A second run finds nothing new and writes nothing.
+    EXPECT_EQ(synka(false).uppdaterade, 0);
+}
+
+TEST_F(Meriter, TömningslägetByggerOmListanMenLämnarPersonerUtanFynd)
+{
+    fixturlista();
+    person(QStringLiteral("Anna Berg"), QStringLiteral("Tidigare||Alien"));
+    person(QStringLiteral("Dan Ö"), QStringLiteral("Orörd"));
+    person(QStringLiteral("Cecilia"), QStringLiteral("Gammal"));
+
+    const Synkresultat r = synka(true, true);
+    EXPECT_EQ(läs(QStringLiteral("Anna Berg")).meritlista, QStringLiteral("Aliens||Alien"));
+    EXPECT_EQ(läs(QStringLiteral("Dan Ö")).meritlista, QStringLiteral("Orörd"));
+    // The original title stands in when asked for.
+    EXPECT_EQ(läs(QStringLiteral("Cecilia")).meritlista, QStringLiteral("Solyaris"));
+    EXPECT_EQ(r.nya_meriter, 3);
+    // Other values of the file stay as they were.
+    EXPECT_EQ(läs(QStringLiteral("Anna Berg")).namn, QStringLiteral("Anna Berg"));
+}
+
+TEST_F(Meriter, PersonfilSomInteKanSkrivasRäknasInteSomUppdaterad)
+{
+    fixturlista();
+    person(QStringLiteral("Bo Ek"));
+    // A folder in the way of the atomic replace makes the write fail.
+    QFile::setPermissions(personmapp, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const Synkresultat r = synka(false);
+    QFile::setPermissions(personmapp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(personmapp).isWritable() && r.skrivfel == 0)
+        GTEST_SKIP() << "the folder stays writable (running as root)";
+    EXPECT_EQ(r.skrivfel, 1);
+    EXPECT_EQ(r.uppdaterade, 0);
+    EXPECT_EQ(r.nya_meriter, 0);
+    EXPECT_EQ(läs(QStringLiteral("Bo Ek")).meritlista, QString());
+    EXPECT_TRUE(synkresultat_text(QStringLiteral("Standard"), r).contains(QStringLiteral("inte kunde sparas: 1")));
+}
+
+TEST_F(Meriter, MeritsökningenGerEnRadPerFilm)
+{
+    fixturlista();
+    const Meritsökning s = sök_meriter(Volymvandring::filmlista(mapp), QStringLiteral("anna"), false);
+    ASSERT_EQ(s.träffar.size(), 3);
+    EXPECT_EQ(s.träffar[0].nr, QStringLiteral("0001"));
+    EXPECT_EQ(s.träffar[1].titel, QStringLiteral("Alien"));
+    EXPECT_EQ(s.träffar[2].nr, QStringLiteral("0003"));
+    EXPECT_TRUE(sök_meriter(Volymvandring::filmlista(mapp), QString(), false).träffar.isEmpty());
+}
+
+TEST_F(Meriter, NamnDelasVidSkiljetecknet)
+{
+    struct Fall { QString fält, skilj; QStringList väntat; };
+    const Fall fall[] = {
+        {QStringLiteral("Anna, Bo ,  Cilla"), QStringLiteral(","), {"Anna", "Bo", "Cilla"}},
+        {QStringLiteral("Anna,,Bo,"), QStringLiteral(","), {"Anna", "Bo"}},
+        {QStringLiteral("Anna och Bo OCH Cilla"), QStringLiteral(" och "), {"Anna", "Bo OCH Cilla"}},
+        {QStringLiteral("Anna\r\nBo"), QStringLiteral(","), {"Anna\r\nBo"}},
+    };
+    for (const Fall& f : fall)
+        EXPECT_EQ(dela_namn(f.fält, f.skilj), f.väntat) << f.fält.toStdString();
+}
+
+TEST_F(Meriter, InsamlingLäserValdaFältOchBaraFilmerIBruk)
+{
+    volympost v = volym({film(QStringLiteral("A"), QStringLiteral("Anna, Bo"), QStringLiteral("Cilla"))});
+    v.film[1] = film(QStringLiteral("Utanför"), QStringLiteral("Dold"));
+    skriv_volym(1, v);
+    skriv_volym(2, volym({film(QStringLiteral("B"), QStringLiteral("anna"))}));
+    std::array<bool, 7> alla;
+    alla.fill(true);
+    EXPECT_EQ(samla_namn(Volymvandring::filmlista(mapp), alla, QStringLiteral(",")).namn,
+              (QStringList{"Anna", "anna", "Bo", "Cilla"}));
+    std::array<bool, 7> ingen{};
+    EXPECT_TRUE(samla_namn(Volymvandring::filmlista(mapp), ingen, QStringLiteral(",")).namn.isEmpty());
+}
+
+TEST_F(Meriter, NamnimportensRegler)
+{
+    person(QStringLiteral("Finns"), QStringLiteral("Behålls"));
+    person(QStringLiteral("Med Alias"), QString(), QStringLiteral("ANNA"));
+    const QStringList namn{"Anna",   "anna", "Finns",  "Anna/Bo", "Bo?",   "C:Anna", "   ",
+                           " Blank", "..",   "a\\b",   "Ann",     "Cit\"at"};
+    // Without the alias comparison Anna is imported once.
+    const Importresultat r = importera_namn(namn, personmapp, false);
+    EXPECT_EQ(r.importerade, 3);  // Anna, " Blank", Ann
+    EXPECT_EQ(r.nekade, 9);
+    EXPECT_EQ(läs(QStringLiteral("anna")).namn, QStringLiteral("Anna"));
+    EXPECT_EQ(läs(QStringLiteral(" Blank")).namn, QStringLiteral(" Blank"));
+    EXPECT_EQ(läs(QStringLiteral("Finns")).meritlista, QStringLiteral("Behålls"));
+    EXPECT_EQ(importresultat_text(r), QStringLiteral("Totalt 3 namn importerade.\n9 namn nekade, av olika orsaker.\n"
+                                                     "(Vissa namn kan redan finnas i listan, och importeras därför inte)"));
+    // Nothing was written outside the list's folder.
+    EXPECT_FALSE(QFileInfo::exists(personlistmapp(QStringLiteral("Standard")) + QStringLiteral("../bo.skd")));
+
+    // With it, a name equal to an alias is refused; a part of one is not.
+    const Importresultat a = importera_namn({"anna2", "ANNA", "Anni"}, personmapp, true);
+    EXPECT_EQ(a.importerade, 2);
+    EXPECT_EQ(a.nekade, 1);
+}
+
+TEST_F(Meriter, ImportenKanAvbrytas)
+{
+    const Importresultat r = importera_namn({"A", "B", "C"}, personmapp, false, [](qint32 klara) { return klara < 2; });
+    EXPECT_TRUE(r.avbruten);
+    EXPECT_EQ(r.importerade, 2);
+    EXPECT_FALSE(QFileInfo::exists(personmapp + QStringLiteral("c.skd")));
+}
+
+TEST_F(Meriter, PersonerIFilmenUrKrediterna)
+{
+    QDir().mkpath(personlistmapp(QStringLiteral("Andra")));
+    person(QStringLiteral("Anna Berg"));
+    person(QStringLiteral("Bo Ek"));
+    personpost p;
+    p.namn = QStringLiteral("Bo Ek");
+    ASSERT_TRUE(Module4::spara_personfil(p, personlistmapp(QStringLiteral("Andra")) + QStringLiteral("bo ek.skd")));
+
+    const QList<filmpost> filmer{film(QStringLiteral("X"), QStringLiteral("Bo Ek, anna berg, Okänd"),
+                                      QStringLiteral("ANNA BERG")),
+                                 film(QStringLiteral("Y"), QStringLiteral("../Bo Ek, Bo Ek"))};
+    EXPECT_EQ(kreditnamn(filmer), (QStringList{"Bo Ek", "anna berg", "Okänd", "../Bo Ek"}));
+    const QList<Filmperson> pers = personer_i_film(filmer, {QStringLiteral("Andra"), QStringLiteral("Standard")});
+    ASSERT_EQ(pers.size(), 3);
+    EXPECT_EQ(pers[0].namn, QStringLiteral("Bo Ek"));
+    EXPECT_EQ(pers[0].lista, 0);
+    EXPECT_EQ(pers[1].namn, QStringLiteral("anna berg"));
+    EXPECT_EQ(pers[1].personlista, QStringLiteral("Standard"));
+    EXPECT_EQ(pers[2].fil, personmapp + QStringLiteral("bo ek.skd"));
+}

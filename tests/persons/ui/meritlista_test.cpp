@@ -1,0 +1,127 @@
+#include "persons/personlistor.h"
+#include "persons/personpost.h"
+#include "persons/ui/frmpersoner.h"
+#include "persons/ui/frmpersoner_import.h"
+#include "persons/ui/frmpersoner_meritlista.h"
+#include "core/app.h"
+#include "core/kommandon.h"
+#include "filmlistmiljo.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace persons;
+
+class Meritlistfönster : public Filmlistmiljo {
+protected:
+    void SetUp() override
+    {
+        Filmlistmiljo::SetUp();
+        QDir().mkpath(personlistmapp(QStringLiteral("Standard")));
+        volympost v = testvolym({QStringLiteral("Alien"), QStringLiteral("Aliens")});
+        v.film[0].skådespelare = QStringLiteral("Anna Berg");
+        v.film[1].regissör = QStringLiteral("anna berg, Bo");
+        skriv_volym(1, v);
+    }
+};
+
+TEST_F(Meritlistfönster, SökningenVägrasNärRedigerarenHållerEnVolym)
+{
+    bool upptagen = true;
+    QObject ägare;
+    app().kommandon().registrera(kommando::redigerare_upptagen, [&] { return upptagen; }, &ägare);
+    frmpersoner_meritlista f;
+    f.txtnamn->setText(QStringLiteral("anna"));
+    f.Command1_Click();
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Denna funktion kan tyvärr inte användas då en volym är laddad i filmfönstret!"));
+    EXPECT_EQ(f.ListView1->topLevelItemCount(), 0);
+    EXPECT_FALSE(f.cmdaddmeritlista->isEnabled());
+
+    upptagen = false;
+    f.Command1_Click();
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(f.ListView1->topLevelItem(1)->text(2), QStringLiteral("Aliens"));
+    EXPECT_TRUE(f.cmdaddmeritlista->isEnabled());
+}
+
+TEST_F(Meritlistfönster, TräffarnaLäggsTillPersonensMeritlista)
+{
+    personpost p;
+    p.namn = QStringLiteral("Anna Berg");
+    p.meritlista = QStringLiteral("aliens");
+    ASSERT_TRUE(Module4::spara_personfil(p, personlistmapp(QStringLiteral("Standard")) + QStringLiteral("anna berg.skd")));
+    frmpersoner::instans().combopersonlista->setCurrentText(QStringLiteral("Standard"));
+    frmpersoner::instans().combopersonlista_Click();
+
+    frmpersoner_meritlista f;
+    f.txtnamn->setText(QStringLiteral("ANNA BERG"));
+    f.Command1_Click();
+    EXPECT_TRUE(f.cmdaddmeritlista_Click());
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Meritlistan sparades."));
+    personpost q;
+    Module4::läs_personfil(q, personlistmapp(QStringLiteral("Standard")) + QStringLiteral("anna berg.skd"));
+    EXPECT_EQ(q.meritlista, QStringLiteral("aliens||Alien"));
+
+    // Nothing new: the three-line message, the file untouched.
+    EXPECT_FALSE(f.cmdaddmeritlista_Click());
+    EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("Meritlistan sparades inte. Det kan bero på att...")));
+}
+
+TEST_F(Meritlistfönster, NamnimportenVisarResultatetOchStänger)
+{
+    frmpersoner_import f;
+    f.lägg_till({QStringLiteral("Anna"), QStringLiteral("anna"), QStringLiteral("Bo?")});
+    f.Form_Activate();
+    EXPECT_EQ(f.comboperslista->currentText(), QStringLiteral("Standard"));
+    EXPECT_FALSE(f.chkalias->isEnabled());
+    svar().svara(ui::Svar::Ja);
+    f.cmdimportera_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Totalt 1 namn importerade.\n2 namn nekade, av olika orsaker.\n"
+                                                  "(Vissa namn kan redan finnas i listan, och importeras därför inte)"));
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(QFileInfo::exists(personlistmapp(QStringLiteral("Standard")) + QStringLiteral("anna.skd")));
+}
+
+#include "persons/ui/frmedit_persbilder.h"
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+TEST_F(Meritlistfönster, PersonernaIFilmenMedFilterOchMeriter)
+{
+    const QString mapp = personlistmapp(QStringLiteral("Standard"));
+    personpost p;
+    p.namn = QStringLiteral("Anna Berg");
+    p.meritlista = QStringLiteral("B||A");
+    p.bildsökväg[0] = QStringLiteral("saknas.jpg");
+    ASSERT_TRUE(Module4::spara_personfil(p, mapp + QStringLiteral("anna berg.skd")));
+    personpost q;
+    q.namn = QStringLiteral("Bo");
+    ASSERT_TRUE(Module4::spara_personfil(q, mapp + QStringLiteral("bo.skd")));
+
+    filmpost f;
+    f.skådespelare = QStringLiteral("Bo, anna berg, Okänd");
+    f.regissör = QStringLiteral("ANNA BERG");
+    frmedit_persbilder w;
+    w.fyll(personer_i_film({f}, personlistnamn()));
+    ASSERT_EQ(w.List1->count(), 2);
+    w.List1->setCurrentRow(0);
+    EXPECT_EQ(w.List1->currentItem()->text(), QStringLiteral("anna berg"));
+    EXPECT_EQ(w.txtmerit->toPlainText(), QStringLiteral("» A\n» B\n"));
+    EXPECT_EQ(w.pic[0]->text(), QStringLiteral("Fil saknas!"));
+    EXPECT_EQ(w.pic[1]->toolTip(), QStringLiteral("Klicka för att hämta bild"));
+
+    w.optpers_Click(0);
+    ASSERT_EQ(w.List1->count(), 1);
+    w.optpers_Click(1);
+    EXPECT_EQ(w.List1->count(), 2);
+    w.List1->setCurrentRow(1);
+    EXPECT_EQ(w.txtmerit->toPlainText(), QStringLiteral("» \n"));
+}

@@ -1,0 +1,228 @@
+#include "core/filmlistor.h"
+#include "core/skrivbord.h"
+#include "filmlistmiljo.h"
+#include "search_window/traffoperationer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace träffoperationer;
+
+namespace {
+
+QString hel(const QString& nr) { return nr + QString(20, u'9'); }
+
+// Deletes as the plain desktop does, but refuses the files it is told to.
+class LåstSkrivbord : public Skrivbord {
+public:
+    QStringList låsta;
+    void radera_fil(const QString& sökväg) override
+    {
+        if (låsta.contains(QFileInfo(sökväg).fileName()))
+            throw Fel(Fel::AtkomstNekad);
+        Skrivbord::radera_fil(sökväg);
+    }
+};
+
+} // namespace
+
+class Traffoperationer : public Filmlistmiljo {
+protected:
+    void bild(const QString& namn) const { skriv_fil(QStringLiteral("Filmer/Standard/") + namn, "bild"); }
+    bool finns(const QString& sökväg) const { return QFileInfo::exists(sökväg); }
+    QString extern_mapp() const { return m_tmp.path() + QStringLiteral("/extern/"); }
+};
+
+TEST_F(Traffoperationer, RaderaTräffarMedDeladeBilder)
+{
+    QDir().mkpath(extern_mapp());
+    QFile(extern_mapp() + QStringLiteral("utanför.jpg")).open(QIODevice::WriteOnly);
+    // Volume 1: two films share one local picture; one film has a linked
+    // picture outside the film list. Volume 2 uses the shared picture too, a
+    // note that is no picture and a picture that is missing.
+    volympost v1 = testvolym({"Alien", "Aliens"});
+    v1.film[0].bildsökväg1 = QStringLiteral("delad.jpg");
+    v1.film[0].bildsökväg3 = extern_mapp() + QStringLiteral("utanför.jpg");
+    v1.film[1].bildsökväg1 = QStringLiteral("delad.jpg");
+    v1.film[1].bildsökväg2 = QStringLiteral("egen.jpg");
+    volympost v2 = testvolym({"Brazil"});
+    v2.film[0].bildsökväg1 = QStringLiteral("delad.jpg");
+    v2.film[0].bildsökväg2 = QStringLiteral("anteckning.txt");
+    v2.film[0].bildsökväg3 = QStringLiteral("saknas.jpg");
+    volympost v3 = testvolym({"Casablanca"});
+    v3.film[0].bildsökväg1 = QStringLiteral("egen3.jpg");
+    skriv_volym(1, v1);
+    skriv_volym(2, v2);
+    skriv_volym(3, v3);
+    for (const char* b : {"delad.jpg", "egen.jpg", "anteckning.txt", "egen3.jpg"})
+        bild(QString::fromUtf8(b));
+
+    // Volume 5 of the selection has no file: it is passed over.
+    Radering r({mapp, mapp, {hel("0001"), hel("0002"), hel("0005")}, true, true});
+    ASSERT_TRUE(r.förbered());
+    EXPECT_EQ(r.utanför(), QStringList({extern_mapp() + "utanför.jpg"}));
+    EXPECT_EQ(r.fråga(), "Detta kommer att radera alla volymer i sökresultatet (3 st).\n\n"
+                         "Dessa bilder ligger utanför filmlistans bildmapp och raderas också:\n"
+                             + extern_mapp() + "utanför.jpg\n\nVill du göra detta?");
+
+    const Radering::Resultat res = r.kör();
+    EXPECT_FALSE(res.avbruten);
+    EXPECT_EQ(res.volymer, 2);
+    EXPECT_EQ(res.lokala, 2);
+    EXPECT_EQ(res.länkade, 1);
+    EXPECT_FALSE(finns(mapp + "0001.flm"));
+    EXPECT_FALSE(finns(mapp + "0002.flm"));
+    EXPECT_TRUE(finns(mapp + "0003.flm"));
+    EXPECT_FALSE(finns(mapp + "delad.jpg"));
+    EXPECT_FALSE(finns(mapp + "egen.jpg"));
+    EXPECT_TRUE(finns(mapp + "egen3.jpg"));
+    EXPECT_FALSE(finns(extern_mapp() + "utanför.jpg"));
+    // The shared picture is deleted once; its later references are not
+    // deleted again. The note is no picture and stays, and says so.
+    EXPECT_TRUE(finns(mapp + "anteckning.txt"));
+    EXPECT_EQ(res.ej_lokala, QStringList({"delad.jpg", "delad.jpg", "anteckning.txt", "saknas.jpg"}));
+    EXPECT_TRUE(res.ej_länkade.isEmpty());
+    ASSERT_EQ(res.fel.size(), 1);
+    EXPECT_TRUE(res.fel[0].startsWith(mapp + "anteckning.txt: ")) << res.fel[0].toStdString();
+}
+
+TEST_F(Traffoperationer, RaderingSomMisslyckasRäknasInte)
+{
+    auto skrivbord = std::make_unique<LåstSkrivbord>();
+    skrivbord->låsta = {QStringLiteral("låst.jpg"), QStringLiteral("0002.flm")};
+    app().sätt_skrivbord(std::move(skrivbord));
+    volympost v1 = testvolym({"Alien"});
+    v1.film[0].bildsökväg1 = QStringLiteral("låst.jpg");
+    v1.film[0].bildsökväg2 = QStringLiteral("fri.jpg");
+    volympost v2 = testvolym({"Brazil"});
+    v2.film[0].bildsökväg1 = QStringLiteral("kvar.jpg");
+    skriv_volym(1, v1);
+    skriv_volym(2, v2);
+    // Volume 4 cannot be read: with its pictures to go, it is left whole.
+    skriv_fil(QStringLiteral("Filmer/Standard/0004.flm"), crlf({"\"Kinovalvet600\"", "\"1\"", "0", "inget tal"}));
+    for (const char* b : {"låst.jpg", "fri.jpg", "kvar.jpg"})
+        bild(QString::fromUtf8(b));
+
+    Radering r({mapp, mapp, {hel("0001"), hel("0002"), hel("0004")}, true, false});
+    const Radering::Resultat res = r.kör();
+    EXPECT_EQ(res.volymer, 1);
+    EXPECT_EQ(res.lokala, 1);
+    EXPECT_EQ(res.ej_lokala, QStringList({"låst.jpg"}));
+    // Volume 2 could not be deleted: it and its picture stay.
+    EXPECT_TRUE(finns(mapp + "0002.flm"));
+    EXPECT_TRUE(finns(mapp + "kvar.jpg"));
+    EXPECT_TRUE(finns(mapp + "0004.flm"));
+    ASSERT_EQ(res.fel.size(), 3);
+    EXPECT_TRUE(res.fel[0].startsWith(mapp + "låst.jpg: [70]"));
+    EXPECT_TRUE(res.fel[1].startsWith(mapp + "0002.flm: [70]"));
+    EXPECT_TRUE(res.fel[2].startsWith(mapp + "0004.flm: [13]"));
+}
+
+TEST_F(Traffoperationer, RaderaUtanBilderLäserIngetOchAvbryts)
+{
+    skriv_fil(QStringLiteral("Filmer/Standard/0001.flm"), "ingen volymfil");
+    skriv_titlar(2, {"Brazil"});
+    bild("b.jpg");
+    Radering utan({mapp, mapp, {hel("0001"), hel("0002")}, false, false});
+    const Radering::Resultat res = utan.kör();
+    EXPECT_EQ(res.volymer, 2);
+    EXPECT_EQ(res.lokala + res.länkade, 0);
+    EXPECT_TRUE(res.ej_lokala.isEmpty() && res.ej_länkade.isEmpty() && res.fel.isEmpty());
+    EXPECT_EQ(utan.fråga(), "Detta kommer att radera alla volymer i sökresultatet (2 st).\nVill du göra detta?");
+
+    skriv_titlar(3, {"Casablanca"});
+    Radering avbruten({mapp, mapp, {hel("0003")}, false, false});
+    const Radering::Resultat a = avbruten.kör([](qint32, qint32) { return false; });
+    EXPECT_TRUE(a.avbruten);
+    EXPECT_TRUE(finns(mapp + "0003.flm"));
+}
+
+TEST_F(Traffoperationer, ListaBilder)
+{
+    volympost v = testvolym({"Alien", "Aliens"});
+    v.film[0].bildsökväg1 = QStringLiteral("a.jpg");
+    v.film[1].bildsökväg1 = QStringLiteral("a.jpg");
+    v.film[1].bildsökväg2 = QStringLiteral("/bilder/b.jpg");
+    skriv_volym(1, v);
+    skriv_titlar(2, {"Brazil"});
+    Bildlistning::Resultat r = Bildlistning(mapp, {hel("0001"), hel("0002")}).kör();
+    EXPECT_EQ(r.lokala, QStringList({"-LOKALA, 2 st-", "a.jpg", "a.jpg"}));
+    EXPECT_EQ(r.länkade, QStringList({"-LÄNKADE, 1 st-", "/bilder/b.jpg"}));
+    EXPECT_TRUE(r.felrapport.isEmpty());
+    // A missing volume is named.
+    r = Bildlistning(mapp, {hel("0007")}).kör();
+    EXPECT_EQ(r.lokala, QStringList({"-LOKALA, 0 st-"}));
+    EXPECT_TRUE(r.felrapport.startsWith("0007.flm"));
+}
+
+TEST_F(Traffoperationer, KopieraSkriverAldrigÖver)
+{
+    const QString källa = mapp;
+    volympost v1 = testvolym({"Alien"});
+    v1.film[0].bildsökväg1 = QStringLiteral("a.jpg");
+    v1.film[0].bildsökväg2 = QStringLiteral("/bilder/länkad.jpg");
+    // A reference that names a volume file is no picture: never copied as one.
+    v1.film[0].bildsökväg3 = QStringLiteral("0007.flm");
+    skriv_volym(1, v1);
+    skriv_titlar(2, {"Brazil"});
+    skriv_titlar(7, {"Dune"});
+    bild("a.jpg");
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    skriv_titlar(2, {"Annan"});
+    const QByteArray mål2 = läs_fil(QStringLiteral("Filmer/Mål/0002.flm"));
+
+    Kopiering::Indata in;
+    in.rader = {{"Standard", "0001"}, {"Standard", "0001"}, {"Standard", "0002"}, {"Standard", "0009"}};
+    in.målmapp = mål;
+    in.bilder = true;
+    in.bildmapp = [&](const QString&) { return källa; };
+    Kopiering::Resultat r = Kopiering(in).kör();
+    EXPECT_EQ(r.volymer, 1);
+    EXPECT_EQ(r.bilder, 1);
+    EXPECT_TRUE(finns(mål + "0001.flm"));
+    EXPECT_TRUE(finns(mål + "a.jpg"));
+    EXPECT_FALSE(finns(mål + "0007.flm"));
+    EXPECT_EQ(läs_fil(QStringLiteral("Filmer/Mål/0002.flm")), mål2);
+    // The volume file named as a picture (once per row) and the missing volume.
+    ASSERT_EQ(r.fel.size(), 3) << r.fel.join('\n').toStdString();
+    EXPECT_TRUE(r.fel[0].startsWith(källa + "0007.flm: "));
+    EXPECT_TRUE(r.fel[1].startsWith(källa + "0007.flm: "));
+    EXPECT_TRUE(r.fel[2].startsWith(källa + "0009.flm: "));
+
+    // Twice into the same target, and into the film list the hits came from.
+    r = Kopiering(in).kör();
+    EXPECT_EQ(r.volymer, 0);
+    EXPECT_EQ(r.bilder, 0);
+    in.målmapp = källa;
+    in.rader = {{"Standard", "0001"}, {"Standard", "0002"}};
+    r = Kopiering(in).kör();
+    EXPECT_EQ(r.volymer, 0);
+    EXPECT_EQ(r.bilder, 0);
+    EXPECT_TRUE(r.fel.isEmpty());
+}
+
+TEST_F(Traffoperationer, NyFilmlista)
+{
+    struct Fall {
+        const char* typat;
+        QString vägran;
+    };
+    const Fall fall[] = {
+        {"a/b", filmlistor::k_ogiltigt_namn},
+        {"..", filmlistor::k_tomt_namn},
+        {"...\\x", filmlistor::k_ogiltigt_namn},
+        {"standard", k_namnet_används},
+        {"Standard. ", k_namnet_används},
+    };
+    for (const Fall& f : fall) {
+        const NyFilmlista n = skapa_filmlista(QString::fromUtf8(f.typat));
+        EXPECT_EQ(n.vägran, f.vägran) << f.typat;
+        EXPECT_FALSE(n.fel);
+    }
+    EXPECT_EQ(QDir(filmlistor::filmermapp()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"Standard"}));
+    const NyFilmlista n = skapa_filmlista(QStringLiteral("Västern ."));
+    EXPECT_TRUE(n.vägran.isEmpty());
+    EXPECT_EQ(n.namn, "Västern");
+    EXPECT_TRUE(QFileInfo(filmlistor::filmermapp() + "Västern").isDir());
+}

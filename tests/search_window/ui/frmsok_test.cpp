@@ -1,0 +1,418 @@
+#include "core/filmlistdata.h"
+#include "core/filmlistor.h"
+#include "core/kommandon.h"
+#include "editor/ui/frmedit.h"
+#include "filmlistmiljo.h"
+#include "listview/ui/filmlistvy.h"
+#include "listview/ui/laddning.h"
+#include "platform/skal.h"
+#include "search_window/sokfil.h"
+#include "search_window/traffoperationer.h"
+#include "search_window/traffrapport.h"
+#include "search_window/ui/frmsok.h"
+#include "search_window/ui/frmsok_redigera.h"
+#include "search_window/ui/koppla.h"
+#include "search_window/ui/traffmodell.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+
+// Two film lists, Standard (shown in the main list) and Arkiv, and the search
+// window prepared as an opening prepares it.
+class Sokfonster : public Filmlistmiljo {
+protected:
+    void SetUp() override
+    {
+        Filmlistmiljo::SetUp();
+        app().inställningar.listläge = 2;
+        skriv_titlar(1, {"Alien", "Brazil"});
+        skriv_titlar(2, {"Casablanca"});
+        skriv_titlar(3, {"Aliens"});
+        standard = mapp;
+        arkiv = filmlista(QStringLiteral("Arkiv"));
+        skriv_titlar(4, {"Alien 3"});
+        skriv_titlar(5, {"Dune"});
+        app().aktuell_filmlistmapp = standard;
+        listview::koppla();
+        editor::koppla();
+        search_window::koppla();
+        skal::sätt_öppnare([this](const QUrl& u) {
+            öppnade << u.toLocalFile();
+            return true;
+        });
+        app().del<Filmlistdata>().peka_fillista(standard);
+        Module1::ladda_filmlista();
+        f().Form_Activate();
+    }
+    void TearDown() override
+    {
+        skal::sätt_öppnare({});
+        Filmlistmiljo::TearDown();
+    }
+
+    frmsok& f() { return app().del<frmsok>(); }
+    Filmlistdata& d() { return app().del<Filmlistdata>(); }
+    int huvudrader() { return filmlistvy().modell->radantal(); }
+
+    void välj_fält(int kod) { f().lista->setCurrentIndex(f().lista->findData(kod)); }
+    void sök(const QString& text, const QString& filmlista = QStringLiteral("Standard"))
+    {
+        f().combofilmlista->setCurrentIndex(f().combofilmlista->findText(filmlista));
+        välj_fält(0);
+        f().txtsöktext->setText(text);
+        f().Command3_Click();
+    }
+
+    QString standard, arkiv;
+    QStringList öppnade;
+};
+
+TEST_F(Sokfonster, FörberedelseOchKriterierad)
+{
+    EXPECT_EQ(f().combofilmlista->currentText(), "Standard");
+    EXPECT_EQ(f().lblkassettantal->text(), "(Antal volymer: 3)");
+    EXPECT_EQ(f().lista->count(), 47);
+    EXPECT_EQ(f().lista->itemText(0), "Filmtitel");
+    EXPECT_EQ(f().combo2kategori->itemText(0), "--Kategori--");
+    EXPECT_EQ(f().combo2hastighet->count(), 3);
+    EXPECT_EQ(f().combobetyg->itemText(0), "-");
+
+    // A field without a value of its own.
+    välj_fält(19);
+    EXPECT_EQ(f().värdeplats->currentWidget(), f().txtsöktext);
+    EXPECT_EQ(f().txtsöktext->text(), "Filmer utan bild");
+    EXPECT_FALSE(f().txtsöktext->isEnabled());
+    EXPECT_FALSE(f().combosökegenskap->isEnabled());
+    EXPECT_EQ(f().träffar->rubrik(2), "---");
+    EXPECT_TRUE(f().combo2land->isEnabled());
+    EXPECT_TRUE(f().chklp->isHidden());
+
+    // The free time: the remembered minutes, "LP", no extra criteria; the
+    // minutes follow to the shorter-than field.
+    välj_fält(8);
+    EXPECT_EQ(f().txtsöktext->text(), "100");
+    EXPECT_TRUE(f().txtsöktext->isEnabled());
+    EXPECT_FALSE(f().chklp->isHidden());
+    EXPECT_FALSE(f().combo2land->isEnabled());
+    EXPECT_EQ(f().Label2->text(), "Söktext: (i minuter eller tim:min)");
+    f().txtsöktext->setText(QStringLiteral("75"));
+    f().txtsöktext_Change();
+    välj_fält(9);
+    EXPECT_EQ(f().txtsöktext->text(), "75");
+    EXPECT_FALSE(f().combosökegenskap->isEnabled());
+    EXPECT_TRUE(f().chklp->isHidden());
+
+    // Dates side by side, with their first values.
+    välj_fält(14);
+    EXPECT_EQ(f().txtfrån->text(), "1999-01-01");
+    EXPECT_EQ(f().txttill->text(), "2000-01-01");
+    EXPECT_EQ(f().träffar->rubrik(2), "Datum");
+}
+
+TEST_F(Sokfonster, SökOchLaddaInSammaLista)
+{
+    sök(QStringLiteral("alien"));
+    EXPECT_EQ(f().träffar->antal(), 2);
+    EXPECT_EQ(f().windowTitle(), "Sökning: Filmtitel : alien");
+    EXPECT_TRUE(f().lbltid->text().endsWith(" 2 träffar."));
+    EXPECT_EQ(f().SSTab1->currentIndex(), 1);
+    EXPECT_TRUE(f().chksök_urval->isEnabled());
+    EXPECT_EQ(d().fillista_urval.size(), 2);
+
+    // No question: the main list shows the hit volumes as its selection.
+    f().cmdladdain_stäng_Click();
+    EXPECT_TRUE(svar().visade.isEmpty());
+    EXPECT_EQ(d().chkurval, 1);
+    EXPECT_EQ(huvudrader(), 2);
+    EXPECT_EQ(d().lblurval, "Sökning: Filmtitel : alien");
+    EXPECT_EQ(d().lblurval_tooltip, "Sökning: Filmtitel : alien");
+    EXPECT_FALSE(f().förberett);
+    EXPECT_EQ(app().aktuell_filmlistmapp, standard);
+
+    // The next opening starts with an empty hit list.
+    f().Form_Activate();
+    EXPECT_TRUE(f().träffar->tom());
+}
+
+TEST_F(Sokfonster, LaddaInTräffarFrånAnnanLista)
+{
+    sök(QStringLiteral("alien"), QStringLiteral("Arkiv"));
+    ASSERT_EQ(f().träffar->antal(), 1);
+    EXPECT_EQ(f().träffar->filmlista(0), "Arkiv");
+    const QStringList urval = d().fillista_urval;
+    const int rader = huvudrader();
+
+    // Cancel: nothing changes and the window stays prepared.
+    svar().svara(ui::Svar::Avbryt);
+    f().cmdladdain_stäng_Click();
+    EXPECT_EQ(svar().sista_text(), "Du har sökt i en annan filmlista.\nProgrammet byter nu till den filmlistan ''Arkiv''!");
+    EXPECT_EQ(svar().visade.back().knappar, ui::Knappar::OKAvbryt);
+    EXPECT_EQ(app().aktuell_filmlistmapp, standard);
+    EXPECT_TRUE(f().förberett);
+    EXPECT_EQ(huvudrader(), rader);
+    EXPECT_EQ(d().chkurval, 0);
+
+    // OK: the main window changes to Arkiv and shows the hit as its selection.
+    svar().svara(ui::Svar::OK);
+    f().cmdladdain_stäng_Click();
+    EXPECT_EQ(app().aktuell_filmlistmapp, arkiv);
+    EXPECT_EQ(filmlistor::mängd().valt_namn(), "Arkiv");
+    EXPECT_EQ(d().fillista_urval, urval);
+    EXPECT_EQ(d().chkurval, 1);
+    ASSERT_EQ(huvudrader(), 1);
+    EXPECT_EQ(filmlistvy().modell->rad(0).kolumntext(0).toInt(), 4);
+}
+
+TEST_F(Sokfonster, TomtResultatFrånAnnanListaOchAllaListor)
+{
+    sök(QStringLiteral("inget sådant"), QStringLiteral("Arkiv"));
+    EXPECT_TRUE(f().träffar->tom());
+    svar().svara(ui::Svar::OK);
+    f().cmdladdain_stäng_Click();
+    // Arkiv with all its volumes, "Urval" off.
+    EXPECT_EQ(app().aktuell_filmlistmapp, arkiv);
+    EXPECT_EQ(d().chkurval, 0);
+    EXPECT_EQ(huvudrader(), 2);
+
+    // Hits of every film list are not loaded, and never stand as the selection.
+    f().Form_Activate();
+    f().chkallafilmlistor->setChecked(true);
+    sök(QStringLiteral("alien"));
+    EXPECT_EQ(f().träffar->antal(), 3);
+    EXPECT_TRUE(f().flera_filmlistor);
+    EXPECT_FALSE(f().chksök_urval->isEnabled());
+    EXPECT_TRUE(d().fillista_urval.isEmpty());
+    f().cmdladdain_stäng_Click();
+    EXPECT_EQ(svar().sista_text(), sökmotor::k_flera_listor_laddas_ej);
+    EXPECT_EQ(d().chkurval, 0);
+    EXPECT_EQ(huvudrader(), 2);
+    // The delete and the picture list refuse them.
+    f().cmdraderasökresultat_Click();
+    EXPECT_EQ(svar().sista_text(), sökmotor::k_flera_listor_funktion);
+}
+
+TEST_F(Sokfonster, StängningEfterAnnanListaTömmerUrvalet)
+{
+    sök(QStringLiteral("alien"));
+    f().Command2_Click();
+    EXPECT_EQ(d().fillista_urval.size(), 2);
+    f().Form_Activate();
+    sök(QStringLiteral("alien"), QStringLiteral("Arkiv"));
+    f().Command2_Click();
+    EXPECT_TRUE(d().fillista_urval.isEmpty());
+    EXPECT_FALSE(f().förberett);
+}
+
+TEST_F(Sokfonster, SparaLaddaOchKörSparadSökning)
+{
+    välj_fält(0);
+    f().txtsöktext->setText(QStringLiteral("alien"));
+    f().txtsöktext_Change();
+    f().combosökegenskap->setCurrentIndex(2);  // "innehåller"
+
+    // A name that is no single file name is refused, saying why.
+    f().txtsöksetup_filnamn->setText(QStringLiteral("../ut"));
+    f().cmdsöksetup_spara_Click();
+    EXPECT_EQ(svar().sista_text(), sökfil::k_ogiltigt_namn);
+    EXPECT_TRUE(QDir(sökfil::mapp()).entryList(QDir::Files).isEmpty());
+
+    f().txtsöksetup_filnamn->setText(QStringLiteral("Aliens"));
+    f().cmdsöksetup_spara_Click();
+    EXPECT_EQ(svar().sista_text(), "Inställningarna sparade: Aliens");
+    ASSERT_EQ(f().listsöksetup->count(), 1);
+    EXPECT_EQ(app().kommandon().kör(kommando::sparade_sökningar), QStringList({"Aliens"}));
+    const QByteArray sparad = läs_fil(QStringLiteral("Search/Aliens.search"));
+    EXPECT_TRUE(sparad.startsWith(crlf({"\"5.11\"", "\"100\"", "\"1999-01-01\"", "\"2000-01-01\"", "\"alien\""})));
+
+    // Saving again asks; No keeps the file.
+    f().txtsöktext->setText(QStringLiteral("dune"));
+    f().txtsöktext_Change();
+    svar().svara(ui::Svar::Nej);
+    f().cmdsöksetup_spara_Click();
+    EXPECT_EQ(svar().sista_text(), sökfil::k_skriva_över);
+    EXPECT_EQ(läs_fil(QStringLiteral("Search/Aliens.search")), sparad);
+
+    // Loading puts the set-up back; running from the main window's drop-down
+    // searches the main window's list and loads the hits.
+    f().combosökegenskap->setCurrentIndex(0);
+    f().listsöksetup->setCurrentRow(0);
+    f().listsöksetup_Click();
+    EXPECT_EQ(f().söktext, "alien");
+    EXPECT_EQ(f().txtsöktext->text(), "alien");
+    EXPECT_EQ(f().combosökegenskap->currentIndex(), 2);
+
+    f().txtsöktext->setText(QStringLiteral("dune"));
+    app().kommandon().kör(kommando::kör_sparad_sökning, 0);
+    EXPECT_EQ(d().chkurval, 1);
+    EXPECT_EQ(huvudrader(), 2);
+    EXPECT_EQ(d().lblurval, "Sökning: Filmtitel innehåller: alien");
+
+    // A file of an older version is refused.
+    skriv_fil(QStringLiteral("Search/Gammal.search"), crlf({"\"5.00\"", "\"100\""}));
+    f().ladda_sökfiler();
+    ASSERT_EQ(f().listsöksetup->count(), 2);
+    f().listsöksetup->setCurrentRow(1);
+    f().listsöksetup_Click();
+    EXPECT_EQ(svar().sista_text(), sökfil::k_äldre);
+
+    // Deleting asks and removes the entry.
+    svar().svara(ui::Svar::Ja);
+    f().cmdsöksetup_radera_Click();
+    EXPECT_EQ(svar().sista_text(), "Radera inställningen: Gammal?");
+    EXPECT_FALSE(QFileInfo::exists(sökfil::sökväg(QStringLiteral("Gammal"))));
+    EXPECT_EQ(f().listsöksetup->count(), 1);
+}
+
+TEST_F(Sokfonster, Rapporter)
+{
+    sök(QStringLiteral("<b>&"));
+    f().träffar->sätt({{QStringLiteral("0001"), QStringLiteral("<b>&"), QString(), 0, 1, 2}}, {"Standard"});
+
+    f().Command5_Click();
+    const QString text = app().programmapp + träffrapport::k_textfil;
+    EXPECT_EQ(öppnade, QStringList({text}));
+    EXPECT_TRUE(läs_fil(träffrapport::k_textfil).contains("0001 - <b>&"));
+
+    svar().svara(ui::Svar::Ja);
+    f().Command9_Click();
+    const QString html = app().programmapp + träffrapport::k_htmlfil;
+    EXPECT_EQ(svar().sista_text(), träffrapport::k_fråga_öppna);
+    EXPECT_EQ(öppnade.last(), html);
+    const QByteArray sida = läs_fil(träffrapport::k_htmlfil);
+    EXPECT_TRUE(sida.contains("&lt;b&gt;&amp;"));
+    EXPECT_FALSE(sida.contains("<b>&"));
+
+    // A page that cannot be written is neither opened nor called saved.
+    QFile::remove(html);
+    QDir().mkpath(html + QStringLiteral("/x"));
+    öppnade.clear();
+    svar().visade.clear();
+    f().Command9_Click();
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_TRUE(svar().sista_text().contains(träffrapport::k_html_fel));
+    EXPECT_TRUE(öppnade.isEmpty());
+}
+
+TEST_F(Sokfonster, RaderaTräffarIVisadLista)
+{
+    volympost v = testvolym({"Alien"});
+    v.film[0].bildsökväg1 = QStringLiteral("saknas.jpg");
+    mapp = standard;
+    skriv_volym(1, v);
+    f().chkraderabilder[0]->setChecked(true);
+    sök(QStringLiteral("alien"));
+    ASSERT_EQ(f().träffar->antal(), 2);
+
+    svar().svara(ui::Svar::Ja);
+    f().cmdraderasökresultat_Click();
+    EXPECT_EQ(svar().visade[svar().visade.size() - 2].text,
+              "Detta kommer att radera alla volymer i sökresultatet (2 st).\nVill du göra detta?");
+    EXPECT_EQ(svar().sista_text(),
+              "Raderingen gick fint:\n2 volymer raderade\n0 lokala bilder raderade\n0 länkade bilder raderade\n\n");
+    EXPECT_FALSE(QFileInfo::exists(standard + "0001.flm"));
+    EXPECT_TRUE(f().träffar->tom());
+    EXPECT_TRUE(d().fillista_urval.isEmpty());
+    ASSERT_EQ(f().listlokala->count(), 2);
+    EXPECT_EQ(f().listlokala->item(0)->text(), "Ej raderade:");
+    EXPECT_EQ(f().listlokala->item(1)->text(), "saknas.jpg");
+    // The main list shows what is left.
+    EXPECT_EQ(huvudrader(), 1);
+}
+
+TEST_F(Sokfonster, SöklistanOchFönstretRedigera)
+{
+    frmsok_redigera& r = f().redigera();
+    EXPECT_EQ(r.windowTitle(), "Redigera söklista - Standard");
+    r.cmdavmarkera_Click();
+    r.cmdok_Click();
+    EXPECT_EQ(f().lista->count(), 1);
+    EXPECT_EQ(f().lista->itemText(0), "Filmtitel");
+    QByteArray falska;
+    for (int i = 0; i < 47; ++i)
+        falska += "#FALSE#\r\n";
+    EXPECT_EQ(läs_fil(QStringLiteral("Filmer/Standard/söklista.ini")), falska);
+
+    // Arkiv has no file: every field. Back on Standard the choice is read again.
+    f().combofilmlista->setCurrentIndex(f().combofilmlista->findText(QStringLiteral("Arkiv")));
+    EXPECT_EQ(f().lista->count(), 47);
+    f().combofilmlista->setCurrentIndex(f().combofilmlista->findText(QStringLiteral("Standard")));
+    EXPECT_EQ(f().lista->count(), 1);
+}
+
+TEST_F(Sokfonster, TräffFrånAnnanListaÖppnasIRedigeraren)
+{
+    sök(QStringLiteral("alien"), QStringLiteral("Arkiv"));
+    ASSERT_EQ(f().träffar->antal(), 1);
+    const QByteArray före = läs_fil(QStringLiteral("Filmer/Standard/0004.flm"));
+    QString mapp_i_redigeraren, rubrik;
+    svar().hantera([&](QDialog& dlg) {
+        auto& e = static_cast<frmedit&>(dlg);
+        mapp_i_redigeraren = e.lblsök_sökväg->text();
+        rubrik = e.windowTitle();
+    });
+    f().ListView1_DblClick();
+    EXPECT_EQ(mapp_i_redigeraren, arkiv);
+    EXPECT_TRUE(rubrik.contains("4")) << rubrik.toStdString();
+    EXPECT_EQ(app().filmbildmapp, arkiv);
+    // Nothing is written into the current film list.
+    EXPECT_EQ(läs_fil(QStringLiteral("Filmer/Standard/0004.flm")), före);
+    EXPECT_FALSE(QFileInfo::exists(standard + "0004.flm"));
+}
+
+TEST_F(Sokfonster, SorteringÄrAlltidStigande)
+{
+    f().träffar->sätt({{"0002", "b", "", 0, 10, 2}, {"0001", "a", "", 0, 2, 2}, {"0003", "c", "", 0, 1, 2}},
+                      {"Standard"});
+    f().ListView1_ColumnClick(4);
+    auto nr = [&] {
+        QStringList ut;
+        for (int r = 0; r < f().träffar->antal(); ++r)
+            ut << f().träffar->text(r, 0);
+        return ut;
+    };
+    // As texts: "1", "10", "2".
+    EXPECT_EQ(nr(), QStringList({"0003", "0002", "0001"}));
+    f().ListView1_ColumnClick(4);
+    EXPECT_EQ(nr(), QStringList({"0003", "0002", "0001"}));
+    f().ListView1_ColumnClick(1);
+    EXPECT_EQ(nr(), QStringList({"0001", "0002", "0003"}));
+}
+
+TEST_F(Sokfonster, SparadSökningMedFältSomListanInteErbjuder)
+{
+    // Standard no longer offers "Kategori" (table position 9).
+    QByteArray rader;
+    for (int i = 0; i < 47; ++i)
+        rader += i == 8 ? "#FALSE#\r\n" : "#TRUE#\r\n";
+    skriv_fil(QStringLiteral("Filmer/Standard/söklista.ini"), rader);
+    f().förberett = false;
+    f().Form_Activate();
+    ASSERT_EQ(f().lista->count(), 46);
+    ASSERT_EQ(f().lista->findData(5), -1);
+
+    sökfil::Sökfil s;
+    s.sökfältskod = 5;
+    s.listvärde = QStringLiteral("Drama");
+    sökfil::skriv(sökfil::sökväg(QStringLiteral("Drama")), s);
+    f().ladda_sökfiler();
+    f().listsöksetup->setCurrentRow(0);
+    f().listsöksetup_Click();
+    // Offered at the top until the drop-down is rebuilt; the file is unchanged.
+    EXPECT_EQ(f().lista->count(), 47);
+    EXPECT_EQ(f().lista->currentIndex(), 0);
+    EXPECT_EQ(f().lista->currentText(), "Kategori");
+    EXPECT_EQ(f().Combo1->currentText(), "Drama");
+    EXPECT_EQ(läs_fil(QStringLiteral("Filmer/Standard/söklista.ini")), rader);
+    f().förberett = false;
+    f().Form_Activate();
+    EXPECT_EQ(f().lista->count(), 46);
+}
