@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "editor/lanare.h"
+#include "editor/ui/lanarlista.h"
 #include "editor/textregler.h"
 #include "editor/utlaning.h"
 #include "platform/meddelanden.h"
@@ -117,45 +118,17 @@ void frmedit::ladda_lånare()
 
 void frmedit::visa_lånarlista(const QStringList& namn, int vald)
 {
-    const QSignalBlocker tyst(temp_lista);
-    temp_lista->clear();
-    temp_lista->addItems(namn);
-    temp_lista->setCurrentRow(vald);
-    if (vald < 0)
-        temp_lista->clearSelection();
+    editor::lånarlista::visa(temp_lista, namn, vald);
 }
 
 void frmedit::cmdläggtilllånare_Click()
 {
-    const QString namn = txtutlånad_till->text();
-    if (namn.isEmpty())
-        return;
-    const editor::lånare::Ändring ä =
-        editor::lånare::lägg_till(editor::lånare::sökväg(), namn, editor::lånare::Ordning::Alfabetisk);
-    if (ä.utfall == editor::lånare::Utfall::Full) {
-        app().meddelanden().msgbox(editor::lånare::k_listan_full, ui::Knappar::OK, ui::Ikon::Utrop);
-        return;
-    }
-    // The list shows the file as it stands, the new name sorted in.
-    const QString vald = temp_lista->currentItem() && temp_lista->currentItem()->isSelected()
-                             ? temp_lista->currentItem()->text() : QString();
-    visa_lånarlista(ä.namn, vald.isEmpty() ? -1 : int(ä.namn.indexOf(vald)));
-    if (ä.fel)
-        app().meddelanden().msgbox(editor::lånare::felmeddelande(*ä.fel), ui::Knappar::OK, ui::Ikon::Utrop);
+    editor::lånarlista::lägg_till(temp_lista, txtutlånad_till->text(), editor::lånare::Ordning::Alfabetisk);
 }
 
 void frmedit::cmdtabortlånare_Click()
 {
-    QListWidgetItem* post = temp_lista->currentItem();
-    if (!post || !post->isSelected()) {
-        app().meddelanden().msgbox(editor::lånare::k_markera_namn, ui::Knappar::OK, ui::Ikon::Utrop);
-        return;
-    }
-    const editor::lånare::Ändring ä =
-        editor::lånare::ta_bort(editor::lånare::sökväg(), post->text(), editor::lånare::Ordning::Alfabetisk);
-    visa_lånarlista(ä.namn, ä.vald);
-    if (ä.fel)
-        app().meddelanden().msgbox(editor::lånare::felmeddelande(*ä.fel), ui::Knappar::OK, ui::Ikon::Utrop);
+    editor::lånarlista::ta_bort(temp_lista, editor::lånare::Ordning::Alfabetisk);
 }
 
 void frmedit::temp_lista_Click(int rad)
