@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 #include <vector>
 
 namespace persons {
@@ -134,6 +135,126 @@ private:
     std::vector<bool> m_filter = std::vector<bool>(0x10000, false);
 };
 
+
+// Lower-casing and case folding of the Latin-1 range a character at a time
+// through a table, for the characters where that gives what QString::toLower and
+// QString::toCaseFolded give (one character for one); text holding any other
+// character goes through those. Credit texts and titles are nearly always Latin-1,
+// and the table spares a call into the Unicode tables and an allocation per text.
+struct Latin1tabell {
+    char16_t gemen[256];
+    char16_t vikt[256];
+    bool enkel[256];
+
+    Latin1tabell()
+    {
+        for (char16_t c = 0; c < 256; ++c) {
+            const QString en(QChar{c});
+            const QString g = en.toLower(), v = en.toCaseFolded();
+            enkel[c] = g.size() == 1 && v.size() == 1;
+            gemen[c] = g.size() == 1 ? g[0].unicode() : c;
+            vikt[c] = v.size() == 1 ? v[0].unicode() : c;
+        }
+    }
+    bool klarar(char16_t u) const { return u < 256 && enkel[u]; }
+};
+
+const Latin1tabell& latin1()
+{
+    static const Latin1tabell t;
+    return t;
+}
+
+// The credit text of a film as the matcher reads it: the fields lower-cased, each
+// followed by a NUL, in a buffer kept from film to film.
+class Kredittext {
+public:
+    QStringView av(const filmpost& f)
+    {
+        const Latin1tabell& tab = latin1();
+        m_buf.resize(0);
+        for (auto fält : k_kreditfält) {
+            const QString& t = f.*fält;
+            const qsizetype början = m_buf.size();
+            m_buf.resize(början + t.size() + 1);
+            char16_t* ut = m_buf.data() + början;
+            for (QChar c : t) {
+                const char16_t u = c.unicode();
+                if (!tab.klarar(u))
+                    return bred(f);
+                *ut++ = tab.gemen[u];
+            }
+            *ut = 0;
+        }
+        return QStringView(m_buf.data(), m_buf.size());
+    }
+
+private:
+    QStringView bred(const filmpost& f)
+    {
+        m_text.clear();
+        for (auto fält : k_kreditfält) {
+            m_text += f.*fält;
+            m_text += QChar(0);
+        }
+        m_text = std::move(m_text).toLower();
+        return m_text;
+    }
+
+    QVarLengthArray<char16_t, 512> m_buf;
+    QString m_text;
+};
+
+// The titles of the films found, one entry per film, each with the class of its
+// case-folded text: titles equal but for letter case share a class, so that a
+// merit list is checked against a class number instead of a folded text.
+class Titelregister {
+public:
+    explicit Titelregister(qsizetype väntat) { m_klasser.reserve(väntat); }
+
+    // Adds the title of a film found; returns its entry.
+    int lägg_in(const QString& titel)
+    {
+        titlar.append(titel);
+        klass.push_back(klass_för(titel, true));
+        return int(titlar.size() - 1);
+    }
+    // The class of a text, -1 when no title found has it.
+    int klass_av(const QString& text) { return klass_för(text, false); }
+    qsizetype klasser() const { return m_klasser.size(); }
+
+    QList<QString> titlar;   // by entry
+    std::vector<int> klass;  // by entry
+
+private:
+    int klass_för(const QString& text, bool ny)
+    {
+        const Latin1tabell& tab = latin1();
+        QString vikt;
+        m_buf.resize(text.size());
+        qsizetype i = 0;
+        for (; i < text.size(); ++i) {
+            const char16_t u = text[i].unicode();
+            if (!tab.klarar(u))
+                break;
+            m_buf[i] = tab.vikt[u];
+        }
+        // The folded text as a key without a copy; one is made only when stored.
+        vikt = i == text.size() ? QString::fromRawData(reinterpret_cast<const QChar*>(m_buf.constData()), i)
+                                : text.toCaseFolded();
+        if (const auto it = m_klasser.constFind(vikt); it != m_klasser.cend())
+            return *it;
+        if (!ny)
+            return -1;
+        const int k = int(m_klasser.size());
+        m_klasser.insert(QString(vikt.constData(), vikt.size()), k);
+        return k;
+    }
+
+    QHash<QString, int> m_klasser;  // case-folded text -> class
+    QVarLengthArray<char16_t, 256> m_buf;
+};
+
 } // namespace
 
 Synkresultat synkronisera_meritlistor(const QString& personmapp, const Volymvandring& vandring, bool töm,
@@ -151,27 +272,22 @@ Synkresultat synkronisera_meritlistor(const QString& personmapp, const Volymvand
         namn.append(n.contains(QChar(0)) ? QString() : n);
     }
 
-    std::vector<QStringList> funna(size_t(filer.size()));
+    std::vector<std::vector<int>> funna(size_t(filer.size()));
+    Titelregister register_(vandring.antal());
     Namnmatchning matchning(namn);
+    Kredittext kredit;
     QList<int> träffar;
-    QString text;
     int film_nr = 0;
     r.vandring = vandring.kör(
         [&](const Volymplats&, const volympost& v, Volymstatus) {
             for (int i = 0; i < qMin<int>(v.filmantal, k_max_filmer); ++i) {
                 const filmpost& f = v.film[size_t(i)];
-                text.clear();
-                for (auto fält : k_kreditfält) {
-                    text += f.*fält;
-                    text += QChar(0);
-                }
-                text = std::move(text).toLower();
-                matchning.sök(text, film_nr++, träffar);
+                matchning.sök(kredit.av(f), film_nr++, träffar);
                 if (träffar.isEmpty())
                     continue;
-                const QString titel = merittitel(f, originaltitel);
+                const int titel = register_.lägg_in(merittitel(f, originaltitel));
                 for (int idx : träffar)
-                    funna[size_t(idx)].append(titel);
+                    funna[size_t(idx)].push_back(titel);
             }
             return true;
         },
@@ -180,17 +296,32 @@ Synkresultat synkronisera_meritlistor(const QString& personmapp, const Volymvand
     if (r.vandring.avbruten && töm)
         return r;
 
+    // Which classes a person's list already holds: the person's number when it does.
+    std::vector<qsizetype> stämpel(size_t(register_.klasser()), -1);
     for (qsizetype j = 0; j < filer.size(); ++j) {
-        const QStringList& titlar = funna[size_t(j)];
-        if (titlar.isEmpty())
+        const std::vector<int>& titlar = funna[size_t(j)];
+        if (titlar.empty())
             continue;
         const QString sökväg = personmapp + filer[j];
         personpost p;
         Module4::läs_personfil(p, sökväg);
         if (p.namn.isEmpty())
             continue;
+        // As lägg_till_meriter: each title not yet held, letter case ignored, in
+        // the order found; an empty title adds nothing.
         QStringList lista = töm ? QStringList() : dela_meriter(p.meritlista);
-        const int nya = lägg_till_meriter(lista, titlar);
+        for (const QString& m : lista)
+            if (const int k = register_.klass_av(m); k >= 0)
+                stämpel[size_t(k)] = j;
+        int nya = 0;
+        for (int t : titlar) {
+            const int k = register_.klass[size_t(t)];
+            if (stämpel[size_t(k)] == j || register_.titlar[t].isEmpty())
+                continue;
+            stämpel[size_t(k)] = j;
+            lista.append(register_.titlar[t]);
+            ++nya;
+        }
         const QString ny = foga_meriter(lista);
         if (ny == p.meritlista)
             continue;

@@ -1,4 +1,5 @@
 #include "persons/meriter.h"
+#include "persons/personfalt.h"
 #include "persons/personlistor.h"
 #include "persons/personpost.h"
 #include "filmlistmiljo.h"
@@ -121,6 +122,46 @@ TEST_F(Meriter, TömningslägetByggerOmListanMenLämnarPersonerUtanFynd)
     EXPECT_EQ(r.nya_meriter, 3);
     // Other values of the file stay as they were.
     EXPECT_EQ(läs(QStringLiteral("Anna Berg")).namn, QStringLiteral("Anna Berg"));
+}
+
+// The synchronisation matches all persons at once; it must find exactly what the
+// one-person credit match finds, also for names inside other names, letter case,
+// text outside the Latin-1 range and names that would run across two fields.
+TEST_F(Meriter, SynkroniseringenHittarSammaSomKreditmatchningen)
+{
+    const QList<filmpost> filmer{
+        film(QStringLiteral("Ett"), QStringLiteral("ANNA BERGMAN, Bo"), QStringLiteral("Åsa Öst")),
+        film(QStringLiteral("Två"), QStringLiteral("Bo Anna"), QStringLiteral("Berg")),
+        film(QStringLiteral("ΑΛΦΑ"), QStringLiteral("Ζωή Παππά"), QStringLiteral("anna berg")),
+        film(QStringLiteral("αλφα"), QStringLiteral("ζωή παππά, ÅSA ÖST")),
+        film(QStringLiteral("Straße"), QStringLiteral("Jürgen Groß, İlker"), QString(), QStringLiteral("Strasse")),
+        film(QString(), QStringLiteral("Bo")),
+    };
+    skriv_volym(1, volym(filmer.mid(0, 3)));
+    skriv_volym(2, volym(filmer.mid(3)));
+    const QStringList namn{"Anna Berg", "Anna Bergman", "Bo", "Åsa Öst", "Ζωή Παππά", "Jürgen Groß",
+                           "İlker",     "a",            "Anna\u00A0Berg", "Ingen"};
+    for (const QString& n : namn)
+        person(n);
+
+    for (const bool original : {false, true}) {
+        SCOPED_TRACE(original);
+        synka(true, original);
+        for (const QString& n : namn) {
+            QStringList väntat;
+            for (const filmpost& f : filmer)
+                if (kreditträff(f, n))
+                    lägg_till_meriter(väntat, {merittitel(f, original)});
+            EXPECT_EQ(dela_meriter(läs(n).meritlista), väntat) << n.toStdString();
+        }
+    }
+    // Spot checks of the reference itself: a name inside a longer one counts,
+    // a name never runs from one field into the next, and titles equal but for
+    // letter case go in once, as first spelled.
+    EXPECT_EQ(läs(QStringLiteral("Anna Berg")).meritlista, QStringLiteral("Ett||ΑΛΦΑ"));
+    EXPECT_EQ(läs(QStringLiteral("Ζωή Παππά")).meritlista, QStringLiteral("ΑΛΦΑ"));
+    EXPECT_EQ(läs(QStringLiteral("Bo")).meritlista, QStringLiteral("Ett||Två"));
+    EXPECT_EQ(läs(QStringLiteral("Ingen")).meritlista, QString());
 }
 
 TEST_F(Meriter, PersonfilSomInteKanSkrivasRäknasInteSomUppdaterad)
