@@ -6,14 +6,22 @@
 
 #include "core/app.h"
 #include "core/bildmapp.h"
+#include "core/fel.h"
+#include "core/felruta.h"
 #include "core/kommandon.h"
 #include "core/timglas.h"
 #include "core/ui/fonster.h"
 #include "core/ui/helbild.h"
 #include "core/ui/openfile.h"
+#include "core/ui/valj_fil.h"
 #include "platform/meddelanden.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFileInfo>
@@ -62,8 +70,11 @@ frmedit_persbilder::frmedit_persbilder(QWidget* parent) : QDialog(parent)
         pic[i]->setFrameShape(QFrame::Box);
         pic[i]->setAlignment(Qt::AlignCenter);
         pic[i]->setCursor(Qt::PointingHandCursor);
+        pic[i]->setAcceptDrops(true);
         pic[i]->installEventFilter(this);
     }
+    chksparaperson = new QCheckBox(QStringLiteral("ny bild.. spara person och rita bild"), this);
+    chksparaperson->hide();
     txtpersonlista = new QPlainTextEdit(this);
     txtpersonlista->setReadOnly(true);
     txtpersonlista->setMaximumHeight(48);
@@ -108,6 +119,7 @@ frmedit_persbilder::frmedit_persbilder(QWidget* parent) : QDialog(parent)
     connect(lbllänkar, &QLabel::linkActivated, this, [this] { lbllänkar_Click(); });
     connect(lblimdblänk, &QLabel::linkActivated, this, [this] { lblimdblänk_Click(); });
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
+    connect(chksparaperson, &QCheckBox::toggled, this, [this] { chksparaperson_Click(); });
     connect(cmdhelp, &QPushButton::clicked, this, [] { openfile::visa_hjälp(QStringLiteral("Personbilder och meriter")); });
     Module1::centrera_fönster(this);
 }
@@ -232,21 +244,126 @@ void frmedit_persbilder::lblimdblänk_Click()
 
 void frmedit_persbilder::pic_Click(int slot, Qt::KeyboardModifiers tangenter)
 {
-    const QString& värde = m_bild[size_t(slot)];
-    if (värde.isEmpty())
+    try {
+        const QString& värde = m_bild[size_t(slot)];
+        if (värde.isEmpty()) {
+            // A picture for an empty slot: chosen here, put in place by the
+            // picture dialog, which then asks for the person to be saved.
+            if (lblfil.isEmpty())
+                return;
+            const QString fil = openfile::välj_fil(QString(), true, false, QString());
+            if (!fil.isEmpty())
+                hämta_bild(slot, fil);
+            return;
+        }
+        Module2::visa_helbild_vid_klick(bildmapp::bildsökväg(värde, app().personbildmapp),
+                                        List1->currentItem() ? List1->currentItem()->text() : QString(), tangenter);
+    } catch (const Fel& fel) {
+        unsetCursor();
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."), QString());
+    }
+}
+
+void frmedit_persbilder::pic_OLEDragDrop(int slot, const QStringList& filer)
+{
+    if (filer.isEmpty() || lblfil.isEmpty())
         return;
-    Module2::visa_helbild_vid_klick(bildmapp::bildsökväg(värde, app().personbildmapp),
-                                    List1->currentItem() ? List1->currentItem()->text() : QString(), tangenter);
+    try {
+        hämta_bild(slot, filer.first());
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QStringLiteral("Personbilder, dragdrop"));
+    }
+}
+
+void frmedit_persbilder::hämta_bild(int slot, const QString& fil)
+{
+    app().kommandon().kör(kommando::visa_personbild, slot, fil);
+}
+
+QString frmedit_persbilder::bildvärde(int plats) const
+{
+    return plats >= 0 && plats < int(m_bild.size()) ? m_bild[size_t(plats)] : QString();
+}
+
+void frmedit_persbilder::sätt_bildvärde(int plats, const QString& värde)
+{
+    if (plats < 0 || plats >= int(m_bild.size()))
+        return;
+    m_bild[size_t(plats)] = värde;
+    pic[size_t(plats)]->setToolTip(värde.isEmpty() ? QStringLiteral("Klicka för att hämta bild") : värde);
+}
+
+void frmedit_persbilder::chksparaperson_Click()
+{
+    if (!chksparaperson->isChecked())
+        return;
+    {
+        QSignalBlocker b(chksparaperson);
+        chksparaperson->setChecked(false);
+    }
+    if (lblfil.isEmpty())
+        return;
+    personpost& p = aktuell_personpost();
+    try {
+        Module4::töm_personpost(p);
+        Module4::läs_personfil(p, lblfil);
+        // A file that no longer reads as a person is not written over: the record
+        // would hold nothing but the pictures, and every other value would be lost.
+        if (p.namn.isEmpty())
+            throw Fel(Fel::FilenSaknas);
+        for (size_t i = 0; i < m_bild.size(); ++i)
+            p.bildsökväg[i] = m_bild[i];
+        Module4::spara_personfil(p, lblfil);
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod när personfilen skulle sparas."), QString());
+    }
+    Module4::töm_personpost(p);
+    List1_Click();
+}
+
+frmedit_persbilder* frmedit_persbilder::synligt()
+{
+    frmedit_persbilder* synligt = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = qobject_cast<frmedit_persbilder*>(w);
+        if (!f || !f->isVisible())
+            continue;
+        if (f->isModal())
+            return f;
+        synligt = f;
+    }
+    return synligt;
 }
 
 bool frmedit_persbilder::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonPress)
-        for (size_t i = 0; i < pic.size(); ++i)
-            if (o == pic[i]) {
-                pic_Click(int(i), static_cast<QMouseEvent*>(e)->modifiers());
-                return true;
-            }
+    for (size_t i = 0; i < pic.size(); ++i) {
+        if (o != pic[i])
+            continue;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            pic_Click(int(i), static_cast<QMouseEvent*>(e)->modifiers());
+            return true;
+        case QEvent::DragEnter: {
+            auto* de = static_cast<QDragEnterEvent*>(e);
+            if (de->mimeData()->hasUrls())
+                de->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* de = static_cast<QDropEvent*>(e);
+            QStringList filer;
+            for (const QUrl& url : de->mimeData()->urls())
+                if (url.isLocalFile())
+                    filer << url.toLocalFile();
+            de->acceptProposedAction();
+            pic_OLEDragDrop(int(i), filer);
+            return true;
+        }
+        default:
+            break;
+        }
+    }
     return QDialog::eventFilter(o, e);
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <array>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -28,6 +29,9 @@ public:
     QLabel* lbllänkar = nullptr;
     std::array<QLabel*, 3> pic{};
     QLabel* lblimdblänk = nullptr;
+    // Hidden: set by the picture dialog once it has put a new picture into a
+    // slot (sätt_bildvärde); the person is then saved and shown again.
+    QCheckBox* chksparaperson = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* cmdhelp = nullptr;
 
@@ -35,12 +39,22 @@ public:
     void fyll(const QList<persons::Filmperson>& personer);
     const QList<persons::Filmperson>& personer() const { return m_personer; }
     const QString& lblmeritlista() const { return m_lblmeritlista; }
+    // The picture reference of a slot (0 to 2) as shown; empty for an empty slot.
+    QString bildvärde(int plats) const;
+    void sätt_bildvärde(int plats, const QString& värde);
+
+    // The window of this kind that a picture chosen for one of its slots goes
+    // to: the modal one when there is one, else the one shown; null when none is
+    // shown.
+    static frmedit_persbilder* synligt();
 
     void List1_Click();
     void optpers_Click(int index);
     void lbllänkar_Click();
     void lblimdblänk_Click();
     void pic_Click(int slot, Qt::KeyboardModifiers tangenter);
+    void pic_OLEDragDrop(int slot, const QStringList& filer);
+    void chksparaperson_Click();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -49,6 +63,7 @@ protected:
 private:
     void sätt_meritlista(const QString& värde);
     void visa_lista(const QList<persons::Filmperson>& personer);
+    void hämta_bild(int slot, const QString& fil);
     QList<persons::Filmperson> m_personer;
     QString m_lblmeritlista;
     QString m_länkar;

@@ -15,6 +15,7 @@
 #include "core/ui/valj_fil.h"
 #include "editor/ui/frmedit.h"
 #include "persons/personlistor.h"
+#include "persons/ui/frmedit_persbilder.h"
 #include "persons/ui/frmpersoner.h"
 #include "platform/meddelanden.h"
 #include "platform/system.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -54,6 +56,17 @@ frmpersoner* synligt_personfönster()
 {
     frmpersoner* p = frmpersoner::skapad();
     return p && p->isVisible() ? p : nullptr;
+}
+
+// The persons of a film window whose slot gets the picture, while the person
+// window is not shown: the one the dialog was opened over, else the one shown.
+frmedit_persbilder* synligt_persbildfönster(const QWidget* dialog)
+{
+    if (synligt_personfönster())
+        return nullptr;
+    if (auto* p = qobject_cast<frmedit_persbilder*>(dialog->parentWidget()); p && p->isVisible())
+        return p;
+    return frmedit_persbilder::synligt();
 }
 
 QFrame* linje(QWidget* förälder)
@@ -366,6 +379,9 @@ void frmedit_bilder::spara_bild(bool film)
     mål.bildmapp = bildmapp();
     if (film) {
         mål.listmapp = app().aktuell_filmlistmapp;
+    } else if (frmedit_persbilder* pb = synligt_persbildfönster(this)) {
+        // The list of the person shown there, whose picture folder is current.
+        mål.listmapp = QFileInfo(pb->lblfil).absolutePath() + u'/';
     } else if (frmpersoner* p = frmpersoner::skapad()) {
         mål.listmapp = persons::personlistmapp(p->combopersonlista->currentText());
     }
@@ -404,6 +420,8 @@ std::optional<QString> frmedit_bilder::gammalt_värde(int plats) const
     }
     if (frmpersoner* p = synligt_personfönster())
         return p->bildsökväg(plats);
+    if (frmedit_persbilder* p = synligt_persbildfönster(this))
+        return p->bildvärde(plats);
     return std::nullopt;
 }
 
@@ -426,6 +444,12 @@ bool frmedit_bilder::skriv_tillbaka(int plats, const QString& värde)
     if (frmpersoner* p = synligt_personfönster()) {
         p->sätt_bildsökväg(plats, värde);
         p->RitaBilder();
+        return true;
+    }
+    if (frmedit_persbilder* p = synligt_persbildfönster(this)) {
+        // That window saves the person and draws it again when asked.
+        p->sätt_bildvärde(plats, värde);
+        p->chksparaperson->setChecked(true);
         return true;
     }
     return false;

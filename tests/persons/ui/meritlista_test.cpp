@@ -125,3 +125,78 @@ TEST_F(Meritlistfönster, PersonernaIFilmenMedFilterOchMeriter)
     w.List1->setCurrentRow(1);
     EXPECT_EQ(w.txtmerit->toPlainText(), QStringLiteral("» \n"));
 }
+
+#include "core/ui/valj_fil.h"
+
+// A picture for an empty slot is chosen here and handed to the picture dialog;
+// what the dialog puts into the slot is saved into the person's own file, every
+// other value kept, and the person is shown again.
+TEST_F(Meritlistfönster, BildTillTomPlatsSparasIPersonfilen)
+{
+    const QString fil = personlistmapp(QStringLiteral("Standard")) + QStringLiteral("anna berg.skd");
+    personpost p;
+    p.namn = QStringLiteral("Anna Berg");
+    p.meritlista = QStringLiteral("B||A");
+    p.länkar = QStringLiteral("Hem;http://example.org|");
+    p.bildsökväg[0] = QStringLiteral("a.jpg");
+    ASSERT_TRUE(Module4::spara_personfil(p, fil));
+
+    // The picture dialog as the pictures part provides it: the new reference into
+    // the slot, then the save request.
+    QList<QPair<int, QString>> anrop;
+    QObject ägare;
+    app().kommandon().registrera(
+        kommando::visa_personbild,
+        [&](int plats, QString vald) {
+            anrop.append({plats, vald});
+            frmedit_persbilder* w = frmedit_persbilder::synligt();
+            ASSERT_NE(w, nullptr);
+            w->sätt_bildvärde(plats, QStringLiteral("ny.jpg"));
+            w->chksparaperson->setChecked(true);
+        },
+        &ägare);
+
+    filmpost f;
+    f.skådespelare = QStringLiteral("Anna Berg");
+    frmedit_persbilder w;
+    w.fyll(personer_i_film({f}, personlistnamn()));
+    w.show();
+    w.List1->setCurrentRow(0);
+
+    // Cancelling the file dialog asks nothing more.
+    svar().hantera([](QDialog& d) { d.reject(); });
+    w.pic_Click(1, Qt::NoModifier);
+    EXPECT_TRUE(anrop.isEmpty());
+
+    svar().hantera([](QDialog& d) {
+        openfile::vald_fil() = QStringLiteral("/hämtat/ny.jpg");
+        d.accept();
+    });
+    w.pic_Click(1, Qt::NoModifier);
+    ASSERT_EQ(anrop.size(), 1);
+    EXPECT_EQ(anrop[0], qMakePair(1, QStringLiteral("/hämtat/ny.jpg")));
+    personpost q;
+    Module4::läs_personfil(q, fil);
+    EXPECT_EQ(q.bildsökväg, (std::array<QString, 3>{"a.jpg", "ny.jpg", ""}));
+    EXPECT_EQ(q.meritlista, QStringLiteral("B||A"));
+    EXPECT_EQ(q.länkar, p.länkar);
+    EXPECT_FALSE(w.chksparaperson->isChecked());
+    // Shown again from the file.
+    EXPECT_EQ(w.pic[1]->toolTip(), QStringLiteral("ny.jpg"));
+    EXPECT_EQ(w.pic[1]->text(), QStringLiteral("Fil saknas!"));
+    EXPECT_EQ(w.txtmerit->toPlainText(), QStringLiteral("» A\n» B\n"));
+
+    // A dropped file goes to its slot even when the slot holds a picture.
+    w.pic_OLEDragDrop(0, {QStringLiteral("/hämtat/släppt.jpg"), QStringLiteral("/hämtat/annan.jpg")});
+    ASSERT_EQ(anrop.size(), 2);
+    EXPECT_EQ(anrop[1], qMakePair(0, QStringLiteral("/hämtat/släppt.jpg")));
+
+    // A file that no longer reads as a person is not written over with only
+    // the pictures.
+    QFile::remove(fil);
+    w.sätt_bildvärde(2, QStringLiteral("c.jpg"));
+    w.chksparaperson->setChecked(true);
+    EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Ett fel uppstod när personfilen skulle sparas.")));
+    EXPECT_FALSE(QFileInfo::exists(fil));
+    w.hide();
+}

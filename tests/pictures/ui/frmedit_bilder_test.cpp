@@ -227,3 +227,44 @@ TEST_F(Bildfönster, TillPersonfönstret)
     EXPECT_EQ(f.person_ändrad, 1);
     f.hide();
 }
+
+#include "persons/personpost.h"
+#include "persons/ui/frmedit_persbilder.h"
+#include <QCheckBox>
+#include <QDir>
+
+// A person picture from the persons of a film window: the picture is copied into
+// the picture folder of the shown person's list and the reference saved into
+// that person's file at once, the other slots kept.
+TEST_F(Bildfönster, TillPersonernaIFilmen)
+{
+    const QString personfil = persons::personlistmapp("Standard") + "anna berg.skd";
+    QDir().mkpath(persons::personlistmapp("Standard"));
+    personpost pp;
+    pp.namn = "Anna Berg";
+    pp.meritlista = "Alien";
+    pp.bildsökväg[2] = "gammal.jpg";
+    ASSERT_TRUE(Module4::spara_personfil(pp, personfil));
+    filmpost film;
+    film.regissör = "Anna Berg";
+
+    frmedit_persbilder w;
+    w.fyll(persons::personer_i_film({film}, persons::personlistnamn()));
+    w.show();
+    w.List1->setCurrentRow(0);
+    ASSERT_EQ(w.lblfil, personfil);
+    ASSERT_FALSE(app().personbildmapp.isEmpty());
+
+    const QString p = bild("Hämtat/p.jpg");
+    när_dialogen(svar(), ok_med(0));
+    app().kommandon().kör(kommando::visa_personbild, 0, p);
+    EXPECT_TRUE(QFileInfo::exists(app().personbildmapp + "p.jpg"));
+    personpost q;
+    Module4::läs_personfil(q, personfil);
+    EXPECT_EQ(q.bildsökväg, (std::array<QString, 3>{"p.jpg", "", "gammal.jpg"}));
+    EXPECT_EQ(q.meritlista, "Alien");
+    EXPECT_EQ(w.bildvärde(0), "p.jpg");
+    EXPECT_FALSE(w.chksparaperson->isChecked());
+    EXPECT_FALSE(w.pic[0]->pixmap().isNull());
+    w.hide();
+}
