@@ -117,11 +117,15 @@ void cmdläggtillnamn_auto_Click(frmedit& f)
                               "* Uppdatera befintliga namns meritlistor i alla personlistor");
     }
     // What was not done is said, not passed over.
+    const auto tillägg = [&](const QString& rad) {
+        if (!text.endsWith(u'\n'))
+            text += u'\n';
+        text += u'\n' + rad;
+    };
     if (r && r->hoppade > 0)
-        text += QStringLiteral("\n\n") + QString::number(r->hoppade) +
-                QStringLiteral(" namn kan inte bli filnamn och hoppades över.");
+        tillägg(QString::number(r->hoppade) + QStringLiteral(" namn kan inte bli filnamn och hoppades över."));
     if (r && r->skrivfel > 0)
-        text += QStringLiteral("\n\n") + QString::number(r->skrivfel) + QStringLiteral(" personfiler kunde inte sparas.");
+        tillägg(QString::number(r->skrivfel) + QStringLiteral(" personfiler kunde inte sparas."));
     app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Information);
 }
 
