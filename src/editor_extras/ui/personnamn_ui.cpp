@@ -12,6 +12,8 @@
 #include "platform/meddelanden.h"
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -169,8 +171,49 @@ void cmdpersbilder_Click(frmedit& f)
     }
 }
 
+void lbl_Click(frmedit& f)
+{
+    // Names typed one a line become names separated by commas.
+    const QString före = f.txtskådespelare->toPlainText();
+    QString text = före;
+    text.replace(u'\n', QStringLiteral(", "));
+    text.remove(u'\r');
+    if (text != före)
+        f.txtskådespelare->setPlainText(text);  // stored into the film as any edit is
+}
+
+namespace {
+
+// A click on a field label of the editor.
+class Etikettklick : public QObject {
+public:
+    explicit Etikettklick(frmedit& f) : QObject(&f), m_f(f)
+    {
+        for (QLabel* l : f.lbl)
+            if (l)
+                l->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            lbl_Click(m_f);
+        return false;
+    }
+
+private:
+    frmedit& m_f;
+};
+
+} // namespace
+
 void koppla_personnamn(frmedit& f)
 {
+    new Etikettklick(f);
+    // The label of the cast field.
+    if (f.lbl[15])
+        f.lbl[15]->setToolTip(QStringLiteral("Klicka för att rätta till radbrytningar"));
     // Each button is there while the part of the person lists that serves it is.
     kommandoknapp::följ_kommando(f.cmdläggtillnamn_auto, kommando::spara_namn_i_personlistor.namnet());
     kommandoknapp::följ_kommando(f.cmdläggtillnamn, kommando::visa_namnimport.namnet());

@@ -23,6 +23,8 @@ std::optional<kommandotyp::Namnlagring> SparaPersoneriPersonlista_automatik(frme
 void cmdläggtillnamn_auto_Click(frmedit& f);
 void cmdläggtillnamn_Click(frmedit& f);
 void cmdpersbilder_Click(frmedit& f);
+// A click on any field label: the line breaks of the cast field become ", ".
+void lbl_Click(frmedit& f);
 
 // Connects the buttons of one editor window.
 void koppla_personnamn(frmedit& f);

@@ -7,6 +7,7 @@
 #include "redigerarfixtur.h"
 
 #include <QDirIterator>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -248,6 +249,28 @@ TEST_F(Personnamnstest, PersonknappenVisarFilmensKändaPersoner)
         e.cmdpersbilder->click();
         EXPECT_EQ(rubrik, u("Personer (Alien)"));
         EXPECT_EQ(namn, QStringList{u("Anna Berg")});  // the actor who also directs, once
+        e.mnuavbryt_Click();
+    });
+}
+
+TEST_F(Personnamnstest, EttKlickPåEnFältetikettGörRadbrytningarnaIRollistanTillKommatecken)
+{
+    volympost v = tom_volym({"Alien"});
+    v.film[0].skådespelare = u("Anna Berg\r\nBo Ek\r\nCia Ek");
+    skriv(1, v);
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(1);
+        e.samla_in_personnamn();
+        EXPECT_EQ(e.namnlista_export->count(), 1);  // one name holding the line breaks
+        EXPECT_EQ(e.lbl[15]->toolTip(), u("Klicka för att rätta till radbrytningar"));
+        EXPECT_FALSE(e.ändrad());
+
+        QTest::mouseClick(e.lbl[16], Qt::LeftButton);  // any field label
+        EXPECT_EQ(app().aktuell_volympost.film[0].skådespelare, u("Anna Berg, Bo Ek, Cia Ek"));
+        EXPECT_TRUE(e.ändrad());
+        e.samla_in_personnamn();
+        EXPECT_EQ(e.namnlista_export->count(), 3);
         e.mnuavbryt_Click();
     });
 }
