@@ -129,6 +129,9 @@ public:
     void list_personer_Click();
     void list_personer_MouseUp(Qt::MouseButton knapp, Qt::KeyboardModifiers tangenter);
     void pic_person_MouseDown(Qt::KeyboardModifiers tangenter);
+    // Shows a person's picture reference in pic_person: fitted, "Fil saknas!"
+    // for a missing file, empty for no reference.
+    void visa_personbild(const QString& värde);
     void lbllänkar_Click();
     // The lookup popup of the selected row's titles and names.
     void imdb_länkmeny();
