@@ -49,6 +49,9 @@ enum class Startresultat { Klar, Avslutas };
 struct Menykommando {
     const char* meny;
     const Kommando<void()>* kommando;
+    // Another part's command the entry's work ends in, when any: the entry
+    // waits for it too.
+    const Kommando<void(int)>* sedan = nullptr;
 };
 // Those entries, in menu order.
 const std::vector<Menykommando>& menykommandon();
