@@ -51,6 +51,14 @@ struct Namnlagring {
 // Per film: its names and its merit title; then whether new names go into the
 // chosen person list and whether known names' merit lists are brought up to date.
 using namn_per_film = Namnlagring(QList<QStringList>, QStringList, bool, bool);
+
+// What the person frame shows of the person chosen in it: the merit text and
+// the first picture as stored in the person file (empty when none).
+struct Personramsperson {
+    QString meriter;
+    QString bild;
+};
+using person_i_personramen = Personramsperson(QString, QString); // person list, name
 } // namespace kommandotyp
 
 // X(name, signature, provider). The provider text names the part of the program
@@ -83,9 +91,10 @@ using namn_per_film = Namnlagring(QList<QStringList>, QStringList, bool, bool);
     X(öppen_personlista, QString(), "personfönstret (frmpersoner)")                                 \
     X(ladda_personbilder, void(), "personramen (laddapersonbilder)")                                \
     X(töm_personram, void(), "personramen (laddapersonbilder)")                                     \
+    X(begär_personfönster, void(bool), "personramen (laddapersonbilder)")                           \
     X(fyll_personer_i_film, void(QStringList, QStringList), "personerna i en film (frmedit_persbilder)") \
     X(visa_personer_i_film, void(QString), "personerna i en film (frmedit_persbilder)")             \
-    X(visa_person_i_personramen, QString(QString, QString), "personerna i en film (frmedit_persbilder)") \
+    X(visa_person_i_personramen, kommandotyp::person_i_personramen, "personerna i en film (frmedit_persbilder)") \
     X(visa_personfönstret_för_redigeraren, void(), "personfönstret (frmpersoner)")                  \
     X(visa_personbild, kommandotyp::plats_och_fil, "bilddialogen (frmedit_bilder)")                 \
     X(visa_personbildegenskaper, void(QStringList), "bilddialogen (frmedit_bilder)")                \
