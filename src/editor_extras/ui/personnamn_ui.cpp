@@ -71,7 +71,8 @@ bool filmlistan_tillåter()
 std::optional<kommandotyp::Namnlagring> SparaPersoneriPersonlista_automatik(frmedit& f, bool spara_nya,
                                                                             bool uppdatera)
 {
-    if (!spara_nya && !uppdatera)
+    // Without the person lists' part nothing could be stored: nothing is asked either.
+    if ((!spara_nya && !uppdatera) || !app().kommandon().finns(kommando::spara_namn_i_personlistor))
         return std::nullopt;
     if (!filmlistan_tillåter())
         return std::nullopt;
