@@ -194,7 +194,32 @@ TEST_F(Filmlänkfönster, SamtligaFilmlänkarRaderasOchÄldreFormatHoppasÖver)
     });
 }
 
-TEST_F(Filmlänkfönster, HjälpknappenÖppnarSittÄmne)
+TEST_F(Filmlänkfönster, HjälpämnetHarEnSida)
 {
     EXPECT_FALSE(hjalp::sida_för(hjalp::hjälpmapp(), QStringLiteral("Skapa filmlänk")).isEmpty());
+}
+
+TEST_F(Filmlänkfönster, EnVolymSomInteKanLäsasStopparOchNämns)
+{
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(1);
+        i_väljaren(e, [&](frmedit_lank& p) {
+            p.List2->clear();
+            p.List2->addItems({QStringLiteral("0002 - 1 - Tre"), QStringLiteral("0009 - 1 - Borta"),
+                               QStringLiteral("0003 - 1 - Fyra")});
+            p.optlänk[2]->setChecked(true);
+            p.Command1->click();
+            const QString text = svar().sista_text();
+            EXPECT_TRUE(text.contains(QStringLiteral("Ett fel uppstod då länkar skulle skapas.\n") + mapp +
+                                      QStringLiteral("0009.flm")))
+                << text.toStdString();
+            EXPECT_TRUE(text.endsWith(QStringLiteral("Plats: Filmlänk, lägg till")));
+            EXPECT_EQ(p.result(), QDialog::Rejected);  // the window stays open
+        });
+        const QString lista = QStringLiteral("0002 - 1 - Tre|0009 - 1 - Borta|0003 - 1 - Fyra|");
+        EXPECT_EQ(läs(2).film[0].filmlänk, QStringLiteral("0001 - 1 - Ett|") + lista);
+        EXPECT_EQ(läs(3).film[0].filmlänk, QString());
+        EXPECT_EQ(app().aktuell_volympost.film[0].filmlänk, lista);
+        e.mnuavbryt_Click();
+    });
 }
