@@ -120,6 +120,13 @@ Länkskrivning skapa_tillbakalänkar(const QString& mapp, const QStringList& val
                         notera_äldre(r, p.sökväg());
                         return true;
                     }
+                    // A film the volume no longer holds (changed since it was
+                    // listed) would get a link nothing ever reads back.
+                    if (l.film > post.filmantal) {
+                        r.slut = Länkskrivning::Slut::OgiltigRad;
+                        r.rad = rad;
+                        return false;
+                    }
                     const QString& länkar = post.film[size_t(l.film - 1)].filmlänk;
                     if (länkar.contains(sammanfogad))
                         return true;

@@ -186,6 +186,7 @@ TEST_F(Filmlänkskrivning, RaderSomInteNamnerEnFilmIListanStoppar)
         {"abcd - 1 - Text", Länkskrivning::Slut::OgiltigRad},
         {"0002 - 0 - Noll", Länkskrivning::Slut::OgiltigRad},
         {"0002 - 21 - För högt", Länkskrivning::Slut::OgiltigRad},
+        {"0002 - 2 - Bortom volymens filmer", Länkskrivning::Slut::OgiltigRad},
         {"0009 - 1 - Borttagen volym", Länkskrivning::Slut::Läsfel},
     };
     for (const auto& f : fall) {
