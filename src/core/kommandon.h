@@ -39,6 +39,13 @@ namespace kommandotyp {
 using plats_och_fil = void(int, QString);          // a picture slot and a file
 using namn_och_titlar = void(QString, QStringList); // a person's name and film titles
 using titel_och_krediter = void(QString, QStringList); // a film's or volume's title and its credit fields' texts
+// What the person frame shows of the person chosen in it: the merit text and
+// the first picture as stored in the person file (empty when none).
+struct Personramsperson {
+    QString meriter;
+    QString bild;
+};
+using person_i_personramen = Personramsperson(QString, QString); // person list, name
 } // namespace kommandotyp
 
 // X(name, signature, provider). The provider text names the part of the program
@@ -70,9 +77,10 @@ using titel_och_krediter = void(QString, QStringList); // a film's or volume's t
     X(öppen_personlista, QString(), "personfönstret (frmpersoner)")                                 \
     X(ladda_personbilder, void(), "personramen (laddapersonbilder)")                                \
     X(töm_personram, void(), "personramen (laddapersonbilder)")                                     \
+    X(begär_personfönster, void(bool), "personramen (laddapersonbilder)")                           \
     X(fyll_personer_i_film, void(QStringList, QStringList), "personerna i en film (frmedit_persbilder)") \
     X(visa_personer_i_film, void(QString), "personerna i en film (frmedit_persbilder)")             \
-    X(visa_person_i_personramen, QString(QString, QString), "personerna i en film (frmedit_persbilder)") \
+    X(visa_person_i_personramen, kommandotyp::person_i_personramen, "personerna i en film (frmedit_persbilder)") \
     X(visa_personfönstret_för_redigeraren, void(), "personfönstret (frmpersoner)")                  \
     X(visa_personbild, kommandotyp::plats_och_fil, "bilddialogen (frmedit_bilder)")                 \
     X(visa_personbildegenskaper, void(QStringList), "bilddialogen (frmedit_bilder)")                \
