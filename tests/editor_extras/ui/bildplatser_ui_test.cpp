@@ -288,7 +288,7 @@ TEST_F(Bildplatstest, KlickPåBilderOchNamn)
         // A missing file is reported; an existing one opens in the full-size view,
         // or (Shift alone) with the desktop, the setting restored afterwards.
         tryck(e.filmbild[1]);
-        EXPECT_TRUE(svar().sista_text().contains("Kunde inte hitta bildfilen!"));
+        EXPECT_EQ(svar().sista_text(), "Kunde inte hitta bildfilen!\n" + mapp + "borta.bmp");
         svar().hantera([](QDialog& d) { d.reject(); });
         tryck(e.filmbild[0], Qt::RightButton);
         EXPECT_EQ(svar().modala.back(), "frmhelbild");
