@@ -191,6 +191,8 @@ private:
     // to put the chosen file into slot i.
     void hämta(int i)
     {
+        if (!app().kommandon().finns(kommando::visa_filmbild))
+            return;  // no picture dialog to take a chosen file
         const QString fil = openfile::välj_fil(QString(), true, false, QString());
         if (!fil.isEmpty())
             lägg_till(i, fil);
