@@ -1,5 +1,6 @@
 // What the editor gains from this part: the value-list keys and completion of
 // its list fields, the "Tips!" message and the film dialog's commands.
+#include "frmedit_lank.h"
 #include "frmedit_tabort.h"
 #include "bildplatser_ui.h"
 
@@ -293,6 +294,9 @@ public:
         f.cmdfilmlänkradera->setToolTip(QStringLiteral("Töm länklistan"));
         f.släpp_väntande(f.cmdfilmlänkradera);
         f.släpp_väntande(f.cmdfilmlänk);
+        connect(f.cmdfilmlänkedit, &QPushButton::clicked, this, [this] { frmedit_lank::cmdfilmlänkedit_Click(m_f); });
+        f.cmdfilmlänkedit->setToolTip(QStringLiteral("Redigera länkar..."));
+        f.släpp_väntande(f.cmdfilmlänkedit);
         lblfilmlänk_Change();
     }
 
