@@ -2,6 +2,7 @@
 // its list fields, the "Tips!" message and the film dialog's commands.
 #include "frmedit_lank.h"
 #include "frmedit_tabort.h"
+#include "bildplatser_ui.h"
 
 #include "core/app.h"
 #include "core/fel.h"
@@ -375,6 +376,7 @@ void koppla_in(frmedit& f)
     new Listtangenter(f);
     new Länkar(f);
     new Filmlänkar(f);
+    editor_extras::koppla_bildplatser(f);
     f.släpp_väntande(f.Command3);
     QObject::connect(f.Command3, &QPushButton::clicked, &f, [] {
         app().meddelanden().msgbox(
