@@ -15,6 +15,7 @@
 // ends when the owner is destroyed. Controls bound to a command follow
 // registrerat()/avregistrerat() (core/ui/kommandoknapp.h).
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -39,6 +40,25 @@ namespace kommandotyp {
 using plats_och_fil = void(int, QString);          // a picture slot and a file
 using namn_och_titlar = void(QString, QStringList); // a person's name and film titles
 using titel_och_krediter = void(QString, QStringList); // a film's or volume's title and its credit fields' texts
+
+// What storing a volume's credited names into the person lists did.
+struct Namnlagring {
+    qint32 nya = 0;          // person files created
+    qint32 uppdaterade = 0;  // merit lists that gained the film
+    qint32 hoppade = 0;      // names that cannot be a file name of their own, left out
+    qint32 skrivfel = 0;     // person files that could not be written (each reported)
+};
+// Per film: its names and its merit title; then whether new names go into the
+// chosen person list and whether known names' merit lists are brought up to date.
+using namn_per_film = Namnlagring(QList<QStringList>, QStringList, bool, bool);
+
+// What the person frame shows of the person chosen in it: the merit text and
+// the first picture as stored in the person file (empty when none).
+struct Personramsperson {
+    QString meriter;
+    QString bild;
+};
+using person_i_personramen = Personramsperson(QString, QString); // person list, name
 } // namespace kommandotyp
 
 // X(name, signature, provider). The provider text names the part of the program
@@ -59,6 +79,7 @@ using titel_och_krediter = void(QString, QStringList); // a film's or volume's t
     X(ny_volym, void(), "volymredigeraren (frmedit)")                                               \
     X(redigera_volym, void(), "volymredigeraren (frmedit)")                                         \
     X(koppla_redigerartillägg, void(QObject*), "redigerarens tillägg (editor_extras)")               \
+    X(spara_personnamn_automatiskt, void(QObject*), "redigerarens tillägg (editor_extras)")          \
     X(visa_försenade_lån, void(), "försenade lån (frmutlånad_försenad)")                            \
     X(visa_utlånade_volymer, void(), "utlånade volymer (frmutlånad_försenad)")                      \
     X(låna_ut_volym, void(), "utlåningen (frmutlånad)")                                             \
@@ -70,9 +91,10 @@ using titel_och_krediter = void(QString, QStringList); // a film's or volume's t
     X(öppen_personlista, QString(), "personfönstret (frmpersoner)")                                 \
     X(ladda_personbilder, void(), "personramen (laddapersonbilder)")                                \
     X(töm_personram, void(), "personramen (laddapersonbilder)")                                     \
+    X(begär_personfönster, void(bool), "personramen (laddapersonbilder)")                           \
     X(fyll_personer_i_film, void(QStringList, QStringList), "personerna i en film (frmedit_persbilder)") \
     X(visa_personer_i_film, void(QString), "personerna i en film (frmedit_persbilder)")             \
-    X(visa_person_i_personramen, QString(QString, QString), "personerna i en film (frmedit_persbilder)") \
+    X(visa_person_i_personramen, kommandotyp::person_i_personramen, "personerna i en film (frmedit_persbilder)") \
     X(visa_personfönstret_för_redigeraren, void(), "personfönstret (frmpersoner)")                  \
     X(visa_personbild, kommandotyp::plats_och_fil, "bilddialogen (frmedit_bilder)")                 \
     X(visa_personbildegenskaper, void(QStringList), "bilddialogen (frmedit_bilder)")                \
@@ -81,6 +103,7 @@ using titel_och_krediter = void(QString, QStringList); // a film's or volume's t
     X(sök_meritlista, void(), "meritlistfönstret (frmpersoner_meritlista)")                         \
     X(visa_namninsamling, void(), "specialverktygen (frmspecial1)")                                 \
     X(visa_namnimport, void(QStringList), "namnimporten (frmpersoner_import)")                      \
+    X(spara_namn_i_personlistor, kommandotyp::namn_per_film, "personlistorna (persons)")            \
     X(visa_personer_för_redigeraren, kommandotyp::titel_och_krediter, "personerna i en film (frmedit_persbilder)") \
     X(internetsök_person, void(QString), "internetsökningen (frmimdb)")                             \
     X(visa_internetsökning_person, void(QString), "internetsökningen (frmimdb)")                    \

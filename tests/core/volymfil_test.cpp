@@ -167,7 +167,7 @@ TEST_F(Volymfil, FilmantalOchAnnatFormat)
     EXPECT_EQ(v.film[3].filmtitel, QStringLiteral("Gammal"));
 
     // An older marker, or the current one in other letters, replaces only the marker.
-    for (const QByteArray märke : {QByteArray("\"Kinovalvet500\""), QByteArray("\"KINOVALVET600\"")}) {
+    for (const QByteArray& märke : {QByteArray("\"Kinovalvet500\""), QByteArray("\"KINOVALVET600\"")}) {
         skriv_fil("0003.flm", volymfil("1", {film("\"X\"")}, märke));
         EXPECT_EQ(Module3::läs_volymfil(v, sökväg("0003.flm")), Volymstatus::AnnatFormat);
         EXPECT_EQ(v.versionsmärke, QString::fromLatin1(märke.mid(1, märke.size() - 2)));

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QVBoxLayout>
 #include <QWidget>
 
 class Plattform : public Testmiljo {};
@@ -24,6 +25,23 @@ TEST_F(Plattform, FönsterCentrerasÄvenNärDetÄrStörreÄnSkärmen)
         EXPECT_EQ(w.frameGeometry().left(), skärm.x() + (skärm.width() - yttre.width()) / 2);
         EXPECT_EQ(w.frameGeometry().top(), skärm.y() + (skärm.height() - yttre.height()) / 2);
     }
+}
+
+TEST_F(Plattform, FönsterMedLayoutCentrerasEfterSinSlutligaStorlek)
+{
+    // Centred in its constructor, before it is shown and sized by its layout.
+    const QRect skärm = QGuiApplication::primaryScreen()->geometry();
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    auto* innehåll = new QWidget;
+    innehåll->setMinimumSize(400, 300);
+    l->addWidget(innehåll);
+    Module1::centrera_fönster(&w);
+    w.show();
+    const QRect yta = w.geometry();
+    EXPECT_GE(yta.width(), 400);
+    EXPECT_NEAR(yta.center().x(), skärm.center().x(), 2);
+    EXPECT_NEAR(yta.center().y(), skärm.center().y(), 2);
 }
 
 TEST_F(Plattform, ListhöjdGällerInteIRam)

@@ -15,9 +15,6 @@
 
 inline QString u8(const char* s) { return QString::fromUtf8(s); }
 
-// Failures print texts as texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& s, std::ostream* os) { *os << '{' << s.join(u'|').toStdString() << '}'; }
 
 // A volume of the current format with `filmer` films titled "Film 1", "Film 2"...
 inline volympost ny_volym(int filmer)

@@ -15,7 +15,11 @@ void centrera_fönster(QWidget* f)
     QScreen* skärm = f->screen() ? f->screen() : QGuiApplication::primaryScreen();
     if (!skärm) return;
     const QRect yta = skärm->geometry();
-    const QSize storlek = f->frameGeometry().size();
+    // A window laid out but not yet sized gets its layout's size when shown;
+    // centre it by that, not by the placeholder size it has before.
+    QSize storlek = f->frameGeometry().size();
+    if (!f->testAttribute(Qt::WA_Resized) && f->layout())
+        storlek = f->sizeHint();
     f->move(yta.x() + (yta.width() - storlek.width()) / 2, yta.y() + (yta.height() - storlek.height()) / 2);
 }
 

@@ -13,10 +13,16 @@ namespace {
 
 // The binding lives on the control, so a second call replaces the first.
 struct Bindning : QObject {
-    QString namn;
+    QStringList namn;
     std::function<bool()> villkor;
     std::function<void(bool)> sätt;
-    void tillämpa() { sätt(app().kommandon().finns(namn) && (!villkor || villkor())); }
+    void tillämpa()
+    {
+        bool på = !villkor || villkor();
+        for (const QString& n : namn)
+            på = på && app().kommandon().finns(n);
+        sätt(på);
+    }
 };
 
 // Only knyt() creates children of this name.
@@ -25,7 +31,7 @@ Bindning* bindning(QObject* o)
     return static_cast<Bindning*>(o->findChild<QObject*>(QStringLiteral("kommandobindning"), Qt::FindDirectChildrenOnly));
 }
 
-void knyt(QObject* o, const QString& namn, std::function<bool()> villkor, std::function<void(bool)> sätt)
+void knyt(QObject* o, const QStringList& namn, std::function<bool()> villkor, std::function<void(bool)> sätt)
 {
     Bindning* b = bindning(o);
     if (!b) {
@@ -33,8 +39,8 @@ void knyt(QObject* o, const QString& namn, std::function<bool()> villkor, std::f
         b->setObjectName(QStringLiteral("kommandobindning"));
         b->setParent(o);
         Kommandon& k = app().kommandon();
-        QObject::connect(&k, &Kommandon::registrerat, b, [b](const QString& n) { if (n == b->namn) b->tillämpa(); });
-        QObject::connect(&k, &Kommandon::avregistrerat, b, [b](const QString& n) { if (n == b->namn) b->tillämpa(); });
+        QObject::connect(&k, &Kommandon::registrerat, b, [b](const QString& n) { if (b->namn.contains(n)) b->tillämpa(); });
+        QObject::connect(&k, &Kommandon::avregistrerat, b, [b](const QString& n) { if (b->namn.contains(n)) b->tillämpa(); });
     }
     b->namn = namn;
     b->villkor = std::move(villkor);
@@ -46,10 +52,20 @@ void knyt(QObject* o, const QString& namn, std::function<bool()> villkor, std::f
 
 void följ_kommando(QAction* a, const QString& namn, std::function<bool()> villkor)
 {
-    knyt(a, namn, std::move(villkor), [a](bool på) { a->setEnabled(på); });
+    följ_kommandon(a, {namn}, std::move(villkor));
 }
 
 void följ_kommando(QWidget* w, const QString& namn, std::function<bool()> villkor)
+{
+    följ_kommandon(w, {namn}, std::move(villkor));
+}
+
+void följ_kommandon(QAction* a, const QStringList& namn, std::function<bool()> villkor)
+{
+    knyt(a, namn, std::move(villkor), [a](bool på) { a->setEnabled(på); });
+}
+
+void följ_kommandon(QWidget* w, const QStringList& namn, std::function<bool()> villkor)
 {
     knyt(w, namn, std::move(villkor), [w](bool på) { w->setEnabled(på); });
 }

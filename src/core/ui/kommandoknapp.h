@@ -5,6 +5,7 @@
 // its buttons and menu entries then. Call följ_kommando() again (or uppdatera())
 // when the condition may have changed.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QAction;
@@ -14,6 +15,10 @@ namespace kommandoknapp {
 
 void följ_kommando(QAction* a, const QString& namn, std::function<bool()> villkor = {});
 void följ_kommando(QWidget* w, const QString& namn, std::function<bool()> villkor = {});
+// Enabled only while every one of the commands is registered: for a control
+// whose work ends in another part's command (a report shown in its window).
+void följ_kommandon(QAction* a, const QStringList& namn, std::function<bool()> villkor = {});
+void följ_kommandon(QWidget* w, const QStringList& namn, std::function<bool()> villkor = {});
 // Sets the control's state again (after a change of its condition).
 void uppdatera(QAction* a);
 void uppdatera(QWidget* w);

@@ -365,6 +365,11 @@ public:
     // Closes the window as every closing path does: flags cleared, caption empty.
     void stäng();
 
+Q_SIGNALS:
+    // A film page has just been shown: its fields are filled from the record and
+    // its picture boxes emptied.
+    void filmsida_visad();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;

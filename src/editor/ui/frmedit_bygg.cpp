@@ -585,7 +585,7 @@ void frmedit::bygg_filmsida()
             filmbild[i] = ny<QLabel>("filmbild");
             filmbild[i]->setObjectName(QStringLiteral("filmbild%1").arg(i + 1));
             filmbild[i]->setFrameShape(QFrame::Box);
-            filmbild[i]->setFixedSize(150, 110);
+            filmbild[i]->setFixedSize(153, 169);
             filmbild[i]->setAlignment(Qt::AlignCenter);
             filmbild[i]->setCursor(Qt::PointingHandCursor);
             lblbildsökväg[i] = ny<QLineEdit>("lblbildsökväg");
@@ -593,7 +593,7 @@ void frmedit::bygg_filmsida()
             lblbildsökväg[i]->setReadOnly(true);
             lblbildsökväg[i]->setFrame(false);
             lblbildsökväg[i]->setFocusPolicy(Qt::NoFocus);
-            lblbildsökväg[i]->setFixedWidth(150);
+            lblbildsökväg[i]->setFixedWidth(153);
             lblbildsökväg[i]->setAlignment(Qt::AlignHCenter);
             lblbildsökväg[i]->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
             cmdhämtabild[i] = bildknapp("cmdhämtabild", QStyle::SP_DirOpenIcon, QStringLiteral("Hämta bild..."));

@@ -438,6 +438,7 @@ void frmedit::combofilmnr_Click()
     if (fel)
         Module1::visa_felmeddelande(*fel, QStringLiteral("Ett fel uppstod vid byte av filmsida."),
                                     QStringLiteral("Filmfönstret, combo filmsida"));
+    Q_EMIT filmsida_visad();
 }
 
 void frmedit::uppdatera_summering()

@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/fel.h"
 #include "core/felruta.h"
+#include "core/kommandon.h"
 #include "core/timglas.h"
 #include "editor/redigerartext.h"
 #include "editor/sparande.h"
@@ -32,7 +33,9 @@ bool frmedit::ok_verkställ_spara(int läge)
         if (!app().aktuell_filmlistmapp.contains(app().programmapp))
             app().aktuell_filmlistmapp = filmlistmapp_för(txtfilmlista->text());
 
-        // Names into the person lists come with the person lists.
+        // The volume's names into the person lists first, as the record holds them.
+        if (app().inställningar.edit_autosparanamn != 0 || app().inställningar.edit_autouppdateranamn != 0)
+            app().kommandon().kör(kommando::spara_personnamn_automatiskt, static_cast<QObject*>(this));
 
         if (combofilmnr->currentIndex() > 0 && txtfilmtid->text().size() >= 2)
             txtfilmtid_LostFocus();

@@ -1,6 +1,9 @@
 // What the editor gains from this part: the value-list keys and completion of
 // its list fields, the "Tips!" message and the film dialog's commands.
+#include "frmedit_lank.h"
 #include "frmedit_tabort.h"
+#include "bildplatser_ui.h"
+#include "personnamn_ui.h"
 
 #include "core/app.h"
 #include "core/fel.h"
@@ -292,6 +295,9 @@ public:
         f.cmdfilmlänkradera->setToolTip(QStringLiteral("Töm länklistan"));
         f.släpp_väntande(f.cmdfilmlänkradera);
         f.släpp_väntande(f.cmdfilmlänk);
+        connect(f.cmdfilmlänkedit, &QPushButton::clicked, this, [this] { frmedit_lank::cmdfilmlänkedit_Click(m_f); });
+        f.cmdfilmlänkedit->setToolTip(QStringLiteral("Redigera länkar..."));
+        f.släpp_väntande(f.cmdfilmlänkedit);
         lblfilmlänk_Change();
     }
 
@@ -371,6 +377,8 @@ void koppla_in(frmedit& f)
     new Listtangenter(f);
     new Länkar(f);
     new Filmlänkar(f);
+    editor_extras::koppla_bildplatser(f);
+    editor_extras::koppla_personnamn(f);
     f.släpp_väntande(f.Command3);
     QObject::connect(f.Command3, &QPushButton::clicked, &f, [] {
         app().meddelanden().msgbox(
@@ -406,6 +414,7 @@ namespace editor_extras {
 
 void koppla()
 {
+    registrera_personnamn();
     app().kommandon().registrera(kommando::koppla_redigerartillägg, [](QObject* o) {
         if (auto* f = qobject_cast<frmedit*>(o))
             koppla_in(*f);

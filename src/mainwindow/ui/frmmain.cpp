@@ -107,11 +107,11 @@ const std::vector<Menykommando>& menykommandon()
         {"mnuhoppatillfilm_nästa", &hoppa_till_nästa_film},
         {"mnuledigtkassettnr", &visa_lediga_volymnummer},
         {"mnuutlånade_filmer", &visa_utlånade_volymer},
-        {"mnudubletter", &visa_dubbletter},
+        {"mnudubletter", &visa_dubbletter, &visa_rapportfönster},
         {"mnusök", &visa_sökfönstret},
         {"mnupersoner", &visa_personfönstret},
         {"mnunotes", &visa_anteckningar},
-        {"mnutaglines", &visa_sloganlistan},
+        {"mnutaglines", &visa_sloganlistan, &visa_rapportfönster},
         {"mnufilmtips", &visa_filmtips},
         {"mnustatistik", &visa_statistik},
         {"mnusumma_filmlistor", &visa_sammanställning},
@@ -711,7 +711,10 @@ void frmmain::koppla_registrets_kommandon()
         QAction* a = m_meny.value(QString::fromUtf8(m.meny));
         if (!a)
             continue;
-        kommandoknapp::följ_kommando(a, m.kommando->namnet());
+        QStringList namn{m.kommando->namnet()};
+        if (m.sedan)
+            namn << m.sedan->namnet();
+        kommandoknapp::följ_kommandon(a, namn);
         // The commands on the selected volume check the list first.
         connect(a, &QAction::triggered, this,
                 [&k, kommandot = m.kommando, vakt = volymkommandon::vakt_för_meny(m.meny)] {

@@ -49,6 +49,9 @@ enum class Startresultat { Klar, Avslutas };
 struct Menykommando {
     const char* meny;
     const Kommando<void()>* kommando;
+    // Another part's command the entry's work ends in, when any: the entry
+    // waits for it too.
+    const Kommando<void(int)>* sedan = nullptr;
 };
 // Those entries, in menu order.
 const std::vector<Menykommando>& menykommandon();
@@ -129,6 +132,9 @@ public:
     void list_personer_Click();
     void list_personer_MouseUp(Qt::MouseButton knapp, Qt::KeyboardModifiers tangenter);
     void pic_person_MouseDown(Qt::KeyboardModifiers tangenter);
+    // Shows a person's picture reference in pic_person: fitted, "Fil saknas!"
+    // for a missing file, empty for no reference.
+    void visa_personbild(const QString& värde);
     void lbllänkar_Click();
     // The lookup popup of the selected row's titles and names.
     void imdb_länkmeny();

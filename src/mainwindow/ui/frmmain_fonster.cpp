@@ -61,6 +61,7 @@ void frmmain::koppla_skalets_kommandon()
     Kommandon& k = app().kommandon();
     k.registrera(ladda_personbilder, [this] { laddapersonbilder(); }, this);
     k.registrera(kommando::töm_personram, [this] { töm_personram(); }, this);
+    k.registrera(begär_personfönster, [this](bool begärt) { cmdpersonbilder_tag = begärt ? QStringLiteral("1") : QString(); }, this);
     k.registrera(visa_internetsökning, [this] { mnuimdb_Click(); }, this);
     // The main list's Shift and right mouse button: the lookup popup of the row.
     k.registrera(visa_personlänkar, [this] { imdb_länkmeny(); }, this);

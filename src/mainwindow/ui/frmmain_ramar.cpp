@@ -7,6 +7,7 @@
 #include "core/bildmapp.h"
 #include "core/felruta.h"
 #include "core/kommandon.h"
+#include "core/ui/bildruta.h"
 #include "core/ui/helbild.h"
 #include "core/ui/openfile.h"
 #include "listview/listrader.h"
@@ -20,9 +21,12 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QCursor>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTableView>
 
@@ -192,7 +196,30 @@ void frmmain::list_personer_Click()
     if (rad < 0 || rad >= personramens_personer.size() || list_personer->item(rad)->text() == k_inga_namn)
         return;
     const personram::Träff& t = personramens_personer[rad];
-    txtmerit->setPlainText(app().kommandon().kör(kommando::visa_person_i_personramen, t.lista, t.namn));
+    const kommandotyp::Personramsperson p = app().kommandon().kör(kommando::visa_person_i_personramen, t.lista, t.namn);
+    txtmerit->setPlainText(p.meriter);
+    visa_personbild(p.bild);
+}
+
+void frmmain::visa_personbild(const QString& värde)
+{
+    pic_person->clear();
+    pic_person_tag = värde;
+    pic_person->setToolTip(värde);
+    if (värde.isEmpty())
+        return;
+    const QString fil = bildmapp::personbild(värde);
+    const QImage bild = QFileInfo(fil).isFile() ? ladda_bild(fil) : QImage();
+    if (bild.isNull()) {
+        pic_person->setText(QStringLiteral("Fil saknas!"));
+        return;
+    }
+    // Shrunk to fit, never enlarged, centred.
+    const QSize ruta = pic_person->contentsRect().size();
+    const QImage visad = bild.width() > ruta.width() || bild.height() > ruta.height()
+                             ? bild.scaled(ruta, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                             : bild;
+    pic_person->setPixmap(QPixmap::fromImage(visad));
 }
 
 void frmmain::list_personer_MouseUp(Qt::MouseButton knapp, Qt::KeyboardModifiers tangenter)

@@ -375,6 +375,9 @@ void frmedit_persbilder::closeEvent(QCloseEvent* e)
         QString l = lista;
         Module2::hämta_personbildmapp(l);
     }
+    // Closed while showing only persons with pictures: the main window's next
+    // person fill opens this window again instead of filling its frame.
+    app().kommandon().kör(kommando::begär_personfönster, m_filter == 0);
     QDialog::closeEvent(e);
 }
 
@@ -446,7 +449,7 @@ void visa_ramfönster(const QString& rubrik)
     f.raise();
 }
 
-QString visa_person_i_ramfönster(const QString& lista, const QString& namn)
+kommandotyp::Personramsperson visa_person_i_ramfönster(const QString& lista, const QString& namn)
 {
     frmedit_persbilder& f = ramfönster();
     for (int r = 0; r < f.List1->count(); ++r) {
@@ -454,10 +457,10 @@ QString visa_person_i_ramfönster(const QString& lista, const QString& namn)
         if (p.namn == namn && p.personlista == lista) {
             f.List1->setCurrentRow(r);
             f.List1_Click();
-            return f.txtmerit->toPlainText();
+            return {f.txtmerit->toPlainText(), f.bildvärde(0)};
         }
     }
-    return QString();
+    return {};
 }
 
 } // namespace persons

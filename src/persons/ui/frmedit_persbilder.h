@@ -2,6 +2,7 @@
 // "Personer": the persons named in the credits of a film or volume who have a
 // person file in some person list, with the chosen person's pictures, merit list,
 // links and person list.
+#include "core/kommandon.h"
 #include "persons/meriter.h"
 
 #include <QDialog>
@@ -82,5 +83,7 @@ void visa_personer_i_film(const QString& titel, const QStringList& kreditfält);
 frmedit_persbilder& ramfönster();
 void fyll_ramfönster(const QStringList& namn, const QStringList& listor);
 void visa_ramfönster(const QString& rubrik);
-QString visa_person_i_ramfönster(const QString& lista, const QString& namn);
+// Shows one person in the kept window and hands back its merit text and first
+// picture reference; empty when the window does not list that person.
+kommandotyp::Personramsperson visa_person_i_ramfönster(const QString& lista, const QString& namn);
 } // namespace persons

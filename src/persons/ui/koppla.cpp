@@ -4,6 +4,7 @@
 #include "frmpersoner_import.h"
 #include "frmpersoner_meritlista.h"
 #include "specialsidor.h"
+#include "persons/namnlagring.h"
 #include "platform/meddelanden.h"
 
 #include "core/app.h"
@@ -54,6 +55,12 @@ void koppla()
     k.registrera(kommando::visa_personer_i_film, [](const QString& rubrik) { visa_ramfönster(rubrik); });
     k.registrera(kommando::visa_person_i_personramen,
                  [](const QString& lista, const QString& namn) { return visa_person_i_ramfönster(lista, namn); });
+    // The editor's storing of a volume's names; the chosen person list is the
+    // settings' one.
+    k.registrera(kommando::spara_namn_i_personlistor, [](const QList<QStringList>& namn, const QStringList& titlar,
+                                                          bool spara_nya, bool uppdatera) {
+        return lagra_namn(namn, titlar, {spara_nya, uppdatera, app().inställningar.autospara_personlista});
+    });
     k.registrera(kommando::visa_namnimport, [](const QStringList& namn) {
         if (namn.isEmpty()) {
             app().meddelanden().msgbox(QStringLiteral("Inga namn insamlade."), ui::Knappar::OK, ui::Ikon::Information);

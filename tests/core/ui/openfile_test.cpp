@@ -199,8 +199,9 @@ TEST_F(Openfile, HjälpSaknasOchHjälpÄmne)
     qputenv("KV_HELP_DIR", (m_tmp.path() + "/ingenhjälp").toUtf8());
     openfile::visa_hjälp(QStringLiteral("Fildialog"));
     // Only when no installed help is found beside the test program either.
-    if (hjalp::hjälpmapp().isEmpty())
+    if (hjalp::hjälpmapp().isEmpty()) {
         EXPECT_EQ(svar().sista_text(), QStringLiteral("Rezurozoror hjälpfil saknas!"));
+    }
 
     const QString mapp = m_tmp.path() + "/hjälp";
     QDir().mkpath(mapp);

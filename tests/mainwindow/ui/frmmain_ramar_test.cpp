@@ -45,7 +45,7 @@ protected:
             kommando::visa_person_i_personramen,
             [this](const QString& lista, const QString& namn) {
                 visade_personer << lista + u'/' + namn;
-                return QStringLiteral("Meriter för ") + namn;
+                return kommandotyp::Personramsperson{QStringLiteral("Meriter för ") + namn, QString()};
             },
             &m_delar);
         k.registrera(kommando::visa_personer_i_film, [this](const QString& r) { rubriker << r; }, &m_delar);

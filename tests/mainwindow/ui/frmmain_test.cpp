@@ -388,13 +388,21 @@ TEST_F(FrmmainTest, VäntandeKommandonÄrInaktiva)
     for (const Menykommando& v : menykommandon()) {
         QAction* a = f.meny(QString::fromUtf8(v.meny));
         ASSERT_TRUE(a) << v.meny;
-        EXPECT_EQ(a->isEnabled(), app().kommandon().finns(*v.kommando)) << v.meny;
+        const bool klar = app().kommandon().finns(*v.kommando) && (!v.sedan || app().kommandon().finns(*v.sedan));
+        EXPECT_EQ(a->isEnabled(), klar) << v.meny;
     }
     for (const char* namn : {"mnuhoppatillfilm", "mnuhoppatillfilm_nästa", "mnuledigtkassettnr", "mnusumma_filmlistor",
-                             "mnunotes", "mnutaglines", "mnudubletter", "mnuimdb", "mnutips", "mnuuppdatera_version"})
+                             "mnunotes", "mnuimdb", "mnutips", "mnuuppdatera_version"})
         EXPECT_TRUE(f.meny(QString::fromUtf8(namn))->isEnabled()) << namn;
     for (const char* namn : {"mnuny", "mnuradera", "mnustatistik", "mnusök"})
         EXPECT_FALSE(f.meny(QString::fromUtf8(namn))->isEnabled()) << namn;
+    // The two reports end in the report window: they wait for it as well.
+    QObject rapportfönster;
+    for (const char* namn : {"mnutaglines", "mnudubletter"})
+        EXPECT_FALSE(f.meny(QString::fromUtf8(namn))->isEnabled()) << namn;
+    app().kommandon().registrera(kommando::visa_rapportfönster, [](int) {}, &rapportfönster);
+    for (const char* namn : {"mnutaglines", "mnudubletter"})
+        EXPECT_TRUE(f.meny(QString::fromUtf8(namn))->isEnabled()) << namn;
     for (const char* namn : {"mnunyinstans", "mnuavsluta", "mnuupdate", "mnuhjälp", "mnuom"})
         EXPECT_TRUE(f.meny(QString::fromUtf8(namn))->isEnabled()) << namn;
 }
@@ -778,7 +786,7 @@ TEST_F(Huvudfönsterordning, MenykommandonAktiverasNärDerasDelRegistrerar)
         registrerade.removeAll(n);
     EXPECT_EQ(registrerade, (QStringList{"visa_datafältfönster", "visa_listfönster", "fälttitel", "ladda_datafält",
                                          "ladda_filmlistans_listor", "uppdatera_filmlista", "knapprad_tips",
-                                         "ladda_personbilder", "töm_personram", "internetsök_person",
+                                         "ladda_personbilder", "töm_personram", "begär_personfönster", "internetsök_person",
                                          "visa_internetsökning_person", "visa_lediga_volymnummer",
                                          "hoppa_till_film", "hoppa_till_nästa_film", "visa_dubbletter",
                                          "visa_sloganlistan", "visa_sammanställning", "visa_anteckningar",

@@ -358,12 +358,14 @@ TEST_F(Inställningsfönster, ÖppnaBackupmappRapporterarNärDenInteGårAttÖppn
             f.Command1_Click();
         });
         EXPECT_EQ(öppnade.size(), c.öppnade) << c.mapp.toStdString();
-        if (c.öppnade)
+        if (c.öppnade) {
             EXPECT_EQ(öppnade.front(), QUrl::fromLocalFile(c.mapp));
+        }
         // One message when something went wrong, none otherwise.
         ASSERT_EQ(svar().visade.size(), c.rapport.isEmpty() ? 0 : 1) << c.mapp.toStdString();
-        if (!c.rapport.isEmpty())
+        if (!c.rapport.isEmpty()) {
             EXPECT_TRUE(svar().sista_text().contains(c.rapport)) << svar().sista_text().toStdString();
+        }
     }
     skal::sätt_öppnare([](const QUrl&) { return false; });
 }

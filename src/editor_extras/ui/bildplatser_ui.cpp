@@ -1,0 +1,241 @@
+#include "bildplatser_ui.h"
+
+#include "core/app.h"
+#include "core/bildmapp.h"
+#include "core/bildskala.h"
+#include "core/fel.h"
+#include "core/felruta.h"
+#include "core/kommandon.h"
+#include "core/timglas.h"
+#include "core/ui/bildruta.h"
+#include "core/ui/helbild.h"
+#include "core/ui/kommandoknapp.h"
+#include "core/ui/valj_fil.h"
+#include "editor/ui/frmedit.h"
+#include "editor_extras/bildplatser.h"
+#include "platform/meddelanden.h"
+
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QUrl>
+
+namespace editor_extras {
+
+namespace {
+
+std::array<QString, 3> värden(const frmedit& f)
+{
+    return {f.lblbildsökväg[0]->text(), f.lblbildsökväg[1]->text(), f.lblbildsökväg[2]->text()};
+}
+
+// What a box shows is kept as its pixmap, the size of its inside; a draw starts
+// from it, so text is written over whatever the box shows.
+QPixmap yta_för(const QLabel* ruta)
+{
+    const QSize storlek = ruta->contentsRect().size().expandedTo(QSize(1, 1));
+    QPixmap yta = ruta->pixmap();
+    if (yta.size() != storlek) {
+        yta = QPixmap(storlek);
+        yta.fill(Qt::transparent);
+    }
+    return yta;
+}
+
+// A loaded picture at its natural size from the top-left corner, or shrunk to
+// fit inside the box and centred when it is larger; false when the file does
+// not load as a picture (the box stays as it was).
+bool rita_bild(QLabel* ruta, const QString& fil)
+{
+    const QImage bild = ladda_bild(fil);
+    if (bild.isNull())
+        return false;
+    QPixmap yta(yta_för(ruta).size());
+    yta.fill(Qt::transparent);
+    const Module2::Skalning s = Module2::beräkna_skalning(bild.size(), yta.size(), true);
+    QPainter p(&yta);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(s.oförändrad ? QRect(QPoint(0, 0), bild.size()) : s.mål, bild);
+    p.end();
+    ruta->setPixmap(yta);
+    return true;
+}
+
+void rita_text(QLabel* ruta, const QString& text)
+{
+    QPixmap yta = yta_för(ruta);
+    const QFont font(QStringLiteral("Arial"), 10, QFont::Thin);
+    QPainter p(&yta);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(20, 30 + QFontMetrics(font).ascent(), text);
+    p.end();
+    ruta->setPixmap(yta);
+}
+
+class Bildplatser : public QObject {
+public:
+    explicit Bildplatser(frmedit& f) : QObject(&f), m_f(f)
+    {
+        for (int i = 0; i < 3; ++i) {
+            QLabel* ruta = f.filmbild[size_t(i)];
+            ruta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            ruta->setAcceptDrops(true);
+            ruta->installEventFilter(this);
+            ruta->setToolTip(k_klicka_för_bild);
+            f.lblbildsökväg[size_t(i)]->installEventFilter(this);
+            connect(f.cmdhämtabild[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdhämtabild_Click(i); });
+            f.släpp_väntande(f.cmdhämtabild[size_t(i)]);
+            kommandoknapp::följ_kommando(f.cmdhämtabild[size_t(i)], kommando::visa_filmbild.namnet());
+        }
+        connect(f.Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+        f.släpp_väntande(f.Command8);
+        kommandoknapp::följ_kommando(f.Command8, kommando::visa_filmbildegenskaper.namnet());
+        connect(f.cmdvisabilder, &QPushButton::clicked, this, [this] { skala_editbilder(m_f); });
+        f.släpp_väntande(f.cmdvisabilder);
+        connect(&f, &frmedit::filmsida_visad, this, [this] {
+            if (app().inställningar.ritabildauto != 0)
+                skala_editbilder(m_f);
+        });
+    }
+
+    void filmbild_MouseDown(int i, Qt::KeyboardModifiers tangenter)
+    {
+        try {
+            const QString värde = m_f.lblbildsökväg[size_t(i)]->text();
+            if (värde.isEmpty()) {
+                hämta(i);
+                return;
+            }
+            Module2::visa_helbild_vid_klick(bildmapp::filmbild(värde), m_f.txtfilmtitel->text(), tangenter);
+        } catch (const Fel& fel) {
+            app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod: ") + fel.beskrivning + QStringLiteral("\nFelkod: ") +
+                                           QString::number(fel.nummer),
+                                       ui::Knappar::OK, ui::Ikon::Utrop);
+        }
+    }
+
+    void filmbild_OLEDragDrop(int i, const QList<QUrl>& filer)
+    {
+        try {
+            // Only the first of the dropped files is offered.
+            if (filer.isEmpty() || !filer.first().isLocalFile() || filer.first().toLocalFile().isEmpty())
+                throw Fel(Fel::IndexUtanfor);
+            lägg_till(i, filer.first().toLocalFile());
+        } catch (const Fel& fel) {
+            Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QStringLiteral("Filmfönstret, dragdrop"));
+        }
+    }
+
+    void cmdhämtabild_Click(int i) { hämta(i); }
+
+    void Command8_Click()
+    {
+        const std::array<QString, 3> förut = värden(m_f);
+        app().kommandon().kör(kommando::visa_filmbildegenskaper, QStringList{förut[0], förut[1], förut[2]});
+        rita_om_vid_ändring(förut);
+    }
+
+    void lblbildsökväg_Click(int i)
+    {
+        const QString text = bildens_läge(m_f.lblbildsökväg[size_t(i)]->text(), app().filmbildmapp);
+        if (!text.isEmpty())
+            app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Ingen);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (o == m_f.filmbild[size_t(i)]) {
+                switch (e->type()) {
+                case QEvent::MouseButtonPress:
+                    filmbild_MouseDown(i, static_cast<QMouseEvent*>(e)->modifiers());
+                    return true;
+                case QEvent::DragEnter:
+                case QEvent::DragMove: {
+                    auto* d = static_cast<QDragMoveEvent*>(e);
+                    d->setDropAction(Qt::CopyAction);
+                    d->accept();
+                    return true;
+                }
+                case QEvent::Drop: {
+                    auto* d = static_cast<QDropEvent*>(e);
+                    d->setDropAction(Qt::CopyAction);
+                    d->accept();
+                    // The dialogs open after the drop has ended, so the program the
+                    // files came from is not held up while they are shown.
+                    const QList<QUrl> filer = d->mimeData() ? d->mimeData()->urls() : QList<QUrl>();
+                    QMetaObject::invokeMethod(this, [this, i, filer] { filmbild_OLEDragDrop(i, filer); },
+                                              Qt::QueuedConnection);
+                    return true;
+                }
+                default: return false;
+                }
+            }
+            if (o == m_f.lblbildsökväg[size_t(i)] && e->type() == QEvent::MouseButtonRelease &&
+                static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                lblbildsökväg_Click(i);
+                return false;
+            }
+        }
+        return false;
+    }
+
+private:
+    // The file dialog (the picture types, with preview), then the picture dialog
+    // to put the chosen file into slot i.
+    void hämta(int i)
+    {
+        if (!app().kommandon().finns(kommando::visa_filmbild))
+            return;  // no picture dialog to take a chosen file
+        const QString fil = openfile::välj_fil(QString(), true, false, QString());
+        if (!fil.isEmpty())
+            lägg_till(i, fil);
+    }
+    void lägg_till(int i, const QString& fil)
+    {
+        const std::array<QString, 3> förut = värden(m_f);
+        app().kommandon().kör(kommando::visa_filmbild, i, fil);
+        rita_om_vid_ändring(förut);
+    }
+    // The picture dialog has stored a change: the slots are drawn anew.
+    void rita_om_vid_ändring(const std::array<QString, 3>& förut)
+    {
+        if (värden(m_f) != förut)
+            skala_editbilder(m_f);
+    }
+
+    frmedit& m_f;
+};
+
+} // namespace
+
+void koppla_bildplatser(frmedit& f) { new Bildplatser(f); }
+
+void skala_editbilder(frmedit& f)
+{
+    Timglas timglas;
+    const QString mapp = app().filmbildmapp;
+    for (int i = 0; i < 3; ++i)
+        f.filmbild[size_t(i)]->setToolTip(bildtips(f.lblbildsökväg[size_t(i)]->text()));
+    for (int i = 0; i < 3; ++i) {
+        QLabel* ruta = f.filmbild[size_t(i)];
+        try {
+            const Bildplats p = bildplats(f.lblbildsökväg[size_t(i)]->text(), mapp);
+            switch (p.visning) {
+            case Bildvisning::Tom: ruta->clear(); break;
+            case Bildvisning::Bild: rita_bild(ruta, p.fil); break;
+            case Bildvisning::Saknas: rita_text(ruta, k_fil_saknas); break;
+            }
+        } catch (...) {
+            // Each slot on its own: a failure leaves that box as it was.
+        }
+    }
+}
+
+} // namespace editor_extras
