@@ -249,7 +249,7 @@ void frmedit_persbilder::pic_Click(int slot, Qt::KeyboardModifiers tangenter)
         if (värde.isEmpty()) {
             // A picture for an empty slot: chosen here, put in place by the
             // picture dialog, which then asks for the person to be saved.
-            if (lblfil.isEmpty())
+            if (lblfil.isEmpty() || !app().kommandon().finns(kommando::visa_personbild))
                 return;
             const QString fil = openfile::välj_fil(QString(), true, false, QString());
             if (!fil.isEmpty())
@@ -346,7 +346,7 @@ bool frmedit_persbilder::eventFilter(QObject* o, QEvent* e)
             return true;
         case QEvent::DragEnter: {
             auto* de = static_cast<QDragEnterEvent*>(e);
-            if (de->mimeData()->hasUrls())
+            if (de->mimeData()->hasUrls() && app().kommandon().finns(kommando::visa_personbild))
                 de->acceptProposedAction();
             return true;
         }
