@@ -135,7 +135,6 @@ private:
     std::vector<bool> m_filter = std::vector<bool>(0x10000, false);
 };
 
-
 // Lower-casing and case folding of the Latin-1 range a character at a time
 // through a table, for the characters where that gives what QString::toLower and
 // QString::toCaseFolded give (one character for one); text holding any other
