@@ -143,7 +143,7 @@ frmfilmlista_egenskaper::frmfilmlista_egenskaper(QWidget* parent) : QDialog(pare
     hjälp->setFont(fet);
     nederst->addWidget(hjälp);
     cmdhelp = new QPushButton;
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setIcon(hjälpbild());
     nederst->addWidget(cmdhelp);
     nederst->addStretch();
     cmdstäng = new QPushButton(QStringLiteral("&Stäng"));

@@ -4,6 +4,9 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
@@ -39,3 +42,29 @@ void sätt_listhöjd(QComboBox* combo, int höjd)
 }
 
 } // namespace Module2
+
+QIcon hjälpbild()
+{
+    static const QIcon bild = [] {
+        QIcon ikon;
+        for (const int sida : {16, 24, 32}) {
+            QPixmap p(sida, sida);
+            p.fill(Qt::transparent);
+            QPainter m(&p);
+            m.setRenderHint(QPainter::Antialiasing);
+            m.setPen(Qt::NoPen);
+            m.setBrush(QColor(30, 90, 170));
+            m.drawEllipse(QRectF(0.5, 0.5, sida - 1.0, sida - 1.0));
+            QFont f = m.font();
+            f.setBold(true);
+            f.setPixelSize(sida * 3 / 4);
+            m.setFont(f);
+            m.setPen(Qt::white);
+            m.drawText(QRect(0, 0, sida, sida), Qt::AlignCenter, QStringLiteral("?"));
+            m.end();
+            ikon.addPixmap(p);
+        }
+        return ikon;
+    }();
+    return bild;
+}

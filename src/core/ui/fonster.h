@@ -1,6 +1,7 @@
 #pragma once
-// Placing windows and sizing drop-down lists.
+// Placing windows, sizing drop-down lists and the help buttons' picture.
 class QComboBox;
+class QIcon;
 class QWidget;
 
 namespace Module1 {
@@ -14,3 +15,7 @@ namespace Module2 {
 // drop-down inside a frame keeps its height.
 void sätt_listhöjd(QComboBox* combo, int höjd);
 } // namespace Module2
+
+// The picture of every help button: a small drawn question mark, the same in
+// each window and on every desktop.
+QIcon hjälpbild();

@@ -275,7 +275,7 @@ frmDialog::frmDialog(QWidget* parent) : QDialog(parent)
     Label7->move(px(120), px(45));
     Label7->adjustSize();
     cmdhelp = new QPushButton(Picture2);
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setIcon(hjälpbild());
     cmdhelp->setGeometry(plats(960, 0, 330, 330));
 
     // The labels and buttons get room for their texts in the platform's font:

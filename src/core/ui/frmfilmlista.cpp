@@ -67,7 +67,7 @@ frmfilmlista::frmfilmlista(QWidget* parent) : QDialog(parent)
     cmdavbryt->setFont(fet);
     Label11 = new QLabel(QStringLiteral("Hjälp ->"), this);
     cmdhelp = new QToolButton(this);
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setIcon(hjälpbild());
     cmdhelp->setToolTip(QStringLiteral("Hjälp"));
 
     // Layout: the list with its tools and information on the left, the commands on

@@ -121,8 +121,8 @@ frmutlanad::frmutlanad(QWidget* förälder)
 
     auto* nere = new QHBoxLayout;
     cmdtips = knapp(this, "cmdtips", QStringLiteral("Tips"));
-    cmdhelp = knapp(this, "cmdhelp", QStringLiteral("?"), QStringLiteral("Hjälp"));
-    cmdhelp->setFixedWidth(cmdhelp->sizeHint().height() + 8);
+    cmdhelp = knapp(this, "cmdhelp", QString(), QStringLiteral("Hjälp"));
+    cmdhelp->setIcon(hjälpbild());
     Command1 = knapp(this, "Command1", QStringLiteral("&OK"));
     Command2 = knapp(this, "Command2", QStringLiteral("&Avbryt"));
     nere->addWidget(cmdtips);

@@ -142,7 +142,7 @@ frmedit_lank::frmedit_lank(frmedit& editor) : QDialog(&editor), m_editor(editor)
     nere->addStretch(1);
     nere->addWidget(new QLabel(QStringLiteral("Hjälp ->"), this));
     cmdhelp = knapp(this, "cmdhelp", QString());
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setIcon(hjälpbild());
     nere->addWidget(cmdhelp);
     Command1 = knapp(this, "Command1", QStringLiteral("&Skapa länkar"));
     Command2 = knapp(this, "Command2", QStringLiteral("&Avbryt"));

@@ -163,7 +163,7 @@ void frmfilmlista_alla::Form_Load()
 {
     resize(twips::till_pixlar(7000), twips::till_pixlar(4965 - 510));
     setMinimumSize(minimumSizeHint());
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setIcon(hjälpbild());
     // The main list's pictures, taken once: image 1 the picture indicator, image 2
     // the neutral one; no row here shows the lent picture.
     if (Filmlistvy* vy = finns_filmlistvy()) {

@@ -91,7 +91,7 @@ frmkassettnr::frmkassettnr(QString mapp, std::function<void(int)> ta_nummer, QWi
 
 void frmkassettnr::Form_Load()
 {
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setIcon(hjälpbild());
     Module1::centrera_fönster(this);
     setWindowIcon(QApplication::windowIcon());
     if (m_ta_nummer)

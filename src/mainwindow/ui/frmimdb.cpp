@@ -268,7 +268,7 @@ void frmimdb::bygg_kontroller()
     cmdsetup = knapp(QStringLiteral("Inställningar..."), "cmdsetup");
     cmdhelp = new QToolButton(this);
     namnge(cmdhelp, "cmdhelp");
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    cmdhelp->setIcon(hjälpbild());
     cmdhelp->setToolTip(QStringLiteral("Hjälp"));
     txtladda = new QLineEdit(this);
     namnge(txtladda, "txtladda");

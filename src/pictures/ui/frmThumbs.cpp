@@ -187,7 +187,7 @@ frmThumbs::frmThumbs(QWidget* parent) : QDialog(parent)
         hjälp->addWidget(hjälptext);
         cmdhelp = new QPushButton;
         cmdhelp->setObjectName(QStringLiteral("cmdhelp"));
-        cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+        cmdhelp->setIcon(hjälpbild());
         hjälp->addWidget(cmdhelp);
         hjälp->addStretch();
         l->addLayout(hjälp);

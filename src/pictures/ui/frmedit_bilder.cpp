@@ -204,7 +204,7 @@ frmedit_bilder::frmedit_bilder(QWidget* parent) : QDialog(parent)
     nederst->addWidget(hjälp);
     cmdhelp = new QPushButton;
     cmdhelp->setObjectName(QStringLiteral("cmdhelp"));
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setIcon(hjälpbild());
     nederst->addWidget(cmdhelp);
     nederst->addStretch();
     Command2 = new QPushButton(QStringLiteral("&Avbryt"));

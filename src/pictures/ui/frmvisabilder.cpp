@@ -105,7 +105,7 @@ frmvisabilder::frmvisabilder(QWidget* parent) : QDialog(parent)
     nederst->addWidget(hjälp);
     cmdhelp = new QPushButton;
     cmdhelp->setObjectName(QStringLiteral("cmdhelp"));
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setIcon(hjälpbild());
     nederst->addWidget(cmdhelp);
     nederst->addStretch();
     cmdeditbilder = new QPushButton(QStringLiteral("Bildegenskaper..."));

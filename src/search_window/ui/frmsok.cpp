@@ -177,7 +177,7 @@ void frmsok::bygg()
     Picture1 = namngiven(new QFrame(this), "Picture1");
     Label11 = ny_etikett(QStringLiteral("Hjälp ->"), Picture1);
     cmdhelp = namngiven(new QToolButton(Picture1), "cmdhelp");
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setIcon(hjälpbild());
     cmdhelp->setToolTip(QStringLiteral("Hjälp"));
     auto* hjälp = new QHBoxLayout(Picture1);
     hjälp->setContentsMargins(0, 0, 0, 0);

@@ -619,7 +619,7 @@ void frmsetupTab::bygg_fönstret()
     auto* nederst = new QHBoxLayout;
     nederst->addWidget(new QLabel(QStringLiteral("Hjälp ->")));
     cmdhelp = new QToolButton;
-    cmdhelp->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setIcon(hjälpbild());
     nederst->addWidget(cmdhelp);
     nederst->addStretch();
     Command1 = new QPushButton(QStringLiteral("&OK"));

@@ -87,7 +87,7 @@ frmsetup_import::frmsetup_import(QWidget* parent) : QDialog(parent)
     hjälp->setFont(fet);
     nederst->addWidget(hjälp);
     cmdhelp = new QToolButton(this);
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setIcon(hjälpbild());
     cmdhelp->setToolTip(QStringLiteral("Hjälp"));
     nederst->addWidget(cmdhelp);
     nederst->addStretch();

@@ -90,7 +90,7 @@ frmsetup_kolumner::frmsetup_kolumner(QWidget* parent) : QDialog(parent)
     Label4->setFont(fet);
     Label4->setStyleSheet(QStringLiteral("color: #0000C0;"));
     cmdhelp = new QToolButton(hjälpruta);
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setIcon(hjälpbild());
     cmdhelp->setToolTip(QStringLiteral("Hjälp"));
     hjälprad->addWidget(Label4, 1);
     hjälprad->addWidget(cmdhelp);

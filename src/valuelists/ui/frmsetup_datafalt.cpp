@@ -236,7 +236,7 @@ frmsetup_datafalt::frmsetup_datafalt(QWidget* parent) : QDialog(parent)
     fet.setBold(true);
     hjälptext->setFont(fet);
     cmdhelp = new QPushButton(this);
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setIcon(hjälpbild());
     Command4 = new QPushButton(QStringLiteral("&Spara && Stäng"), this);
 
     // Places: the page list at the left, the pages 2160 twips from the left, the

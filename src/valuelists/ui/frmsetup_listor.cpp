@@ -234,7 +234,7 @@ frmsetup_listor::frmsetup_listor(QWidget* parent) : QDialog(parent)
     // The pictures of the copy, paste and help buttons.
     cmdkopieralista->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     cmdklistrainlista->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    cmdhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdhelp->setIcon(hjälpbild());
 
     // The window's size: 6675 twips wide (its construction sets the width) and
     // 6315 high, grown with the font when a caption would be cut off.

@@ -29,6 +29,83 @@ protected:
         editor::koppla();
     }
 
+    // A volume with every value of the file set, films 1 and 2 in use.
+    static volympost full_volym()
+    {
+        volympost v;
+        Module1::töm_volympost(v);
+        v.versionsmärke = k_volymmärke;
+        v.arkivnr = QStringLiteral("A-17");
+        v.köpfilm = Värde::tal(1);
+        v.filmantal = 2;
+        v.bandtid = QStringLiteral("240");
+        v.utlånad = -1;
+        v.utlånad_till = QStringLiteral("Eva Ek");
+        v.utlånaddatum = QStringLiteral("2024-01-02");
+        v.utlånad_återlämning = QStringLiteral("2024-01-09");
+        v.anteckningar = QStringLiteral("rad ett\r\nrad två");
+        v.kostnad = QStringLiteral("129");
+        v.filmformat = QStringLiteral("VHS PAL");
+        v.filmövrigt = QStringLiteral("Volymens anteckningar\r\nandra raden");
+        v.egen_titel = QStringLiteral("Egen");
+        v.ledigtid = QStringLiteral("25");  // 240 - 120 / 2 - 155
+        v.valfri1 = QStringLiteral("v1");
+        v.valfri2 = QStringLiteral("v2");
+        v.valfri3 = QStringLiteral("v3");
+        v.valfri4 = QStringLiteral("v4");
+        v.valfri5 = QStringLiteral("v5");
+        v.valfri6 = QStringLiteral("v6");
+        v.valfri7 = QStringLiteral("v7");
+        v.valfri8 = QStringLiteral("v8");
+        v.valfri9 = 1;
+        v.valfri10 = 0;
+        v.inköpsställe = QStringLiteral("Butiken");
+        v.omslagstyp = QStringLiteral("Box");
+        for (int i = 0; i < 2; ++i) {
+            filmpost& f = v.film[size_t(i)];
+            const QString n = QString::number(i + 1);
+            f.filmtitel = QStringLiteral("Titel ") + n;
+            f.skådespelare = QStringLiteral("A Skådis, B Skådis");
+            f.regissör = QStringLiteral("Regi ") + n;
+            f.manus = QStringLiteral("Manus ") + n;
+            f.musik = QStringLiteral("Musik ") + n;
+            f.producent = QStringLiteral("Producent ") + n;
+            f.historia = QStringLiteral("Historia ") + n;
+            f.klippare = QStringLiteral("Klipp ") + n;
+            f.år = QStringLiteral("199") + n;
+            f.filmtid = i == 0 ? QStringLiteral("120") : QStringLiteral("155");
+            f.kategori = QStringLiteral("Drama");
+            f.kategori2 = QStringLiteral("Thriller");
+            f.betyg = qint16(i == 0 ? 3 : -1);
+            f.övrigt = QStringLiteral("Handlingen ") + n + QStringLiteral("\r\nmer");
+            f.slogan = QStringLiteral("Slogan ") + n;
+            f.övrigt2 = QStringLiteral("Filmanteckning ") + n;
+            f.hastighet = qint16(i == 0 ? 1 : 0);
+            f.ljud = QStringLiteral("Stereo");
+            f.bildformat = QStringLiteral("16:9");
+            f.köpdatum = QStringLiteral("2020-05-05");
+            f.seddatum = QStringLiteral("2021-06-06");
+            f.orginaltitel = QStringLiteral("Original ") + n;
+            f.studio = QStringLiteral("Studio");
+            f.land = QStringLiteral("Sverige");
+            f.dialogspråk = QStringLiteral("Svenska");
+            f.textspråk = QStringLiteral("Engelska");
+            f.färgfilm = QStringLiteral("Färg");
+            f.starttid = QStringLiteral("00:00");
+            f.stopptid = QStringLiteral("02:00");
+            f.nyckelord = QStringLiteral("Krig, Drama");
+            f.länkar = QStringLiteral("http://a.example||beskrivning");
+            f.bildsökväg1 = QStringLiteral("bild1.jpg");
+            f.bildsökväg2 = QStringLiteral("bild2.jpg");
+            f.bildsökväg3 = QString();
+            f.videokvalitet = QStringLiteral("Bra");
+            f.åldersgräns = QStringLiteral("15");
+            f.artikelnr = QStringLiteral("ART-") + n;
+            f.filmlänk = QStringLiteral("0002|1");
+        }
+        return v;
+    }
+
     static volympost tom_volym(std::initializer_list<const char*> titlar = {})
     {
         volympost v;

@@ -55,6 +55,34 @@ protected:
 
 } // namespace
 
+TEST_F(Tillaggstest, VarjeVärdeÖverlevarFältenOchFlikarnaByteFörByte)
+{
+    // With the list keys, completion, link lists, picture slots and name
+    // collection connected, opening, looking at every page and tab, and saving
+    // writes back the file as it was.
+    app().inställningar.nummerbetyg = false;
+    app().inställningar.ritabildauto = 1;
+    skriv(12, full_volym());
+    ladda();
+    const QByteArray före = fil(12);
+    öppna(12, [&](frmedit& e) {
+        for (int sida = 0; sida <= 20; ++sida) {
+            e.välj_sida(sida);
+            for (int flik = 0; flik < e.SSTab_film->count(); ++flik)
+                e.SSTab_film->setCurrentIndex(flik);
+        }
+        for (int flik = 0; flik < e.SSTab1->count(); ++flik)
+            e.SSTab1->setCurrentIndex(flik);
+        EXPECT_FALSE(e.ändrad());
+        e.välj_sida(1);
+        EXPECT_EQ(e.listlänkar->count(), 2);  // "||" separates two links
+        EXPECT_EQ(e.lblbildsökväg[0]->text(), QStringLiteral("bild1.jpg"));
+        e.mnusparastäng_Click();
+    });
+    EXPECT_EQ(fil(12), före);
+    EXPECT_FALSE(editor::upptagen());
+}
+
 TEST_F(Tillaggstest, InsertLäggerTillOchShiftInsertTarBortIListanOchFilen)
 {
     värdelistor().listor[0].sätt({QStringLiteral("Drama")});
