@@ -79,7 +79,9 @@ frmedit_persbilder::frmedit_persbilder(QWidget* parent) : QDialog(parent)
     txtpersonlista->setReadOnly(true);
     txtpersonlista->setMaximumHeight(48);
     Command1 = new QPushButton(QStringLiteral("&Stäng"), this);
-    cmdhelp = new QPushButton(QStringLiteral("?"), this);
+    cmdhelp = new QPushButton(this);
+    cmdhelp->setIcon(hjälpbild());
+    cmdhelp->setToolTip(QStringLiteral("Hjälp"));
     cmdhelp->setFixedWidth(cmdhelp->sizeHint().height());
     for (QPushButton* b : {Command1, cmdhelp})
         b->setAutoDefault(false);

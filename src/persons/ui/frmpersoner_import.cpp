@@ -45,7 +45,9 @@ frmpersoner_import::frmpersoner_import(QWidget* parent) : QDialog(parent)
     Command2->setFont(fet);
     cmddelete = new QPushButton(QStringLiteral("Ta bort"), this);
     cmdadd = new QPushButton(QStringLiteral("Lägg till..."), this);
-    cmdhelp = new QPushButton(QStringLiteral("?"), this);
+    cmdhelp = new QPushButton(this);
+    cmdhelp->setIcon(hjälpbild());
+    cmdhelp->setToolTip(QStringLiteral("Hjälp"));
     cmdhelp->setFixedWidth(cmdhelp->sizeHint().height());
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->hide();
