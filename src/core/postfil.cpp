@@ -117,7 +117,34 @@ void Postläsare::läs_text(QString& ut)
 
 double Postläsare::nästa_tal()
 {
-    const Rått r = nästa();
+    return tal_av(nästa_spann());
+}
+
+double Postläsare::tal_av(const Spann& s)
+{
+    // A plain whole number of a few digits, as nearly every number of a record
+    // file is written, is read straight from the text; it converts exactly as
+    // the general rule below would convert it.
+    if (s.längd > 0 && s.längd <= 10) {
+        const QChar* t = m_text.constData() + s.start;
+        const bool minus = t[0] == u'-';
+        qsizetype i = minus ? 1 : 0;
+        if (i < s.längd) {
+            qint64 n = 0;
+            for (; i < s.längd; ++i) {
+                const char16_t c = t[i].unicode();
+                if (c < u'0' || c > u'9')
+                    break;
+                n = n * 10 + (c - u'0');
+            }
+            if (i == s.längd)
+                return minus ? -double(n) : double(n);
+        }
+    }
+    Rått r;
+    if (s.längd > 0)
+        r.text = QString(m_text.constData() + s.start, s.längd);
+    r.citerad = s.citerad;
     if (!r.citerad) {
         if (r.text.isEmpty() || r.text == k_falskt) return 0;
         if (r.text == k_sant) return -1;

@@ -49,6 +49,7 @@ private:
     Spann nästa_spann();
     Rått nästa();
     double nästa_tal();  // a bare empty value or #FALSE# is 0, #TRUE# -1
+    double tal_av(const Spann& s);
     qint64 heltal(qint64 min, qint64 max);
 
     QString m_text;

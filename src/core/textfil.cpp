@@ -46,6 +46,26 @@ bool bara_ascii(const char* p, qsizetype n)
     return true;
 }
 
+// Whether a byte of 0x80..0x9F is among the bytes, eight at a time.
+bool har_80_9F(const unsigned char* p, qsizetype n)
+{
+    constexpr quint64 k_01 = 0x0101010101010101ULL, k_80 = 0x8080808080808080ULL, k_E0 = 0xE0E0E0E0E0E0E0E0ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 ord;
+        memcpy(&ord, p + i, 8);
+        // A byte of the eight is 0x80..0x9F exactly when its top three bits
+        // are 100: that byte of `t` is then 0, which the test below finds.
+        const quint64 t = (ord & k_E0) ^ k_80;
+        if ((t - k_01) & ~t & k_80)
+            return true;
+    }
+    for (; i < n; ++i)
+        if ((p[i] & 0xE0) == 0x80)
+            return true;
+    return false;
+}
+
 // Whether the bytes are valid UTF-8 holding a byte of 0x80 or more; the bytes
 // before `från` are known to be ASCII.
 bool giltig_utf8_med_hög_byte(const QByteArray& b, qsizetype från = 0)
@@ -91,17 +111,17 @@ QByteArray som_utf8(const QString& text, Kodning* kodning)
 
 QString avkoda_1252(const QByteArray& bytes)
 {
-    static const auto tabell = [] {
-        std::array<char16_t, 256> t{};
-        for (int c = 0; c < 256; ++c)
-            t[c] = c >= 0x80 && c < 0xA0 ? k_80_9F[c - 0x80] : char16_t(c);
-        return t;
-    }();
-    QString s(bytes.size(), Qt::Uninitialized);
-    char16_t* ut = reinterpret_cast<char16_t*>(s.data());
+    // Windows-1252 is Latin-1 but for 0x80..0x9F: the bytes are widened as
+    // Latin-1 and only those characters, when there are any, are put right.
+    QString s = QString::fromLatin1(bytes);
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        ut[i] = tabell[in[i]];
+    const qsizetype n = bytes.size();
+    if (har_80_9F(in, n)) {
+        char16_t* ut = reinterpret_cast<char16_t*>(s.data());
+        for (qsizetype i = 0; i < n; ++i)
+            if (unsigned(in[i] - 0x80) < 0x20)
+                ut[i] = k_80_9F[in[i] - 0x80];
+    }
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "listmodell.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace listview {
@@ -26,15 +27,35 @@ inline char16_t vikt(char16_t c)
     return char16_t(f + 3);
 }
 
-// The weights of a whole text; two keys compare as their texts do.
-QString viktnyckel(QStringView text)
-{
-    QString k(text.size(), Qt::Uninitialized);
-    char16_t* ut = reinterpret_cast<char16_t*>(k.data());
-    for (qsizetype i = 0; i < text.size(); ++i)
-        ut[i] = vikt(text[i].unicode());
-    return k;
-}
+// The weights of every row's text in one buffer, and for each row its place in
+// it; two keys compare as their texts do.
+struct Viktnycklar {
+    std::vector<char16_t> vikter;
+    std::vector<qsizetype> start;  // one more than there are rows: the end
+
+    QStringView nyckel(size_t i) const
+    {
+        return QStringView(vikter.data() + start[i], start[i + 1] - start[i]);
+    }
+};
+
+// The first twelve weights of a key in three numbers, the first weight in the
+// highest bits, blanks past its end as 0. When two of them differ they order
+// their keys as the whole keys do (a key that ends first has 0 where the other
+// has a weight, or both have 0 and the shorter sorts first anyway); when they
+// are equal only the whole keys tell.
+struct Förled {
+    std::array<quint64, 3> del{};
+
+    explicit Förled(QStringView k)
+    {
+        for (qsizetype i = 0; i < 12; ++i) {
+            quint64& d = del[size_t(i / 4)];
+            d = (d << 16) | (i < k.size() ? quint64(k[i].unicode()) : 0);
+        }
+    }
+    Förled() = default;
+};
 
 } // namespace
 
@@ -200,18 +221,43 @@ void Listmodell::sortera()
         return;
     const int k = m_nyckel;
     // Weights once per row, then plain comparisons.
-    std::vector<QString> nycklar(n);
+    Viktnycklar nycklar;
+    nycklar.start.resize(n + 1);
+    qsizetype längd = 0;
+    for (size_t i = 0; i < n; ++i) {
+        nycklar.start[i] = längd;
+        längd += m_rader[i].kolumn(k).size();
+    }
+    nycklar.start[n] = längd;
+    nycklar.vikter.resize(size_t(längd));
+    for (size_t i = 0; i < n; ++i) {
+        const QStringView text = m_rader[i].kolumn(k);
+        char16_t* ut = nycklar.vikter.data() + nycklar.start[i];
+        for (qsizetype c = 0; c < text.size(); ++c)
+            ut[c] = vikt(text[c].unicode());
+    }
+    // Sorted as (first weights, row) pairs: most comparisons end at the first
+    // weights without a look at the whole keys.
+    struct Post {
+        Förled förled;
+        int rad;
+    };
+    std::vector<Post> poster(n);
     for (size_t i = 0; i < n; ++i)
-        nycklar[i] = viktnyckel(m_rader[i].kolumn(k));
-    std::vector<int> ordning(n);
-    std::iota(ordning.begin(), ordning.end(), 0);
+        poster[i] = {Förled(nycklar.nyckel(i)), int(i)};
     // Stable: rows with the same key keep the order they were added in.
+    auto före = [&](const Post& a, const Post& b) {
+        if (a.förled.del != b.förled.del)
+            return a.förled.del < b.förled.del;
+        return nycklar.nyckel(size_t(a.rad)).compare(nycklar.nyckel(size_t(b.rad))) < 0;
+    };
     if (m_ordning == Qt::AscendingOrder)
-        std::stable_sort(ordning.begin(), ordning.end(),
-                         [&](int a, int b) { return QStringView(nycklar[a]).compare(nycklar[b]) < 0; });
+        std::stable_sort(poster.begin(), poster.end(), före);
     else
-        std::stable_sort(ordning.begin(), ordning.end(),
-                         [&](int a, int b) { return QStringView(nycklar[b]).compare(nycklar[a]) < 0; });
+        std::stable_sort(poster.begin(), poster.end(), [&](const Post& a, const Post& b) { return före(b, a); });
+    std::vector<int> ordning(n);
+    for (size_t i = 0; i < n; ++i)
+        ordning[i] = poster[i].rad;
     bool oförändrad = true;
     for (size_t i = 0; i < n && oförändrad; ++i)
         oförändrad = ordning[i] == int(i);

@@ -25,20 +25,36 @@ QString kapad(const QString& värde)
 }
 } // namespace
 
-Listrad::Listrad(const QString* kolumner, int antal, int ikon)
+Listrad::Listrad(const QStringView* kolumner, int antal, int ikon)
     : m_antal(qint8(qBound(0, antal, k_max_kolumner))), m_ikon(qint8(ikon))
 {
-    qsizetype längd = 0;
-    for (int i = 0; i < m_antal; ++i)
-        längd += celltext(kolumner[i]).size() + 1;
-    m_text.reserve(längd);
+    std::array<QStringView, k_max_kolumner> celler;
+    qsizetype längd = m_antal > 0 ? m_antal - 1 : 0;  // the blanks between the columns
+    for (int i = 0; i < m_antal; ++i) {
+        celler[i] = celltext(kolumner[i]);
+        längd += celler[i].size();
+    }
+    // Written in place: one allocation, no append bookkeeping per column.
+    m_text = QString(längd, Qt::Uninitialized);
+    QChar* ut = m_text.data();
+    qsizetype pos = 0;
     for (int i = 0; i < m_antal; ++i) {
         if (i > 0)
-            m_text += u' ';
-        m_start[i] = quint32(m_text.size());
-        m_text += celltext(kolumner[i]);
+            ut[pos++] = u' ';
+        m_start[i] = quint32(pos);
+        std::copy_n(celler[i].data(), celler[i].size(), ut + pos);
+        pos += celler[i].size();
     }
-    m_start[m_antal] = quint32(m_text.size());
+    m_start[m_antal] = quint32(pos);
+}
+
+Listrad::Listrad(const QString* kolumner, int antal, int ikon)
+{
+    std::array<QStringView, k_max_kolumner> vyer;
+    const int n = qBound(0, antal, k_max_kolumner);
+    for (int i = 0; i < n; ++i)
+        vyer[i] = kolumner[i];
+    *this = Listrad(vyer.data(), n, ikon);
 }
 
 Listrad::Listrad(const QStringList& kolumner, int ikon)
@@ -126,8 +142,17 @@ QString betygstext(int betyg, bool nummerbetyg)
 {
     if (betyg < 0)
         return QString();
-    if (nummerbetyg)
-        return betyg == 0 ? QStringLiteral("-") : QString::number(betyg);
+    if (nummerbetyg) {
+        switch (betyg) {
+        case 0: return QStringLiteral("-");
+        case 1: return QStringLiteral("1");
+        case 2: return QStringLiteral("2");
+        case 3: return QStringLiteral("3");
+        case 4: return QStringLiteral("4");
+        case 5: return QStringLiteral("5");
+        default: return QString::number(betyg);
+        }
+    }
     static const char16_t* const ord[] = {u"Usel", u"Dålig", u"Godkänd", u"Bra", u"Mycket bra", u"Mästerverk"};
     return betyg <= 5 ? QString::fromUtf16(ord[betyg]) : QString();
 }
@@ -291,17 +316,26 @@ Listrad egen_titel_rad(const volympost& v, const Radunderlag& u, const QLocale& 
     return Listrad(k, k_detaljerade_kolumner, ikon);
 }
 
+// The film numbers 1 to 20 as column texts.
+QStringView filmnummertext(int j)
+{
+    static constexpr char16_t k_nummer[] = u"1234567891011121314151617181920";
+    return j < 9 ? QStringView(k_nummer + j, 1) : QStringView(k_nummer + 9 + 2 * (j - 9), 2);
+}
+
 Listrad filmrad(const volympost& v, const Radunderlag& u, int j, const Radinställningar& r)
 {
     const filmpost& f = v.film[j];
-    const QString visad_titel =
+    const QString& visad_titel =
         (r.använd_originaltitel && !u.orginaltitel[j].isEmpty()) ? u.orginaltitel[j] : u.titel[j];
-    const QString k[k_detaljerade_kolumner] = {
+    // Views of the values: the row copies each text once, into its own.
+    const QString hastighet = hastighetstext(f.hastighet);
+    const QStringView k[k_detaljerade_kolumner] = {
         u.nr, v.arkivnr, u.låntext, visad_titel, u.betyg[j],
         f.kategori, f.kategori2, u.fritid, u.tid[j], f.år,
-        f.ljud, hastighetstext(f.hastighet), f.bildformat, f.seddatum, f.köpdatum,
+        f.ljud, hastighet, f.bildformat, f.seddatum, f.köpdatum,
         v.filmformat, u.köptext, f.nyckelord, f.studio, f.land, f.textspråk, f.dialogspråk,
-        f.artikelnr, f.videokvalitet, f.åldersgräns, QString::number(j + 1), f.färgfilm,
+        f.artikelnr, f.videokvalitet, f.åldersgräns, filmnummertext(j), f.färgfilm,
         v.kostnad};
     const int ikon = v.utlånad == -1 ? IkonUtlanad : (film_har_bilder(f) ? IkonBilder : IkonNeutral);
     return Listrad(k, k_detaljerade_kolumner, ikon);

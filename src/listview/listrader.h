@@ -41,6 +41,7 @@ enum Radikon : int { IkonBilder = 1, IkonNeutral = 2, IkonUtlanad = 3 };
 class Listrad {
 public:
     Listrad() = default;
+    Listrad(const QStringView* kolumner, int antal, int ikon);
     Listrad(const QString* kolumner, int antal, int ikon);
     explicit Listrad(const QStringList& kolumner, int ikon = IkonNeutral);
 
