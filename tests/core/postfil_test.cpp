@@ -1,6 +1,7 @@
 #include "core/postfil.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <limits>
 
 TEST(Postläsare, VärdenAvAllaSlag)
@@ -62,6 +63,31 @@ TEST(Postläsare, TypfelOchSpill)
     EXPECT_EQ(ok.läs_int16(), -32768);
     EXPECT_EQ(ok.läs_int16(), 5);
     EXPECT_EQ(ok.läs_int16(), 2);  // half to even
+}
+
+TEST(Postläsare, HeltalIAllaFormer)
+{
+    // Plain digits are read straight from the text; every other form goes the
+    // general way. Both give the same numbers and the same errors.
+    const struct { const char* värde; int tal; int fel; } fall[] = {
+        {"0", 0, 0},          {"-0", 0, 0},        {"007", 7, 0},          {"\"12\"", 12, 0},
+        {"+5", 5, 0},         {" 8 ", 8, 0},       {"\" 9\"", 9, 0},       {"-", 0, 13},
+        {"--1", 0, 13},       {"1-", 0, 13},       {"\"\"", 0, 13},        {"9999999999", 0, 6},
+        {"-9999999999", 0, 6}, {"0000032767", 32767, 0}, {"00000000032768", 0, 6}, {"1.0", 1, 0},
+    };
+    for (const auto& f : fall) {
+        Postläsare in(QString::fromLatin1(f.värde));
+        try {
+            EXPECT_EQ(in.läs_int16(), f.tal) << f.värde;
+            EXPECT_EQ(f.fel, 0) << f.värde;
+        } catch (const Fel& e) {
+            EXPECT_EQ(e.nummer, f.fel) << f.värde;
+        }
+    }
+    // The sign of a zero stays.
+    Postläsare noll(QStringLiteral("-0\n0\n"));
+    EXPECT_TRUE(std::signbit(noll.läs_tal()));
+    EXPECT_FALSE(std::signbit(noll.läs_tal()));
 }
 
 TEST(Postläsare, AllmäntVärdeBehållerSinForm)

@@ -1,6 +1,9 @@
 #include "listview/listmodell.h"
 #include "testmiljo.h"
 
+#include <algorithm>
+#include <numeric>
+
 using namespace listview;
 
 namespace {
@@ -46,6 +49,46 @@ TEST(Listmodell, SorterarSomText)
     m.lägg_till(std::move(fler));
     EXPECT_EQ(kolumn(m, 0).first(), "0009");
     EXPECT_EQ(kolumn(m, 0).last(), "0000");
+}
+
+TEST(Listmodell, LångaNycklarMedSammaBörjanSorterasSomText)
+{
+    // Keys that share a long beginning, end inside it, differ only in case or
+    // hold a NUL: the order must be the one the text comparison gives, equal
+    // keys in the order they were added.
+    const char16_t tecken[] = {u'a', u'A', u'b', u'z', u'å', u'Ä', u'ö', u' ', u'1', u'\0'};
+    quint32 s = 12345;
+    auto slump = [&](quint32 n) { s = s * 1103515245u + 12345u; return (s >> 8) % n; };
+    QStringList texter;
+    for (int i = 0; i < 400; ++i) {
+        QString t = QStringLiteral("Sjön den tysta natten").left(int(slump(22)));
+        const int extra = int(slump(6));
+        for (int j = 0; j < extra; ++j)
+            t += QChar(tecken[slump(std::size(tecken))]);
+        texter << t;
+    }
+    for (Qt::SortOrder ordning : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        Listmodell m;
+        m.sätt_rubriker({"Nr", "Titel"});
+        std::vector<Listrad> r;
+        for (int i = 0; i < texter.size(); ++i)
+            r.push_back(Listrad(QStringList{QString::number(i), texter[i]}));
+        m.lägg_till(std::move(r));
+        m.sätt_sortering(1, ordning, true);
+
+        std::vector<int> väntad(texter.size());
+        std::iota(väntad.begin(), väntad.end(), 0);
+        std::stable_sort(väntad.begin(), väntad.end(), [&](int a, int b) {
+            return ordning == Qt::AscendingOrder ? jämför_text(texter[a], texter[b]) < 0
+                                                 : jämför_text(texter[b], texter[a]) < 0;
+        });
+        QStringList fick, skulle;
+        for (int i = 0; i < m.radantal(); ++i) {
+            fick << m.rad(i).kolumntext(0);
+            skulle << QString::number(väntad[size_t(i)]);
+        }
+        EXPECT_EQ(fick, skulle) << int(ordning);
+    }
 }
 
 TEST(Listmodell, MatcharUtanSkiftlägeOchUtanForstaKolumnen)
