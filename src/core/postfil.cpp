@@ -2,6 +2,8 @@
 #include "textfil.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +13,30 @@ const QString k_falskt = QStringLiteral("#FALSE#");
 
 bool är_blank(QChar c) { return c == u' ' || c == u'\t'; }
 bool är_radslut(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// The first double quote of t[från, n), or n when there is none; four
+// characters at a time, as a quoted value is most of a record file's text.
+qsizetype citattecken(const QChar* t, qsizetype från, qsizetype n)
+{
+    qsizetype i = från;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr quint64 k_0001 = 0x0001000100010001ULL, k_8000 = 0x8000800080008000ULL,
+                          k_citat = 0x0022002200220022ULL;
+        for (; i + 4 <= n; i += 4) {
+            quint64 ord;
+            std::memcpy(&ord, t + i, 8);
+            // A character that is the quote is 0 in `x`; the lowest such one
+            // sets the lowest bit found (a higher one may be set by a borrow).
+            const quint64 x = ord ^ k_citat;
+            if (const quint64 träff = (x - k_0001) & ~x & k_8000)
+                return i + std::countr_zero(träff) / 16;
+        }
+    }
+    for (; i < n; ++i)
+        if (t[i] == u'"')
+            return i;
+    return n;
+}
 } // namespace
 
 bool tolka_tal(const QString& text, double* ut)
@@ -52,9 +78,7 @@ Postläsare::Spann Postläsare::nästa_spann()
         ++p;
     Spann r;
     if (p < n && t[p] == u'"') {
-        qsizetype slut = p + 1;
-        while (slut < n && t[slut] != u'"')
-            ++slut;
+        const qsizetype slut = citattecken(t, p + 1, n);
         r.start = p + 1;
         r.längd = slut - p - 1;
         r.citerad = true;

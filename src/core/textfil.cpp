@@ -5,8 +5,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace textfil {
 namespace {
@@ -203,12 +209,59 @@ Fel läsfel(const QString& sökväg)
     return Fel(Fel::SokvagsAtkomst);
 }
 
+namespace {
+
+// A whole file's bytes by the system's own calls: a load reads thousands of
+// small files, and for each of them this is a good part cheaper than a QFile.
+// A file that cannot be opened, or a folder, throws läsfel; a read that fails
+// part way gives the bytes read so far. Resource paths go through QFile.
+QByteArray läs_bytes(const QString& sökväg)
+{
+    if (sökväg.startsWith(u':')) {
+        QFile f(sökväg);
+        if (!f.open(QIODevice::ReadOnly))
+            throw läsfel(sökväg);
+        return f.readAll();
+    }
+    if (sökväg.isEmpty() || sökväg.contains(QChar(0)))
+        throw läsfel(sökväg);
+    const QByteArray namn = QFile::encodeName(sökväg);
+    int fd;
+    do
+        fd = ::open(namn.constData(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        throw läsfel(sökväg);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw läsfel(sökväg);
+    }
+    // The size the file has now; one that grows meanwhile is read to its end.
+    QByteArray b(qsizetype(st.st_size > 0 ? st.st_size : 0), Qt::Uninitialized);
+    qsizetype läst = 0;
+    for (;;) {
+        if (läst == b.size())
+            b.resize(std::max<qsizetype>(b.size() * 2, 4096));
+        const ssize_t n = ::read(fd, b.data() + läst, size_t(b.size() - läst));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        läst += n;
+    }
+    ::close(fd);
+    if (läst == 0)
+        return QByteArray();  // as QFile gives an empty file: a null text
+    b.truncate(läst);
+    return b;
+}
+
+} // namespace
+
 QString läs(const QString& sökväg)
 {
-    QFile f(sökväg);
-    if (!f.open(QIODevice::ReadOnly))  // also refuses a folder
-        throw läsfel(sökväg);
-    return avkoda(f.readAll());
+    return avkoda(läs_bytes(sökväg));
 }
 
 QStringList dela_rader(const QString& text)

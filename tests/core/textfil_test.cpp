@@ -117,3 +117,18 @@ TEST_F(Textfil, LäsningAvSaknadFilGer53Eller76)
     try { textfil::läs(sökväg("ingen/mapp.txt")); FAIL(); } catch (const Fel& f) { EXPECT_EQ(f.nummer, 76); }
     try { textfil::läs(m_programmapp); FAIL(); } catch (const Fel& f) { EXPECT_EQ(f.nummer, 75); }
 }
+
+TEST_F(Textfil, LäsningGerHelaFilenOchTomFilSomTomText)
+{
+    // A name with letters beyond ASCII, a file larger than one read buffer,
+    // and an empty file, which reads as a null text.
+    QByteArray stor;
+    for (int i = 0; i < 20000; ++i)
+        stor += "rad \xE5\xE4\xF6 " + QByteArray::number(i) + "\r\n";
+    skriv_fil("Filmer/Åsa Öberg/0001.flm", stor);
+    const QString text = textfil::läs(sökväg("Filmer/Åsa Öberg/0001.flm"));
+    EXPECT_EQ(text, textfil::avkoda_1252(stor));
+    skriv_fil("tom.txt", QByteArray());
+    EXPECT_TRUE(textfil::läs(sökväg("tom.txt")).isNull());
+    EXPECT_TRUE(textfil::läs_rader(sökväg("tom.txt")).isEmpty());
+}
