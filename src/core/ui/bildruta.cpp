@@ -3,7 +3,9 @@
 #include "core/fel.h"
 #include "core/felruta.h"
 
+#include <QFileInfo>
 #include <QImageReader>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -127,3 +129,26 @@ void skala_bild(Bildruta& ruta, bool centrera)
 }
 
 } // namespace Module2
+
+void visa_i_bildetikett(QLabel& ruta, const QString& fil)
+{
+    ruta.clear();
+    ruta.setContentsMargins(0, 0, 0, 0);
+    ruta.setAlignment(Qt::AlignCenter);
+    if (fil.isEmpty())
+        return;
+    const QImage bild = QFileInfo(fil).isFile() ? ladda_bild(fil) : QImage();
+    if (bild.isNull()) {
+        ruta.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ruta.setContentsMargins(1, 30, 0, 0);
+        ruta.setFont(QFont(QStringLiteral("Arial"), 10));
+        QPalette svart = ruta.palette();
+        svart.setColor(QPalette::WindowText, Qt::black);
+        ruta.setPalette(svart);
+        ruta.setText(QStringLiteral("Fil saknas!"));
+        return;
+    }
+    const QSize yta = ruta.contentsRect().size();
+    const bool för_stor = bild.width() > yta.width() || bild.height() > yta.height();
+    ruta.setPixmap(QPixmap::fromImage(för_stor ? bild.scaled(yta, Qt::KeepAspectRatio, Qt::SmoothTransformation) : bild));
+}

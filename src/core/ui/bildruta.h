@@ -52,6 +52,13 @@ private:
 // knows); a null image when it cannot be loaded.
 QImage ladda_bild(const QString& sökväg);
 
+class QLabel;
+// Shows a picture file in a label used as a picture box: shrunk to fit (never
+// enlarged) and centred. A file that is missing or cannot be read writes
+// "Fil saknas!" in black Arial 10 with its top left at (1, 30); an empty path
+// leaves the box empty.
+void visa_i_bildetikett(QLabel& ruta, const QString& fil);
+
 namespace Module2 {
 // Shrinks the box's picture to fit the box, keeping its proportions; a picture
 // that fits is left as it is. Errors go to the common error box.

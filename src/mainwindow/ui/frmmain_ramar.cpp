@@ -21,12 +21,9 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QCursor>
-#include <QFileInfo>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTableView>
 
@@ -203,23 +200,9 @@ void frmmain::list_personer_Click()
 
 void frmmain::visa_personbild(const QString& värde)
 {
-    pic_person->clear();
     pic_person_tag = värde;
     pic_person->setToolTip(värde);
-    if (värde.isEmpty())
-        return;
-    const QString fil = bildmapp::personbild(värde);
-    const QImage bild = QFileInfo(fil).isFile() ? ladda_bild(fil) : QImage();
-    if (bild.isNull()) {
-        pic_person->setText(QStringLiteral("Fil saknas!"));
-        return;
-    }
-    // Shrunk to fit, never enlarged, centred.
-    const QSize ruta = pic_person->contentsRect().size();
-    const QImage visad = bild.width() > ruta.width() || bild.height() > ruta.height()
-                             ? bild.scaled(ruta, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                             : bild;
-    pic_person->setPixmap(QPixmap::fromImage(visad));
+    visa_i_bildetikett(*pic_person, värde.isEmpty() ? QString() : bildmapp::personbild(värde));
 }
 
 void frmmain::list_personer_MouseUp(Qt::MouseButton knapp, Qt::KeyboardModifiers tangenter)

@@ -15,6 +15,7 @@
 #include "core/ui/openfile.h"
 #include "core/ui/valj_fil.h"
 #include "platform/meddelanden.h"
+#include "core/ui/bildruta.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -179,16 +180,8 @@ void frmedit_persbilder::List1_Click()
     }
     for (size_t i = 0; i < pic.size(); ++i) {
         m_bild[i] = p.namn.isEmpty() ? QString() : p.bildsökväg[i];
-        pic[i]->clear();
         pic[i]->setToolTip(m_bild[i].isEmpty() ? QStringLiteral("Klicka för att hämta bild") : m_bild[i]);
-        if (m_bild[i].isEmpty())
-            continue;
-        const QString fil = bildmapp::bildsökväg(m_bild[i], app().personbildmapp);
-        QPixmap bild;
-        if (!QFileInfo(fil).isFile() || !bild.load(fil))
-            pic[i]->setText(QStringLiteral("Fil saknas!"));
-        else
-            pic[i]->setPixmap(bild.scaled(pic[i]->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        visa_i_bildetikett(*pic[i], m_bild[i].isEmpty() ? QString() : bildmapp::bildsökväg(m_bild[i], app().personbildmapp));
     }
 }
 

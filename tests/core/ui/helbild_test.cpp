@@ -155,6 +155,31 @@ TEST_F(Helbild, SkalaBildIRuta)
     EXPECT_EQ(yta.pixelColor(70, 40).alpha(), 0);
 }
 
+TEST_F(Helbild, BildetikettKrymperMenFörstorarInte)
+{
+    QLabel ruta;
+    ruta.resize(100, 80);
+    const struct {
+        QSize bild;
+        QSize visad;
+    } fall[] = {{{50, 40}, {50, 40}}, {{400, 80}, {100, 20}}, {{50, 160}, {25, 80}}};
+    for (const auto& f : fall) {
+        QImage b(f.bild, QImage::Format_RGB32);
+        b.fill(Qt::green);
+        ASSERT_TRUE(b.save(sökväg("b.png")));
+        visa_i_bildetikett(ruta, sökväg("b.png"));
+        EXPECT_EQ(ruta.pixmap().size(), f.visad);
+        EXPECT_EQ(ruta.alignment(), Qt::AlignCenter);
+    }
+    visa_i_bildetikett(ruta, sökväg("borta.png"));
+    EXPECT_TRUE(ruta.pixmap().isNull());
+    EXPECT_EQ(ruta.text(), QStringLiteral("Fil saknas!"));
+    EXPECT_EQ(ruta.contentsRect().topLeft(), QPoint(1, 30));
+    visa_i_bildetikett(ruta, QString());
+    EXPECT_TRUE(ruta.text().isEmpty());
+    EXPECT_EQ(ruta.contentsRect().topLeft(), QPoint(0, 0));
+}
+
 TEST_F(Helbild, RaderaFörraBildfilen)
 {
     const QString mapp = sökväg("bilder/");
