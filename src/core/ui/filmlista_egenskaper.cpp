@@ -139,12 +139,8 @@ frmfilmlista_egenskaper::frmfilmlista_egenskaper(QWidget* parent) : QDialog(pare
     sidor->addWidget(fraPersonlista);
 
     auto* nederst = new QHBoxLayout;
-    auto* hjälp = new QLabel(QStringLiteral("Hjälp ->"));
-    hjälp->setFont(fet);
-    nederst->addWidget(hjälp);
     cmdhelp = new QPushButton;
-    cmdhelp->setIcon(hjälpbild());
-    nederst->addWidget(cmdhelp);
+    lägg_till_hjälp(*nederst, cmdhelp, true);
     nederst->addStretch();
     cmdstäng = new QPushButton(QStringLiteral("&Stäng"));
     cmdstäng->setFont(fet);

@@ -1,9 +1,12 @@
 #include "fonster.h"
 
+#include <QAbstractButton>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -67,4 +70,20 @@ QIcon hjälpbild()
         return ikon;
     }();
     return bild;
+}
+
+void lägg_till_hjälp(QBoxLayout& rad, QAbstractButton* knapp, bool fet_etikett)
+{
+    auto* etikett = new QLabel(QStringLiteral("Hjälp ->"));
+    if (fet_etikett) {
+        QFont f = etikett->font();
+        f.setBold(true);
+        etikett->setFont(f);
+    }
+    rad.addWidget(etikett);
+    if (knapp->objectName().isEmpty())
+        knapp->setObjectName(QStringLiteral("cmdhelp"));
+    knapp->setIcon(hjälpbild());
+    knapp->setToolTip(QStringLiteral("Hjälp"));
+    rad.addWidget(knapp);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Placing windows, sizing drop-down lists and the help buttons' picture.
+class QAbstractButton;
+class QBoxLayout;
 class QComboBox;
 class QIcon;
 class QWidget;
@@ -19,3 +21,8 @@ void sätt_listhöjd(QComboBox* combo, int höjd);
 // The picture of every help button: a small drawn question mark, the same in
 // each window and on every desktop.
 QIcon hjälpbild();
+
+// Adds the start of a window's help row to `rad`: the label "Hjälp ->" (bold
+// when asked) and after it the help button, which gets the name cmdhelp, the
+// help picture and the tooltip "Hjälp". The window connects the button.
+void lägg_till_hjälp(QBoxLayout& rad, QAbstractButton* knapp, bool fet_etikett = false);

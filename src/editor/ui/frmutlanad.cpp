@@ -122,13 +122,11 @@ frmutlanad::frmutlanad(QWidget* förälder)
     auto* nere = new QHBoxLayout;
     cmdtips = knapp(this, "cmdtips", QStringLiteral("Tips"));
     cmdhelp = knapp(this, "cmdhelp", QString(), QStringLiteral("Hjälp"));
-    cmdhelp->setIcon(hjälpbild());
     Command1 = knapp(this, "Command1", QStringLiteral("&OK"));
     Command2 = knapp(this, "Command2", QStringLiteral("&Avbryt"));
     nere->addWidget(cmdtips);
     nere->addSpacing(12);
-    nere->addWidget(new QLabel(QStringLiteral("Hjälp ->"), this));
-    nere->addWidget(cmdhelp);
+    lägg_till_hjälp(*nere, cmdhelp);
     nere->addStretch(1);
     nere->addWidget(Command1);
     nere->addWidget(Command2);

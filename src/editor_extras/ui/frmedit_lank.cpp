@@ -140,10 +140,8 @@ frmedit_lank::frmedit_lank(frmedit& editor) : QDialog(&editor), m_editor(editor)
     Command6 = knapp(this, "Command6", QStringLiteral("Ta bort samtliga filmlänkar i denna filmlista..."));
     nere->addWidget(Command6);
     nere->addStretch(1);
-    nere->addWidget(new QLabel(QStringLiteral("Hjälp ->"), this));
     cmdhelp = knapp(this, "cmdhelp", QString());
-    cmdhelp->setIcon(hjälpbild());
-    nere->addWidget(cmdhelp);
+    lägg_till_hjälp(*nere, cmdhelp);
     Command1 = knapp(this, "Command1", QStringLiteral("&Skapa länkar"));
     Command2 = knapp(this, "Command2", QStringLiteral("&Avbryt"));
     nere->addWidget(Command1);

@@ -268,15 +268,12 @@ void frmimdb::bygg_kontroller()
     cmdsetup = knapp(QStringLiteral("Inställningar..."), "cmdsetup");
     cmdhelp = new QToolButton(this);
     namnge(cmdhelp, "cmdhelp");
-    cmdhelp->setIcon(hjälpbild());
-    cmdhelp->setToolTip(QStringLiteral("Hjälp"));
     txtladda = new QLineEdit(this);
     namnge(txtladda, "txtladda");
     txtladda->hide();
 
     auto* botten = new QHBoxLayout;
-    botten->addWidget(new QLabel(QStringLiteral("Hjälp ->"), this));
-    botten->addWidget(cmdhelp);
+    lägg_till_hjälp(*botten, cmdhelp);
     botten->addStretch();
     botten->addWidget(cmdsetup);
     botten->addWidget(Command1);

@@ -81,9 +81,6 @@ frmedit_persbilder::frmedit_persbilder(QWidget* parent) : QDialog(parent)
     txtpersonlista->setMaximumHeight(48);
     Command1 = new QPushButton(QStringLiteral("&Stäng"), this);
     cmdhelp = new QPushButton(this);
-    cmdhelp->setIcon(hjälpbild());
-    cmdhelp->setToolTip(QStringLiteral("Hjälp"));
-    cmdhelp->setFixedWidth(cmdhelp->sizeHint().height());
     for (QPushButton* b : {Command1, cmdhelp})
         b->setAutoDefault(false);
 
@@ -105,8 +102,7 @@ frmedit_persbilder::frmedit_persbilder(QWidget* parent) : QDialog(parent)
     for (QLabel* p : pic)
         bilder->addWidget(p);
     auto* knappar = new QHBoxLayout;
-    knappar->addWidget(new QLabel(QStringLiteral("Hjälp ->"), this));
-    knappar->addWidget(cmdhelp);
+    lägg_till_hjälp(*knappar, cmdhelp);
     knappar->addStretch();
     knappar->addWidget(Command1);
     auto* allt = new QVBoxLayout(this);

@@ -46,9 +46,6 @@ frmpersoner_import::frmpersoner_import(QWidget* parent) : QDialog(parent)
     cmddelete = new QPushButton(QStringLiteral("Ta bort"), this);
     cmdadd = new QPushButton(QStringLiteral("Lägg till..."), this);
     cmdhelp = new QPushButton(this);
-    cmdhelp->setIcon(hjälpbild());
-    cmdhelp->setToolTip(QStringLiteral("Hjälp"));
-    cmdhelp->setFixedWidth(cmdhelp->sizeHint().height());
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->hide();
     cmdstop = new QPushButton(QStringLiteral("Avbryt"), this);
@@ -60,8 +57,7 @@ frmpersoner_import::frmpersoner_import(QWidget* parent) : QDialog(parent)
     listknappar->addWidget(cmdadd);
     listknappar->addWidget(cmddelete);
     listknappar->addStretch();
-    listknappar->addWidget(new QLabel(QStringLiteral("Hjälp ->"), this));
-    listknappar->addWidget(cmdhelp);
+    lägg_till_hjälp(*listknappar, cmdhelp);
     auto* mål = new QHBoxLayout;
     mål->addWidget(Label1);
     mål->addWidget(comboperslista, 1);

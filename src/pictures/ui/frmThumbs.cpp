@@ -182,13 +182,8 @@ frmThumbs::frmThumbs(QWidget* parent) : QDialog(parent)
         l->addWidget(cmdsparasetup);
         l->addStretch();
         auto* hjälp = new QHBoxLayout;
-        auto* hjälptext = new QLabel(QStringLiteral("Hjälp ->"));
-        hjälptext->setFont(fet);
-        hjälp->addWidget(hjälptext);
         cmdhelp = new QPushButton;
-        cmdhelp->setObjectName(QStringLiteral("cmdhelp"));
-        cmdhelp->setIcon(hjälpbild());
-        hjälp->addWidget(cmdhelp);
+        lägg_till_hjälp(*hjälp, cmdhelp, true);
         hjälp->addStretch();
         l->addLayout(hjälp);
         cmdstäng = new QPushButton(QStringLiteral("Stäng"));

@@ -199,13 +199,8 @@ frmedit_bilder::frmedit_bilder(QWidget* parent) : QDialog(parent)
 
     // ---- Buttons --------------------------------------------------------------
     auto* nederst = new QHBoxLayout;
-    auto* hjälp = new QLabel(QStringLiteral("Hjälp ->"));
-    hjälp->setFont(fet);
-    nederst->addWidget(hjälp);
     cmdhelp = new QPushButton;
-    cmdhelp->setObjectName(QStringLiteral("cmdhelp"));
-    cmdhelp->setIcon(hjälpbild());
-    nederst->addWidget(cmdhelp);
+    lägg_till_hjälp(*nederst, cmdhelp, true);
     nederst->addStretch();
     Command2 = new QPushButton(QStringLiteral("&Avbryt"));
     Command2->setObjectName(QStringLiteral("Command2"));

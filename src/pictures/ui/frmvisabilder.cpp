@@ -98,15 +98,8 @@ frmvisabilder::frmvisabilder(QWidget* parent) : QDialog(parent)
     lager->addLayout(bilder);
 
     auto* nederst = new QHBoxLayout;
-    QFont fet = font();
-    fet.setBold(true);
-    auto* hjälp = new QLabel(QStringLiteral("Hjälp ->"));
-    hjälp->setFont(fet);
-    nederst->addWidget(hjälp);
     cmdhelp = new QPushButton;
-    cmdhelp->setObjectName(QStringLiteral("cmdhelp"));
-    cmdhelp->setIcon(hjälpbild());
-    nederst->addWidget(cmdhelp);
+    lägg_till_hjälp(*nederst, cmdhelp, true);
     nederst->addStretch();
     cmdeditbilder = new QPushButton(QStringLiteral("Bildegenskaper..."));
     cmdeditbilder->setObjectName(QStringLiteral("cmdeditbilder"));

@@ -617,10 +617,8 @@ void frmsetupTab::bygg_fönstret()
     linje->setFrameShadow(QFrame::Sunken);
     yttre->addWidget(linje);
     auto* nederst = new QHBoxLayout;
-    nederst->addWidget(new QLabel(QStringLiteral("Hjälp ->")));
     cmdhelp = new QToolButton;
-    cmdhelp->setIcon(hjälpbild());
-    nederst->addWidget(cmdhelp);
+    lägg_till_hjälp(*nederst, cmdhelp);
     nederst->addStretch();
     Command1 = new QPushButton(QStringLiteral("&OK"));
     Command1->setObjectName(QStringLiteral("Command1"));

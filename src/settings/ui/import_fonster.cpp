@@ -81,15 +81,10 @@ frmsetup_import::frmsetup_import(QWidget* parent) : QDialog(parent)
     yta->addLayout(rad3);
 
     auto* nederst = new QHBoxLayout;
-    auto* hjälp = new QLabel(QStringLiteral("Hjälp ->"), this);
-    QFont fet = hjälp->font();
-    fet.setBold(true);
-    hjälp->setFont(fet);
-    nederst->addWidget(hjälp);
     cmdhelp = new QToolButton(this);
-    cmdhelp->setIcon(hjälpbild());
-    cmdhelp->setToolTip(QStringLiteral("Hjälp"));
-    nederst->addWidget(cmdhelp);
+    lägg_till_hjälp(*nederst, cmdhelp, true);
+    QFont fet = font();
+    fet.setBold(true);
     nederst->addStretch();
     cmdstäng = new QPushButton(QStringLiteral("&Stäng"), this);
     cmdstäng->setFont(fet);
