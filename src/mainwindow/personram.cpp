@@ -1,8 +1,9 @@
 #include "personram.h"
 #include "internetsok.h"
 
+#include "core/personfilmapp.h"
+
 #include <QDir>
-#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -55,17 +56,12 @@ QList<Träff> hitta_personfiler(const QString& persmapp, const QStringList& list
     QList<Träff> träffar;
     const QString pers = persmapp.endsWith(u'/') ? persmapp : persmapp + u'/';
     for (int i = 0; i < listor.size(); ++i) {
-        const QString mapp = pers + listor[i] + u'/';
-        // The list's person files by their names with letter case folded.
-        QHash<QString, QString> filer;
-        for (const QString& f : QDir(mapp).entryList({QStringLiteral("*.skd")}, QDir::Files | QDir::Hidden))
-            filer.insert(f.toCaseFolded(), f);
+        const Personfilmapp mapp(pers + listor[i] + u'/');
         for (const QString& n : namn) {
             if (!giltigt_filnamn(n))
                 continue;
-            const auto it = filer.constFind((n + QStringLiteral(".skd")).toCaseFolded());
-            if (it != filer.constEnd())
-                träffar << Träff{listor[i], i, n, mapp + it.value()};
+            if (const QString fil = mapp.fil(n + QStringLiteral(".skd")); !fil.isEmpty())
+                träffar << Träff{listor[i], i, n, fil};
         }
     }
     return träffar;

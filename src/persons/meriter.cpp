@@ -4,6 +4,8 @@
 #include "personlistor.h"
 #include "personpost.h"
 
+#include "core/personfilmapp.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -441,12 +443,11 @@ QList<Filmperson> personer_i_film(const QList<filmpost>& filmer, const QStringLi
     QList<Filmperson> ut;
     const QStringList namn = sorterade(kreditnamn(filmer));
     for (int l = 0; l < personlistor.size(); ++l) {
-        const QString mapp = personlistmapp(personlistor[l]);
+        const Personfilmapp mapp(personlistmapp(personlistor[l]));
         for (const QString& n : namn) {
             if (!giltigt_namn(n))
                 continue;
-            const QString fil = mapp + personfilnamn(n);
-            if (QFileInfo(fil).isFile())
+            if (const QString fil = mapp.fil(personfilnamn(n)); !fil.isEmpty())
                 ut.append({n, l, personlistor[l], fil});
         }
     }

@@ -5,40 +5,13 @@
 #include "personlistor.h"
 #include "personpost.h"
 
-#include <QDir>
+#include "core/personfilmapp.h"
+
 #include <QFileInfo>
-#include <QHash>
 
 namespace persons {
 
 namespace {
-
-// The person files of one folder, found by file name with letter case ignored.
-// The folder is listed once; files written during the run are added.
-class Personmapp {
-public:
-    explicit Personmapp(const QString& mapp = QString()) : m_mapp(mapp)
-    {
-        if (mapp.isEmpty())
-            return;
-        for (const QString& f : QDir(mapp).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            m_filer.insert(f.toLower(), f);
-    }
-    const QString& mapp() const { return m_mapp; }
-    // The full path of the person file, or empty when the folder holds none.
-    QString fil(const QString& filnamn) const
-    {
-        if (QFileInfo(m_mapp + filnamn).isFile())
-            return m_mapp + filnamn;
-        const QString f = m_filer.value(filnamn.toLower());
-        return f.isEmpty() ? QString() : m_mapp + f;
-    }
-    void skriven(const QString& filnamn) { m_filer.insert(filnamn.toLower(), filnamn); }
-
-private:
-    QString m_mapp;
-    QHash<QString, QString> m_filer;
-};
 
 // Adds the title to a known person's merit list and writes the file back when
 // the list changed. A file of another format is left alone.
@@ -55,7 +28,7 @@ void lägg_till_i_fil(const QString& fil, const QString& titel, Namnlagring& r)
 }
 
 // New names into the chosen person list; a known name there gets the merit.
-void spara_nya_namn(const QStringList& namn, const QString& titel, Personmapp& lista, Namnlagring& r)
+void spara_nya_namn(const QStringList& namn, const QString& titel, Personfilmapp& lista, Namnlagring& r)
 {
     for (const QString& n : namn) {
         const QString filnamn = personfilnamn(n);
@@ -97,15 +70,15 @@ Namnlagring lagra_namn(const QList<QStringList>& namn_per_film, const QStringLis
     Namnlagring r;
     const bool vald_finns = val.spara_nya && !val.personlista.isEmpty() && giltigt_namn(val.personlista) &&
                             QFileInfo(personlistmapp(val.personlista)).isDir();
-    Personmapp vald(vald_finns ? personlistmapp(val.personlista) : QString());
+    Personfilmapp vald(vald_finns ? personlistmapp(val.personlista) : QString());
 
     // The person lists whose known names get merits: all but the chosen one.
-    QList<Personmapp> andra;
+    QList<Personfilmapp> andra;
     if (val.uppdatera) {
         const bool hoppa_över = val.spara_nya && !val.personlista.isEmpty();
         for (const QString& lista : personlistnamn())
             if (!(hoppa_över && lista.compare(val.personlista, Qt::CaseInsensitive) == 0))
-                andra.append(Personmapp(personlistmapp(lista)));
+                andra.append(Personfilmapp(personlistmapp(lista)));
     }
     if (!vald_finns && !val.uppdatera)
         return r;
@@ -123,7 +96,7 @@ Namnlagring lagra_namn(const QList<QStringList>& namn_per_film, const QStringLis
         const QString titel = merittitlar.value(i);
         if (vald_finns)
             spara_nya_namn(namn, titel, vald, r);
-        for (const Personmapp& lista : andra)
+        for (const Personfilmapp& lista : andra)
             for (const QString& n : namn)
                 if (const QString fil = lista.fil(personfilnamn(n)); !fil.isEmpty())
                     lägg_till_i_fil(fil, titel, r);

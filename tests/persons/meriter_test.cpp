@@ -251,6 +251,20 @@ TEST_F(Meriter, ImportenKanAvbrytas)
     EXPECT_FALSE(QFileInfo::exists(personmapp + QStringLiteral("c.skd")));
 }
 
+TEST_F(Meriter, PersonfilMedAnnanBokstavsstorlekHittas)
+{
+    // A file named by hand or by an older program, not in lower case.
+    personpost p;
+    p.namn = QStringLiteral("Cia Lund");
+    ASSERT_TRUE(Module4::spara_personfil(p, personmapp + QStringLiteral("Cia Lund.skd")));
+    QDir().mkpath(personmapp + QStringLiteral("dag ek.skd"));  // a folder is no person file
+    const QList<Filmperson> pers =
+        personer_i_film({film(QStringLiteral("X"), QStringLiteral("cia lund, Dag Ek"))}, {QStringLiteral("Standard")});
+    ASSERT_EQ(pers.size(), 1);
+    EXPECT_EQ(pers[0].namn, QStringLiteral("cia lund"));
+    EXPECT_EQ(pers[0].fil, personmapp + QStringLiteral("Cia Lund.skd"));
+}
+
 TEST_F(Meriter, PersonerIFilmenUrKrediterna)
 {
     QDir().mkpath(personlistmapp(QStringLiteral("Andra")));
