@@ -130,25 +130,61 @@ void skala_bild(Bildruta& ruta, bool centrera)
 
 } // namespace Module2
 
+namespace {
+
+QPixmap yta_för(const QLabel& ruta)
+{
+    const QSize storlek = ruta.contentsRect().size().expandedTo(QSize(1, 1));
+    QPixmap yta = ruta.pixmap();
+    if (yta.size() != storlek) {
+        yta = QPixmap(storlek);
+        yta.fill(Qt::transparent);
+    }
+    return yta;
+}
+
+} // namespace
+
+bool rita_bild_i_etikett(QLabel& ruta, const QString& fil)
+{
+    const QImage bild = ladda_bild(fil);
+    if (bild.isNull())
+        return false;
+    QPixmap yta(yta_för(ruta).size());
+    yta.fill(Qt::transparent);
+    const Module2::Skalning s = Module2::beräkna_skalning(bild.size(), yta.size(), true);
+    QPainter p(&yta);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(s.oförändrad ? QRect(QPoint(0, 0), bild.size()) : s.mål, bild);
+    p.end();
+    ruta.setPixmap(yta);
+    return true;
+}
+
+void rita_text_i_etikett(QLabel& ruta, const QString& text, QPoint punkt)
+{
+    QPixmap yta = yta_för(ruta);
+    const QFont font(QStringLiteral("Arial"), 10, QFont::Thin);
+    QPainter p(&yta);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(punkt.x(), punkt.y() + QFontMetrics(font).ascent(), text);
+    p.end();
+    ruta.setPixmap(yta);
+}
+
 void visa_i_bildetikett(QLabel& ruta, const QString& fil)
 {
     ruta.clear();
     ruta.setContentsMargins(0, 0, 0, 0);
-    ruta.setAlignment(Qt::AlignCenter);
-    if (fil.isEmpty())
+    ruta.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (fil.isEmpty() || (QFileInfo(fil).isFile() && rita_bild_i_etikett(ruta, fil)))
         return;
-    const QImage bild = QFileInfo(fil).isFile() ? ladda_bild(fil) : QImage();
-    if (bild.isNull()) {
-        ruta.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        ruta.setContentsMargins(1, 30, 0, 0);
-        ruta.setFont(QFont(QStringLiteral("Arial"), 10));
-        QPalette svart = ruta.palette();
-        svart.setColor(QPalette::WindowText, Qt::black);
-        ruta.setPalette(svart);
-        ruta.setText(QStringLiteral("Fil saknas!"));
-        return;
-    }
-    const QSize yta = ruta.contentsRect().size();
-    const bool för_stor = bild.width() > yta.width() || bild.height() > yta.height();
-    ruta.setPixmap(QPixmap::fromImage(för_stor ? bild.scaled(yta, Qt::KeepAspectRatio, Qt::SmoothTransformation) : bild));
+    // The note is the label's text, at the place rita_text_i_etikett would draw it.
+    ruta.setContentsMargins(1, 30, 0, 0);
+    ruta.setFont(QFont(QStringLiteral("Arial"), 10, QFont::Thin));
+    QPalette svart = ruta.palette();
+    svart.setColor(QPalette::WindowText, Qt::black);
+    ruta.setPalette(svart);
+    ruta.setText(QStringLiteral("Fil saknas!"));
 }

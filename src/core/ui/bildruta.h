@@ -53,10 +53,18 @@ private:
 QImage ladda_bild(const QString& sökväg);
 
 class QLabel;
-// Shows a picture file in a label used as a picture box: shrunk to fit (never
-// enlarged) and centred. A file that is missing or cannot be read writes
-// "Fil saknas!" in black Arial 10 with its top left at (1, 30); an empty path
-// leaves the box empty.
+// A label used as a picture box keeps what is drawn into it as its pixmap, the
+// size of its inside; each draw starts from it, so text is written over what
+// the box shows.
+// Draws a picture file as skala_bild shows a picture: at its natural size from
+// the top-left corner, or shrunk to fit and centred when it is larger. False
+// when the file does not load as a picture (the box stays as it was).
+bool rita_bild_i_etikett(QLabel& ruta, const QString& fil);
+// Writes text in black Arial 10 with its top left at `punkt`.
+void rita_text_i_etikett(QLabel& ruta, const QString& text, QPoint punkt);
+// Empties the box and shows a picture file in it as rita_bild_i_etikett does;
+// for a file that is missing or cannot be read the box's text is "Fil saknas!",
+// placed at (1, 30); an empty path leaves the box empty.
 void visa_i_bildetikett(QLabel& ruta, const QString& fil);
 
 namespace Module2 {

@@ -2,7 +2,6 @@
 
 #include "core/app.h"
 #include "core/bildmapp.h"
-#include "core/bildskala.h"
 #include "core/fel.h"
 #include "core/felruta.h"
 #include "core/kommandon.h"
@@ -20,7 +19,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -31,50 +29,6 @@ namespace {
 std::array<QString, 3> värden(const frmedit& f)
 {
     return {f.lblbildsökväg[0]->text(), f.lblbildsökväg[1]->text(), f.lblbildsökväg[2]->text()};
-}
-
-// What a box shows is kept as its pixmap, the size of its inside; a draw starts
-// from it, so text is written over whatever the box shows.
-QPixmap yta_för(const QLabel* ruta)
-{
-    const QSize storlek = ruta->contentsRect().size().expandedTo(QSize(1, 1));
-    QPixmap yta = ruta->pixmap();
-    if (yta.size() != storlek) {
-        yta = QPixmap(storlek);
-        yta.fill(Qt::transparent);
-    }
-    return yta;
-}
-
-// A loaded picture at its natural size from the top-left corner, or shrunk to
-// fit inside the box and centred when it is larger; false when the file does
-// not load as a picture (the box stays as it was).
-bool rita_bild(QLabel* ruta, const QString& fil)
-{
-    const QImage bild = ladda_bild(fil);
-    if (bild.isNull())
-        return false;
-    QPixmap yta(yta_för(ruta).size());
-    yta.fill(Qt::transparent);
-    const Module2::Skalning s = Module2::beräkna_skalning(bild.size(), yta.size(), true);
-    QPainter p(&yta);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(s.oförändrad ? QRect(QPoint(0, 0), bild.size()) : s.mål, bild);
-    p.end();
-    ruta->setPixmap(yta);
-    return true;
-}
-
-void rita_text(QLabel* ruta, const QString& text)
-{
-    QPixmap yta = yta_för(ruta);
-    const QFont font(QStringLiteral("Arial"), 10, QFont::Thin);
-    QPainter p(&yta);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(20, 30 + QFontMetrics(font).ascent(), text);
-    p.end();
-    ruta->setPixmap(yta);
 }
 
 class Bildplatser : public QObject {
@@ -229,8 +183,8 @@ void skala_editbilder(frmedit& f)
             const Bildplats p = bildplats(f.lblbildsökväg[size_t(i)]->text(), mapp);
             switch (p.visning) {
             case Bildvisning::Tom: ruta->clear(); break;
-            case Bildvisning::Bild: rita_bild(ruta, p.fil); break;
-            case Bildvisning::Saknas: rita_text(ruta, k_fil_saknas); break;
+            case Bildvisning::Bild: rita_bild_i_etikett(*ruta, p.fil); break;
+            case Bildvisning::Saknas: rita_text_i_etikett(*ruta, k_fil_saknas, QPoint(20, 30)); break;
             }
         } catch (...) {
             // Each slot on its own: a failure leaves that box as it was.

@@ -157,27 +157,33 @@ TEST_F(Helbild, SkalaBildIRuta)
 
 TEST_F(Helbild, BildetikettKrymperMenFörstorarInte)
 {
+    // As skala_bild: a picture that fits keeps its size at the top left; a
+    // larger one is shrunk to fit and centred.
     QLabel ruta;
     ruta.resize(100, 80);
     const struct {
         QSize bild;
-        QSize visad;
-    } fall[] = {{{50, 40}, {50, 40}}, {{400, 80}, {100, 20}}, {{50, 160}, {25, 80}}};
+        QPoint ritad;
+        QPoint tom;
+    } fall[] = {{{50, 40}, {49, 39}, {75, 40}}, {{400, 80}, {50, 40}, {50, 10}}, {{50, 160}, {50, 40}, {10, 40}}};
     for (const auto& f : fall) {
         QImage b(f.bild, QImage::Format_RGB32);
         b.fill(Qt::green);
         ASSERT_TRUE(b.save(sökväg("b.png")));
         visa_i_bildetikett(ruta, sökväg("b.png"));
-        EXPECT_EQ(ruta.pixmap().size(), f.visad);
-        EXPECT_EQ(ruta.alignment(), Qt::AlignCenter);
+        const QImage yta = ruta.pixmap().toImage();
+        ASSERT_EQ(yta.size(), QSize(100, 80));
+        EXPECT_EQ(yta.pixelColor(f.ritad), QColor(Qt::green));
+        EXPECT_EQ(yta.pixelColor(f.tom).alpha(), 0);
     }
+    // A missing file: the note as the box's text, from (1, 30).
     visa_i_bildetikett(ruta, sökväg("borta.png"));
     EXPECT_TRUE(ruta.pixmap().isNull());
     EXPECT_EQ(ruta.text(), QStringLiteral("Fil saknas!"));
     EXPECT_EQ(ruta.contentsRect().topLeft(), QPoint(1, 30));
     visa_i_bildetikett(ruta, QString());
+    EXPECT_TRUE(ruta.pixmap().isNull());
     EXPECT_TRUE(ruta.text().isEmpty());
-    EXPECT_EQ(ruta.contentsRect().topLeft(), QPoint(0, 0));
 }
 
 TEST_F(Helbild, RaderaFörraBildfilen)

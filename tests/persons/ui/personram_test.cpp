@@ -81,10 +81,13 @@ TEST_F(Personramen, VisarMeriterOchFörstaBildenAvDenValdaPersonen)
     EXPECT_EQ(f.txtmerit->toPlainText(), QStringLiteral("» Alien\n» Hajen\n"));
     EXPECT_EQ(f.pic_person_tag, QStringLiteral("anna.png"));
     EXPECT_EQ(f.pic_person->toolTip(), QStringLiteral("anna.png"));
-    const QPixmap visad = f.pic_person->pixmap();
+    // 400 x 200 shrunk into the box: its whole width, half its height, centred.
+    const QImage visad = f.pic_person->pixmap().toImage();
     ASSERT_FALSE(visad.isNull());
-    EXPECT_LE(visad.width(), 120);
-    EXPECT_EQ(visad.width(), 2 * visad.height());
+    const int mitt = visad.height() / 2;
+    EXPECT_EQ(visad.pixelColor(0, mitt), QColor(Qt::red));
+    EXPECT_EQ(visad.pixelColor(visad.width() - 1, mitt), QColor(Qt::red));
+    EXPECT_EQ(visad.pixelColor(visad.width() / 2, 0).alpha(), 0);
 
     // A reference whose file is gone, and a person without pictures.
     f.list_personer->setCurrentRow(1);
