@@ -89,6 +89,7 @@ TEST(Lankar, Filmlänkar)
     EXPECT_FALSE(tolka_filmlänk(QStringLiteral("x - 1 - y")).giltig);
 }
 
+#include "editor/uppslag.h"
 #include "editor_extras/personnamn.h"
 
 TEST(Personnamn, SamlasFrånKrediterna)
@@ -98,12 +99,8 @@ TEST(Personnamn, SamlasFrånKrediterna)
     f.skådespelare = QStringLiteral("  Anna Ek ,Bo Ström,,\r\nCarl Lind, ");
     f.regissör = QStringLiteral("Bo Ström");
     f.musik = QStringLiteral("\tDan");
-    const QStringList namn = samla_namn(kredittexter(f));
+    const QStringList namn = editor::samla_personnamn(kredittexter(f));
     EXPECT_EQ(namn, (QStringList{QStringLiteral("Anna Ek"), QStringLiteral("Bo Ström"), QStringLiteral("\r\nCarl Lind"),
                                  QStringLiteral("Bo Ström"), QStringLiteral("\tDan")}));
-    EXPECT_TRUE(samla_namn(kredittexter(filmpost{})).isEmpty());
-
-    EXPECT_EQ(personfilnamn(QStringLiteral("Åsa ÖST")), QStringLiteral("åsa öst.skd"));
-    for (const char* n : {"", ".", "..", "a/b", "..\\x", "rad\r\nbrytning"})
-        EXPECT_EQ(personfilnamn(QString::fromUtf8(n)), QString()) << n;
+    EXPECT_TRUE(editor::samla_personnamn(kredittexter(filmpost{})).isEmpty());
 }

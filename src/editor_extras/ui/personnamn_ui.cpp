@@ -8,6 +8,7 @@
 #include "core/ui/kommandoknapp.h"
 #include "core/volympost.h"
 #include "editor/ui/frmedit.h"
+#include "editor/uppslag.h"
 #include "editor_extras/personnamn.h"
 #include "platform/meddelanden.h"
 
@@ -87,7 +88,7 @@ std::optional<kommandotyp::Namnlagring> SparaPersoneriPersonlista_automatik(frme
         const bool original = app().inställningar.autosparanamn_original != 0;
         for (int i = 0; i < qBound(0, int(v.filmantal), k_max_filmer); ++i) {
             const filmpost& film = v.film[size_t(i)];
-            namn.append(samla_namn(kredittexter(film)));
+            namn.append(editor::samla_personnamn(kredittexter(film)));
             titlar.append(original && !film.orginaltitel.isEmpty() ? film.orginaltitel : film.filmtitel);
             visa_namnlista(f, namn.back());
         }
@@ -158,7 +159,7 @@ void cmdpersbilder_Click(frmedit& f)
         // Each name once, letter case ignored; the form met first stays.
         QStringList namn;
         QSet<QString> sedda;
-        for (const QString& n : samla_namn(fält))
+        for (const QString& n : editor::samla_personnamn(fält))
             if (!sedda.contains(n.toLower())) {
                 sedda.insert(n.toLower());
                 namn.append(n);
