@@ -93,6 +93,7 @@ bool frmedit::ok_verkställ_spara(int läge)
             app().meddelanden().msgbox(editor::oläslig_speltid_meddelande(*slot, post().film[size_t(*slot)]),
                                        ui::Knappar::OK, ui::Ikon::Utrop);
             välj_sida(*slot + 1);
+            activateWindow();  // back from the message box, with the time to mend
             txtfilmtid->setFocus();
             txtfilmtid->selectAll();
             return false;
