@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need, when missing.
 set -euo pipefail
-paket=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
+paket=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-image-formats-plugins
        libgl-dev libgtest-dev libgmock-dev googletest fonts-dejavu-core)
 saknas=()
 for p in "${paket[@]}"; do
