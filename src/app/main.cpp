@@ -19,6 +19,8 @@ int main(int argc, char* argv[])
     QApplication program(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kinovalvet"));
     QApplication::setOrganizationName(QStringLiteral("Kinovalvet"));
+    // The desktop matches the windows to the menu entry (and its icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kinovalvet"));
     qtsvenska::installera(program);  // before any window is made
     app().programmapp = Applikation::standard_programmapp();
     QDir().mkpath(app().programmapp);  // a first start makes the program folder
