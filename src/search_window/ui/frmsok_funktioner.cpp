@@ -238,8 +238,11 @@ void frmsok::combo_kopieraresultat_Click()
     const QString namn = combo_kopieraresultat->currentText();
     // Copying needs a target.
     Command7->setEnabled(!namn.isEmpty());
-    if (namn.isEmpty())
+    if (namn.isEmpty()) {
+        // No target: no folder to name.
+        lblbildförklaring->clear();
         return;
+    }
     // The pictures go where the target film list looks for them.
     const QString mapp = filmlistor::filmlistmapp(namn);
     const QString bilder = bildmapp_för(namn);

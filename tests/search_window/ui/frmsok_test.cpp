@@ -573,4 +573,8 @@ TEST_F(Sokfonster, KopieraTillListaMedEgenBildmapp)
     // A list that keeps its pictures with its films says so.
     f().combo_kopieraresultat->setCurrentIndex(f().combo_kopieraresultat->findText(QStringLiteral("Standard")));
     EXPECT_EQ(f().lblbildförklaring->text(), "Bilder som kopieras, hamnar i samma mapp som filmlistans filmer: " + standard);
+    // Back on the page the target is to be chosen again, and no folder is named.
+    f().SSTab1->setCurrentIndex(0);
+    f().SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(f().lblbildförklaring->text(), "");
 }
