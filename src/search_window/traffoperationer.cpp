@@ -269,9 +269,9 @@ Kopiering::Resultat Kopiering::kör(const Framsteg& framsteg) const
         if (sedda.contains(mapp + rad.nr))
             continue;
         sedda.insert(mapp + rad.nr);
-        const QString rätt = rad.nr + QString(k_max_filmer, u'9');
+        const QString som_urvalsrad = rad.nr + QString(k_max_filmer, u'9');
         Volymplats plats{rad.filmlista, mapp,
-                         Volymvandring::är_urvalsrad(rätt) ? rad.nr + QStringLiteral(".flm") : QString(), rad.nr};
+                         Volymvandring::är_urvalsrad(som_urvalsrad) ? rad.nr + QStringLiteral(".flm") : QString(), rad.nr};
         platser << plats;
     }
     const QString målbilder = m_in.målbildmapp.isEmpty() ? m_in.målmapp : m_in.målbildmapp;
