@@ -142,13 +142,7 @@ QStringList listfilens_värden(const QString& sökväg)
 {
     if (!QFileInfo::exists(sökväg))
         throw Fel(Fel::FilenSaknas);
-    Postläsare in = Postläsare::från_fil(sökväg);
-    QStringList värden;
-    if (!in.slut())
-        in.läs_text();  // the marker
-    while (!in.slut())
-        värden << in.läs_text();
-    return värden;
+    return läs_hel_listfil(sökväg).värden;
 }
 
 Kontrollresultat saknade_värden(int k, const QString& listfil, const Framsteg& framsteg)
