@@ -858,8 +858,6 @@ void frmedit::första_fokus()
     if (!fält->isVisibleTo(this) || !fält->isEnabled())
         return;
     fält->setFocus(Qt::OtherFocusReason);
-    if (auto* l = qobject_cast<QLineEdit*>(fält))
-        l->end(false);
 }
 
 void frmedit::hideEvent(QHideEvent* e)
