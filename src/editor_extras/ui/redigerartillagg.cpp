@@ -342,10 +342,12 @@ public:
             return;
         }
         const editor_extras::Filmlänk l = editor_extras::tolka_filmlänk(m_f.combolänk->currentText());
+        // A save that was refused keeps the editor on this volume with its changes.
         if (m_f.ändrad() &&
             m.msgbox(QStringLiteral("Informationen på volymen är ändrad.\nVill du spara nu?"), ui::Knappar::JaNej,
-                     ui::Ikon::Fråga, QStringLiteral("Spara ändringar?")) == ui::Svar::Ja)
-            m_f.mnuspara_Click();
+                     ui::Ikon::Fråga, QStringLiteral("Spara ändringar?")) == ui::Svar::Ja &&
+            !m_f.mnuspara_Click())
+            return;
         if (!l.giltig) {
             m.msgbox(QStringLiteral("Ett fel uppstod: Type mismatch\nFelkod: 13"), ui::Knappar::OK, ui::Ikon::Utrop,
                      QStringLiteral("Felmeddelande"));

@@ -346,6 +346,30 @@ TEST_F(Tillaggstest, FilmlänkÖppnarDenLänkadeFilmenOchTöms)
     });
 }
 
+TEST_F(Tillaggstest, FilmlänkenStannarNärSparandetVägras)
+{
+    // Yes to saving first, and a playing time the save refuses: the editor
+    // stays on this volume with the user's text instead of jumping away.
+    volympost v = tom_volym({"Ett"});
+    v.film[0].filmlänk = QStringLiteral("0002 - 1 - A|");
+    skriv(1, v);
+    skriv(2, tom_volym({"A"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(1);
+        e.txtfilmtid->clear();
+        skriv_text(e.txtfilmtid, QStringLiteral(":30"));
+        e.combolänk->setCurrentIndex(0);
+        svar().svara(ui::Svar::Ja);
+        e.cmdfilmlänk->click();
+        EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("Speltiden ':30' i film 1"))) << svar().sista_text().toStdString();
+        EXPECT_EQ(e.aktuellt_volymnummer, 1);
+        EXPECT_EQ(e.txtfilmtid->text(), QStringLiteral(":30"));
+        EXPECT_TRUE(e.ändrad());
+        e.mnuavbryt_Click();
+    });
+}
+
 namespace {
 
 // A field of the editor and the record value it shows.
