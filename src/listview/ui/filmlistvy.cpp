@@ -306,6 +306,12 @@ bool Filmlistvy::eventFilter(QObject* o, QEvent* e)
         if (std::exchange(m_tangent_upprepas, false))
             filmlista2_ItemClick();
     }
+    // A key let go elsewhere (a message came up while it was held): the box
+    // shows where the key left the selection and follows the next click.
+    if (o == filmlista2 && e->type() == QEvent::FocusOut && std::exchange(m_tangent_upprepas, false))
+        följ_markeringen();
+    if (o == filmlista2->viewport() && e->type() == QEvent::MouseButtonPress)
+        m_tangent_upprepas = false;
     if (o == filmlista2->viewport() && e->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::RightButton) {

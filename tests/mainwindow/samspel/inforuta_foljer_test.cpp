@@ -13,7 +13,10 @@
 #include "settings/setupfil.h"
 #include "settings/ui/inforuta_vy.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +133,24 @@ TEST_F(Inforutan, FöljerKlickOchTangenter)
     EXPECT_EQ(infovolym(), "0008");
     tangent(Qt::Key_Up);
     EXPECT_EQ(infovolym(), "0007");
+
+    // A held key: the box reads the row where the key is let go, not every
+    // row on the way.
+    klicka(1);
+    auto skicka = [&](QEvent::Type typ, bool upprepad) {
+        QKeyEvent e(typ, Qt::Key_Down, Qt::NoModifier, QString(), upprepad);
+        QApplication::sendEvent(f().filmlista2, &e);
+    };
+    skicka(QEvent::KeyPress, false);
+    EXPECT_EQ(infovolym(), "0002");
+    for (int i = 0; i < 3; ++i) {
+        skicka(QEvent::KeyRelease, true);
+        skicka(QEvent::KeyPress, true);
+    }
+    EXPECT_EQ(vald(), "0005");
+    EXPECT_EQ(infovolym(), "0002");
+    skicka(QEvent::KeyRelease, false);
+    EXPECT_EQ(infovolym(), "0005");
 }
 
 TEST_F(Inforutan, SparandeVisarDetSomSkrevsOchLänkarnaGenast)
@@ -219,4 +240,19 @@ TEST_F(Inforutan, LångTitelÄndrarIngenKolumnbredd)
     const int titel = l->horizontalHeader()->sectionSize(3);
     EXPECT_LE(titel, l->fontMetrics().averageCharWidth() * 100 + l->horizontalHeader()->sectionSizeHint(3));
     EXPECT_LT(titel, 2 * l->viewport()->width());
+}
+
+TEST_F(Inforutan, UtlåningVisasGenast)
+{
+    starta();
+    klicka(2);
+    EXPECT_FALSE(info().contains("Utlånad till")) << info().toStdString();
+    svar().hantera([](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("txtutlånad_till"))->setText(QStringLiteral("Eva Ek"));
+        d.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    f().meny(QStringLiteral("mnulånautkassett"))->trigger();
+    ASSERT_EQ(svar().modala.size(), 1);
+    EXPECT_EQ(infovolym(), "0002");
+    EXPECT_TRUE(info().contains(" - Utlånad till Eva Ek")) << info().toStdString();
 }
