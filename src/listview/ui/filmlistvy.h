@@ -44,7 +44,7 @@ public:
 
     // The widest a column grows to fit its contents (the user may drag it
     // wider): one very long value must not push the other columns out of view.
-    static constexpr int k_största_innehållsbredd_tecken = 100;
+    static constexpr int k_största_innehållsbredd_tecken = 80;
     int största_innehållsbredd() const;
 
 protected:

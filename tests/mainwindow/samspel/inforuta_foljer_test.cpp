@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -237,9 +238,10 @@ TEST_F(Inforutan, LångTitelÄndrarIngenKolumnbredd)
     // Sizing to contents (a reload) gives the long title at most a bounded
     // width: the columns after it stay within reach.
     tangent(Qt::Key_F5);
+    // (80 characters of the list's font; the title is 10,000.)
     const int titel = l->horizontalHeader()->sectionSize(3);
-    EXPECT_LE(titel, l->fontMetrics().averageCharWidth() * 100 + l->horizontalHeader()->sectionSizeHint(3));
-    EXPECT_LT(titel, 2 * l->viewport()->width());
+    EXPECT_GT(titel, l->fontMetrics().averageCharWidth() * 40);
+    EXPECT_LE(titel, std::max(l->fontMetrics().averageCharWidth() * 80, l->horizontalHeader()->sectionSizeHint(3)));
 }
 
 TEST_F(Inforutan, UtlåningVisasGenast)
