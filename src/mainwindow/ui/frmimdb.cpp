@@ -40,7 +40,8 @@ const QString k_ingen_sida = QStringLiteral("Du har inte valt någon webbsida at
 QString ogiltig_mall_text(const QString& namn)
 {
     return QStringLiteral("Webbsidan ''%1'' har ingen giltig webbadress att söka på.\n"
-                          "Texten före söktexten måste börja med http:// eller https://.")
+                          "Texten före söktexten måste börja med http:// eller https:// och webbplatsens namn, "
+                          "följt av / eller ? (till exempel https://www.exempel.se/sok?q=).")
         .arg(namn);
 }
 

@@ -241,6 +241,59 @@ TEST_F(Skalfonster, InställningarLäggTillTaBortStandard)
     EXPECT_EQ(läs_fil("internet_search_standard.ini"), QByteArray("EzyDVD\r\nFilmdelta\r\n"));
 }
 
+TEST_F(Skalfonster, SkadadSidfilRapporterasEnGångOchLagasVidTillägg)
+{
+    // The title file ends before its only site's text after the search text.
+    skriv_sidlistor();
+    skriv_fil("internet_search_titel.ini", "IMDb\r\nhttps://www.imdb.com/find?q=\r\n");
+    frmimdb& f = frmimdb::instans();
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Ett fel uppstod när söksidor laddades."))) << svar().sista_text().toStdString();
+
+    f.txtedit_titel0->setText(QStringLiteral("Alfa"));
+    f.txtedit_titel1->setText(QStringLiteral("https://alfa.example/?q="));
+    f.txtedit_titel2->setText(QStringLiteral("&x=1"));
+    f.cmdedit_läggtill_Click(internetsok::Titel);
+    EXPECT_EQ(svar().visade.size(), 1) << svar().sista_text().toStdString();
+    EXPECT_EQ(läs_fil("internet_search_titel.ini"),
+              QByteArray("IMDb\r\nhttps://www.imdb.com/find?q=\r\n\r\nAlfa\r\nhttps://alfa.example/?q=\r\n&x=1\r\n"));
+    EXPECT_EQ(poster(f.listedit_titel), (QStringList{"Alfa", "IMDb"}));
+
+    // Each site searches on its own template.
+    öppnade.clear();
+    f.listtitel->setCurrentIndex(0);
+    f.txttitel->setEditText(QStringLiteral("x"));
+    f.sök_film();
+    f.listtitel->setCurrentIndex(1);
+    f.sök_film();
+    EXPECT_EQ(öppnade, (QStringList{"https://alfa.example/?q=X&x=1", "https://www.imdb.com/find?q=X"}));
+}
+
+TEST_F(Skalfonster, SökningarStannarPåMallensVärd)
+{
+    skriv_sidlistor();
+    frmimdb& f = frmimdb::instans();
+    const QStringList mallar = {"http://www.example.com", "http://www.example.com:", "https://example.org?q=",
+                                "https://example.org/sok/", "http://user@", "https://example.org#"};
+    const QStringList titlar = {"x.example.org", "@evil.example", ":8080", "/../x", ".evil", "#a?b"};
+    f.txtedit_titel2->clear();
+    for (const QString& mall : mallar) {
+        f.txtedit_titel1->setText(mall);
+        öppnade.clear();
+        for (const QString& titel : titlar) {
+            f.txttitel->setEditText(titel);
+            f.sök_film();
+        }
+        for (const QString& adress : öppnade)
+            EXPECT_EQ(QUrl(adress).host(), QUrl(mall).host()) << adress.toStdString();
+        // A template whose host the title could continue opens nothing and says why.
+        const bool giltig = mall.contains(u'?') || mall.contains(u'#') || mall.endsWith(u'/');
+        EXPECT_EQ(öppnade.size(), giltig ? titlar.size() : 0) << mall.toStdString();
+        if (!giltig)
+            EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("följt av / eller ?"))) << mall.toStdString();
+    }
+}
+
 TEST_F(Skalfonster, LaddbegäranGerVolymensKandidater)
 {
     skriv_sidlistor();
