@@ -288,11 +288,13 @@ TEST_F(Traffoperationer, NyFilmlista)
         const char* typat;
         QString vägran;
     };
-    const QString ogiltigt = QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte innehålla / eller \\, "
-                                            "inte börja med en punkt och inte innehålla styrtecken.");
+    const QString ogiltigt = QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte innehålla / "
+                                            "eller \\, inte börja med en punkt och inte innehålla styrtecken.");
+    const QString tomt =
+        QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte bestå av bara blanksteg och punkter.");
     const Fall fall[] = {
         {"a/b", ogiltigt},
-        {"..", QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte bestå av bara blanksteg och punkter.")},
+        {"..", tomt},
         {"...\\x", ogiltigt},
         {"standard", QStringLiteral("Namnet används redan av en annan filmlista!")},
         {"Standard. ", QStringLiteral("Namnet används redan av en annan filmlista!")},

@@ -235,23 +235,27 @@ const std::array<frmsetupTab::Kryssruta, 24> frmsetupTab::k_kryssrutor = {{
     {&frmsetupTab::chkavslut_sparahtml, "Spara HTML automatiskt vid avslut", &inställningspost::avslut_sparahtml, {}},
     {&frmsetupTab::chkbildprogram, "Öppna bilder med associerat program (håll ner Shift för att växla)",
      &inställningspost::bildprogram, {}},
-    {&frmsetupTab::chkpapperskorgen, "Vid radering av filer: Flytta till papperskorgen", &inställningspost::papperskorgen, {}},
+    {&frmsetupTab::chkpapperskorgen, "Vid radering av filer: Flytta till papperskorgen",
+     &inställningspost::papperskorgen, {}},
     {&frmsetupTab::chkcombohöjd, "Långa listor (gäller endast huvudfönstret)", &inställningspost::combohöjd,
      &frmsetupTab::chkcombohöjd_Click},
     // Filmlistan: the title options change what the main list shows, so OK rebuilds it.
     {&frmsetupTab::chkoriginaltitel, "Använd Originaltiteln i filmlistan, om den är angiven (endast Detaljerat läge)",
      &inställningspost::använd_originaltitel, [](frmsetupTab& f) { f.sätt_ombyggnad(true); }},
-    {&frmsetupTab::chkegentitel, "Använd volymens generella titel i Detaljerat läge", &inställningspost::använd_egentitel,
-     [](frmsetupTab& f) { f.sätt_ombyggnad(true); }},
+    {&frmsetupTab::chkegentitel, "Använd volymens generella titel i Detaljerat läge",
+     &inställningspost::använd_egentitel, [](frmsetupTab& f) { f.sätt_ombyggnad(true); }},
     {&frmsetupTab::chkthe_a, "Sätt \"A\" och \"The\" sist i titeln (ex: Fifth Element, The... Perfect World, A)",
      &inställningspost::the_a, [](frmsetupTab& f) { f.sätt_ombyggnad(false); }},
-    {&frmsetupTab::chkautokolumnbredd, "Automatisk kolumnbredd (endast Detaljerat läge)", &inställningspost::autokolumnbredd, {}},
+    {&frmsetupTab::chkautokolumnbredd, "Automatisk kolumnbredd (endast Detaljerat läge)",
+     &inställningspost::autokolumnbredd, {}},
     // Filmfönstret
     {&frmsetupTab::chkstorbokstav, "Sätt automatiskt stor bokstav efter punkt, i anteckningsfälten",
      &inställningspost::storbokstav, {}},
-    {&frmsetupTab::chkinledande_versal, "Inled Varje Ord Med Versal, i textfälten", &inställningspost::inledande_versal, {}},
+    {&frmsetupTab::chkinledande_versal, "Inled Varje Ord Med Versal, i textfälten",
+     &inställningspost::inledande_versal, {}},
     {&frmsetupTab::chkautocomplete, "Komplettera automatiskt", &inställningspost::autocomplete, {}},
-    {&frmsetupTab::chkritabildauto, "Ladda miniatyrbilder automatiskt, i filmfönstret", &inställningspost::ritabildauto, {}},
+    {&frmsetupTab::chkritabildauto, "Ladda miniatyrbilder automatiskt, i filmfönstret",
+     &inställningspost::ritabildauto, {}},
     {&frmsetupTab::chkhoppatillrättfilm, "Hoppa direkt till rätt film vid editering av filmer",
      &inställningspost::hoppatillrättfilm, {}},
     {&frmsetupTab::chkedit_autosparanamn, "Spara nya namn till personlista:", &inställningspost::edit_autosparanamn,
@@ -265,7 +269,8 @@ const std::array<frmsetupTab::Kryssruta, 24> frmsetupTab::k_kryssrutor = {{
     // Backup
     {&frmsetupTab::chkautobackup, "Aktivera automatisk backup", &inställningspost::autobackup,
      &frmsetupTab::chkautobackup_Click},
-    {&frmsetupTab::chkautobackup_bilder, "Inkludera bilder i individuella bildmappar", &inställningspost::autobackup_bilder, {}},
+    {&frmsetupTab::chkautobackup_bilder, "Inkludera bilder i individuella bildmappar",
+     &inställningspost::autobackup_bilder, {}},
 }};
 
 frmsetupTab::frmsetupTab()

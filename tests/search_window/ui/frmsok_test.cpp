@@ -249,7 +249,8 @@ TEST_F(Sokfonster, SparaLaddaOchKörSparadSökning)
     f().txtsöktext_Change();
     svar().svara(ui::Svar::Nej);
     f().cmdsöksetup_spara_Click();
-    EXPECT_EQ(svar().sista_text(), QStringLiteral("Namnet finns redan på en annan inställning. Vill du skriva över den?"));
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Namnet finns redan på en annan inställning. Vill du skriva över den?"));
     EXPECT_EQ(läs_fil(QStringLiteral("Search/Aliens.search")), sparad);
 
     // Loading puts the set-up back; running from the main window's drop-down

@@ -175,8 +175,10 @@ TEST_F(Inställningsfönster, VarjeKryssrutaVisarLagrarOchSparasSinInställning)
             app().inställningar = post;
             öppna([&](frmsetupTab& f) {
                 // Each box shows its own setting and no other.
-                for (const auto& annan : rutor)
-                    EXPECT_EQ((f.*annan.ruta)->isChecked(), post.*annan.fält != 0) << (f.*annan.ruta)->text().toStdString();
+                for (const auto& annan : rutor) {
+                    QCheckBox* b = f.*annan.ruta;
+                    EXPECT_EQ(b->isChecked(), post.*annan.fält != 0) << b->text().toStdString();
+                }
                 ruta->click();
                 EXPECT_EQ(app().inställningar.*rad.fält, 1 - värde);
                 // A box set without a click reaches the record on OK.
