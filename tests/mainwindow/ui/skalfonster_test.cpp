@@ -119,7 +119,13 @@ TEST_F(Skalfonster, SökfönstretUtanListorFrågarOmÅterställning)
     // No: both kinds stay without sites; the quote search still works.
     svar().svara(ui::Svar::Nej);
     frmimdb& f = frmimdb::instans();
-    EXPECT_EQ(svar().visade.at(0).text, QStringLiteral("Vill du återställa listorna?"));
+    // The question says which lists it restores and why it asks.
+    EXPECT_EQ(svar().visade.at(0).text,
+              QStringLiteral("Filen med söksidor för filmtitlar (internet_search_titel.ini) finns inte i programmappen. "
+                             "Så är det första gången sökfönstret används, och utan listorna finns det inga webbsidor "
+                             "att söka på.\n\nVill du återställa listorna över söksidor för filmtitlar och personer "
+                             "till programmets inbyggda söksidor?"));
+    EXPECT_EQ(svar().visade.at(0).titel, QStringLiteral("Återställ"));
     EXPECT_EQ(f.listtitel->count(), 0);
     f.txttitel->setEditText(QStringLiteral("alien"));
     f.sök_film();
@@ -143,6 +149,13 @@ TEST_F(Skalfonster, SökfönstretUtanListorFrågarOmÅterställning)
     EXPECT_EQ(g.cmdstandard_titel->toolTip(), QStringLiteral("Sätt IMDb som standardsökare för titlar."));
     EXPECT_EQ(internetsok::läs_sidor(internetsok::listfil(internetsok::Person)).sidor,
               internetsok::inbyggda_sidor(internetsok::Person));
+
+    // "Återställ" with the lists in place names them and what is lost.
+    svar().svara(ui::Svar::Nej);
+    g.cmdåterställ->click();
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Vill du återställa listorna över söksidor för filmtitlar och personer till programmets "
+                             "inbyggda söksidor?\n\nSöksidor som du själv har lagt till eller ändrat försvinner."));
 }
 
 TEST_F(Skalfonster, SökningarÖppnarKodadeAdresserPåValdSida)
