@@ -5,9 +5,12 @@
 #include "persons/ui/frmpersoner.h"
 #include "pictures/bildplats.h"
 #include "pictures/ui/frmedit_bilder.h"
+#include "platform/system.h"
+#include "core/ui/bildruta.h"
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -241,6 +244,31 @@ TEST_F(Bildfönster, BytNamnNämnerAndraFilmerSomAnvänderBilden)
     EXPECT_EQ(svar().frågade.back().fråga,
               fråga + QStringLiteral("\n\nBilden används även av 1 annan film i filmlistan. De hittar inte bilden "
                                      "efter namnbytet."));
+}
+
+// "Kopiera bild till klippboken" hands on a picture too large to decode whole
+// (beyond a lowered decoding limit here), shrunk to twice the screen; a file
+// that is no picture is reported, the clipboard left empty.
+TEST_F(Bildfönster, StorBildKopierasTillKlippboken)
+{
+    const int gräns = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(16);
+    struct Återställ {
+        int gräns;
+        ~Återställ() { QImageReader::setAllocationLimit(gräns); }
+    } återställ{gräns};
+    bild("Filmer/Standard/stor.jpg", QSize(4000, 3000), Qt::red);
+    skriv_fil("Filmer/Standard/text.jpg", "ingen bild");
+    när_dialogen(svar(), [](frmedit_bilder& f) {
+        f.cmdkopieraklippbok_Click(0);
+        EXPECT_EQ(systemtjanst::urklipp_bild().size(), QSize(4000, 3000).scaled(största_visning(), Qt::KeepAspectRatio));
+        f.cmdkopieraklippbok_Click(1);
+        EXPECT_TRUE(systemtjanst::urklipp_bild().isNull());
+        f.Command2_Click();
+    });
+    frmedit_bilder::egenskaper("film", {"stor.jpg", "text.jpg", ""});
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_TRUE(svar().visade[0].text.startsWith(QStringLiteral("[481] - Ogiltig bild")));
 }
 
 // With the editor open the picture goes into the film the editor shows, and is
