@@ -269,6 +269,15 @@ TEST_F(Personfönster, NyaPersonerArverIngentingOchBefintligaNämns)
     // Cancelling creates nothing.
     f().mnunyperson_Click();
     EXPECT_EQ(rader().size(), 5);
+    // OK with no name is refused in the dialog.
+    svar().hantera([](QDialog& d) {
+        auto& add = static_cast<frmpersoner_add&>(d);
+        add.txtperson->clear();
+        add.cmdok_Click();
+    });
+    f().mnunyperson_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Du har inte skrivit in något namn att lägga till!"));
+    EXPECT_EQ(rader().size(), 5);
 }
 
 TEST_F(Personfönster, RaderaMedBilderTarBaraBilderIBildmappen)
