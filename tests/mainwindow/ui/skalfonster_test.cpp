@@ -516,7 +516,7 @@ TEST_F(Skalfonster, VersionskontrollMotLokalWebbplats)
     skriv_fil("_version.tmp", "999\r\n");
     app().inställningar.webbplats = skräp.adress() + QStringLiteral("/saknas");
     f.cmdsökuppdatering->click();
-    EXPECT_EQ(f.lblnyversion->text(), versionskontroll::misslyckad_text());
+    EXPECT_EQ(f.lblnyversion->text(), QStringLiteral("Nyaste version: ?\n(kunde inte hämta versionsuppgiften)"));
     EXPECT_TRUE(f.lblnyversion->text().startsWith(QStringLiteral("Nyaste version: ?")));
     EXPECT_FALSE(QFileInfo::exists(sökväg("_version.tmp")));
     QTcpServer stängd;
@@ -526,6 +526,6 @@ TEST_F(Skalfonster, VersionskontrollMotLokalWebbplats)
     app().inställningar.webbplats = QStringLiteral("http://127.0.0.1:%1").arg(port);
     f.lblnyversion->clear();
     f.cmdsökuppdatering->click();
-    EXPECT_EQ(f.lblnyversion->text(), versionskontroll::misslyckad_text());
+    EXPECT_EQ(f.lblnyversion->text(), QStringLiteral("Nyaste version: ?\n(kunde inte hämta versionsuppgiften)"));
     EXPECT_EQ(svar().visade.size(), 1);
 }
