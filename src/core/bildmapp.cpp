@@ -72,7 +72,7 @@ void hämta_bildmapp(QString& namn)
         if (namn.isEmpty())
             namn = bildmapp::aktuell_filmlista();
         auto& v = app().del<Bildmappsvarningar>();
-        app().filmbildmapp = slå_upp(namn, bildmapp::filmlistmapp(namn), v.senast_varnad_filmlista,
+        app().filmbildmapp = slå_upp(namn, filmlistor::filmlistmapp(namn), v.senast_varnad_filmlista,
                                      QStringLiteral("Angiven sökväg för bilder existerar inte:"));
     } catch (...) {
     }
@@ -105,11 +105,6 @@ void hämta_personbildmapp()
 } // namespace Module2
 
 namespace bildmapp {
-
-QString filmlistmapp(const QString& namn)
-{
-    return app().programmapp + QStringLiteral("Filmer/") + namn + u'/';
-}
 
 QString personlistmapp(const QString& namn)
 {

@@ -25,8 +25,8 @@ void hämta_personbildmapp();
 
 namespace bildmapp {
 
-// List folders, with a trailing "/".
-QString filmlistmapp(const QString& namn);
+// A person list's folder, with a trailing "/" (a film list's is
+// filmlistor::filmlistmapp).
 QString personlistmapp(const QString& namn);
 // The name of the current film list (the last folder of aktuell_filmlistmapp
 // unless the film list window says otherwise).

@@ -27,6 +27,11 @@ QString Fel::standardtext(int nr)
     }
 }
 
+QString Fel::felrad(const QString& fil, int nummer, const QString& text)
+{
+    return fil + QStringLiteral(": [") + QString::number(nummer) + QStringLiteral("] - ") + text;
+}
+
 const char* Fel::what() const noexcept
 {
     m_what = QStringLiteral("[%1] - %2").arg(nummer).arg(beskrivning).toUtf8();

@@ -37,6 +37,11 @@ struct Fel : std::exception {
     // The standard description for an error number.
     static QString standardtext(int nr);
 
+    // A line of an error report that names what failed (a file, usually):
+    // "<fil>: [<nummer>] - <text>".
+    static QString felrad(const QString& fil, int nummer, const QString& text);
+    QString felrad(const QString& fil) const { return felrad(fil, nummer, beskrivning); }
+
     const char* what() const noexcept override;
 
 private:

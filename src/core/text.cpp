@@ -39,4 +39,27 @@ QString ersätt_text(const QString& text, const QString& sökt, const QString& e
     return resultat;
 }
 
+QString utan_blanksteg(const QString& text)
+{
+    qsizetype början = 0, slut = text.size();
+    while (början < slut && text[början] == u' ')
+        ++början;
+    while (slut > början && text[slut - 1] == u' ')
+        --slut;
+    return text.mid(början, slut - början);
+}
+
+QString med_crlf(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+QString utan_crlf(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
 } // namespace Module2

@@ -18,4 +18,14 @@ QStringList dela_text(const QString& text, const QString& separator = QStringLit
 QString ersätt_text(const QString& text, const QString& sökt, const QString& ersättning,
                     int start = 1, int antal = -1, int jämförelse = 0);
 
+// The text without the spaces (U+0020 only) at its two ends; tabs and other
+// white space stay.
+QString utan_blanksteg(const QString& text);
+
+// Line breaks as the program's files hold them: every LF, alone or after a CR,
+// becomes CR LF. A lone CR stays as it is.
+QString med_crlf(QString text);
+// Line breaks as a text box holds them: every CR LF becomes LF.
+QString utan_crlf(QString text);
+
 } // namespace Module2

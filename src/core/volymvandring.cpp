@@ -76,7 +76,7 @@ QString Vandringsresultat::felrapport() const
     QStringList rader;
     rader.reserve(fel.size());
     for (const Vandringsfel& f : fel)
-        rader << QStringLiteral("%1: [%2] - %3").arg(f.namn()).arg(f.nummer).arg(f.text);
+        rader << Fel::felrad(f.namn(), f.nummer, f.text);
     return rader.join(u'\n');
 }
 

@@ -1,18 +1,7 @@
 #include "uppslag.h"
+#include "core/text.h"
 
 namespace editor {
-
-namespace {
-QString utan_blanksteg(const QString& text)
-{
-    qsizetype början = 0, slut = text.size();
-    while (början < slut && text[början] == u' ')
-        ++början;
-    while (slut > början && text[slut - 1] == u' ')
-        --slut;
-    return text.mid(början, slut - början);
-}
-} // namespace
 
 QStringList samla_personnamn(const QStringList& fält)
 {
@@ -21,7 +10,7 @@ QStringList samla_personnamn(const QStringList& fält)
         if (f.isEmpty())
             continue;
         for (const QString& del : f.split(u','))
-            if (const QString n = utan_blanksteg(del); !n.isEmpty())
+            if (const QString n = Module2::utan_blanksteg(del); !n.isEmpty())
                 namn.append(n);
     }
     return namn;

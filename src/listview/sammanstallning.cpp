@@ -131,8 +131,7 @@ Sammanställning ladda_sammanställning(const QStringList& filmlistor, const Rad
         if (!QFileInfo(mapp).isDir()) {
             // A folder that cannot be listed adds nothing (and never the files of
             // the film list before it).
-            s.fel << QStringLiteral("%1: [%2] - %3").arg(namn).arg(int(Fel::SokvagSaknas))
-                         .arg(Fel::standardtext(Fel::SokvagSaknas));
+            s.fel << Fel(Fel::SokvagSaknas).felrad(namn);
             continue;
         }
         Volymvandring vandring = Volymvandring::filmlista(mapp);
@@ -149,8 +148,7 @@ Sammanställning ladda_sammanställning(const QStringList& filmlistor, const Rad
             bygg_sammanställningsrader(v, plats.volymtext(), r, namn, s.rader, locale);
             double band = 0;
             if (!v.bandtid.isEmpty() && !tolka_tal(v.bandtid, &band))
-                s.fel << QStringLiteral("%1: [%2] - %3").arg(fil).arg(int(Fel::TypFel))
-                             .arg(Fel::standardtext(Fel::TypFel));
+                s.fel << Fel(Fel::TypFel).felrad(fil);
             return true;
         };
         auto steg = [&](qint32 klara, qint32 totalt) {
@@ -158,8 +156,7 @@ Sammanställning ladda_sammanställning(const QStringList& filmlistor, const Rad
         };
         const Vandringsresultat res = vandring.kör(besök, steg);
         for (const Vandringsfel& f : res.fel)
-            s.fel << QStringLiteral("%1/%2: [%3] - %4").arg(namn, QFileInfo(f.sökväg).fileName())
-                         .arg(f.nummer).arg(f.text);
+            s.fel << Fel::felrad(namn + u'/' + QFileInfo(f.sökväg).fileName(), f.nummer, f.text);
         if (res.avbruten) {
             s.avbruten = true;
             break;

@@ -2,6 +2,7 @@
 #include "uppstart.h"
 #include "core/app.h"
 #include "core/fel.h"
+#include "core/filmlistor.h"
 #include "core/textfil.h"
 
 namespace Module1 {
@@ -26,7 +27,7 @@ QString påminnelse_text(const QStringList& filmlistor)
 {
     QString lista;
     for (const QString& namn : filmlistor) {
-        const int n = läs_ändringsräknare(filmlistmapp(namn));
+        const int n = läs_ändringsräknare(filmlistor::filmlistmapp(namn));
         if (n >= 10)
             lista += QStringLiteral("\n") + namn + QStringLiteral(" (*") + QString::number(n) + u')';
     }

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/fel.h"
+#include "core/text.h"
 #include "core/textfil.h"
 
 #include <QFileInfo>
@@ -232,16 +233,6 @@ Laddbegäran tolka_laddbegäran(const QString& text)
     return b;
 }
 
-QString trimma_blanksteg(const QString& text)
-{
-    qsizetype början = 0, slut = text.size();
-    while (början < slut && text[början] == u' ')
-        ++början;
-    while (slut > början && text[slut - 1] == u' ')
-        --slut;
-    return text.mid(början, slut - början);
-}
-
 Kandidater samla_kandidater(const volympost& v, int film)
 {
     if (film < 0 || film > k_max_filmer)
@@ -256,7 +247,7 @@ Kandidater samla_kandidater(const volympost& v, int film)
             if (!fält->isEmpty())
                 delar << *fält;
         for (const QString& del : delar.join(u',').split(u','))
-            if (const QString namn = trimma_blanksteg(del); !namn.isEmpty())
+            if (const QString namn = Module2::utan_blanksteg(del); !namn.isEmpty())
                 k.personer << namn;
         if (!f.filmtitel.isEmpty())
             k.titlar << f.filmtitel;

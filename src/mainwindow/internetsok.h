@@ -119,7 +119,4 @@ Laddbegäran tolka_laddbegäran(const QString& text);
 // title and original title when not empty.
 Kandidater samla_kandidater(const volympost& v, int film);
 
-// Spaces (only spaces) removed at both ends.
-QString trimma_blanksteg(const QString& text);
-
 } // namespace internetsok

@@ -19,8 +19,8 @@ QList<Länkpost> länkposter(const QString& länkar)
         p.nummer = j;
         if (del.contains(u';')) {
             const QStringList bitar = Module2::dela_text(del, QStringLiteral(";"));
-            p.text = internetsok::trimma_blanksteg(bitar.first());
-            p.länk = internetsok::trimma_blanksteg(bitar.last());
+            p.text = Module2::utan_blanksteg(bitar.first());
+            p.länk = Module2::utan_blanksteg(bitar.last());
         } else {
             p.text = del;
             p.länk = del;

@@ -2,6 +2,7 @@
 #include "internetsok.h"
 
 #include "core/personfilmapp.h"
+#include "core/text.h"
 
 #include <QDir>
 #include <QSet>
@@ -22,7 +23,7 @@ QStringList samla_namn(const volympost& v, const QList<int>& filmer)
             if (fält->isEmpty())
                 continue;
             for (const QString& bit : fält->split(u',')) {
-                const QString n = internetsok::trimma_blanksteg(bit);
+                const QString n = Module2::utan_blanksteg(bit);
                 if (n.isEmpty())
                     continue;
                 const QString nyckel = n.toCaseFolded();

@@ -149,9 +149,4 @@ QString hitta_filmlista(const QString& namn)
     return QString();
 }
 
-QString filmlistmapp(const QString& namn)
-{
-    return app().programmapp + QStringLiteral("Filmer/") + namn + u'/';
-}
-
 } // namespace Module1

@@ -50,7 +50,5 @@ bool giltigt_listnamn(const QString& namn);
 // name first), or an empty text when the name is not valid or no such list exists
 // (a symbolic link in Filmer is no film list).
 QString hitta_filmlista(const QString& namn);
-// program folder + "Filmer/" + name + "/".
-QString filmlistmapp(const QString& namn);
 
 } // namespace Module1

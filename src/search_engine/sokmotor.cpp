@@ -2,6 +2,7 @@
 #include "kriterier.h"
 
 #include "core/app.h"
+#include "core/fel.h"
 #include "core/filmlistor.h"
 #include "core/postfil.h"
 #include "core/text.h"
@@ -68,7 +69,7 @@ ui::Meddelande oläsbara_filer(const QList<Vandringsfel>& fel, bool flera_listor
         QString namn = f.namn();
         if (flera_listor && !f.sökväg.isEmpty())
             namn = QFileInfo(f.sökväg).dir().dirName() + u'/' + namn;
-        rader << namn + QStringLiteral(": [") + QString::number(f.nummer) + QStringLiteral("] - ") + f.text;
+        rader << Fel::felrad(namn, f.nummer, f.text);
     }
     if (fel.size() > k_högst)
         rader << QStringLiteral("... och ") + QString::number(fel.size() - k_högst) + QStringLiteral(" till.");

@@ -23,7 +23,7 @@ bool fortsätt(const Framsteg& f, qint32 klara, qint32 totalt) { return !f || f(
 
 QString felrad(const QString& sökväg, const Fel& f)
 {
-    return sökväg + QStringLiteral(": [") + QString::number(f.nummer) + QStringLiteral("] - ") + f.beskrivning;
+    return f.felrad(sökväg);
 }
 
 QString felrad(const QString& sökväg, const QString& text) { return sökväg + QStringLiteral(": ") + text; }
@@ -37,8 +37,7 @@ const QString k_annat_format = QStringLiteral("volymfilen har ett annat format")
 // no file.
 QString felrad(const Vandringsfel& f)
 {
-    return (f.sökväg.isEmpty() ? f.namn() : f.sökväg) + QStringLiteral(": [") + QString::number(f.nummer)
-        + QStringLiteral("] - ") + f.text;
+    return Fel::felrad(f.sökväg.isEmpty() ? f.namn() : f.sökväg, f.nummer, f.text);
 }
 
 } // namespace

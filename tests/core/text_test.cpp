@@ -46,3 +46,36 @@ TEST(ErsättText, Fall)
                   QString::fromLatin1(f.väntat))
             << f.text;
 }
+
+TEST(UtanBlanksteg, BaraMellanslagIÄndarnaTas)
+{
+    const struct { const char* text; const char* väntat; } fall[] = {
+        {"", ""},
+        {"   ", ""},
+        {"  Anna Berg ", "Anna Berg"},
+        {"Anna  Berg", "Anna  Berg"},
+        {"\tAnna\t", "\tAnna\t"},
+        {" \u00a0Anna\u00a0 ", "\u00a0Anna\u00a0"},
+    };
+    for (const auto& f : fall)
+        EXPECT_EQ(Module2::utan_blanksteg(QString::fromUtf8(f.text)), QString::fromUtf8(f.väntat)) << f.text;
+}
+
+TEST(Radbrytningar, CrlfTillOchFrånTextruta)
+{
+    const struct { const char* ruta; const char* fil; } fall[] = {
+        {"", ""},
+        {"a", "a"},
+        {"a\nb", "a\r\nb"},
+        {"a\n\nb\n", "a\r\n\r\nb\r\n"},
+        {"a\r\nb", "a\r\nb"},  // already in the file's form: not doubled
+    };
+    for (const auto& f : fall)
+        EXPECT_EQ(Module2::med_crlf(QString::fromLatin1(f.ruta)), QString::fromLatin1(f.fil)) << f.ruta;
+    // What a text box gets back is what it gave.
+    for (const char* ruta : {"", "a\nb", "a\n\nb\n"})
+        EXPECT_EQ(Module2::utan_crlf(Module2::med_crlf(QString::fromLatin1(ruta))), QString::fromLatin1(ruta));
+    // A lone CR is left for the text box to show.
+    EXPECT_EQ(Module2::med_crlf(QStringLiteral("a\rb")), QStringLiteral("a\rb"));
+    EXPECT_EQ(Module2::utan_crlf(QStringLiteral("a\rb\r\n")), QStringLiteral("a\rb\n"));
+}

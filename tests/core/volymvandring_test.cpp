@@ -132,6 +132,15 @@ TEST_F(Volymvandring_, FelaktigaFilerNämnsMedNummerOchText)
     EXPECT_TRUE(Vandringsresultat().felrapport().isEmpty());
 }
 
+TEST(Felrapport, FilnamnMedProcentteckenStårSomDeHeter)
+{
+    Vandringsresultat r;
+    r.fel << Vandringsfel{QStringLiteral("/x/100%1 %2.flm"), 53, QStringLiteral("Filen hittades inte"), {}}
+          << Vandringsfel{{}, 13, QStringLiteral("Typerna stämmer inte överens"), QStringLiteral("%3")};
+    EXPECT_EQ(r.felrapport(), "100%1 %2.flm: [53] - Filen hittades inte\n"
+                              "Felaktig urvalsrad ''%3'': [13] - Typerna stämmer inte överens");
+}
+
 TEST_F(Volymvandring_, ÄldreFormatHoppasÖverEllerLämnas)
 {
     skriv_titlar(1, {"Ett"});

@@ -194,7 +194,7 @@ void frmfilmlista_egenskaper::visa(QWidget* ägare, bool personsida)
 
 QString frmfilmlista_egenskaper::vald_filmlistmapp() const
 {
-    return bildmapp::filmlistmapp(combofilmlista->currentText());
+    return filmlistor::filmlistmapp(combofilmlista->currentText());
 }
 
 QString frmfilmlista_egenskaper::vald_personlistmapp() const

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/fel.h"
 #include "core/felruta.h"
+#include "core/text.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "editor/lanare.h"
@@ -45,13 +46,6 @@ template <class T> T* ny(QWidget* förälder, const char* namn)
     auto* w = new T(förälder);
     w->setObjectName(QString::fromUtf8(namn));
     return w;
-}
-
-QString med_crlf(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    return text;
 }
 
 } // namespace
@@ -272,7 +266,7 @@ void frmutlanad::txtanteckningar_Change()
         txtanteckningar->setTextCursor(c);
         return;
     }
-    m_volym.anteckningar = med_crlf(text);
+    m_volym.anteckningar = Module2::med_crlf(text);
 }
 
 void frmutlanad::Command3d1_Click() { txtutlånaddatum->setText(editor::datumtext(editor::idag())); }

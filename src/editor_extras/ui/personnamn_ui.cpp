@@ -4,6 +4,7 @@
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/felruta.h"
+#include "core/filmlistor.h"
 #include "core/timglas.h"
 #include "core/ui/kommandoknapp.h"
 #include "core/volympost.h"
@@ -51,7 +52,7 @@ QStringList kreditfälten(const frmedit& f)
 bool filmlistan_tillåter()
 {
     const QString lista = bildmapp::aktuell_filmlista();
-    const QString mapp = bildmapp::filmlistmapp(lista);
+    const QString mapp = filmlistor::filmlistmapp(lista);
     if (lista.isEmpty() || !QFileInfo(mapp).isDir())
         return false;
     if (const std::optional<bool> val = bildmapp::läs_personnamnval(mapp))

@@ -6,6 +6,7 @@
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/felruta.h"
+#include "core/text.h"
 #include "core/ui/fonster.h"
 #include "core/ui/helbild.h"
 #include "platform/meddelanden.h"
@@ -19,23 +20,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
-namespace {
-
-QString med_crlf(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    return text;
-}
-
-QString utan_crlf(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
-} // namespace
 
 frmedit_notes::frmedit_notes(QWidget* förälder)
     : QDialog(förälder, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -108,7 +92,7 @@ frmedit_notes::frmedit_notes(QWidget* förälder)
     Module1::töm_volympost(m_volym);
 }
 
-QString frmedit_notes::text() const { return med_crlf(txtnotes->toPlainText()); }
+QString frmedit_notes::text() const { return Module2::med_crlf(txtnotes->toPlainText()); }
 
 void frmedit_notes::förbered(Vad vad, const volympost& v, const QString& sökväg, int filmnummer)
 {
@@ -139,7 +123,7 @@ void frmedit_notes::förbered(Vad vad, const volympost& v, const QString& sökv�
         }
         break;
     }
-    txtnotes->setPlainText(utan_crlf(text));
+    txtnotes->setPlainText(Module2::utan_crlf(text));
 }
 
 void frmedit_notes::från_redigeraren(const QString& rubrik, const QString& etikett, const QString& text,
@@ -150,7 +134,7 @@ void frmedit_notes::från_redigeraren(const QString& rubrik, const QString& etik
     setWindowTitle(rubrik);
     Label1->setText(etikett);
     txtnotes->setReadOnly(false);
-    txtnotes->setPlainText(utan_crlf(text));
+    txtnotes->setPlainText(Module2::utan_crlf(text));
 }
 
 void frmedit_notes::cmdcitat_Click()
@@ -242,7 +226,7 @@ void stor_bokstav_i_ruta(QPlainTextEdit* ruta, const QKeyEvent* k)
     const QTextCursor markör = ruta->textCursor();
     if (markör.hasSelection() || !markör.atEnd())
         return;
-    QString text = med_crlf(ruta->toPlainText());
+    QString text = Module2::med_crlf(ruta->toPlainText());
     if (!stor_bokstav_efter_punkt(text, int(text.size()), k->text().at(0), app().inställningar.storbokstav == 1))
         return;
     // Only the last character can change; it is replaced in place, so the box

@@ -457,7 +457,7 @@ void frmmain::öppna_startlista(const QString& namn)
 {
     if (namn.isEmpty())
         return;
-    const QString mapp = Module1::filmlistmapp(namn);
+    const QString mapp = filmlistor::filmlistmapp(namn);
     if (!QFileInfo(mapp).isDir())
         return;
     lista_data().fillista.sätt_mapp(mapp);

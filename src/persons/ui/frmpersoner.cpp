@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/bildmapp.h"
 #include "core/felruta.h"
+#include "core/text.h"
 #include "core/timglas.h"
 #include "core/ui/bildruta.h"
 #include "core/ui/filmlista_egenskaper.h"
@@ -79,21 +80,6 @@ struct Personfönster {
 void meddela_fel(const Fel& fel, const QString& meddelande, const QString& plats)
 {
     Module1::visa_felmeddelande(fel, meddelande, plats);
-}
-
-QString med_crlf(const QString& text)
-{
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(u'\n', QStringLiteral("\r\n"));
-    return t;
-}
-
-QString utan_crlf(const QString& text)
-{
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t;
 }
 
 } // namespace
@@ -577,7 +563,7 @@ void frmpersoner::editera_namn()
         txtland->setEditText(p.hemland);
         txtepost->setText(p.epostadress);
         sätt_lbllänkar(p.länkar);
-        txtkommentarer->setPlainText(utan_crlf(p.kommentarer));
+        txtkommentarer->setPlainText(Module2::utan_crlf(p.kommentarer));
         sätt_lblmeritlista(p.meritlista);
         RitaBilder();
         m_visad_fil = fil;
@@ -628,7 +614,7 @@ bool frmpersoner::spara_person(const QString& filnamn)
     p.alias = txtalias->text();
     p.hemland = txtland->currentText();
     p.epostadress = txtepost->text();
-    p.kommentarer = med_crlf(txtkommentarer->toPlainText());
+    p.kommentarer = Module2::med_crlf(txtkommentarer->toPlainText());
     p.meritlista = m_lblmeritlista;
     if (!Module4::spara_personfil(p, aktuell_personlistmapp + filnamn)) {
         app().meddelanden().msgbox(QStringLiteral("Personen ''") + p.namn

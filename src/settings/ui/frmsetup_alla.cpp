@@ -22,7 +22,7 @@
 
 
 namespace {
-int tw(double t) { return twips::till_pixlar(t); }
+using twips::tw;
 
 struct Knapp {
     int nr;

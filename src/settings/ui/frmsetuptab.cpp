@@ -109,7 +109,7 @@ QString fälttitel(int n)
     return k.finns(kommando::fälttitel) ? k.kör(kommando::fälttitel, n) : standardtitel(n);
 }
 
-int tw(double twips) { return twips::till_pixlar(twips); }
+using twips::tw;
 
 // The small icons at the top of the pages Program, Filmfönstret, Kopiering and
 // Utseende (the last one a font and a colour icon).

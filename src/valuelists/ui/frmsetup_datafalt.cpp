@@ -27,7 +27,7 @@
 
 namespace {
 
-int tw(double t) { return twips::till_pixlar(t); }
+using twips::tw;
 
 const char* const k_elementtexter[k_antal_elementflaggor] = {
     "Sammanfattning", "Utlåning", "Anteckningar", "Mer...", "Ledig tid", "Utlånad till",

@@ -30,7 +30,7 @@
 
 namespace {
 
-int tw(double t) { return twips::till_pixlar(t); }
+using twips::tw;
 
 ui::Meddelanden& mb() { return app().meddelanden(); }
 
