@@ -1,6 +1,6 @@
 #include "fonsterstod.h"
 #include "frmmain.h"
-#include "frmstart.h"
+#include "core/ui/ikoner.h"
 
 #include <QApplication>
 #include <QWindow>

@@ -2,7 +2,7 @@
 #include "frmmain.h"
 #include "settings/ui/inforuta_vy.h"
 #include "core/ui/bildruta.h"
-#include "frmstart.h"
+#include "core/ui/ikoner.h"
 #include "mainwindow/avslut.h"
 #include "mainwindow/uppstart.h"
 

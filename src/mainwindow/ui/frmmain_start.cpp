@@ -4,6 +4,7 @@
 #include "frmuppstarttips.h"
 #include "mainwindow/dagenstips.h"
 #include "frmstart.h"
+#include "core/ui/ikoner.h"
 #include "mainwindow/uppstart.h"
 
 #include "core/app.h"

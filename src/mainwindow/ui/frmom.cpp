@@ -1,6 +1,6 @@
 #include "frmom.h"
 #include "fonsterstod.h"
-#include "frmstart.h"
+#include "core/ui/ikoner.h"
 
 #include "core/app.h"
 #include "core/ui/fonster.h"

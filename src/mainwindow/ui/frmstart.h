@@ -15,10 +15,3 @@ public:
     QLabel* Image2 = nullptr;
     QLabel* lblversion = nullptr;
 };
-
-// The program's pictures, drawn once: the logo and the toolbar pictures by key.
-namespace frmikoner {
-QPixmap kvlogo();
-QIcon bild(const QString& nyckel);
-QIcon programikon();
-} // namespace frmikoner

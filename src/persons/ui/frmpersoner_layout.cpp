@@ -2,7 +2,7 @@
 #include "frmpersoner.h"
 
 #include "core/ui/bildruta.h"
-#include "mainwindow/ui/frmstart.h"
+#include "core/ui/ikoner.h"
 #include "platform/twips.h"
 
 #include <QAction>

@@ -16,7 +16,7 @@
 #include "core/ui/openfile.h"
 #include "listview/listrader.h"
 #include "listview/ui/filmlistvy.h"
-#include "mainwindow/ui/frmstart.h"
+#include "core/ui/ikoner.h"
 #include "persons/personlistor.h"
 #include "persons/ui/frmpersoner.h"
 #include "platform/meddelanden.h"

@@ -31,7 +31,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include "settings/ui/inforuta_vy.h"
-#include "mainwindow/ui/frmstart.h"
+#include "core/ui/ikoner.h"
 
 #include <QLabel>
 #include <QFrame>
