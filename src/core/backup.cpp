@@ -1,11 +1,13 @@
 #include "backup.h"
 #include "app.h"
 #include "text.h"
+#include "textfil.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace backup {
 
@@ -54,6 +56,35 @@ bool kopiera_om_ändrad(const QString& källa, const QString& mål)
     if (!ok)
         QFile::remove(tillfällig);
     return ok;
+}
+
+int läs_ändringsräknare(const QString& listmapp)
+{
+    QStringList rader;
+    try {
+        rader = textfil::läs_rader(listmapp + k_ändringsfil);
+    } catch (const Fel&) {
+        return 0;
+    }
+    if (rader.isEmpty())
+        return 0;
+    const QString rad = rader.front().trimmed();
+    qsizetype i = 0;
+    const bool negativ = rad.startsWith(u'-');
+    if (negativ || rad.startsWith(u'+'))
+        ++i;
+    if (i == rad.size())
+        return 0;
+    // Digit by digit, so that a number of any length saturates instead of
+    // failing as one too large for an int would.
+    qint64 n = 0;
+    for (; i < rad.size(); ++i) {
+        const char16_t c = rad[i].unicode();
+        if (c < u'0' || c > u'9')
+            return 0;
+        n = qMin<qint64>(n * 10 + (c - u'0'), 32768);
+    }
+    return int(std::clamp<qint64>(negativ ? -n : n, -32768, 32767));
 }
 
 } // namespace backup

@@ -25,25 +25,6 @@ QString med_snedstreck(const QString& mapp)
     return mapp.isEmpty() || mapp.endsWith(u'/') ? mapp : mapp + u'/';
 }
 
-// The marker, the archive number, the bought flag and the film count. A count
-// the record cannot hold is refused as the whole reader refuses it.
-Volymstatus läs_huvud(volympost& v, const QString& sökväg)
-{
-    Postläsare in = Postläsare::från_fil(sökväg);
-    v.versionsmärke = in.läs_text();
-    if (v.versionsmärke != k_volymmärke)
-        return Volymstatus::AnnatFormat;
-    v.arkivnr = in.läs_text();
-    v.köpfilm = in.läs_värde();
-    const qint16 antal = in.läs_int16();
-    if (antal < 0 || antal > k_max_filmer) {
-        v.filmantal = 0;
-        throw Fel(Fel::IndexUtanfor);
-    }
-    v.filmantal = antal;
-    return Volymstatus::Aktuell;
-}
-
 } // namespace
 
 // ---- Volymplats -----------------------------------------------------------------
@@ -180,7 +161,7 @@ Vandringsresultat Volymvandring::kör(const Besökare& besökare, const Framsteg
         Module1::töm_volympost(post);
         Volymstatus status;
         try {
-            status = m_läsning == Läsning::Huvud ? läs_huvud(post, plats.sökväg())
+            status = m_läsning == Läsning::Huvud ? Module3::läs_volymhuvud(post, plats.sökväg())
                                                  : Module3::läs_volymfil(post, plats.sökväg());
         } catch (const Fel& fel) {
             r.fel.append({plats.sökväg(), fel.nummer, fel.beskrivning, plats.urvalsrad});

@@ -164,3 +164,45 @@ TEST_F(Backup, BilderSomInteKopieras)
     Module1::kopiera_bild_till_backup(QStringLiteral("x.jpg"), rot);
     EXPECT_TRUE(QDir(m_backup).isEmpty());
 }
+
+// The change counter as the editor and the reminder at exit both read it: the
+// number the file holds, within the 16 bits the counter has.
+TEST_F(Backup, ÄndringsräknarenLäsesSomFilenHållerDen)
+{
+    const QString mapp = sökväg("Filmer/A/");
+    const struct { QByteArray bytes; int väntat; } fall[] = {
+        {"12\r\n", 12},
+        {" 9 \r\n", 9},
+        {"\t7\t\n", 7},
+        {"15", 15},
+        {"+7\r\n", 7},
+        {"\xEF\xBB\xBF" "11\r\n", 11},  // a UTF-8 byte-order mark
+        {"32767\r\n", 32767},
+        {"32768\r\n", 32767},
+        {"40000\r\n", 32767},
+        {"99999999999999999999999\r\n", 32767},
+        {"-5\r\n", -5},
+        {"-40000\r\n", -32768},
+        {"0\r\n", 0},
+        {"12\r\n40\r\n", 12},  // only the first line counts
+        {"", 0},
+        {"\r\n12\r\n", 0},
+        {"x\r\n", 0},
+        {"12.5\r\n", 0},
+        {"1 2\r\n", 0},
+        {"12abc\r\n", 0},
+        {"0x10\r\n", 0},
+        {"-\r\n", 0},
+        {"+\r\n", 0},
+        {"\xD9\xA1\xD9\xA2\r\n", 0},  // digits of another script
+    };
+    EXPECT_EQ(backup::läs_ändringsräknare(mapp), 0);  // no folder, no file
+    for (const auto& f : fall) {
+        skriv_fil("Filmer/A/backup_info.ini", f.bytes);
+        EXPECT_EQ(backup::läs_ändringsräknare(mapp), f.väntat) << f.bytes.toPercentEncoding().constData();
+    }
+    // A folder in the file's place is no readable file.
+    QFile::remove(mapp + "backup_info.ini");
+    QDir().mkpath(mapp + "backup_info.ini");
+    EXPECT_EQ(backup::läs_ändringsräknare(mapp), 0);
+}
