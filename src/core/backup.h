@@ -22,7 +22,8 @@ namespace backup {
 QString backupmapp();
 // Copies `källa` to `mål` when the target is missing or its modification time to
 // the second differs; the copy keeps the source's time and replaces the target
-// only when complete. Returns false on failure.
+// by one rename when complete, so the old copy stands until then. Returns false
+// on failure.
 bool kopiera_om_ändrad(const QString& källa, const QString& mål);
 
 // backup_info.ini in a film list's folder: its first line is the number of

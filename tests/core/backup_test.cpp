@@ -1,3 +1,4 @@
+#include "bevakning.h"
 #include "core/backup.h"
 #include "core/volympost.h"
 #include "testmiljo.h"
@@ -205,4 +206,44 @@ TEST_F(Backup, ÄndringsräknarenLäsesSomFilenHållerDen)
     QFile::remove(mapp + "backup_info.ini");
     QDir().mkpath(mapp + "backup_info.ini");
     EXPECT_EQ(backup::läs_ändringsräknare(mapp), 0);
+}
+
+// The old mirror is replaced by one rename of the new copy: it is never removed
+// first, so a kill at any moment leaves one of the two in place.
+TEST_F(Backup, SpegelnErsättsMedEttNamnbyte)
+{
+    const QString fil = sökväg("Filmer/Standard/0001.flm");
+    const QString spegelmapp = m_backup + QStringLiteral("Filmer/Standard");
+    skriv_fil("Filmer/Standard/0001.flm", "ny");
+    sätt_tid(fil, m_tid);
+    QDir().mkpath(spegelmapp);
+    QFile s(spegelmapp + QStringLiteral("/0001.flm"));
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write("gammal");
+    s.close();
+    s.setPermissions(QFileDevice::ReadOwner);  // a write-protected mirror is replaced as well
+
+    Mappbevakning bevakning(spegelmapp);
+    ASSERT_TRUE(bevakning.fungerar());
+    Module1::kopiera_till_backup(fil);
+    const QStringList h = bevakning.händelser();
+    EXPECT_FALSE(h.contains(QStringLiteral("borttagen 0001.flm"))) << h.join(" | ").toStdString();
+    ASSERT_FALSE(h.isEmpty());
+    EXPECT_EQ(h.back(), QStringLiteral("flyttad till 0001.flm"));
+    EXPECT_EQ(innehåll(spegelmapp + QStringLiteral("/0001.flm")), QByteArray("ny"));
+    EXPECT_EQ(QFileInfo(spegelmapp + QStringLiteral("/0001.flm")).lastModified().toSecsSinceEpoch(),
+              m_tid.toSecsSinceEpoch());
+    EXPECT_EQ(QDir(spegelmapp).entryList(QDir::Files | QDir::Hidden), QStringList{"0001.flm"});
+}
+
+// A link in the mirror's place is not written through into the file it names.
+TEST_F(Backup, LänkISpegelnsStälleFöljsInte)
+{
+    skriv_fil("Filmer/Standard/0001.flm", "ny");
+    skriv_fil("annat.txt", "användarens");
+    QDir().mkpath(m_backup + QStringLiteral("Filmer/Standard"));
+    ASSERT_TRUE(QFile::link(sökväg("annat.txt"), m_backup + QStringLiteral("Filmer/Standard/0001.flm")));
+    Module1::kopiera_till_backup(sökväg("Filmer/Standard/0001.flm"));
+    EXPECT_EQ(läs_fil("annat.txt"), QByteArray("användarens"));
+    EXPECT_TRUE(QFileInfo(m_backup + QStringLiteral("Filmer/Standard/0001.flm")).isSymLink());
 }
