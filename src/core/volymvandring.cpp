@@ -73,6 +73,16 @@ bool Volymvandring::är_urvalsrad(const QString& rad)
     return true;
 }
 
+bool Volymvandring::är_volymnummer(const QString& nr)
+{
+    if (nr.size() != 4)
+        return false;
+    for (QChar c : nr)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 Volymvandring Volymvandring::filer(const QString& mapp, const QStringList& filnamn)
 {
     Volymvandring v;
@@ -109,6 +119,19 @@ Volymvandring Volymvandring::alla_filmlistor()
         const QString m = filmlistor::filmlistmapp(namn);
         for (const QString& f : filmlistor::volymfiler(m))
             v.m_platser.append(Volymplats{namn, m, f, QString()});
+    }
+    return v;
+}
+
+Volymvandring Volymvandring::volymer(const QList<Volymnamn>& namn)
+{
+    Volymvandring v;
+    v.m_platser.reserve(namn.size());
+    for (const Volymnamn& n : namn) {
+        const bool giltig = filmlistor::giltigt_namn(n.filmlista) && är_volymnummer(n.nr);
+        const QString mapp = giltig ? filmlistor::filmlistmapp(n.filmlista) : QString();
+        const QString fil = giltig ? n.nr + k_filändelse : QString();
+        v.m_platser.append(Volymplats{n.filmlista, mapp, fil, n.filmlista + u'/' + n.nr});
     }
     return v;
 }
@@ -159,7 +182,15 @@ Vandringsresultat Volymvandring::kör(const Besökare& besökare, const Framsteg
         }
 
         Module1::töm_volympost(post);
-        Volymstatus status;
+        Volymstatus status = Volymstatus::Aktuell;
+        if (m_läsning == Läsning::Ingen) {
+            ++r.lästa;
+            if (!besökare(plats, post, status)) {
+                r.stoppad = true;
+                break;
+            }
+            continue;
+        }
         try {
             status = m_läsning == Läsning::Huvud ? Module3::läs_volymhuvud(post, plats.sökväg())
                                                  : Module3::läs_volymfil(post, plats.sökväg());

@@ -341,3 +341,57 @@ TEST_F(Volymvandring_, HuvudOchHelLäsningFelarLika)
     try { Module3::läs_volymhuvud(v, mapp + volymfilnamn(1)); ADD_FAILURE(); } catch (const Fel& e) { EXPECT_EQ(e.nummer, 9); }
     EXPECT_EQ(v.filmantal, 0);
 }
+
+// Hit rows name volumes by film list and number: only a well-formed row names a
+// file, and a walk that reads nothing still checks every row.
+TEST_F(Volymvandring_, NamngivnaVolymerMedRadkontroll)
+{
+    skriv_titlar(1, {"Ett"});
+    skriv_fil("Filmer/Standard/0002.flm", "\"Kinovalvet600\"\r\n");
+    filmlista("Barn");
+    skriv_titlar(7, {"Barnfilm"});
+    const QList<Volymnamn> namn = {
+        {"Standard", "0001"}, {"Barn", "0007"}, {"Standard", "0002"}, {"Barn", "0009"},
+        {"Standard", "12"}, {"Standard", "0x12"}, {"Standard", "١٢٣٤"}, {"Standard", "00012"},
+        {"..", "0001"}, {"", "0001"}, {"Standard/..", "0001"}, {".dold", "0001"},
+    };
+    const QStringList felaktiga = {
+        "Felaktig urvalsrad ''Standard/12'' 13", "Felaktig urvalsrad ''Standard/0x12'' 13",
+        "Felaktig urvalsrad ''Standard/١٢٣٤'' 13", "Felaktig urvalsrad ''Standard/00012'' 13",
+        "Felaktig urvalsrad ''../0001'' 13", "Felaktig urvalsrad ''/0001'' 13",
+        "Felaktig urvalsrad ''Standard/../0001'' 13", "Felaktig urvalsrad ''.dold/0001'' 13",
+    };
+
+    const Spår läst = kör(Volymvandring::volymer(namn));
+    EXPECT_EQ(läst.besök, QStringList({"Standard/0001:Ett", "Barn/0007:Barnfilm"}));
+    EXPECT_EQ(läst.fel, QStringList({"0002.flm 62", "0009.flm 53"}) + felaktiga);
+
+    // Reading nothing: every well-formed row is visited, its file there or not,
+    // with an empty record; the malformed rows fail as before.
+    QStringList platser;
+    const Vandringsresultat r = Volymvandring::volymer(namn).läsning(Volymvandring::Läsning::Ingen).kör(
+        [&](const Volymplats& p, const volympost& v, Volymstatus s) {
+            EXPECT_EQ(s, Volymstatus::Aktuell);
+            EXPECT_TRUE(v.film[0].filmtitel.isEmpty());
+            platser << p.sökväg().mid(m_programmapp.size());
+            return true;
+        });
+    EXPECT_EQ(platser, QStringList({"Filmer/Standard/0001.flm", "Filmer/Barn/0007.flm", "Filmer/Standard/0002.flm",
+                                    "Filmer/Barn/0009.flm"}));
+    QStringList fel;
+    for (const Vandringsfel& f : r.fel)
+        fel << f.namn() + u' ' + QString::number(f.nummer);
+    EXPECT_EQ(fel, felaktiga);
+    EXPECT_EQ(r.lästa, 4);
+
+    // The walk's progress and cancel hold for it too.
+    int steg = 0;
+    const Vandringsresultat avbruten = Volymvandring::volymer(namn).läsning(Volymvandring::Läsning::Ingen).kör(
+        [&](const Volymplats&, const volympost&, Volymstatus) { return true; },
+        [&](qint32 klara, qint32 totalt) {
+            EXPECT_EQ(totalt, namn.size());
+            return ++steg <= 2 && klara < 2;
+        });
+    EXPECT_TRUE(avbruten.avbruten);
+    EXPECT_EQ(avbruten.lästa, 2);
+}
