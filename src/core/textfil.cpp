@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -333,17 +334,41 @@ void rensa_en_gång(const QString& mapp)
     rensa_tillfälliga_filer(mapp);
 }
 
-// Creates and locks the temporary file for `mål` in `mapp`; returns its
-// descriptor and sets `namn`. Throws Fel.
-int skapa_tillfällig(const QString& mapp, const QString& mål, QByteArray& namn)
+std::atomic<bool> namnlösa_tillåtna{true};
+
+QByteArray tillfälligt_namn(const QString& mapp, const QString& mål)
 {
-    for (int försök = 0; försök < 100; ++försök) {
-        QString slump(k_slumptecken, Qt::Uninitialized);
-        for (QChar& c : slump) {
-            const int v = int(QRandomGenerator::global()->bounded(52));
-            c = QChar(v < 26 ? u'A' + v : u'a' + (v - 26));
+    QString slump(k_slumptecken, Qt::Uninitialized);
+    for (QChar& c : slump) {
+        const int v = int(QRandomGenerator::global()->bounded(52));
+        c = QChar(v < 26 ? u'A' + v : u'a' + (v - 26));
+    }
+    return QFile::encodeName(mapp + u'/' + u'.' + mål + k_tillfällig + slump);
+}
+
+// Opens, locked, the file the new contents go into, and sets `namn` to its
+// temporary name. Where the system allows it, the file has no name while it is
+// written (`namn` is then empty), so a kill leaves nothing behind; it gets its
+// temporary name only when complete (ge_namn). Throws Fel.
+int öppna_tillfällig(const QString& mapp, const QString& mål, QByteArray& namn)
+{
+    static const bool namnlös_möjlig = ::access("/proc/self/fd", X_OK) == 0;
+    if (namnlös_möjlig && namnlösa_tillåtna.load(std::memory_order_relaxed)) {
+        int fd;
+        do
+            fd = ::open(QFile::encodeName(mapp).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {}
+            namn.clear();
+            return fd;
         }
-        namn = QFile::encodeName(mapp + u'/' + u'.' + mål + k_tillfällig + slump);
+        // A file system without unnamed files: one with a name at once.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            throw skrivfel(errno);
+    }
+    for (int försök = 0; försök < 100; ++försök) {
+        namn = tillfälligt_namn(mapp, mål);
         int fd;
         do
             fd = ::open(namn.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -359,6 +384,23 @@ int skapa_tillfällig(const QString& mapp, const QString& mål, QByteArray& namn
         if (samma_fil(fd, namn))
             return fd;
         ::close(fd);
+    }
+    throw Fel(Fel::SokvagsAtkomst);
+}
+
+// Gives a complete unnamed file its temporary name beside the target, still
+// locked, ready for the rename. Throws Fel.
+void ge_namn(int fd, const QString& mapp, const QString& mål, QByteArray& namn)
+{
+    const QByteArray öppen = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int försök = 0; försök < 100; ++försök) {
+        const QByteArray n = tillfälligt_namn(mapp, mål);
+        if (::linkat(AT_FDCWD, öppen.constData(), AT_FDCWD, n.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            namn = n;
+            return;
+        }
+        if (errno != EEXIST)
+            throw skrivfel(errno);
     }
     throw Fel(Fel::SokvagsAtkomst);
 }
@@ -380,6 +422,8 @@ bool skriv_allt(int fd, const QByteArray& bytes)
 }
 
 } // namespace
+
+void använd_namnlösa_filer(bool ja) { namnlösa_tillåtna.store(ja, std::memory_order_relaxed); }
 
 bool är_tillfällig_fil(const QString& filnamn)
 {
@@ -436,9 +480,10 @@ void skriv_atomiskt(const QString& sökväg, const QByteArray& bytes, const QDat
     rensa_en_gång(mapp);
 
     QByteArray tillfällig;
-    const int fd = skapa_tillfällig(mapp, fi.fileName(), tillfällig);
+    const int fd = öppna_tillfällig(mapp, fi.fileName(), tillfällig);
     auto misslyckas = [&](const Fel& fel) {
-        ::unlink(tillfällig.constData());
+        if (!tillfällig.isEmpty())
+            ::unlink(tillfällig.constData());
         ::close(fd);
         throw fel;
     };
@@ -449,12 +494,20 @@ void skriv_atomiskt(const QString& sökväg, const QByteArray& bytes, const QDat
         misslyckas(Fel(errno == ENOSPC || errno == EDQUOT ? Fel::DiskenFull : Fel::IOFel));
     if (ändrad.isValid()) {
         const qint64 ms = ändrad.toMSecsSinceEpoch();
-        const struct timespec tider[2] = {{0, UTIME_OMIT}, {time_t(ms / 1000), long(ms % 1000) * 1000000L}};
+        const qint64 s = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);  // rounded down, also before 1970
+        const struct timespec tider[2] = {{0, UTIME_OMIT}, {time_t(s), long(ms - s * 1000) * 1000000L}};
         if (::futimens(fd, tider) != 0)
             misslyckas(skrivfel(errno));
     }
     if (::fdatasync(fd) != 0)
         misslyckas(skrivfel(errno));
+    if (tillfällig.isEmpty()) {
+        try {
+            ge_namn(fd, mapp, fi.fileName(), tillfällig);
+        } catch (const Fel& fel) {
+            misslyckas(fel);
+        }
+    }
     // The one step that puts the new file in place of the old one. The lock is
     // let go only after it, so no cleaner takes the file for a leftover.
     if (::rename(tillfällig.constData(), mål.constData()) != 0)

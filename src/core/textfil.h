@@ -46,11 +46,16 @@ void skriv(const QString& sökväg, const QString& text);
 // Writes lines, each followed by CR LF.
 void skriv_rader(const QString& sökväg, const QStringList& rader);
 
-// While it writes, the writer keeps the new contents in a temporary file beside
-// the target: "." + the target's name + ".kvtmp-" + six letters A-Z and a-z
-// (".0012.flm.kvtmp-aFEofv"), locked until it is renamed into place. A write
-// that is killed leaves it behind; nothing else is ever named so.
+// The writer's temporary file beside the target is named "." + the target's
+// name + ".kvtmp-" + six letters A-Z and a-z (".0012.flm.kvtmp-aFEofv") and
+// stays locked until it is renamed into place. Where the file system allows it,
+// the file has no name at all until its contents are complete and synced;
+// elsewhere it has its name from the start. A write killed while the name
+// exists leaves it behind; nothing else is ever named so.
 bool är_tillfällig_fil(const QString& filnamn);
+// Whether writers may keep the file unnamed while they write (the default);
+// tests turn it off to try the way of file systems that cannot.
+void använd_namnlösa_filer(bool ja);
 // Removes from a folder what killed writes left there: regular files named as
 // above that no running write holds locked (so a second instance of the program
 // writing into the same folder loses nothing). Other files, links and folders

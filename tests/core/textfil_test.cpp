@@ -144,32 +144,41 @@ TEST_F(Textfil, LäsningGerHelaFilenOchTomFilSomTomText)
 // first, so a kill at any moment leaves the old file or the new one.
 TEST_F(Textfil, ErsättningÄrEttNamnbyte)
 {
-    skriv_fil("Filmer/A/0012.flm", "gammal");
-    Mappbevakning bevakning(sökväg("Filmer/A"));
-    ASSERT_TRUE(bevakning.fungerar());
-    textfil::skriv(sökväg("Filmer/A/0012.flm"), QStringLiteral("ny"));
-    const QStringList h = bevakning.händelser();
-    ASSERT_EQ(h.size(), 3) << h.join(" | ").toStdString();
-    const QString tillfällig = h[0].mid(QStringLiteral("skapad ").size());
-    EXPECT_TRUE(tillfällig.startsWith(".0012.flm.kvtmp-")) << tillfällig.toStdString();
-    EXPECT_TRUE(textfil::är_tillfällig_fil(tillfällig)) << tillfällig.toStdString();
-    EXPECT_EQ(h[1], "flyttad från " + tillfällig);
-    EXPECT_EQ(h[2], QStringLiteral("flyttad till 0012.flm"));
-    EXPECT_EQ(läs_fil("Filmer/A/0012.flm"), QByteArray("ny"));
-    EXPECT_EQ(QDir(sökväg("Filmer/A")).entryList(QDir::Files | QDir::Hidden), QStringList{"0012.flm"});
+    // Both ways: the file unnamed until complete, and named from the start.
+    for (const bool namnlös : {true, false}) {
+        textfil::använd_namnlösa_filer(namnlös);
+        skriv_fil("Filmer/A/0012.flm", "gammal");
+        Mappbevakning bevakning(sökväg("Filmer/A"));
+        ASSERT_TRUE(bevakning.fungerar());
+        textfil::skriv(sökväg("Filmer/A/0012.flm"), QStringLiteral("ny"));
+        textfil::använd_namnlösa_filer(true);
+        const QStringList h = bevakning.händelser();
+        ASSERT_EQ(h.size(), 3) << h.join(" | ").toStdString();
+        const QString tillfällig = h[0].mid(QStringLiteral("skapad ").size());
+        EXPECT_TRUE(tillfällig.startsWith(".0012.flm.kvtmp-")) << tillfällig.toStdString();
+        EXPECT_TRUE(textfil::är_tillfällig_fil(tillfällig)) << tillfällig.toStdString();
+        EXPECT_EQ(h[1], "flyttad från " + tillfällig);
+        EXPECT_EQ(h[2], QStringLiteral("flyttad till 0012.flm"));
+        EXPECT_EQ(läs_fil("Filmer/A/0012.flm"), QByteArray("ny"));
+        EXPECT_EQ(QDir(sökväg("Filmer/A")).entryList(QDir::Files | QDir::Hidden), QStringList{"0012.flm"});
+    }
 }
 
 TEST_F(Textfil, SkrivningBehållerRättigheterTidOchLänk)
 {
     skriv_fil("a/x.ini", "gammal");
     QFile::setPermissions(sökväg("a/x.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
-    const QDateTime tid = QDateTime::fromSecsSinceEpoch(1700000000);
+    const QDateTime tid = QDateTime::fromMSecsSinceEpoch(1700000000250);
     textfil::skriv_atomiskt(sökväg("a/x.ini"), "ny", tid);
     EXPECT_EQ(läs_fil("a/x.ini"), QByteArray("ny"));
     const QFileDevice::Permissions ägare_grupp_andra(0x7777 & ~0x0700);  // not the bits of the user running
     EXPECT_EQ(QFileInfo(sökväg("a/x.ini")).permissions() & ägare_grupp_andra,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     EXPECT_EQ(QFileInfo(sökväg("a/x.ini")).lastModified(), tid);
+    // A time before 1970 as well.
+    const QDateTime förr = QDateTime::fromMSecsSinceEpoch(-86400250);
+    textfil::skriv_atomiskt(sökväg("a/x.ini"), "förr", förr);
+    EXPECT_EQ(QFileInfo(sökväg("a/x.ini")).lastModified(), förr);
 
     // A path that is a link replaces the file it names; the link stays.
     ASSERT_TRUE(QFile::link(sökväg("a/x.ini"), sökväg("a/länk.ini")));
