@@ -1,7 +1,7 @@
 #include "app.h"
 #include "kommandon.h"
 #include "skrivbord.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -4,7 +4,7 @@
 #include "filmlistor.h"
 #include "kommandon.h"
 #include "postfil.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "felruta.h"
 #include "app.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 namespace Module1 {
 

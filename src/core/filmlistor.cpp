@@ -9,7 +9,7 @@
 #include "textfil.h"
 #include "volympost.h"
 #include "volymvandring.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QCollator>
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "felruta.h"
 #include "text.h"
 #include "textfil.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QFileInfo>
 

@@ -7,7 +7,7 @@
 #include "core/felruta.h"
 #include "core/skrivbord.h"
 #include "core/volymvandring.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "core/app.h"
 #include "core/fel.h"
 #include "core/felruta.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 namespace bilder {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "meddelanden.h"
+#include "core/meddelanden.h"
 
 namespace ui {
 // Real message and input boxes, owned by the active window.

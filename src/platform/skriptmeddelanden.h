@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes answered from a script, for tests: every box shown is recorded,
 // answers are taken in order, and an unscripted box gets its default button.
-#include "meddelanden.h"
+#include "core/meddelanden.h"
 #include <QList>
 #include <QStringList>
 #include <deque>

@@ -10,7 +10,7 @@
 //     if (r.meddelande) app().meddelanden().visa(*r.meddelande);
 //     if (r.ändrar_resultat()) { show r.träffar; write r.urvalsrader as the selection; }
 #include "core/volymvandring.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "core/felruta.h"
 #include "core/text.h"
 #include "core/textfil.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QFileInfo>
 #include <algorithm>

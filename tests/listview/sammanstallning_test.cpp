@@ -82,6 +82,9 @@ TEST_F(Sammanstallning, OlasbaraOchAldreFilerRapporteras)
     EXPECT_TRUE(saknas.rader.empty());
     EXPECT_EQ(saknas.volymer, 0);
     EXPECT_EQ(saknas.fel, QStringList({"Finns inte: [76] - Sökvägen hittades inte"}));
+    // A name with a percent sign stands in the line as it is.
+    EXPECT_EQ(ladda_sammanställning({"50%1 %2"}, detaljerad()).fel,
+              QStringList({"50%1 %2: [76] - Sökvägen hittades inte"}));
 }
 
 TEST_F(Sammanstallning, AvbrytStopparFöreNästaFil)

@@ -9,7 +9,7 @@
 #include "core/felruta.h"
 #include "core/filmlistor.h"
 #include "core/kommandon.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QApplication>
 #include <QCheckBox>

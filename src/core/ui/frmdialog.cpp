@@ -8,7 +8,7 @@
 #include "core/dialogminne.h"
 #include "core/fel.h"
 #include "core/felruta.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/twips.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "core/app.h"
 #include "core/filmlistor.h"
 #include "core/skrivbord.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/felruta.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/twips.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "core/app.h"
 #include "core/felruta.h"
 #include "platform/hjalpvisare.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/skal.h"
 #include "platform/skrivare.h"
 

@@ -16,7 +16,7 @@
 #include "editor/textregler.h"
 #include "editor/volymnummer.h"
 #include "listview/ui/frmkassettnr.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/twips.h"
 #include "valuelists/datafalt.h"
 #include "valuelists/ui/frmsetup_datafalt.h"

@@ -4,7 +4,7 @@
 #include "listview/ui/frmedit_notes.h"
 
 #include "core/app.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QComboBox>
 #include <QLineEdit>

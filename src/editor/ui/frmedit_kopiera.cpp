@@ -7,7 +7,7 @@
 #include "core/kommandon.h"
 #include "editor/kopiering.h"
 #include "editor/uppslag.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/system.h"
 #include "settings/setupfil.h"
 #include "valuelists/datafalt.h"

@@ -12,7 +12,7 @@
 #include "core/filmlistdata.h"
 #include "listview/listrader.h"
 #include "listview/ui/filmlistvy.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -11,8 +11,9 @@
 #include "editor/sparande.h"
 #include "editor/textregler.h"
 #include "core/filmlistdata.h"
+#include "core/filmlistor.h"
 #include "listview/ui/filmlistvy.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "settings/raknare.h"
 
 #include <QAction>
@@ -27,7 +28,7 @@
 #include <QScopeGuard>
 
 namespace {
-QString filmlistmapp_för(const QString& namn) { return app().programmapp + QStringLiteral("Filmer/") + namn + u'/'; }
+QString filmlistmapp_för(const QString& namn) { return filmlistor::filmlistmapp(namn); }
 } // namespace
 
 bool frmedit::ok_verkställ_spara(int läge)

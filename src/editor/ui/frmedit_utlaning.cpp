@@ -7,7 +7,7 @@
 #include "editor/ui/lanarlista.h"
 #include "editor/textregler.h"
 #include "editor/utlaning.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QCheckBox>
 #include <QLabel>

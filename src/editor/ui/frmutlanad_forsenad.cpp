@@ -11,7 +11,7 @@
 #include "core/volymvandring.h"
 #include "editor/utlaning.h"
 #include "listview/listmodell.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/twips.h"
 #include "settings/ui/listutseende_ui.h"
 #include "valuelists/datafalt.h"

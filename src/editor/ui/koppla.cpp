@@ -9,7 +9,7 @@
 #include "core/kommandon.h"
 #include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QApplication>
 #include <QLineEdit>

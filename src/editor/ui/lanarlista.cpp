@@ -1,7 +1,7 @@
 #include "lanarlista.h"
 
 #include "core/app.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>

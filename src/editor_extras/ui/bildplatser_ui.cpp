@@ -12,7 +12,7 @@
 #include "core/ui/valj_fil.h"
 #include "editor/ui/frmedit.h"
 #include "editor_extras/bildplatser.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QDropEvent>
 #include <QLabel>

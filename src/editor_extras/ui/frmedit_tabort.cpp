@@ -11,7 +11,7 @@
 #include "editor/ui/frmedit.h"
 #include "editor_extras/filmordning.h"
 #include "editor_extras/klippbok.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "editor/ui/frmedit.h"
 #include "editor/uppslag.h"
 #include "editor_extras/personnamn.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -16,7 +16,7 @@
 #include "editor_extras/lankar.h"
 #include "listview/ui/filmlistvy.h"
 #include "editor_extras/listvarden.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "settings/programinstallningar.h"
 #include "settings/ui/inforuta_vy.h"
 #include "valuelists/datafalt.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "settings/kolumner.h"
 #include "settings/listutseende.h"
 #include "settings/ui/listutseende_ui.h"

@@ -12,7 +12,7 @@
 #include "core/filmlistdata.h"
 #include "core/kommandon.h"
 #include "core/timglas.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "settings/kolumner.h"
 #include "settings/ui/kolumnfonster.h"
 #include "settings/ui/kolumnvy.h"

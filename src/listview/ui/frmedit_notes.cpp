@@ -9,7 +9,7 @@
 #include "core/text.h"
 #include "core/ui/fonster.h"
 #include "core/ui/helbild.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

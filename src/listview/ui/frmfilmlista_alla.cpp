@@ -14,7 +14,7 @@
 #include "core/ui/fonster.h"
 #include "core/ui/kommandoknapp.h"
 #include "core/ui/openfile.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/twips.h"
 #include "settings/kolumner.h"
 #include "settings/ui/kolumnvy.h"

@@ -7,7 +7,7 @@
 #include "core/timglas.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

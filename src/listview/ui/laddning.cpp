@@ -10,7 +10,7 @@
 #include "core/filmlistdata.h"
 #include "core/volymvandring.h"
 #include "listview/listrader.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "settings/inforuta.h"
 #include "settings/kolumner.h"
 #include "settings/ui/kolumnvy.h"

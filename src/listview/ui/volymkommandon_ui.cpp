@@ -8,7 +8,7 @@
 #include "core/app.h"
 #include "core/filmlistdata.h"
 #include "core/kommandon.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <cstring>
 

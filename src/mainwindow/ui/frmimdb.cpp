@@ -7,7 +7,7 @@
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "mainwindow/volymlasning.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QComboBox>
 #include <QFileInfo>

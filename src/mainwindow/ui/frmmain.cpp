@@ -24,7 +24,7 @@
 #include "valuelists/datafalt.h"
 #include "valuelists/ui/frmsetup_datafalt.h"
 #include "valuelists/ui/frmsetup_listor.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 

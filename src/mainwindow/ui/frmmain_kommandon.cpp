@@ -16,7 +16,7 @@
 #include "core/ui/openfile.h"
 #include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/system.h"
 #include "settings/setupfil.h"
 #include "settings/kolumner.h"

@@ -15,7 +15,7 @@
 #include "mainwindow/lankar.h"
 #include "mainwindow/personram.h"
 #include "mainwindow/volymlasning.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "listview/listrader.h"
 #include "listview/ui/filmlistvy.h"
 #include "mainwindow/rapporter.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -18,7 +18,7 @@
 #include "core/ui/openfile.h"
 #include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/twips.h"
 #include "settings/knapprad.h"
 #include "settings/setupfil.h"

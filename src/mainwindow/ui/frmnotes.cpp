@@ -6,7 +6,7 @@
 #include "core/felruta.h"
 #include "core/ui/fonster.h"
 #include "mainwindow/anteckningar.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

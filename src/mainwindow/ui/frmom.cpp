@@ -6,7 +6,7 @@
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "mainwindow/versionskontroll.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -6,7 +6,7 @@
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "mainwindow/dagenstips.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/system.h"
 
 #include <QApplication>

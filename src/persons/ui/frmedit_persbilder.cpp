@@ -14,7 +14,7 @@
 #include "core/ui/helbild.h"
 #include "core/ui/openfile.h"
 #include "core/ui/valj_fil.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "core/ui/bildruta.h"
 
 #include <QApplication>

@@ -17,7 +17,7 @@
 #include "editor/ui/frmedit.h"
 #include "persons/personfalt.h"
 #include "persons/personpost.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "settings/ui/listutseende_ui.h"
 #include "valuelists/datafalt.h"
 #include "valuelists/vardelistor.h"

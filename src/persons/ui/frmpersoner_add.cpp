@@ -4,7 +4,7 @@
 #include "core/felruta.h"
 #include "core/textfil.h"
 #include "core/ui/fonster.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/twips.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "core/kommandon.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QApplication>
 #include <QCheckBox>

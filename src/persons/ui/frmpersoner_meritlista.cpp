@@ -12,7 +12,7 @@
 #include "core/kommandon.h"
 #include "core/timglas.h"
 #include "core/ui/fonster.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QApplication>
 #include <QCloseEvent>

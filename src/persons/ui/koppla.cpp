@@ -5,7 +5,7 @@
 #include "frmpersoner_meritlista.h"
 #include "specialsidor.h"
 #include "persons/namnlagring.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include "core/app.h"
 #include "core/kommandon.h"

@@ -13,7 +13,7 @@
 #include "core/kommandon.h"
 #include "core/timglas.h"
 #include "core/ui/fonster.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 #include <QApplication>
 #include <QCheckBox>

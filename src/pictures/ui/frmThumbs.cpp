@@ -19,7 +19,7 @@
 #include "core/ui/ikoner.h"
 #include "persons/personlistor.h"
 #include "persons/ui/frmpersoner.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/twips.h"
 
 #include <QApplication>

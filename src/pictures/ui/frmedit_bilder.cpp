@@ -19,7 +19,7 @@
 #include "persons/personlistor.h"
 #include "persons/ui/frmedit_persbilder.h"
 #include "persons/ui/frmpersoner.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 

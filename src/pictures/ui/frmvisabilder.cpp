@@ -14,7 +14,7 @@
 #include "core/ui/valj_fil.h"
 #include "listview/listrader.h"
 #include "listview/ui/filmlistvy.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/twips.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "listview/ui/filmlistvy.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "settings/ui/listutseende_ui.h"
 #include "valuelists/datafalt.h"
 #include "valuelists/vardelistor.h"

@@ -10,7 +10,7 @@
 #include "core/filmlistor.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "search_window/traffoperationer.h"
 
 #include <QCheckBox>

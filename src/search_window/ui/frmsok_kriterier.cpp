@@ -6,7 +6,7 @@
 #include "core/app.h"
 #include "core/felruta.h"
 #include "editor/ui/frmedit.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "search_window/kriteriesida.h"
 #include "search_window/sokfalt.h"
 #include "valuelists/vardelistor.h"

@@ -7,7 +7,7 @@
 #include "core/felruta.h"
 #include "core/filmlistor.h"
 #include "core/timglas.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "search_window/sokfil.h"
 
 #include <QApplication>

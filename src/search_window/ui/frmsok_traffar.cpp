@@ -10,7 +10,7 @@
 #include "core/timglas.h"
 #include "core/ui/openfile.h"
 #include "editor/ui/frmedit.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "search_window/traffrapport.h"
 
 #include <QDateTime>

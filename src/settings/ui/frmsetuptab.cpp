@@ -16,7 +16,7 @@
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "core/ui/valj_fil.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/skal.h"
 #include "platform/twips.h"
 

@@ -9,7 +9,7 @@
 #include "settings/programinstallningar.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "settings/inforuta.h"
 
 #include <QApplication>

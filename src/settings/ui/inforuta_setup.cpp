@@ -3,7 +3,7 @@
 #include "core/app.h"
 #include "core/felruta.h"
 #include "core/ui/fonster.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/twips.h"
 
 #include <QApplication>

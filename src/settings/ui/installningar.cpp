@@ -7,7 +7,7 @@
 
 #include "core/app.h"
 #include "settings/programinstallningar.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 
 namespace settings {
 

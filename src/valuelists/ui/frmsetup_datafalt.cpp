@@ -5,7 +5,7 @@
 #include "core/felruta.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
-#include "platform/meddelanden.h"
+#include "core/meddelanden.h"
 #include "platform/twips.h"
 
 #include <algorithm>

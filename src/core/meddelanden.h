@@ -1,6 +1,7 @@
 #pragma once
-// Message and input boxes behind one interface. The program answers them with
-// real dialogs; tests answer them from a script and read back what was shown.
+// Message and input boxes behind one interface, usable from plain QtCore code.
+// The platform layer answers them with real dialogs; tests answer them from a
+// script and read back what was shown.
 #include <QString>
 #include <functional>
 #include <optional>
