@@ -84,7 +84,11 @@ constexpr double k_min_höjd = 5200;
 
 Filmlistdata& lista_data() { return app().del<Filmlistdata>(); }
 
+frmmain* g_fönstret = nullptr;
+
 } // namespace
+
+frmmain* frmmain::fönstret() { return g_fönstret; }
 
 // The menu entries and toolbar keys that run a command of the registry
 // (core/kommandon.h), in menu order. Each is enabled exactly while its command is
@@ -139,8 +143,8 @@ const std::vector<Menykommando>& menykommandon()
 
 frmmain::frmmain(QWidget* parent) : QMainWindow(parent)
 {
+    g_fönstret = this;
     setObjectName(QStringLiteral("frmmain"));
-    setWindowIcon(frmikoner::programikon());
     m_yta = new QWidget(this);
     m_yta->setObjectName(QStringLiteral("yta"));
     m_yta->installEventFilter(this);
@@ -151,6 +155,7 @@ frmmain::frmmain(QWidget* parent) : QMainWindow(parent)
     koppla_kommandon();
     koppla_registrets_kommandon();
     koppla_skalets_kommandon();
+    följ_sparade_sökningar();
     // Design size 12120 x 7185 twips, outer size.
     resize(twips::till_pixlar(inställningspost::k_designbredd) - 16,
            twips::till_pixlar(inställningspost::k_designhöjd) - 60);
@@ -209,6 +214,8 @@ frmmain::frmmain(QWidget* parent) : QMainWindow(parent)
             return tips;
         },
         this);
+    app().kommandon().registrera(
+        kommando::huvudfönstret, [this]() -> QWidget* { return isVisible() ? this : nullptr; }, this);
     Module2::registrera_inforuta(lblInfo, bildframe);
     connect(combofilmlista, &QComboBox::activated, this, [](int index) { filmlistor::välj_filmlista(index); });
 
@@ -227,6 +234,8 @@ frmmain::~frmmain()
     // The information box and picture frame are this window's: forgotten with it.
     if (Module2::inforutan() == lblInfo)
         Module2::registrera_inforuta(nullptr, nullptr);
+    if (g_fönstret == this)
+        g_fönstret = nullptr;
 }
 
 void frmmain::bygg_kontroller()

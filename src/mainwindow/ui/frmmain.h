@@ -61,6 +61,9 @@ class frmmain : public QMainWindow {
 public:
     explicit frmmain(QWidget* parent = nullptr);
     ~frmmain() override;
+    // The main window built last while it exists (shown or not), for the shell's
+    // small windows; other parts ask through kommando::huvudfönstret.
+    static frmmain* fönstret();
 
     // ---- Start-up -----------------------------------------------------------
     // The start-up of the whole program; `kommandorad` is the command-line film
@@ -247,6 +250,10 @@ private:
     // Registers the commands of the shell's own windows, menus and frames, and
     // binds the frames' controls.
     void koppla_skalets_kommandon();
+    // Lets comboladda_sökning follow the saved searches' owner (now, or when it
+    // registers): a new list fills it, with an empty entry (no search) first when
+    // there are names; a deleted search leaves it. Nothing is chosen after a new list.
+    void följ_sparade_sökningar();
     // The main list's busy state of a report: cancel button, progress bar and
     // hourglass on (with the bar's maximum) or off.
     void visa_rapportförlopp(bool på, int maximum = 0);

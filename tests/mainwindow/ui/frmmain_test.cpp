@@ -785,7 +785,7 @@ TEST_F(Huvudfönsterordning, MenykommandonAktiverasNärDerasDelRegistrerar)
     for (const QString& n : app().kommandon().väntande())
         registrerade.removeAll(n);
     EXPECT_EQ(registrerade, (QStringList{"visa_datafältfönster", "visa_listfönster", "fälttitel", "ladda_datafält",
-                                         "ladda_filmlistans_listor", "uppdatera_filmlista", "knapprad_tips",
+                                         "ladda_filmlistans_listor", "uppdatera_filmlista", "knapprad_tips", "huvudfönstret",
                                          "ladda_personbilder", "töm_personram", "begär_personfönster", "internetsök_person",
                                          "visa_internetsökning_person", "visa_lediga_volymnummer",
                                          "hoppa_till_film", "hoppa_till_nästa_film", "visa_dubbletter",
