@@ -385,7 +385,9 @@ TEST_F(FrmmainTest, VäntandeKommandonÄrInaktiva)
     frmmain& f = starta();
     // Enabled exactly while the command is registered: the list view's own
     // windows are there, the others wait.
-    for (const Menykommando& v : menykommandon()) {
+    for (const Menypost& v : menyposter()) {
+        if (!v.kommando)
+            continue;
         QAction* a = f.meny(QString::fromUtf8(v.meny));
         ASSERT_TRUE(a) << v.meny;
         const bool klar = app().kommandon().finns(*v.kommando) && (!v.sedan || app().kommandon().finns(*v.sedan));
