@@ -204,7 +204,7 @@ TEST_F(Volymfil, SkrivningTillSaknadMappVisarSökvägenOchLämnarIngenFil)
     const QString p = sökväg("Filmer/Saknas/0001.flm");
     EXPECT_FALSE(Module3::spara_volymfil(p, 1));
     EXPECT_FALSE(QFile::exists(p));
-    EXPECT_EQ(v.versionsmärke, k_volymmärke);
+    EXPECT_EQ(v.versionsmärke, QStringLiteral("Kinovalvet600"));
     ASSERT_EQ(svar().visade.size(), 1);
     EXPECT_EQ(svar().visade[0].text, QStringLiteral("Mappen för filen 0001.flm finns inte, så filen kunde inte sparas.\n\n"
                                                     "[76] - Sökvägen hittades inte\n\nHittar inte sökvägen: \n%1\n\n"
