@@ -4,6 +4,7 @@
 #include "editor/ui/frmedit.h"
 #include "editor_extras/ui/frmedit_tabort.h"
 #include "mainwindow/start.h"
+#include "core/ui/ikoner.h"
 #include "persons/ui/koppla.h"
 #include "pictures/ui/koppla.h"
 #include "search_window/ui/koppla.h"
@@ -21,6 +22,8 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Kinovalvet"));
     // The desktop matches the windows to the menu entry (and its icon) by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("kinovalvet"));
+    // Every window takes the program's icon from here.
+    QApplication::setWindowIcon(frmikoner::programikon());
     qtsvenska::installera(program);  // before any window is made
     app().programmapp = Applikation::standard_programmapp();
     QDir().mkpath(app().programmapp);  // a first start makes the program folder

@@ -26,6 +26,8 @@
 #include <typeindex>
 #include <utility>
 
+class QWidget;
+
 // A declared command: its name, what provides it, and (as the type) its
 // arguments and result.
 template <class Signatur> struct Kommando {
@@ -59,6 +61,11 @@ struct Personramsperson {
     QString bild;
 };
 using person_i_personramen = Personramsperson(QString, QString); // person list, name
+
+// Who follows the saved searches (the connections end with it), what it does with
+// a new list of names, and what it does when the name on a row of that list is
+// deleted.
+using följ_sökningar = void(QObject*, std::function<void(QStringList)>, std::function<void(int)>);
 } // namespace kommandotyp
 
 // X(name, signature, provider). The provider text names the part of the program
@@ -73,6 +80,9 @@ using person_i_personramen = Personramsperson(QString, QString); // person list,
     /* The main list and the main window (registered by listview and mainwindow). */                \
     X(uppdatera_filmlista, void(), "huvudlistan")                                                   \
     X(knapprad_tips, QStringList(), "huvudfönstrets verktygsrad")                                    \
+    /* The main window while it is shown (null before and after): the owner of the windows */       \
+    /* that open over it. */                                                                        \
+    X(huvudfönstret, QWidget*(), "huvudfönstret (frmmain)")                                         \
     /* The editor. */                                                                               \
     X(skapa_redigerare, void(), "volymredigeraren (frmedit)")                                       \
     X(redigerare_upptagen, bool(), "volymredigeraren (frmedit)")                                    \
@@ -135,6 +145,7 @@ using person_i_personramen = Personramsperson(QString, QString); // person list,
     X(töm_sökresultat, void(), "sökfönstret (frmsök)")                                              \
     X(sparade_sökningar, QStringList(), "sökfönstret (frmsök)")                                     \
     X(kör_sparad_sökning, void(int), "sökfönstret (frmsök)")                                        \
+    X(följ_sparade_sökningar, kommandotyp::följ_sökningar, "sökfönstret (frmsök)")                  \
     X(visa_dubbletter, void(), "dubblettrapporten (mnudubletter)")                                  \
     X(visa_sloganlistan, void(), "sloganlistan (mnutaglines)")                                      \
     X(visa_rapportfönster, void(int), "rapportfönstret (frmdubletter)")                             \

@@ -125,11 +125,6 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
     connect(&d, &Datafalt::elementflagga_andrad, this, [this](int k) { datafält_elementflagga(k); });
     connect(&värdelistor(), &Vardelistor::listor_andrade, this, [this] { update_kategorier(); });
 
-    // The main window's icon.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == u"frmmain")
-            setWindowIcon(w->windowIcon());
-
     adjustSize();
     Module1::centrera_fönster(this);
     ladda_fönsterposition();

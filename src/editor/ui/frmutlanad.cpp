@@ -1,6 +1,7 @@
 #include "frmutlanad.h"
 
 #include "core/app.h"
+#include "core/kommandon.h"
 #include "core/fel.h"
 #include "core/felruta.h"
 #include "core/text.h"
@@ -14,7 +15,6 @@
 #include "listview/ui/filmlistvy.h"
 #include "core/meddelanden.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -152,9 +152,6 @@ bool frmutlanad::Form_Activate()
     visa_lånarlista(editor::lånare::läs(editor::lånare::sökväg()), -1);
     adjustSize();
     Module1::centrera_fönster(this);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == u"frmmain")
-            setWindowIcon(w->windowIcon());
 
     const QString sökväg = lblsavepath->text();
     m_läst = false;
@@ -366,11 +363,7 @@ void uppdatera_lånerader(const QString& mapp, int nr, const volympost& v)
 
 bool visa_lånedialog(const QString& sökväg, const QString& volymnr)
 {
-    QWidget* ägare = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == u"frmmain" && w->isVisible())
-            ägare = w;
-    frmutlanad f(ägare);
+    frmutlanad f(app().kommandon().kör(kommando::huvudfönstret));
     f.lblsavepath->setText(sökväg);
     f.lblfilnummer->setText(volymnr);
     if (!f.Form_Activate())

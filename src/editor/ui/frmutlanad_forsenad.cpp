@@ -3,6 +3,7 @@
 #include "frmutlanad.h"
 
 #include "core/app.h"
+#include "core/kommandon.h"
 #include "core/fel.h"
 #include "core/felruta.h"
 #include "core/filmlistor.h"
@@ -16,7 +17,6 @@
 #include "settings/ui/listutseende_ui.h"
 #include "valuelists/datafalt.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,9 +43,6 @@ frmutlanad_forsenad::frmutlanad_forsenad(QWidget* förälder)
     setObjectName(QStringLiteral("frmutlånad_försenad"));
     setWindowTitle(QStringLiteral("Utlånade"));
     setModal(true);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == u"frmmain")
-            setWindowIcon(w->windowIcon());
 
     auto* allt = new QVBoxLayout(this);
     Frame1 = new QGroupBox(QStringLiteral("Inställningar"), this);
@@ -314,11 +311,7 @@ namespace editor {
 namespace {
 void visa_lånelistan(int alternativ)
 {
-    QWidget* ägare = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == u"frmmain" && w->isVisible())
-            ägare = w;
-    frmutlanad_forsenad f(ägare);
+    frmutlanad_forsenad f(app().kommandon().kör(kommando::huvudfönstret));
     f.välj(alternativ);
     app().meddelanden().kör_modalt(f);
 }

@@ -11,7 +11,6 @@
 #include "listview/ui/filmlistvy.h"
 #include "core/meddelanden.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QLabel>
@@ -40,12 +39,10 @@ void visa_förberedd(frmedit& f)
     }
     if (f.windowTitle().isEmpty())
         return;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == u"frmmain" && w->isVisible()) {
-            f.winId();
-            if (f.windowHandle())
-                f.windowHandle()->setTransientParent(w->windowHandle());
-        }
+    if (QWidget* h = app().kommandon().kör(kommando::huvudfönstret)) {
+        f.winId();
+        if (f.windowHandle())
+            f.windowHandle()->setTransientParent(h->windowHandle());
     }
     app().meddelanden().kör_modalt(f);
 }

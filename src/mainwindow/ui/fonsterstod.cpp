@@ -1,6 +1,5 @@
 #include "fonsterstod.h"
 #include "frmmain.h"
-#include "core/ui/ikoner.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -8,13 +7,7 @@
 namespace fonsterstod {
 
 namespace {
-frmmain* huvud()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<frmmain*>(w))
-            return f;
-    return nullptr;
-}
+frmmain* huvud() { return frmmain::fönstret(); }
 } // namespace
 
 QWidget* huvudfönstret()
@@ -37,14 +30,6 @@ void sätt_ägare(QWidget* fönster, QWidget* ägare)
     fönster->winId();
     if (QWindow* w = fönster->windowHandle(); w && ägare->window()->windowHandle())
         w->setTransientParent(ägare->window()->windowHandle());
-}
-
-void ta_ikon(QWidget* fönster)
-{
-    if (QWidget* h = huvud())
-        fönster->setWindowIcon(h->windowIcon());
-    else
-        fönster->setWindowIcon(frmikoner::programikon());
 }
 
 void fokusera_huvudfönstret()

@@ -1,6 +1,6 @@
 #pragma once
-// What the main window's small windows share: the main window as owner, its icon
-// and its focus.
+// What the main window's small windows share: the main window as owner and its
+// focus. (The icon is the application's, which every window takes.)
 class QWidget;
 
 namespace fonsterstod {
@@ -11,8 +11,6 @@ QWidget* huvudfönstret();
 bool programmet_avslutas();
 // Shows `fönster` over its owner (on top of it, without being its child).
 void sätt_ägare(QWidget* fönster, QWidget* ägare);
-// The main window's icon.
-void ta_ikon(QWidget* fönster);
 // Gives the main window the focus.
 void fokusera_huvudfönstret();
 

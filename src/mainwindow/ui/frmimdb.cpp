@@ -100,7 +100,6 @@ frmimdb::frmimdb(QWidget* parent) : QDialog(parent)
     bygg_kontroller();
 
     // Window start.
-    fonsterstod::ta_ikon(this);
     laddain();
     for (Slag s : {internetsok::Titel, internetsok::Person}) {
         QComboBox* lista = sidlista(s);

@@ -84,52 +84,175 @@ constexpr double k_min_höjd = 5200;
 
 Filmlistdata& lista_data() { return app().del<Filmlistdata>(); }
 
+frmmain* g_fönstret = nullptr;
+
 } // namespace
 
-// The menu entries and toolbar keys that run a command of the registry
-// (core/kommandon.h), in menu order. Each is enabled exactly while its command is
-// registered: the part of the program that provides the window registers it.
-const std::vector<Menykommando>& menykommandon()
+frmmain* frmmain::fönstret() { return g_fönstret; }
+
+namespace {
+
+using Slag = Menypost::Slag;
+using Handler = void (frmmain::*)();
+using Kommandot = const Kommando<void()>*;
+using Sedan = const Kommando<void(int)>*;
+
+Menypost huvudmeny(const char* n, const char* t) { return {Slag::Meny, n, t}; }
+Menypost undermeny(const char* n, const char* t) { return {Slag::Undermeny, n, t}; }
+Menypost popup(const char* n, const char* t) { return {Slag::Popup, n, t}; }
+Menypost slut() { return {Slag::Slut, ""}; }
+Menypost linje(const char* n) { return {Slag::Linje, n, "-"}; }
+// An entry whose work another part of the window connects (or the tick alone).
+Menypost post(const char* n, const char* t) { return {Slag::Post, n, t}; }
+Menypost post(const char* n, const char* t, Handler h, const char* tangent = "")
+{
+    return {Slag::Post, n, t, tangent, false, false, h};
+}
+Menypost post(const char* n, const char* t, Kommandot k, const char* tangent = "", Sedan sedan = nullptr)
+{
+    return {Slag::Post, n, t, tangent, false, false, nullptr, k, sedan};
+}
+Menypost bock(const char* n, const char* t, Handler h, bool bockad = false)
+{
+    return {Slag::Post, n, t, "", true, bockad, h};
+}
+
+} // namespace
+
+const std::vector<Menypost>& menyposter()
 {
     using namespace kommando;
-    static const std::vector<Menykommando> lista = {
-        {"mnuny", &ny_volym},
-        {"mnuedit", &redigera_volym},
-        {"mnuradera", &radera_volym},
-        {"mnuexport", &visa_export},
-        {"mnuexport_markerad", &skriv_ut_markerad_volym},
-        {"mnuexport_textenkel", &visa_textexport},
-        {"mnuexport_excel", &visa_kalkylbladsexport},
-        {"mnubackup", &visa_säkerhetskopiering},
-        {"mnubackup_zip", &visa_zip_säkerhetskopiering},
-        {"mnuspecialimport", &visa_import},
-        {"mnuhoppatillfilm", &hoppa_till_film},
-        {"mnuhoppatillfilm_nästa", &hoppa_till_nästa_film},
-        {"mnuledigtkassettnr", &visa_lediga_volymnummer},
-        {"mnuutlånade_filmer", &visa_utlånade_volymer},
-        {"mnudubletter", &visa_dubbletter, &visa_rapportfönster},
-        {"mnusök", &visa_sökfönstret},
-        {"mnupersoner", &visa_personfönstret},
-        {"mnunotes", &visa_anteckningar},
-        {"mnutaglines", &visa_sloganlistan, &visa_rapportfönster},
-        {"mnufilmtips", &visa_filmtips},
-        {"mnustatistik", &visa_statistik},
-        {"mnusumma_filmlistor", &visa_sammanställning},
-        {"mnuimdb", &visa_internetsökning},
-        {"mnuvisabildlista", &visa_bildbläddraren},
-        {"mnulånautkassett", &låna_ut_volym},
-        {"mnuvisabilder", &visa_volymens_bilder},
-        {"mnuvisabilderperson", &ladda_personbilder},
-        {"mnuändrakassettnummer", &ändra_volymnummer},
-        {"mnucopy_kassett", &kopiera_volym},
-        {"mnucopy_kassett2", &flytta_volym},
-        {"mnuklonakassett", &klona_volym},
-        {"mnumarkerad_tabort", &radera_volym},
-        {"mnuspecial", &visa_specialfönster},
-        {"mnutips", &visa_dagens_tips},
-        {"mnuuppdatera_version", &visa_versionskontroll},
-        {"mnuom", &visa_om},
-        {"mnuimdbfönster", &visa_internetsökning},
+    using f = frmmain;
+    static const std::vector<Menypost> lista = {
+        huvudmeny("mnuarkiv", "&Arkiv"),
+        post("mnuny", "Ny", &ny_volym, "Ctrl+N"),
+        post("mnuedit", "Öppna", &redigera_volym, "Ctrl+E"),
+        post("mnuradera", "Ta bort...", &radera_volym, "Del"),
+        linje("mnuarkivlinje3"),
+        post("mnuändrafilmlista", "Ändra/Lägg till filmlista...", &f::mnuändrafilmlista_Click),
+        linje("mnuarkivlinje1"),
+        post("mnuexport", "Spara/Skriv ut lista...", &visa_export, "Ctrl+P"),
+        post("mnuexport_markerad", "Spara/Skriv ut markerad...", &skriv_ut_markerad_volym),
+        post("mnuexport_textenkel", "Spara lista som enkel textfil...", &visa_textexport),
+        post("mnuexport_excel", "Exportera till MS Excel...", &visa_kalkylbladsexport),
+        linje("exportlinje"),
+        undermeny("mnubackup_meny", "Säkerhetskopiera"),
+            post("mnubackup", "Säkerhetskopiera typ 1...", &visa_säkerhetskopiering),
+            post("mnubackup_zip", "Säkerhetskopiera typ 2 - ZIP...", &visa_zip_säkerhetskopiering),
+        slut(),
+        post("mnuspecialimport", "Import/snabbinmatning...", &visa_import),
+        linje("mnuarkivlinje2"),
+        post("mnunyinstans", "Starta ny instans", &f::mnunyinstans_Click),
+        linje("mnuarkivlinje4"),
+        post("mnuavsluta", "&Avsluta", &f::mnuavsluta_Click),
+
+        huvudmeny("mnuredigera", "&Redigera"),
+        post("mnuhoppatillfilm", "Hoppa till film", &hoppa_till_film, "F2"),
+        post("mnuhoppatillfilm_nästa", "Hoppa till nästa film på volymen", &hoppa_till_nästa_film, "F4"),
+        post("mnuledigtkassettnr", "Hitta ledigt volymnr...", &visa_lediga_volymnummer),
+        post("mnuutlånade_filmer", "Hitta utlånade filmer...", &visa_utlånade_volymer),
+        post("mnudubletter", "Hitta dubletter (titel)...", &visa_dubbletter, "", &visa_rapportfönster),
+        post("mnusök", "Sök...", &visa_sökfönstret, "F3"),
+        linje("mnuredigeralinje1"),
+        post("mnulänkar_redigera", "Öppna länklista...", &f::mnulänkar_redigera_Click),
+        linje("mnuredigeralinje2"),
+        post("mnuupdate", "Uppdatera", &f::mnuupdate_Click, "F5"),
+
+        huvudmeny("mnuinfo", "&Information"),
+        post("mnupersoner", "Personer", &visa_personfönstret),
+        post("mnunotes", "Anteckningar", &visa_anteckningar),
+        linje("mnuinfolinje1"),
+        post("mnutaglines", "Visa alla slogans", &visa_sloganlistan, "", &visa_rapportfönster),
+        post("mnufilmtips", "Ge filmtips", &visa_filmtips),
+        linje("mnuinfolinje2"),
+        post("mnustatistik", "Statistik", &visa_statistik, "F8"),
+        post("mnusumma_filmlistor", "Sammanställning av samtliga filmlistor...", &visa_sammanställning),
+        linje("mnuinfolinje3"),
+        post("mnuimdb", "Sök på Internet...", &visa_internetsökning),
+
+        huvudmeny("mnuvisa", "&Visa"),
+        bock("mnufilmlista_enkel2", "Lista - Enkel", &f::mnufilmlista_enkel2_Click, true),
+        bock("mnufilmlista_detaljerad", "Lista - Detaljerad", &f::mnufilmlista_detaljerad_Click),
+        linje("mnufilmlista_linje11"),
+        post("mnuvisabildlista", "Visa/Bläddra bilder...", &visa_bildbläddraren),
+        linje("mnufilmlista_linje22"),
+        bock("mnufilmlista_gridlines", "Tabell-linjer", &f::mnufilmlista_gridlines_Click),
+        bock("mnufilmlista_trackselect", "Markering följer markör", &f::mnufilmlista_trackselect_Click),
+        bock("mnuensurevisible", "Visa alltid markerad", &f::mnuensurevisible_Click),
+        linje("mnufilmlista_linje24"),
+        bock("mnutoolbarcaption", "Visa textetiketter på knapprad", &f::mnutoolbarcaption_Click),
+        undermeny("mnubildram", "Bildram"),
+            bock("mnuvisabildram", "Visa bildram", &f::mnuvisabildram_Click),
+            linje("mnuvisabildramlinje"),
+            bock("mnuvisabildram_bredvid", "Bredvid filmlistan", &f::mnuvisabildram_bredvid_Click),
+            bock("mnuvisabildram_under", "Under filmlistan", &f::mnuvisabildram_under_Click, true),
+        slut(),
+        bock("mnuvisapersonram", "Visa personram", &f::mnuvisapersonram_Click),
+        bock("mnuinforuta", "Visa inforuta", &f::mnuinforuta_Click, true),
+        bock("mnuvisa_sökfält", "Visa fält för sparade sökningar", &f::mnuvisa_sökfält_Click),
+        bock("mnuvisa_kolumnval", "Visa fält för kolumnval", &f::mnuvisa_kolumnval_Click),
+
+        huvudmeny("mnufilmlista_setup", "&Kolumner"),
+        post("mnukolumnordning_spara", "Spara kolumnordning", &f::mnukolumnordning_spara_Click, "F11"),
+        post("mnukolumnordning_laddain", "Ladda in kolumnordning", &f::mnukolumnordning_laddain_Click),
+        post("mnukolumnordning_standard", "Standardordning...", &f::mnukolumnordning_standard_Click),
+        linje("mnufilmlista_linje102"),
+        post("mnukolumnbredd_spara", "Spara kolumnbredd", &f::mnukolumnbredd_spara_Click, "F12"),
+        post("mnukolumnbredd_laddain", "Ladda in kolumnbredd", &f::mnukolumnbredd_laddain_Click),
+
+        huvudmeny("mnumarkerad", "&Markerad"),
+        post("mnulånautkassett", "Låna ut volym...", &låna_ut_volym),
+        post("mnuvisabilder", "Visa bilder", &visa_volymens_bilder),
+        post("mnuvisabilderperson", "Visa personbilder && meriter", &ladda_personbilder),
+        linje("mnumarkeradlinje0"),
+        post("mnuändrakassettnummer", "Ändra volymnummer...", &ändra_volymnummer),
+        post("mnucopy_kassett", "Kopiera volym till filmlista...", &kopiera_volym),
+        post("mnucopy_kassett2", "Flytta volym till filmlista...", &flytta_volym),
+        post("mnuklonakassett", "Klona volym...", &klona_volym),
+        linje("mnumarkeradlinje1"),
+        post("mnumarkerad_tabort", "Ta bort...", &radera_volym),
+
+        huvudmeny("mnusetup", "In&ställningar"),
+        post("mnuinställningar_visaalla", "Visa alla inställningar...", &f::mnuinställningar_visaalla_Click),
+        linje("mnusetuplinje0"),
+        post("mnusetup_import", "Importera inställningar...", &f::mnusetup_import_Click),
+        post("mnuspecial", "Special...", &visa_specialfönster),
+        linje("mnusetuplinje1"),
+        post("mnukolumner", "Redigera kolumner...", &f::mnukolumner_Click),
+        post("mnuredigeralistor", "Redigera listor...", &f::mnuredigeralistor_Click),
+        post("mnuinställningar_datafält", "Redigera datafält...", &f::mnuinställningar_datafält_Click),
+        post("mnuredigerainforuta", "Redigera inforutan...", &f::mnuredigerainforuta_Click),
+        linje("mnuinställningar_linje"),
+        post("mnufilmlista_egenskaper", "Egenskaper för filmlista/personlista...", &f::mnufilmlista_egenskaper_Click),
+        linje("mnuinställningar_linje2"),
+        post("mnuinställningar", "Programinställningar...", &f::mnuinställningar_Click),
+
+        huvudmeny("mnuhelp", "&Hjälp"),
+        post("mnuhelp_innehåll", "Innehåll", &f::mnuhelp_innehåll_Click),
+        post("mnuhelp_index", "Index", &f::mnuhelp_index_Click),
+        post("mnuhelp_sök", "Sök", &f::mnuhelp_sök_Click),
+        linje("mnuhelp_linje"),
+        post("mnuhjälp", "Hjälp", &f::mnuhjälp_Click, "F1"),
+        post("mnutips", "Tips", &visa_dagens_tips),
+        post("mnufaq", "Frågor && svar", &f::mnufaq_Click),
+        post("mnunyheter", "Nyheter i Kinovalvet", &f::mnunyheter_Click),
+        undermeny("mnuinternet", "Internet"),
+            post("mnuuppdatera_version", "Sök Kinovalvet-uppdateringar...", &visa_versionskontroll),
+            linje("mnuinternetlinje"),
+            post("mnubesökhemsida", "Besök hemsidan", &f::mnubesökhemsida_Click),
+            post("mnuskickaepost", "Skicka ett e-brev", &f::mnuskickaepost_Click),
+        slut(),
+        linje("mnuhelplinje1"),
+        post("mnuom", "&Om...", &visa_om),
+
+        // The popup-only menus, never part of the menu bar; the internet lookups
+        // add their entries.
+        popup("mnuimdbmeny", "imdb"),
+        post("mnuimdbfönster", "Öppna ''Sök på Internet''-fönstret", &visa_internetsökning),
+        linje("mnuimdbfönsterlinje"),
+        popup("mnulänkmeny", "länkar"),
+        popup("mnulänkar_pers", "länkar_pers"),
+        post("mnuimdb_perslänk", "Internet-direktlänk"),
     };
     return lista;
 }
@@ -139,8 +262,8 @@ const std::vector<Menykommando>& menykommandon()
 
 frmmain::frmmain(QWidget* parent) : QMainWindow(parent)
 {
+    g_fönstret = this;
     setObjectName(QStringLiteral("frmmain"));
-    setWindowIcon(frmikoner::programikon());
     m_yta = new QWidget(this);
     m_yta->setObjectName(QStringLiteral("yta"));
     m_yta->installEventFilter(this);
@@ -151,6 +274,7 @@ frmmain::frmmain(QWidget* parent) : QMainWindow(parent)
     koppla_kommandon();
     koppla_registrets_kommandon();
     koppla_skalets_kommandon();
+    följ_sparade_sökningar();
     // Design size 12120 x 7185 twips, outer size.
     resize(twips::till_pixlar(inställningspost::k_designbredd) - 16,
            twips::till_pixlar(inställningspost::k_designhöjd) - 60);
@@ -209,6 +333,8 @@ frmmain::frmmain(QWidget* parent) : QMainWindow(parent)
             return tips;
         },
         this);
+    app().kommandon().registrera(
+        kommando::huvudfönstret, [this]() -> QWidget* { return isVisible() ? this : nullptr; }, this);
     Module2::registrera_inforuta(lblInfo, bildframe);
     connect(combofilmlista, &QComboBox::activated, this, [](int index) { filmlistor::välj_filmlista(index); });
 
@@ -227,6 +353,8 @@ frmmain::~frmmain()
     // The information box and picture frame are this window's: forgotten with it.
     if (Module2::inforutan() == lblInfo)
         Module2::registrera_inforuta(nullptr, nullptr);
+    if (g_fönstret == this)
+        g_fönstret = nullptr;
 }
 
 void frmmain::bygg_kontroller()
@@ -408,163 +536,41 @@ QAction* frmmain::lägg_till(QMenu* meny, const QString& namn, const QString& te
 
 void frmmain::bygg_menyer()
 {
-    QMenuBar* mb = menuBar();
-    auto huvud = [&](const char* namn, const QString& text) {
-        QMenu* m = mb->addMenu(text);
-        m->setObjectName(QString::fromUtf8(namn));
-        m_meny.insert(m->objectName(), m->menuAction());
-        return m;
-    };
-    auto L = [](const char* s) { return QString::fromUtf8(s); };
-    auto K = [](const char* s) { return QKeySequence(QString::fromUtf8(s)); };
-
-    QMenu* m = huvud("mnuarkiv", L("&Arkiv"));
-    lägg_till(m, L("mnuny"), L("Ny"), K("Ctrl+N"));
-    lägg_till(m, L("mnuedit"), L("Öppna"), K("Ctrl+E"));
-    lägg_till(m, L("mnuradera"), L("Ta bort..."), QKeySequence(Qt::Key_Delete));
-    lägg_till(m, L("mnuarkivlinje3"), L("-"));
-    lägg_till(m, L("mnuändrafilmlista"), L("Ändra/Lägg till filmlista..."));
-    lägg_till(m, L("mnuarkivlinje1"), L("-"));
-    lägg_till(m, L("mnuexport"), L("Spara/Skriv ut lista..."), K("Ctrl+P"));
-    lägg_till(m, L("mnuexport_markerad"), L("Spara/Skriv ut markerad..."));
-    lägg_till(m, L("mnuexport_textenkel"), L("Spara lista som enkel textfil..."));
-    lägg_till(m, L("mnuexport_excel"), L("Exportera till MS Excel..."));
-    lägg_till(m, L("exportlinje"), L("-"));
-    m_backupmeny = m->addMenu(L("Säkerhetskopiera"));
-    m_backupmeny->setObjectName(L("mnubackup_meny"));
-    m_meny.insert(L("mnubackup_meny"), m_backupmeny->menuAction());
-    lägg_till(m_backupmeny, L("mnubackup"), L("Säkerhetskopiera typ 1..."));
-    lägg_till(m_backupmeny, L("mnubackup_zip"), L("Säkerhetskopiera typ 2 - ZIP..."));
-    lägg_till(m, L("mnuspecialimport"), L("Import/snabbinmatning..."));
-    lägg_till(m, L("mnuarkivlinje2"), L("-"));
-    lägg_till(m, L("mnunyinstans"), L("Starta ny instans"));
-    lägg_till(m, L("mnuarkivlinje4"), L("-"));
-    lägg_till(m, L("mnuavsluta"), L("&Avsluta"));
-
-    m = huvud("mnuredigera", L("&Redigera"));
-    lägg_till(m, L("mnuhoppatillfilm"), L("Hoppa till film"), QKeySequence(Qt::Key_F2));
-    lägg_till(m, L("mnuhoppatillfilm_nästa"), L("Hoppa till nästa film på volymen"), QKeySequence(Qt::Key_F4));
-    lägg_till(m, L("mnuledigtkassettnr"), L("Hitta ledigt volymnr..."));
-    lägg_till(m, L("mnuutlånade_filmer"), L("Hitta utlånade filmer..."));
-    lägg_till(m, L("mnudubletter"), L("Hitta dubletter (titel)..."));
-    lägg_till(m, L("mnusök"), L("Sök..."), QKeySequence(Qt::Key_F3));
-    lägg_till(m, L("mnuredigeralinje1"), L("-"));
-    lägg_till(m, L("mnulänkar_redigera"), L("Öppna länklista..."));
-    lägg_till(m, L("mnuredigeralinje2"), L("-"));
-    lägg_till(m, L("mnuupdate"), L("Uppdatera"), QKeySequence(Qt::Key_F5));
-
-    m = huvud("mnuinfo", L("&Information"));
-    lägg_till(m, L("mnupersoner"), L("Personer"));
-    lägg_till(m, L("mnunotes"), L("Anteckningar"));
-    lägg_till(m, L("mnuinfolinje1"), L("-"));
-    lägg_till(m, L("mnutaglines"), L("Visa alla slogans"));
-    lägg_till(m, L("mnufilmtips"), L("Ge filmtips"));
-    lägg_till(m, L("mnuinfolinje2"), L("-"));
-    lägg_till(m, L("mnustatistik"), L("Statistik"), QKeySequence(Qt::Key_F8));
-    lägg_till(m, L("mnusumma_filmlistor"), L("Sammanställning av samtliga filmlistor..."));
-    lägg_till(m, L("mnuinfolinje3"), L("-"));
-    lägg_till(m, L("mnuimdb"), L("Sök på Internet..."));
-
-    m = huvud("mnuvisa", L("&Visa"));
-    lägg_till(m, L("mnufilmlista_enkel2"), L("Lista - Enkel"));
-    lägg_till(m, L("mnufilmlista_detaljerad"), L("Lista - Detaljerad"));
-    lägg_till(m, L("mnufilmlista_linje11"), L("-"));
-    lägg_till(m, L("mnuvisabildlista"), L("Visa/Bläddra bilder..."));
-    lägg_till(m, L("mnufilmlista_linje22"), L("-"));
-    lägg_till(m, L("mnufilmlista_gridlines"), L("Tabell-linjer"));
-    lägg_till(m, L("mnufilmlista_trackselect"), L("Markering följer markör"));
-    lägg_till(m, L("mnuensurevisible"), L("Visa alltid markerad"));
-    lägg_till(m, L("mnufilmlista_linje24"), L("-"));
-    lägg_till(m, L("mnutoolbarcaption"), L("Visa textetiketter på knapprad"));
-    m_bildrammeny = m->addMenu(L("Bildram"));
-    m_bildrammeny->setObjectName(L("mnubildram"));
-    m_meny.insert(L("mnubildram"), m_bildrammeny->menuAction());
-    lägg_till(m_bildrammeny, L("mnuvisabildram"), L("Visa bildram"));
-    lägg_till(m_bildrammeny, L("mnuvisabildramlinje"), L("-"));
-    lägg_till(m_bildrammeny, L("mnuvisabildram_bredvid"), L("Bredvid filmlistan"));
-    lägg_till(m_bildrammeny, L("mnuvisabildram_under"), L("Under filmlistan"));
-    lägg_till(m, L("mnuvisapersonram"), L("Visa personram"));
-    lägg_till(m, L("mnuinforuta"), L("Visa inforuta"));
-    lägg_till(m, L("mnuvisa_sökfält"), L("Visa fält för sparade sökningar"));
-    lägg_till(m, L("mnuvisa_kolumnval"), L("Visa fält för kolumnval"));
-
-    m = huvud("mnufilmlista_setup", L("&Kolumner"));
-    lägg_till(m, L("mnukolumnordning_spara"), L("Spara kolumnordning"), QKeySequence(Qt::Key_F11));
-    lägg_till(m, L("mnukolumnordning_laddain"), L("Ladda in kolumnordning"));
-    lägg_till(m, L("mnukolumnordning_standard"), L("Standardordning..."));
-    lägg_till(m, L("mnufilmlista_linje102"), L("-"));
-    lägg_till(m, L("mnukolumnbredd_spara"), L("Spara kolumnbredd"), QKeySequence(Qt::Key_F12));
-    lägg_till(m, L("mnukolumnbredd_laddain"), L("Ladda in kolumnbredd"));
-
-    m = huvud("mnumarkerad", L("&Markerad"));
-    lägg_till(m, L("mnulånautkassett"), L("Låna ut volym..."));
-    lägg_till(m, L("mnuvisabilder"), L("Visa bilder"));
-    lägg_till(m, L("mnuvisabilderperson"), L("Visa personbilder && meriter"));
-    lägg_till(m, L("mnumarkeradlinje0"), L("-"));
-    lägg_till(m, L("mnuändrakassettnummer"), L("Ändra volymnummer..."));
-    lägg_till(m, L("mnucopy_kassett"), L("Kopiera volym till filmlista..."));
-    lägg_till(m, L("mnucopy_kassett2"), L("Flytta volym till filmlista..."));
-    lägg_till(m, L("mnuklonakassett"), L("Klona volym..."));
-    lägg_till(m, L("mnumarkeradlinje1"), L("-"));
-    lägg_till(m, L("mnumarkerad_tabort"), L("Ta bort..."));
-
-    m = huvud("mnusetup", L("In&ställningar"));
-    lägg_till(m, L("mnuinställningar_visaalla"), L("Visa alla inställningar..."));
-    lägg_till(m, L("mnusetuplinje0"), L("-"));
-    lägg_till(m, L("mnusetup_import"), L("Importera inställningar..."));
-    lägg_till(m, L("mnuspecial"), L("Special..."));
-    lägg_till(m, L("mnusetuplinje1"), L("-"));
-    lägg_till(m, L("mnukolumner"), L("Redigera kolumner..."));
-    lägg_till(m, L("mnuredigeralistor"), L("Redigera listor..."));
-    lägg_till(m, L("mnuinställningar_datafält"), L("Redigera datafält..."));
-    lägg_till(m, L("mnuredigerainforuta"), L("Redigera inforutan..."));
-    lägg_till(m, L("mnuinställningar_linje"), L("-"));
-    lägg_till(m, L("mnufilmlista_egenskaper"), L("Egenskaper för filmlista/personlista..."));
-    lägg_till(m, L("mnuinställningar_linje2"), L("-"));
-    lägg_till(m, L("mnuinställningar"), L("Programinställningar..."));
-
-    m = huvud("mnuhelp", L("&Hjälp"));
-    lägg_till(m, L("mnuhelp_innehåll"), L("Innehåll"));
-    lägg_till(m, L("mnuhelp_index"), L("Index"));
-    lägg_till(m, L("mnuhelp_sök"), L("Sök"));
-    lägg_till(m, L("mnuhelp_linje"), L("-"));
-    lägg_till(m, L("mnuhjälp"), L("Hjälp"), QKeySequence(Qt::Key_F1));
-    lägg_till(m, L("mnutips"), L("Tips"));
-    lägg_till(m, L("mnufaq"), L("Frågor && svar"));
-    lägg_till(m, L("mnunyheter"), L("Nyheter i Kinovalvet"));
-    QMenu* internet = m->addMenu(L("Internet"));
-    internet->setObjectName(L("mnuinternet"));
-    m_meny.insert(L("mnuinternet"), internet->menuAction());
-    lägg_till(internet, L("mnuuppdatera_version"), L("Sök Kinovalvet-uppdateringar..."));
-    lägg_till(internet, L("mnuinternetlinje"), L("-"));
-    lägg_till(internet, L("mnubesökhemsida"), L("Besök hemsidan"));
-    lägg_till(internet, L("mnuskickaepost"), L("Skicka ett e-brev"));
-    lägg_till(m, L("mnuhelplinje1"), L("-"));
-    lägg_till(m, L("mnuom"), L("&Om..."));
-
-    // The popup-only menus: built here, never part of the menu bar (their items
-    // come with the internet lookups).
-    QMenu* popup[3] = {};
-    int nr = 0;
-    for (auto [namn, text] : {std::pair{"mnuimdbmeny", "imdb"}, std::pair{"mnulänkmeny", "länkar"},
-                              std::pair{"mnulänkar_pers", "länkar_pers"}}) {
-        popup[nr] = new QMenu(L(text), this);
-        popup[nr]->setObjectName(L(namn));
-        m_meny.insert(popup[nr]->objectName(), popup[nr]->menuAction());
-        ++nr;
+    QMenu* huvud = nullptr;   // the menu bar's menu (or popup) being filled
+    QMenu* aktuell = nullptr; // where the next entry goes: it, or its sub-menu
+    for (const Menypost& m : menyposter()) {
+        const QString namn = QString::fromUtf8(m.meny);
+        const QString text = QString::fromUtf8(m.text);
+        QMenu* ny = nullptr;
+        switch (m.slag) {
+        case Menypost::Slag::Meny:
+            ny = menuBar()->addMenu(text);
+            huvud = aktuell = ny;
+            break;
+        case Menypost::Slag::Popup:
+            ny = new QMenu(text, this);
+            huvud = aktuell = ny;
+            break;
+        case Menypost::Slag::Undermeny:
+            ny = huvud->addMenu(text);
+            aktuell = ny;
+            break;
+        case Menypost::Slag::Slut:
+            aktuell = huvud;
+            continue;
+        case Menypost::Slag::Linje:
+        case Menypost::Slag::Post: {
+            QAction* a = lägg_till(aktuell, namn, text, QKeySequence(QString::fromUtf8(m.tangent)));
+            a->setCheckable(m.bock);
+            a->setChecked(m.bockad);
+            continue;
+        }
+        }
+        ny->setObjectName(namn);
+        m_meny.insert(namn, ny->menuAction());
     }
-    lägg_till(popup[0], L("mnuimdbfönster"), L("Öppna ''Sök på Internet''-fönstret"));
-    lägg_till(popup[0], L("mnuimdbfönsterlinje"), L("-"));
-    lägg_till(popup[2], L("mnuimdb_perslänk"), L("Internet-direktlänk"));
-
-    for (const char* namn : {"mnufilmlista_enkel2", "mnufilmlista_detaljerad", "mnufilmlista_gridlines",
-                             "mnufilmlista_trackselect", "mnuensurevisible", "mnutoolbarcaption",
-                             "mnuvisabildram", "mnuvisabildram_bredvid", "mnuvisabildram_under",
-                             "mnuvisapersonram", "mnuinforuta", "mnuvisa_sökfält", "mnuvisa_kolumnval"})
-        m_meny.value(L(namn))->setCheckable(true);
-    sätt_bock(L("mnufilmlista_enkel2"), true);
-    sätt_bock(L("mnuvisabildram_under"), true);
-    sätt_bock(L("mnuinforuta"), true);
+    m_backupmeny = m_meny.value(QStringLiteral("mnubackup_meny"))->menu();
+    m_bildrammeny = m_meny.value(QStringLiteral("mnubildram"))->menu();
 }
 
 void frmmain::bygg_verktygsrader()
@@ -654,45 +660,9 @@ void frmmain::koppla(const QString& namn, void (frmmain::*handler)())
 
 void frmmain::koppla_kommandon()
 {
-    koppla(QStringLiteral("mnuändrafilmlista"), &frmmain::mnuändrafilmlista_Click);
-    koppla(QStringLiteral("mnunyinstans"), &frmmain::mnunyinstans_Click);
-    koppla(QStringLiteral("mnuavsluta"), &frmmain::mnuavsluta_Click);
-    koppla(QStringLiteral("mnulänkar_redigera"), &frmmain::mnulänkar_redigera_Click);
-    koppla(QStringLiteral("mnuupdate"), &frmmain::mnuupdate_Click);
-    koppla(QStringLiteral("mnufilmlista_enkel2"), &frmmain::mnufilmlista_enkel2_Click);
-    koppla(QStringLiteral("mnufilmlista_detaljerad"), &frmmain::mnufilmlista_detaljerad_Click);
-    koppla(QStringLiteral("mnufilmlista_gridlines"), &frmmain::mnufilmlista_gridlines_Click);
-    koppla(QStringLiteral("mnufilmlista_trackselect"), &frmmain::mnufilmlista_trackselect_Click);
-    koppla(QStringLiteral("mnuensurevisible"), &frmmain::mnuensurevisible_Click);
-    koppla(QStringLiteral("mnutoolbarcaption"), &frmmain::mnutoolbarcaption_Click);
-    koppla(QStringLiteral("mnuvisabildram"), &frmmain::mnuvisabildram_Click);
-    koppla(QStringLiteral("mnuvisabildram_bredvid"), &frmmain::mnuvisabildram_bredvid_Click);
-    koppla(QStringLiteral("mnuvisabildram_under"), &frmmain::mnuvisabildram_under_Click);
-    koppla(QStringLiteral("mnuvisapersonram"), &frmmain::mnuvisapersonram_Click);
-    koppla(QStringLiteral("mnuinforuta"), &frmmain::mnuinforuta_Click);
-    koppla(QStringLiteral("mnuvisa_sökfält"), &frmmain::mnuvisa_sökfält_Click);
-    koppla(QStringLiteral("mnuvisa_kolumnval"), &frmmain::mnuvisa_kolumnval_Click);
-    koppla(QStringLiteral("mnukolumnordning_spara"), &frmmain::mnukolumnordning_spara_Click);
-    koppla(QStringLiteral("mnukolumner"), &frmmain::mnukolumner_Click);
-    koppla(QStringLiteral("mnuredigeralistor"), &frmmain::mnuredigeralistor_Click);
-    koppla(QStringLiteral("mnuinställningar_datafält"), &frmmain::mnuinställningar_datafält_Click);
-    koppla(QStringLiteral("mnuredigerainforuta"), &frmmain::mnuredigerainforuta_Click);
-    koppla(QStringLiteral("mnuinställningar"), &frmmain::mnuinställningar_Click);
-    koppla(QStringLiteral("mnuinställningar_visaalla"), &frmmain::mnuinställningar_visaalla_Click);
-    koppla(QStringLiteral("mnusetup_import"), &frmmain::mnusetup_import_Click);
-    koppla(QStringLiteral("mnufilmlista_egenskaper"), &frmmain::mnufilmlista_egenskaper_Click);
-    koppla(QStringLiteral("mnukolumnordning_laddain"), &frmmain::mnukolumnordning_laddain_Click);
-    koppla(QStringLiteral("mnukolumnordning_standard"), &frmmain::mnukolumnordning_standard_Click);
-    koppla(QStringLiteral("mnukolumnbredd_spara"), &frmmain::mnukolumnbredd_spara_Click);
-    koppla(QStringLiteral("mnukolumnbredd_laddain"), &frmmain::mnukolumnbredd_laddain_Click);
-    koppla(QStringLiteral("mnuhelp_innehåll"), &frmmain::mnuhelp_innehåll_Click);
-    koppla(QStringLiteral("mnuhelp_index"), &frmmain::mnuhelp_index_Click);
-    koppla(QStringLiteral("mnuhelp_sök"), &frmmain::mnuhelp_sök_Click);
-    koppla(QStringLiteral("mnuhjälp"), &frmmain::mnuhjälp_Click);
-    koppla(QStringLiteral("mnufaq"), &frmmain::mnufaq_Click);
-    koppla(QStringLiteral("mnunyheter"), &frmmain::mnunyheter_Click);
-    koppla(QStringLiteral("mnubesökhemsida"), &frmmain::mnubesökhemsida_Click);
-    koppla(QStringLiteral("mnuskickaepost"), &frmmain::mnuskickaepost_Click);
+    for (const Menypost& m : menyposter())
+        if (m.handler)
+            koppla(QString::fromUtf8(m.meny), m.handler);
     connect(chkurval, &QCheckBox::clicked, this, &frmmain::chkurval_Click);
     // The list's right click opens "&Markerad" at the pointer.
     connect(&filmlistvy(), &Filmlistvy::markerad_meny_begard, this, [this](const QPoint& punkt) {
@@ -707,8 +677,8 @@ void frmmain::koppla_kommandon()
 void frmmain::koppla_registrets_kommandon()
 {
     Kommandon& k = app().kommandon();
-    for (const Menykommando& m : menykommandon()) {
-        QAction* a = m_meny.value(QString::fromUtf8(m.meny));
+    for (const Menypost& m : menyposter()) {
+        QAction* a = m.kommando ? m_meny.value(QString::fromUtf8(m.meny)) : nullptr;
         if (!a)
             continue;
         QStringList namn{m.kommando->namnet()};
@@ -732,8 +702,8 @@ void frmmain::koppla_registrets_kommandon()
         {22, "mnutips"},      {23, "mnuom"}};
     const std::pair<int, const char*> knapp_meny2[] = {{1, "mnuny"}, {2, "mnuedit"}, {3, "mnusök"}, {5, "mnuradera"}};
     auto kommandot = [](const char* meny) {
-        for (const Menykommando& m : menykommandon())
-            if (qstrcmp(m.meny, meny) == 0)
+        for (const Menypost& m : menyposter())
+            if (m.kommando && qstrcmp(m.meny, meny) == 0)
                 return m.kommando->namnet();
         return QString();
     };

@@ -44,23 +44,14 @@ QRect inom_ytan(const QRect& ram, const QRect& yta);
 // Where a start-up ended.
 enum class Startresultat { Klar, Avslutas };
 
-// A menu entry (mnu...) or toolbar key that runs a command of the registry; it
-// stays present and is enabled exactly while the command is registered.
-struct Menykommando {
-    const char* meny;
-    const Kommando<void()>* kommando;
-    // Another part's command the entry's work ends in, when any: the entry
-    // waits for it too.
-    const Kommando<void(int)>* sedan = nullptr;
-};
-// Those entries, in menu order.
-const std::vector<Menykommando>& menykommandon();
-
 class frmmain : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmmain(QWidget* parent = nullptr);
     ~frmmain() override;
+    // The main window built last while it exists (shown or not), for the shell's
+    // small windows; other parts ask through kommando::huvudfönstret.
+    static frmmain* fönstret();
 
     // ---- Start-up -----------------------------------------------------------
     // The start-up of the whole program; `kommandorad` is the command-line film
@@ -242,11 +233,16 @@ private:
     void bygg_menyer();
     void bygg_verktygsrader();
     void koppla_kommandon();
-    // Binds the entries of menykommandon() and their toolbar buttons to the registry.
+    // Binds the menu entries that run a command of the registry, and their
+    // toolbar buttons, to it.
     void koppla_registrets_kommandon();
     // Registers the commands of the shell's own windows, menus and frames, and
     // binds the frames' controls.
     void koppla_skalets_kommandon();
+    // Lets comboladda_sökning follow the saved searches' owner (now, or when it
+    // registers): a new list fills it, with an empty entry (no search) first when
+    // there are names; a deleted search leaves it. Nothing is chosen after a new list.
+    void följ_sparade_sökningar();
     // The main list's busy state of a report: cancel button, progress bar and
     // hourglass on (with the bar's maximum) or off.
     void visa_rapportförlopp(bool på, int maximum = 0);
@@ -324,3 +320,31 @@ private:
     bool m_i_avslut = false;
     bool m_visad = false;
 };
+
+// One row of the main window's menus, in menu order: the menu bar's menus with
+// their entries and sub-menus, then the popup-only menus. A key is written once,
+// here; its caption, shortcut, tick and what it runs all come from its row.
+struct Menypost {
+    enum class Slag {
+        Meny,      // a menu of the menu bar; the entries after it go into it
+        Undermeny, // a sub-menu of the current menu, filled until Slut
+        Popup,     // a menu shown only at the pointer
+        Slut,      // ends the sub-menu
+        Post,      // an entry
+        Linje,     // a separator line
+    };
+    Slag slag;
+    const char* meny;          // the key, which is the action's object name
+    const char* text = "";     // the caption ("&" marks the access key)
+    const char* tangent = "";  // the shortcut as portable text ("Ctrl+N", "F2")
+    bool bock = false;         // carries a tick, which the handler sets itself
+    bool bockad = false;       // ticked from the start
+    // What the entry runs: the window's own handler, or a command of the
+    // registry (the entry is enabled exactly while the command, and `sedan`
+    // when given, are registered). Neither: another part connects it.
+    void (frmmain::*handler)() = nullptr;
+    const Kommando<void()>* kommando = nullptr;
+    // Another part's command the entry's work ends in, when any.
+    const Kommando<void(int)>* sedan = nullptr;
+};
+const std::vector<Menypost>& menyposter();

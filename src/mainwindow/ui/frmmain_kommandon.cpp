@@ -54,6 +54,7 @@
 #include <QToolBar>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -217,6 +218,44 @@ void frmmain::mnuensurevisible_Click()
 {
     filmlistvy().mnuensurevisible_Click();
     läs_menyval();
+}
+
+void frmmain::följ_sparade_sökningar()
+{
+    auto följ = [this] {
+        app().kommandon().kör(
+            kommando::följ_sparade_sökningar, this,
+            [this](const QStringList& namn) {
+                const QSignalBlocker b(comboladda_sökning);
+                comboladda_sökning->clear();
+                if (!namn.isEmpty()) {
+                    comboladda_sökning->addItem(QString());
+                    comboladda_sökning->addItems(namn);
+                }
+                comboladda_sökning->setCurrentIndex(-1);
+            },
+            [this](int rad) {
+                // Behind the empty entry.
+                const int index = rad + 1;
+                if (rad < 0 || index >= comboladda_sökning->count())
+                    return;
+                const QSignalBlocker b(comboladda_sökning);
+                comboladda_sökning->removeItem(index);
+            });
+    };
+    Kommandon& k = app().kommandon();
+    if (k.finns(kommando::följ_sparade_sökningar)) {
+        följ();
+        return;
+    }
+    // Followed once: a second connection would remove a deleted entry twice.
+    auto väntan = std::make_shared<QMetaObject::Connection>();
+    *väntan = connect(&k, &Kommandon::registrerat, this, [följ, väntan](const QString& namn) {
+        if (namn != kommando::följ_sparade_sökningar.namnet())
+            return;
+        QObject::disconnect(*väntan);
+        följ();
+    });
 }
 
 void frmmain::mnuvisa_sökfält_Click()

@@ -44,7 +44,6 @@ frmnotes::frmnotes(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Anteckningar"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    fonsterstod::ta_ikon(this);
 
     lblbanner = new QLabel(QStringLiteral("Här kan du skriva in egna anteckningar, t ex om vilka filmer du inte hunnit "
                                           "med att se, eller vilka du ska spela över  osv."),

@@ -35,7 +35,6 @@ frmom::frmom(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmom"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    fonsterstod::ta_ikon(this);
 
     Image3 = new QLabel(this);
     Image3->setObjectName(QStringLiteral("Image3"));

@@ -26,7 +26,6 @@ frmuppdatera_version::frmuppdatera_version(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Uppdatera"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    fonsterstod::ta_ikon(this);
 
     cmdsökuppdatering = new QPushButton(frmikoner::bild(QStringLiteral("webb")), QStringLiteral("Sök efter nyare version"), this);
     cmdsökuppdatering->setObjectName(QStringLiteral("cmdsökuppdatering"));

@@ -37,7 +37,6 @@ frmuppstarttips::frmuppstarttips(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Dagens tips"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    fonsterstod::ta_ikon(this);
 
     // The tip on white beside a small picture.
     auto* ram = new QFrame(this);

@@ -5,6 +5,7 @@
 #include "traffmodell.h"
 
 #include "core/app.h"
+#include "core/kommandon.h"
 #include "core/bildmapp.h"
 #include "core/filmlistor.h"
 #include "core/ui/fonster.h"
@@ -16,7 +17,6 @@
 #include "valuelists/vardelistor.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -498,10 +498,7 @@ void frmsok::Form_Load()
         combosökfunktioner_Click();
     });
     steg([&] { ListView1->setShowGrid(app().inställningar.filmlista_gridlines); });
-    steg([&] {
-        Module1::centrera_fönster(this);
-        setWindowIcon(QApplication::windowIcon());
-    });
+    steg([&] { Module1::centrera_fönster(this); });
     steg([&] { fillista.sätt_mapp(app().aktuell_filmlistmapp); });
 }
 
@@ -697,12 +694,10 @@ void frmsok::visa()
     if (combofilmlista->currentIndex() > 0)
         combofilmlista->setCurrentIndex(listor.valt);
     // Over the main window.
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == u"frmmain" && w->isVisible()) {
-            winId();
-            if (windowHandle())
-                windowHandle()->setTransientParent(w->windowHandle());
-        }
+    if (QWidget* h = app().kommandon().kör(kommando::huvudfönstret)) {
+        winId();
+        if (windowHandle())
+            windowHandle()->setTransientParent(h->windowHandle());
     }
     Form_Activate();
     app().meddelanden().kör_modalt(*this);

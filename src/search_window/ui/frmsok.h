@@ -253,9 +253,6 @@ private:
     QString träffarnas_filmlista() const;
     // Hides the window after the closing steps (not those of a load).
     void dölj();
-    // The main window's drop-down of saved searches.
-    void visa_i_huvudfönstret(const QStringList& namn);
-    void töm_huvudfönstrets_post(int index);
     // Writes the HTML report; returns whether the whole file was written.
     bool skriv_html(QString& sökväg);
 

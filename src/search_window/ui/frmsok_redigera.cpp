@@ -4,7 +4,6 @@
 #include "core/felruta.h"
 #include "core/ui/fonster.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -17,7 +16,6 @@ frmsok_redigera::frmsok_redigera() : QDialog(nullptr)
 {
     setObjectName(QStringLiteral("frmsök_redigera"));
     setWindowTitle(QStringLiteral("Redigera söklista"));
-    setWindowIcon(QApplication::windowIcon());
 
     Label1 = new QLabel(QStringLiteral("Här kan du ta bort eller lägga till fält att söka i, och värden att söka efter. "
                                        "Inställningarna är unika för respektive filmlista."),

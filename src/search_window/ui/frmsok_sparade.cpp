@@ -1,7 +1,8 @@
-// Saved searches: listing, saving, loading, deleting, and running one from the
-// main window's drop-down.
+// Saved searches: listing (announced through Sparade_sokningar), saving, loading,
+// deleting, and running one from the main window's drop-down.
 #include "frmsok.h"
 #include "frmsok_redigera.h"
+#include "sparade_sokningar.h"
 
 #include "core/app.h"
 #include "core/felruta.h"
@@ -10,7 +11,6 @@
 #include "core/meddelanden.h"
 #include "search_window/sokfil.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -18,50 +18,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-namespace {
-
-// The main window's drop-down of saved searches, when the main window is there.
-QComboBox* huvudfönstrets_sökningar()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == u"frmmain")
-            return w->findChild<QComboBox*>(QStringLiteral("comboladda_sökning"));
-    return nullptr;
-}
-
-} // namespace
-
-void frmsok::visa_i_huvudfönstret(const QStringList& namn)
-{
-    QComboBox* c = huvudfönstrets_sökningar();
-    if (!c)
-        return;
-    const QSignalBlocker b(c);
-    c->clear();
-    // With saved searches the list starts with an empty entry (no search).
-    if (!namn.isEmpty()) {
-        c->addItem(QString());
-        c->addItems(namn);
-    }
-    c->setCurrentIndex(-1);
-}
-
-void frmsok::töm_huvudfönstrets_post(int index)
-{
-    QComboBox* c = huvudfönstrets_sökningar();
-    if (!c || index < 0 || index >= c->count())
-        return;
-    const QSignalBlocker b(c);
-    c->removeItem(index);
-}
-
 void frmsok::ladda_sökfiler()
 {
-    sökfil::förbered_mapp();
-    const QStringList namn = sökfil::namn();
+    const QStringList namn = Sparade_sokningar::namn();
     listsöksetup->clear();
     listsöksetup->addItems(namn);
-    visa_i_huvudfönstret(namn);
+    Q_EMIT app().del<Sparade_sokningar>().lista_andrad(namn);
 }
 
 void frmsok::cmdsöksetup_spara_Click()
@@ -239,8 +201,8 @@ void frmsok::cmdsöksetup_radera_Click()
                                     sökfil::k_radera_plats);
         return;
     }
-    töm_huvudfönstrets_post(rad + 1);
     delete listsöksetup->takeItem(rad);
+    Q_EMIT app().del<Sparade_sokningar>().post_borttagen(rad);
 }
 
 void frmsok::kör_sparad_sökning(int index)

@@ -1,10 +1,10 @@
 #include "koppla.h"
 #include "frmsok.h"
+#include "sparade_sokningar.h"
 #include "traffmodell.h"
 
 #include "core/app.h"
 #include "core/kommandon.h"
-#include "search_window/sokfil.h"
 
 namespace search_window {
 
@@ -17,10 +17,13 @@ void koppla()
         if (frmsok* f = app().finns<frmsok>())
             f->töm_träfflistan();
     });
-    k.registrera(kommando::sparade_sökningar, [] {
-        sökfil::förbered_mapp();
-        return sökfil::namn();
-    });
+    k.registrera(kommando::sparade_sökningar, [] { return Sparade_sokningar::namn(); });
+    k.registrera(kommando::följ_sparade_sökningar,
+                 [](QObject* följare, std::function<void(QStringList)> lista, std::function<void(int)> borttagen) {
+                     Sparade_sokningar& s = app().del<Sparade_sokningar>();
+                     QObject::connect(&s, &Sparade_sokningar::lista_andrad, följare, std::move(lista));
+                     QObject::connect(&s, &Sparade_sokningar::post_borttagen, följare, std::move(borttagen));
+                 });
     k.registrera(kommando::kör_sparad_sökning, [](int index) { app().del<frmsok>().kör_sparad_sökning(index); });
 }
 

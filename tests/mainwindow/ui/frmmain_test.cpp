@@ -388,7 +388,9 @@ TEST_F(FrmmainTest, VäntandeKommandonÄrInaktiva)
     frmmain& f = starta();
     // Enabled exactly while the command is registered: the list view's own
     // windows are there, the others wait.
-    for (const Menykommando& v : menykommandon()) {
+    for (const Menypost& v : menyposter()) {
+        if (!v.kommando)
+            continue;
         QAction* a = f.meny(QString::fromUtf8(v.meny));
         ASSERT_TRUE(a) << v.meny;
         const bool klar = app().kommandon().finns(*v.kommando) && (!v.sedan || app().kommandon().finns(*v.sedan));
@@ -811,7 +813,7 @@ TEST_F(Huvudfönsterordning, MenykommandonAktiverasNärDerasDelRegistrerar)
     for (const QString& n : app().kommandon().väntande())
         registrerade.removeAll(n);
     EXPECT_EQ(registrerade, (QStringList{"visa_datafältfönster", "visa_listfönster", "fälttitel", "ladda_datafält",
-                                         "ladda_filmlistans_listor", "uppdatera_filmlista", "knapprad_tips",
+                                         "ladda_filmlistans_listor", "uppdatera_filmlista", "knapprad_tips", "huvudfönstret",
                                          "ladda_personbilder", "töm_personram", "begär_personfönster", "internetsök_person",
                                          "visa_internetsökning_person", "visa_lediga_volymnummer",
                                          "hoppa_till_film", "hoppa_till_nästa_film", "visa_dubbletter",
@@ -835,6 +837,82 @@ TEST_F(Huvudfönsterordning, MenykommandonAktiverasNärDerasDelRegistrerar)
     EXPECT_EQ(körda, 2);
     del.reset();
     EXPECT_FALSE(statistik->isEnabled());
+}
+
+// The drop-down of saved searches follows their owner, whether the owner
+// registers before the window is built or after it (then once: a second
+// registration must not remove a deleted entry twice). A new list puts an empty
+// entry (no search) first and chooses nothing; a deleted row leaves, and the
+// choice stays on the search it was on.
+TEST_F(FrmmainTest, SparadeSökningarFöljerSinÄgare)
+{
+    auto texter = [](const QComboBox* c) {
+        QStringList t;
+        for (int i = 0; i < c->count(); ++i)
+            t << c->itemText(i);
+        return t;
+    };
+    for (const bool efteråt : {false, true}) {
+        SCOPED_TRACE(efteråt ? "owner registers after the window" : "owner registers first");
+        std::function<void(QStringList)> ny_lista;
+        std::function<void(int)> borttagen;
+        int följda = 0;
+        auto ägare = std::make_unique<QObject>();
+        auto registrera = [&] {
+            app().kommandon().registrera(
+                kommando::följ_sparade_sökningar,
+                [&](QObject*, std::function<void(QStringList)> l, std::function<void(int)> b) {
+                    ++följda;
+                    ny_lista = std::move(l);
+                    borttagen = std::move(b);
+                },
+                ägare.get());
+        };
+        if (!efteråt)
+            registrera();
+        frmmain& f = starta();
+        if (efteråt)
+            registrera();
+        ASSERT_EQ(följda, 1);
+        QComboBox* c = f.comboladda_sökning;
+
+        ny_lista({"Västern", "Drama", "Komedi"});
+        EXPECT_EQ(texter(c), (QStringList{"", "Västern", "Drama", "Komedi"}));
+        EXPECT_EQ(c->currentIndex(), -1);
+        {
+            const QSignalBlocker b(c);
+            c->setCurrentIndex(3);
+        }
+        borttagen(1);
+        EXPECT_EQ(texter(c), (QStringList{"", "Västern", "Komedi"}));
+        EXPECT_EQ(c->currentText(), "Komedi");
+        for (int utanför : {-1, 2})
+            borttagen(utanför);
+        EXPECT_EQ(texter(c), (QStringList{"", "Västern", "Komedi"}));
+        // No saved searches: not even the empty entry.
+        ny_lista({});
+        EXPECT_EQ(c->count(), 0);
+
+        ägare = std::make_unique<QObject>();
+        registrera();
+        EXPECT_EQ(följda, 1) << "a window that follows does not follow again";
+        ägare.reset();
+    }
+}
+
+// Other parts open their windows over the main window through the registry; it
+// answers only while it is shown.
+TEST_F(FrmmainTest, HuvudfönstretSvararMedanDetVisas)
+{
+    frmmain& f = starta();
+    f.show();
+    EXPECT_EQ(app().kommandon().kör(kommando::huvudfönstret), &f);
+    f.hide();
+    EXPECT_EQ(app().kommandon().kör(kommando::huvudfönstret), nullptr);
+    f.show();
+    m_fönster.reset();
+    EXPECT_EQ(app().kommandon().kör(kommando::huvudfönstret), nullptr);
+    EXPECT_FALSE(app().kommandon().finns(kommando::huvudfönstret));
 }
 
 TEST_F(FrmmainTest, SloganlistansMenyFöljerFältetsTitel)

@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
+#include <memory>
 
 // Two film lists, Standard (shown in the main list) and Arkiv, and the search
 // window prepared as an opening prepares it.
@@ -283,6 +284,44 @@ TEST_F(Sokfonster, SparaLaddaOchKörSparadSökning)
     EXPECT_EQ(svar().sista_text(), "Radera inställningen: Gammal?");
     EXPECT_FALSE(QFileInfo::exists(sökfil::sökväg(QStringLiteral("Gammal"))));
     EXPECT_EQ(f().listsöksetup->count(), 1);
+}
+
+// Whoever shows the saved searches elsewhere (the main window's drop-down)
+// follows them through the registry: each reading of the folder gives the names,
+// a delete gives the row that went, and a destroyed follower drops out.
+TEST_F(Sokfonster, SparadeSökningarMeddelasDemSomFöljer)
+{
+    auto följare = std::make_unique<QObject>();
+    QList<QStringList> listor;
+    QList<int> borttagna;
+    ASSERT_TRUE(app().kommandon().kör(
+        kommando::följ_sparade_sökningar, följare.get(), [&](const QStringList& namn) { listor << namn; },
+        [&](int rad) { borttagna << rad; }));
+    for (const char* namn : {"Search/Beta.search", "Search/alfa.search", "Search/Gamma.search"})
+        skriv_fil(QString::fromUtf8(namn), crlf({"\"5.11\"", "\"100\""}));
+    f().ladda_sökfiler();
+    EXPECT_EQ(listor, (QList<QStringList>{{"alfa", "Beta", "Gamma"}}));
+
+    // The row in that list, not in the drop-down (which has an empty entry first).
+    f().listsöksetup->setCurrentRow(1);
+    svar().svara(ui::Svar::Ja);
+    f().cmdsöksetup_radera_Click();
+    EXPECT_EQ(borttagna, QList<int>{1});
+    // Refused: nothing went.
+    f().listsöksetup->setCurrentRow(0);
+    svar().svara(ui::Svar::Nej);
+    f().cmdsöksetup_radera_Click();
+    EXPECT_EQ(borttagna, QList<int>{1});
+
+    // Saving reads the folder again.
+    f().txtsöksetup_filnamn->setText(QStringLiteral("Delta"));
+    f().cmdsöksetup_spara_Click();
+    ASSERT_EQ(listor.size(), 2);
+    EXPECT_EQ(listor.back(), (QStringList{"alfa", "Delta", "Gamma"}));
+
+    följare.reset();
+    f().ladda_sökfiler();
+    EXPECT_EQ(listor.size(), 2);
 }
 
 TEST_F(Sokfonster, Rapporter)
