@@ -3,19 +3,8 @@
 #include "core/ui/fonster.h"
 #include "platform/twips.h"
 
-#include <QApplication>
-#include <QFont>
-#include <QHash>
-#include <QIcon>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPixmap>
-#include <QPainterPath>
-#include <QPolygonF>
-#include <QStyle>
-#include <cmath>
-#include <functional>
 
 frmstart::frmstart(QWidget* ägare)
     : QWidget(ägare, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
