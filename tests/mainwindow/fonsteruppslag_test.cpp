@@ -42,8 +42,6 @@ const QStringList k_tillåtna = {QStringLiteral("mainwindow/ui/frmmain_kommandon
 // icon is the application's; the main window is kommando::huvudfönstret), and
 // its line here with it: the test fails while a listed file no longer needs it.
 const QStringList k_kvar = {
-    QStringLiteral("pictures/ui/koppla.cpp"),
-    QStringLiteral("persons/ui/frmedit_persbilder.cpp"),
     QStringLiteral("listview/ui/frmedit_notes.cpp"),
 };
 
