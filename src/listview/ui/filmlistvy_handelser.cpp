@@ -177,11 +177,13 @@ void Filmlistvy::comboladda_sökning_Click(int index, const QString& text)
     }
     if (text.isEmpty() || index < 0)
         return;
+    bool kördes = false;
     {
         Timglas timglas;
-        app().kommandon().kör(kommando::kör_sparad_sökning, index - 1);
+        kördes = app().kommandon().kör(kommando::kör_sparad_sökning, index - 1);
     }
-    if (d.fillista_urval.isEmpty())
+    // A search that could not be loaded has said why; it found nothing to report.
+    if (kördes && d.fillista_urval.isEmpty())
         app().meddelanden().msgbox(QStringLiteral("Sökningen gav inga träffar"), ui::Knappar::OK,
                                    ui::Ikon::Information, QStringLiteral("Sökning - ") + text);
 }

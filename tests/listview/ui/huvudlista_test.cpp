@@ -450,13 +450,17 @@ TEST_F(Huvudlista, SparadSokning)
     auto& d = app().del<Filmlistdata>();
     QList<int> körda;
     bool träffar = true;
+    bool laddas = true;
     app().kommandon().registrera(kommando::kör_sparad_sökning, [&](int i) {
         körda << i;
+        if (!laddas)
+            return false;
         d.fillista_urval = träffar ? QStringList{"0005" + QString(20, '9')} : QStringList{};
         if (träffar) {
             d.chkurval = 1;
             Module1::ladda_filmlista();
         }
+        return true;
     });
     vy().comboladda_sökning_Click(2, "Västern");
     EXPECT_EQ(körda, QList<int>({1}));
@@ -473,6 +477,12 @@ TEST_F(Huvudlista, SparadSokning)
     EXPECT_EQ(körda.size(), 2);
     EXPECT_EQ(svar().sista_text(), "Sökningen gav inga träffar");
     EXPECT_EQ(svar().visade.back().titel, "Sökning - Västern");
+    // A saved search that could not be loaded ran nothing, so there are no hits to report.
+    laddas = false;
+    svar().visade.clear();
+    vy().comboladda_sökning_Click(3, "Östern");
+    EXPECT_EQ(körda.size(), 3);
+    EXPECT_TRUE(svar().visade.isEmpty());
     EXPECT_EQ(vy().modell->radantal(), 7);
 }
 
