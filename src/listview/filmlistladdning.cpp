@@ -44,7 +44,7 @@ Volymbidrag volymens_bidrag(const Volymplats& plats, const volympost& v, Volymst
         return b;
     }
     const Filmflaggor flaggor =
-        plats.urvalsrad.isEmpty() ? alla_filmer(v) : filmflaggor_från_urval(v, plats.urvalsrad);
+        Volymvandring::är_urvalsrad(plats.urvalsrad) ? filmflaggor_från_urval(v, plats.urvalsrad) : alla_filmer(v);
     for (int j = 0; j < v.filmantal && j < k_max_filmer; ++j)
         if (flaggor[j] == 1)
             ++b.filmer;

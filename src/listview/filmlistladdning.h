@@ -30,8 +30,9 @@ struct Laddningsval {
     bool konvertering = false;
 };
 
-// What one volume read by the walk gives the list. It depends on nothing but
-// its arguments, so it may run wherever the volume was read.
+// What one volume read by the walk gives the list: the films its selection
+// entry flags when a selection entry named it, else every film. It depends on
+// nothing but its arguments, so it may run wherever the volume was read.
 struct Volymbidrag {
     enum class Slag {
         Rader,  // the current format: rows and counts
