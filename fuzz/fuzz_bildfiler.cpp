@@ -72,6 +72,8 @@ void bildvärde(const QByteArray& bytes)
     }
     if (bildmapp::är_fullständig(värde))
         return;  // a full path names what it names
+    if (fil.isEmpty())
+        return;  // names no file (".", a bare separator): the slot shows nothing
     if (!bildmapp::ligger_i_mapp(fil, bildmapp)) {
         std::fprintf(stderr, "%s names %s\n", visa(värde).c_str(), visa(fil).c_str());
         kräv(false, "picture value", "a value leads out of the picture folder");

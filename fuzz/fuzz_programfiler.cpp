@@ -123,8 +123,9 @@ void värdelista(const Indata& in)
     for (const QString& v : före)
         if (!bort.contains(v))
             väntat << valuelists::listvärde(v);
+    // The removal writes the file anew, the marker as a quoted text.
     if (!märke.isEmpty())
-        kräv_lika(märke, märke_efter, "value list (remove: the marker)");
+        kräv_lika(utan_citattecken(märke), märke_efter, "value list (remove: the marker)");
     kräv_lika(väntat, efter, "value list (remove)");
 }
 
