@@ -75,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;  // another file: the program leaves it alone
 
     epost(första.epostadress);
+    // The person lists take the name from the file alone, by their own reader.
+    kräv_lika(första.namn, persons::läs_namn(fil), "person name");
 
     // The record as read, saved and read again.
     personpost p = första;

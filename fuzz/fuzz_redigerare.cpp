@@ -1,13 +1,14 @@
 // The editor's own files: the named film copies in Klippbok and the window
 // position edit_position.ini.
 //
-// The first input byte chooses ('a' a film copy, 'b' edit_position.ini); the rest
-// is the file.
+// The first input byte chooses ('a' a film copy, 'b' edit_position.ini, 'c' a
+// place the window is left at); the rest is the file or the place.
 // - A copy read is written and read back unchanged, and a rating or speed the
 //   record cannot hold is refused rather than changed.
 // - The position read is applied to the window and saved; reading and saving
 //   that again writes the same file (the file holds twips, the window pixels, so
-//   the first save may round).
+//   the first save may round); a window left anywhere on the screens opens
+//   there again.
 #include "rundtur.h"
 
 #include "core/fel.h"
@@ -106,10 +107,33 @@ void position(const QByteArray& bytes)
     kräv_lika(första, läs_fil(fil), "edit_position.ini");
 }
 
+// Wherever the user leaves the window (a second screen to the right or above
+// included), the next opening puts it back there.
+void flyttad(const QByteArray& bytes)
+{
+    if (bytes.size() < 4)
+        return;
+    auto tal = [&](int i) { return qint16(quint16(uchar(bytes[i])) | quint16(uchar(bytes[i + 1])) << 8); };
+    // Up to four screens of 4K in either direction.
+    const QPoint plats(tal(0) % 16384, tal(2) % 16384);
+    fönster->move(plats);
+    fönster->spara_fönsterposition();
+    fönster->move(0, 0);
+    fönster->ladda_fönsterposition();
+    if (fönster->pos() != plats) {
+        std::fprintf(stderr, "the window left at %d,%d opens at %d,%d; the file holds %s\n", plats.x(), plats.y(),
+                     fönster->pos().x(), fönster->pos().y(),
+                     visa(QString::fromLatin1(läs_fil(app().programmapp + QStringLiteral("edit_position.ini"))))
+                         .c_str());
+        kräv(false, "edit_position.ini", "the window does not open where it was left");
+    }
+}
+
 using Prov = void (*)(const QByteArray&);
 constexpr Prov k_filer[] = {
     kopia,     // a a film copy
     position,  // b edit_position.ini
+    flyttad,   // c the window left at a place (two 16-bit numbers), saved and loaded
 };
 
 } // namespace
