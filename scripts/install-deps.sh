@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need, when missing.
+# With --paket, also the tools that build and check the Debian package.
 set -euo pipefail
-paket=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
+paket=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-image-formats-plugins
        libgl-dev libgtest-dev libgmock-dev googletest fonts-dejavu-core)
+if [ "${1:-}" = "--paket" ]; then
+  # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies; the
+  # validators check the desktop entry and the AppStream metadata.
+  paket+=(dpkg-dev file desktop-file-utils appstream)
+fi
 saknas=()
 for p in "${paket[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || saknas+=("$p")

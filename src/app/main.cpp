@@ -8,6 +8,7 @@
 #include "pictures/ui/koppla.h"
 #include "search_window/ui/koppla.h"
 #include "platform/dialogmeddelanden.h"
+#include "qtsvenska.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,9 @@ int main(int argc, char* argv[])
     QApplication program(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kinovalvet"));
     QApplication::setOrganizationName(QStringLiteral("Kinovalvet"));
+    // The desktop matches the windows to the menu entry (and its icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kinovalvet"));
+    qtsvenska::installera(program);  // before any window is made
     app().programmapp = Applikation::standard_programmapp();
     QDir().mkpath(app().programmapp);  // a first start makes the program folder
     app().sätt_meddelanden(std::make_unique<ui::Dialogmeddelanden>([](const QString& ämne) { openfile::visa_hjälp(ämne); }));

@@ -2,15 +2,18 @@
 #include "kriterier.h"
 
 #include "core/app.h"
-#include "core/felruta.h"
 #include "core/filmlistor.h"
 #include "core/postfil.h"
 #include "core/text.h"
 #include "core/timglas.h"
 #include "listview/listrader.h"
 
+#include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -41,6 +44,35 @@ ui::Meddelande utrop(const QString& text, const QString& titel)
     m.titel = titel.isEmpty() ? ui::programnamn() : titel;
     m.ikon = ui::Ikon::Utrop;
     return m;
+}
+
+bool giltigt_datum(const QString& text)
+{
+    // The form the dates are stored and compared in, or its year or year and
+    // month alone (a bound such as "2000" to "2001" takes a whole year).
+    static const QRegularExpression form(QStringLiteral("^([0-9]{4})(?:-([0-9]{2})(?:-([0-9]{2}))?)?$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return false;
+    const int år = m.captured(1).toInt();
+    const int månad = m.hasCaptured(2) ? m.captured(2).toInt() : 1;
+    const int dag = m.hasCaptured(3) ? m.captured(3).toInt() : 1;
+    return QDate(år, månad, dag).isValid();
+}
+
+ui::Meddelande oläsbara_filer(const QList<Vandringsfel>& fel, bool flera_listor)
+{
+    constexpr int k_högst = 20;
+    QStringList rader{k_oläsbara};
+    for (const Vandringsfel& f : fel.mid(0, k_högst)) {
+        QString namn = f.namn();
+        if (flera_listor && !f.sökväg.isEmpty())
+            namn = QFileInfo(f.sökväg).dir().dirName() + u'/' + namn;
+        rader << namn + QStringLiteral(": [") + QString::number(f.nummer) + QStringLiteral("] - ") + f.text;
+    }
+    if (fel.size() > k_högst)
+        rader << QStringLiteral("... och ") + QString::number(fel.size() - k_högst) + QStringLiteral(" till.");
+    return utrop(rader.join(u'\n'));
 }
 
 bool tidsfält(int fältkod)
@@ -178,6 +210,13 @@ std::optional<ui::Meddelande> saknat_sökvärde(const Läge& l)
     if (l.k.indata == Indata::Datum && (l.p.txtfrån.isEmpty() || l.p.txttill.isEmpty())) {
         const QString första = l.k.kod == KodKöptaDatum ? k_ange_datum_köpt : k_ange_datum_sedd;
         return utrop(första + u'\n' + k_datumformat);
+    }
+    // Dates compare as texts: one that is no real date would find nonsense.
+    if (l.k.indata == Indata::Datum) {
+        if (!giltigt_datum(l.p.txtfrån))
+            return utrop(k_ogiltigt_från.arg(l.p.txtfrån) + u'\n' + k_datumformat);
+        if (!giltigt_datum(l.p.txttill))
+            return utrop(k_ogiltigt_till.arg(l.p.txttill) + u'\n' + k_datumformat);
     }
     if (l.k.indata == Indata::Tid && l.tal == 0)
         return utrop(k_ange_tid, k_ange_tid_titel);
@@ -371,33 +410,19 @@ bool pröva_volym(const Läge& l, const Volymplats& plats, const volympost& v, q
     return true;
 }
 
-enum class Slut { Klar, Avbruten, Fel };
-
-// One scan of one film list's volumes.
-Slut skanna(Volymvandring vandring, const Läge& l, qint32 lista, Sökresultat& r, const Sökmotor::Framsteg& framsteg,
-            Vandringsfel* fel)
+// One scan of one film list's volumes. A file that cannot be read is passed
+// over and recorded in the result; files of another format are passed over
+// and counted. Returns whether the scan was cancelled.
+bool skanna(const Volymvandring& vandring, const Läge& l, qint32 lista, Sökresultat& r,
+            const Sökmotor::Framsteg& framsteg)
 {
-    // A file that cannot be read ends the search there; files of another
-    // format are passed over and counted.
-    vandring.stanna_vid_fel();
     auto besök = [&](const Volymplats& plats, const volympost& v, Volymstatus) {
         const bool rad = pröva_volym(l, plats, v, lista, r);
         return !(rad && l.p.chkstannaförsta);
     };
     const Vandringsresultat vr = vandring.kör(besök, framsteg);
-    if (!vr.fel.isEmpty()) {
-        *fel = vr.fel.front();
-        return Slut::Fel;
-    }
-    return vr.avbruten ? Slut::Avbruten : Slut::Klar;
-}
-
-ui::Meddelande felruta(const Vandringsfel& fel, const QString& plats)
-{
-    // The file's full path, or the selection entry that named none.
-    const QString var = fel.sökväg.isEmpty() ? fel.namn() : fel.sökväg;
-    const QString text = Module1::felmeddelande_text(Fel(fel.nummer, fel.text), k_ett_fel + u'\n' + var, plats);
-    return utrop(text, QStringLiteral("Felmeddelande"));
+    r.fel.append(vr.fel);
+    return vr.avbruten;
 }
 
 // The film lists' volumes, one walk per film list with volumes, in the
@@ -482,7 +507,7 @@ Sökresultat Sökmotor::kör(Sökparametrar p, const Framsteg& framsteg, const L
                 timglas.emplace();
             return !r.meddelande;
         };
-        Vandringsfel fel;
+        bool avbruten = false;
         if (p.chkallafilmlistor) {
             for (const auto& [namn, platser] : per_filmlista(Volymvandring::alla_filmlistor())) {
                 if (!förberedd && !förbered())
@@ -491,37 +516,27 @@ Sökresultat Sökmotor::kör(Sökparametrar p, const Framsteg& framsteg, const L
                 if (listbyte)
                     listbyte(namn);
                 r.filmlistor.append(namn);
-                const Slut slut = skanna(Volymvandring::platser(platser), l, qint32(r.filmlistor.size() - 1), r,
-                                         framsteg, &fel);
-                if (slut == Slut::Fel) {
-                    r.utfall = Sökresultat::Utfall::Fel;
-                    r.meddelande = felruta(fel, k_plats_sök_alla);
+                avbruten = skanna(Volymvandring::platser(platser), l, qint32(r.filmlistor.size() - 1), r, framsteg);
+                if (avbruten)
                     break;
-                }
-                if (slut == Slut::Avbruten) {
-                    r.utfall = Sökresultat::Utfall::Avbruten;
-                    break;
-                }
             }
         } else {
             r.filmlistor.append(p.combofilmlista);
             if (förbered()) {
                 const Volymvandring vandring = p.chksök_urval ? Volymvandring::urval(mapp, p.urval) : *filmlista;
-                const Slut slut = skanna(vandring, l, 0, r, framsteg, &fel);
-                if (slut == Slut::Fel) {
-                    r.utfall = Sökresultat::Utfall::Fel;
-                    r.meddelande = felruta(fel, k_plats_sökning);
-                } else if (slut == Slut::Avbruten) {
-                    r.utfall = Sökresultat::Utfall::Avbruten;
-                }
+                avbruten = skanna(vandring, l, 0, r, framsteg);
             }
         }
+        if (avbruten)
+            r.utfall = Sökresultat::Utfall::Avbruten;
+        // One message after the run names every file passed over.
+        if (!r.fel.isEmpty())
+            r.meddelande = oläsbara_filer(r.fel, p.chkallafilmlistor);
     } else if (!p.chkallafilmlistor) {
         r.filmlistor.append(p.combofilmlista);
     }
 
     r.sekunder = double(klocka.nsecsElapsed()) / 1e9;
-    if (r.utfall != Sökresultat::Utfall::Fel)
-        r.lbltid = tidtext(r.sekunder, r.antal());
+    r.lbltid = tidtext(r.sekunder, r.antal());
     return r;
 }

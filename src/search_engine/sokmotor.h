@@ -67,7 +67,13 @@ inline const QString k_ange_datum_köpt = QStringLiteral("Du måste ange ett dat
 inline const QString k_datumformat = QStringLiteral("Skriv datum enligt formatet åååå-mm-dd (t.ex 1999-08-10)");
 inline const QString k_ett_fel = QStringLiteral("Ett fel uppstod");
 inline const QString k_plats_sökning = QStringLiteral("Sök, sökning");
-inline const QString k_plats_sök_alla = QStringLiteral("Sök, sök alla");
+// After a run that passed over volumes it could not read: the first line, then
+// one line per file.
+inline const QString k_oläsbara =
+    QStringLiteral("Sökningen hoppade över följande filer, eftersom de inte kunde läsas:");
+// A date box whose text is no real date (see giltigt_datum).
+inline const QString k_ogiltigt_från = QStringLiteral("Från-datumet ''%1'' är inget giltigt datum.");
+inline const QString k_ogiltigt_till = QStringLiteral("Till-datumet ''%1'' är inget giltigt datum.");
 inline const QString k_avbryt_fråga = QStringLiteral("Vill du avbryta sökningen?");
 inline const QString k_avbryt_titel = QStringLiteral("Avbryta?");
 // Refusals of the window's commands while the hits come from several film lists.
@@ -134,7 +140,6 @@ struct Sökresultat {
     enum class Utfall {
         Klar,      // searched to the end (or stopped at the first hit)
         Avbruten,  // cancelled; the hits so far stand
-        Fel,       // a volume could not be read; the hits before it stand
         Vägrad,    // refused before anything changed: only `meddelande` counts
         Upptagen,  // another run is scanning: nothing happened
     };
@@ -146,15 +151,20 @@ struct Sökresultat {
     QStringList urvalsrader;
     QStringList filmlistor;  // names referred to by Träffrad::lista
 
-    // A message to show (refusal, missing search value, or the common error
-    // box of a failed read, which names the file).
+    // A message to show: a refusal, a missing or invalid search value, or
+    // after the run the files that could not be read (each named with its
+    // error).
     std::optional<ui::Meddelande> meddelande;
+    // The volumes passed over because they could not be read (or, in a search
+    // of the earlier hits, the entries that named no volume), in walk order.
+    // The run goes on past each; the hits and the count are those of the rest.
+    QList<Vandringsfel> fel;
 
     // The window's caption during and after the run ("Sökning: ..."); empty
     // when no criterion ran (the caption then stays as it was).
     QString fönstertext;
-    // The time label ("Sökning: 0,25 sek.   3 träffar."); empty after a failure,
-    // when the label keeps its earlier text.
+    // The time label ("Sökning: 0,25 sek.   3 träffar."), after every run
+    // that was not refused.
     QString lbltid;
     double sekunder = 0;
     // True when the hits come from several film lists: the window then unticks
@@ -224,5 +234,12 @@ QString sökvärde_tal(const QString& text);
 // A message box with the exclamation icon and an OK button; an empty title
 // stands for the program's name.
 ui::Meddelande utrop(const QString& text, const QString& titel = QString());
+// Whether a date box's text is a real date written yyyy-mm-dd, or a real
+// year (yyyy) or month (yyyy-mm) alone.
+bool giltigt_datum(const QString& text);
+// The message naming the files a run could not read: k_oläsbara, then one
+// line per file ("<file>: [<number>] - <text>", in a search of every film list
+// "<film list>/<file>: ..."), at most 20 lines and the number of the rest.
+ui::Meddelande oläsbara_filer(const QList<Vandringsfel>& fel, bool flera_listor);
 
 } // namespace sökmotor

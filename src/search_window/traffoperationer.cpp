@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 namespace träffoperationer {
 
@@ -29,6 +31,15 @@ QString felrad(const QString& sökväg, const QString& text) { return sökväg +
 const QString k_ingen_bild = QStringLiteral("ingen bildfil, raderas inte");
 const QString k_ingen_bild_kopia = QStringLiteral("ingen bildfil, kopieras inte");
 const QString k_läses_ej = QStringLiteral("volymen kunde inte läsas; den och dess bilder lämnas kvar");
+const QString k_annat_format = QStringLiteral("volymfilen har ett annat format");
+
+// A failure of the volume walk: the file's full path, or the entry that named
+// no file.
+QString felrad(const Vandringsfel& f)
+{
+    return (f.sökväg.isEmpty() ? f.namn() : f.sökväg) + QStringLiteral(": [") + QString::number(f.nummer)
+        + QStringLiteral("] - ") + f.text;
+}
 
 } // namespace
 
@@ -62,9 +73,12 @@ void samla_bilder(const volympost& v, Bildreferenser& ut)
 
 Radering::Radering(Indata in) : m_in(std::move(in))
 {
-    for (const QString& rad : m_in.urvalsrader) {
+    const Volymvandring urval = Volymvandring::urval(m_in.volymmapp, m_in.urvalsrader);
+    for (const Volymplats& plats : urval.platserna()) {
         Volym v;
-        v.fil = m_in.volymmapp + rad.left(4) + QStringLiteral(".flm");
+        v.plats = plats;
+        if (!plats.har_fil())
+            v.läsfel = felrad(Vandringsfel{QString(), Fel::TypFel, Fel::standardtext(Fel::TypFel), plats.urvalsrad});
         m_volymer << v;
     }
 }
@@ -73,31 +87,57 @@ bool Radering::förbered(const Framsteg& framsteg)
 {
     m_förberedd = true;
     m_utanför.clear();
-    const bool bilder = m_in.lokala || m_in.länkade;
-    const qint32 totalt = qint32(m_volymer.size());
-    for (qint32 i = 0; i < totalt; ++i) {
-        if (!fortsätt(framsteg, i, totalt))
-            return false;
+    QList<Volymplats> att_läsa;
+    // An entry may name a volume twice: each of its entries learns what was read.
+    QMultiHash<QString, qsizetype> index;
+    for (qsizetype i = 0; i < m_volymer.size(); ++i) {
         Volym& v = m_volymer[i];
-        v.finns = QFileInfo(v.fil).isFile();
-        if (!v.finns || !bilder)
-            continue;
-        try {
-            volympost post;
-            Module1::töm_volympost(post);
-            if (Module3::läs_volymfil(post, v.fil) != Volymstatus::Aktuell)
-                throw Fel(Fel::TypFel, QStringLiteral("volymfilen har ett annat format"));
+        v.finns = v.plats.har_fil() && QFileInfo(v.plats.sökväg()).isFile();
+        v.läst = false;
+        v.bilder = {};
+        if (v.plats.har_fil())
+            v.läsfel.clear();
+        if (v.finns) {
+            if (!index.contains(v.plats.sökväg()))
+                att_läsa << v.plats;
+            index.insert(v.plats.sökväg(), i);
+        }
+    }
+    if (!m_in.lokala && !m_in.länkade) {
+        // Nothing to read: the volumes go whole, whatever they hold.
+        const qint32 totalt = qint32(m_volymer.size());
+        for (qint32 i = 0; i < totalt; ++i)
+            if (!fortsätt(framsteg, i, totalt))
+                return false;
+        return true;
+    }
+
+    auto samla = [&](const Volymplats& plats, const volympost& post, Volymstatus status) {
+        for (qsizetype i : index.values(plats.sökväg())) {
+            Volym& v = m_volymer[i];
+            if (v.läst || !v.läsfel.isEmpty())
+                continue;
+            if (status != Volymstatus::Aktuell) {
+                v.läsfel = felrad(plats.sökväg(), Fel(Fel::TypFel, k_annat_format));
+                continue;
+            }
             samla_bilder(post, v.bilder);
             v.läst = true;
-        } catch (const Fel& f) {
-            v.läsfel = felrad(v.fil, f);
-            continue;
         }
-        if (m_in.länkade)
+        return true;
+    };
+    const Vandringsresultat vr =
+        Volymvandring::platser(att_läsa).äldre_format(Volymvandring::Äldre::Lämna).kör(samla, framsteg);
+    for (const Vandringsfel& f : vr.fel)
+        for (qsizetype i : index.values(f.sökväg))
+            m_volymer[i].läsfel = felrad(f.sökväg, Fel(f.nummer, f.text));
+    if (vr.avbruten)
+        return false;
+    if (m_in.länkade)
+        for (const Volym& v : std::as_const(m_volymer))
             for (const QString& r : v.bilder.länkade)
                 if (!bildmapp::ligger_i_mapp(r, m_in.bildmapp) && !m_utanför.contains(r))
                     m_utanför << r;
-    }
     return true;
 }
 
@@ -155,18 +195,24 @@ Radering::Resultat Radering::kör(const Framsteg& framsteg)
             return r;
         }
         const Volym& v = m_volymer[i];
-        if (!v.finns || !QFileInfo(v.fil).isFile())
+        if (!v.plats.har_fil()) {
+            // A malformed entry names no file: nothing is deleted for it.
+            r.fel << v.läsfel;
+            continue;
+        }
+        const QString fil = v.plats.sökväg();
+        if (!v.finns || !QFileInfo(fil).isFile())
             continue;
         if (!v.läsfel.isEmpty()) {
             r.fel << v.läsfel + QStringLiteral(" (") + k_läses_ej + u')';
             continue;
         }
         try {
-            skrivbord.radera_fil(v.fil);
+            skrivbord.radera_fil(fil);
             ++r.volymer;
         } catch (const Fel& f) {
             // The volume stays, and so do its pictures.
-            r.fel << felrad(v.fil, f);
+            r.fel << felrad(fil, f);
             continue;
         }
         if (m_in.lokala)
@@ -213,47 +259,45 @@ Bildlistning::Resultat Bildlistning::kör(const Framsteg& framsteg) const
 Kopiering::Resultat Kopiering::kör(const Framsteg& framsteg) const
 {
     Resultat r;
-    const qint32 totalt = qint32(m_in.rader.size());
-    for (qint32 i = 0; i < totalt; ++i) {
-        if (!fortsätt(framsteg, i, totalt)) {
-            r.avbruten = true;
-            return r;
-        }
-        const Rad& rad = m_in.rader[i];
-        const QString källmapp = filmlistor::filmlistmapp(rad.filmlista);
-        const QString filnamn = rad.nr + QStringLiteral(".flm");
-        const QString källa = källmapp + filnamn;
-        if (!QFileInfo(källa).isFile()) {
-            r.fel << felrad(källa, Fel(Fel::FilenSaknas));
+    // One place per volume: the rows of several hit films of one volume name
+    // it once. A row's number is checked as the walk checks a selection
+    // entry's, so no malformed row names a file.
+    QList<Volymplats> platser;
+    QSet<QString> sedda;
+    for (const Rad& rad : m_in.rader) {
+        const QString mapp = filmlistor::filmlistmapp(rad.filmlista);
+        if (sedda.contains(mapp + rad.nr))
             continue;
-        }
+        sedda.insert(mapp + rad.nr);
+        const QString som_urvalsrad = rad.nr + QString(k_max_filmer, u'9');
+        Volymplats plats{rad.filmlista, mapp,
+                         Volymvandring::är_urvalsrad(som_urvalsrad) ? rad.nr + QStringLiteral(".flm") : QString(), rad.nr};
+        platser << plats;
+    }
+    const QString målbilder = m_in.målbildmapp.isEmpty() ? m_in.målmapp : m_in.målbildmapp;
 
-        Bildreferenser bilder;
-        if (m_in.bilder) {
-            try {
-                volympost post;
-                Module1::töm_volympost(post);
-                if (Module3::läs_volymfil(post, källa) == Volymstatus::Aktuell)
-                    samla_bilder(post, bilder);
-            } catch (const Fel& f) {
-                r.fel << felrad(källa, f);
-            }
-        }
-
-        const QString mål = m_in.målmapp + filnamn;
+    auto kopiera = [&](const Volymplats& plats, const volympost& post, Volymstatus status) {
+        const QString källa = plats.sökväg();
+        const QString mål = m_in.målmapp + plats.fil;
         if (!QFileInfo::exists(mål) && !QFileInfo(mål).isSymLink()) {
             if (QFile::copy(källa, mål))
                 ++r.volymer;
             else
                 r.fel << felrad(mål, QStringLiteral("kunde inte kopieras"));
+        } else {
+            // The target's volume of that number stays as it is.
+            r.hoppade << plats.filmlista + u'/' + plats.fil;
         }
-
+        if (!m_in.bilder || status != Volymstatus::Aktuell)
+            return true;
+        Bildreferenser bilder;
+        samla_bilder(post, bilder);
         if (bilder.lokala.isEmpty())
-            continue;
-        const QString bildmapp = m_in.bildmapp ? m_in.bildmapp(rad.filmlista) : källmapp;
-        for (const QString& ref : bilder.lokala) {
+            return true;
+        const QString bildmapp = m_in.bildmapp ? m_in.bildmapp(plats.filmlista) : plats.mapp;
+        for (const QString& ref : std::as_const(bilder.lokala)) {
             const QString från = bildmapp::bildsökväg(ref, bildmapp);
-            const QString till = bildmapp::bildsökväg(ref, m_in.målmapp);
+            const QString till = bildmapp::bildsökväg(ref, målbilder);
             if (från.isEmpty() || till.isEmpty() || QFileInfo::exists(till) || !QFileInfo(från).isFile())
                 continue;
             if (!är_bild(från)) {
@@ -266,7 +310,15 @@ Kopiering::Resultat Kopiering::kör(const Framsteg& framsteg) const
             else
                 r.fel << felrad(till, QStringLiteral("kunde inte kopieras"));
         }
-    }
+        return true;
+    };
+    const Vandringsresultat vr = Volymvandring::platser(platser)
+                                     .äldre_format(Volymvandring::Äldre::Lämna)
+                                     .läsning(m_in.bilder ? Volymvandring::Läsning::Hel : Volymvandring::Läsning::Huvud)
+                                     .kör(kopiera, framsteg);
+    for (const Vandringsfel& f : vr.fel)
+        r.fel << felrad(f);
+    r.avbruten = vr.avbruten;
     return r;
 }
 

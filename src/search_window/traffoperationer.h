@@ -35,6 +35,8 @@ inline const QString k_skapa_fel = QStringLiteral("Ett fel uppstod då filmlista
 inline const QString k_skapa_plats = QStringLiteral("Sök, skapa filmlista");
 inline const QString k_bildförklaring =
     QStringLiteral("Bilder som kopieras, hamnar i samma mapp som filmlistans filmer: ");
+// The note when the target film list keeps its pictures in a folder of its own.
+inline const QString k_bildförklaring_bildmapp = QStringLiteral("Bilder som kopieras, hamnar i filmlistans bildmapp: ");
 
 // The picture references of the films in use of a volume, in film and slot
 // order, empty ones left out: linked ones are full paths, local ones names in
@@ -87,13 +89,15 @@ public:
     // Deletes, entry by entry: the volume file (a missing one is passed over),
     // then that volume's chosen pictures. Only files of a picture type are
     // deleted as pictures. A volume that could not be read while its pictures
-    // were to go is left whole and named in `fel`.
+    // were to go is left whole and named in `fel`. An entry that is not of the
+    // selection-entry form names no file: nothing is deleted for it, and it is
+    // named in `fel`.
     Resultat kör(const Framsteg& framsteg = {});
 
 private:
     Indata m_in;
     struct Volym {
-        QString fil;          // full path
+        Volymplats plats;     // from the volume walk, which checks the entry
         bool finns = false;
         bool läst = false;
         QString läsfel;
@@ -138,6 +142,9 @@ public:
     struct Indata {
         QList<Rad> rader;
         QString målmapp;    // the target film list's folder, with a trailing "/"
+        // The target film list's picture folder, where its films look for
+        // their pictures; empty for the target's own folder.
+        QString målbildmapp;
         bool bilder = false;  // "Kopiera även bildfiler"
         // The picture folder of a film list (the window looks it up).
         std::function<QString(const QString& filmlista)> bildmapp;
@@ -145,13 +152,20 @@ public:
     struct Resultat {
         int volymer = 0;
         int bilder = 0;
+        // Volumes not copied because the target already holds a volume of
+        // that number, as "<film list>/<file>", in row order.
+        QStringList hoppade;
         QStringList fel;  // what could not be read or copied, with why
         bool avbruten = false;
     };
     explicit Kopiering(Indata in) : m_in(std::move(in)) {}
-    // Row by row: the volume file when the target holds none of that name (an
-    // existing volume is never replaced), then, when asked, its local pictures
-    // that the target lacks. Linked pictures are never copied.
+    // Volume by volume, in row order (the rows of one volume count once),
+    // through the volume walk: a row whose number is not four digits names no
+    // file and is reported; a volume that cannot be read is reported and not
+    // copied. The volume file is copied when the target holds none of that
+    // name (an existing volume is never replaced, and is named in `hoppade`);
+    // then, when asked, its local pictures that the target's picture folder
+    // lacks go there. Linked pictures are never copied.
     Resultat kör(const Framsteg& framsteg = {}) const;
 
 private:

@@ -58,6 +58,8 @@ QString html_text(const QString& text)
     return ut;
 }
 
+QString tidpunkt(const QDateTime& när) { return när.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
 QString htmlrapport(const Träfflista& l, const QString& tidpunkt, const QString& hemsida)
 {
     const QString liten = QStringLiteral("<font face=\"Arial,Helvetica\"><font size=-1>");

@@ -4,6 +4,7 @@
 // folder. The builders take the list as the window shows it (caption, time
 // line, headers and rows in the current sort order) and return the file's
 // lines or text; the window writes them.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -46,7 +47,10 @@ QStringList textrapport(const Träfflista& l);
 // as references, so that nothing from the data is read as markup and the page
 // reads the same whatever character set a browser assumes.
 QString html_text(const QString& text);
-// The page; `tidpunkt` is the present date and time as the system writes it.
+// The page's date and time as the program writes dates everywhere:
+// "2026-12-17 06:12:28", whatever the system's locale.
+QString tidpunkt(const QDateTime& när);
+// The page; `tidpunkt` is the present date and time (see tidpunkt()).
 QString htmlrapport(const Träfflista& l, const QString& tidpunkt, const QString& hemsida = k_hemsida);
 
 } // namespace träffrapport

@@ -166,51 +166,96 @@ TEST_F(Skanning, ÄldreFormatHoppasÖverMenRäknas)
     EXPECT_EQ(steg, QList<qint32>({0, 1, 2}));
 }
 
-TEST_F(Skanning, OläsbarVolymAvslutarSökningenOchNämnerFilen)
+TEST_F(Skanning, OläsbaraVolymerHoppasÖverOchNämnsEfteråt)
 {
     volympost v = ny_volym(1);
     v.film[0].filmtitel = QStringLiteral("Hit");
-    skriv(1, v);
-    skriv(2, v);
-    skriv(3, v);
-    // Cut off inside the film slots.
-    QFile fil(listmapp() + QStringLiteral("0002.flm"));
-    ASSERT_TRUE(fil.open(QIODevice::ReadWrite));
-    fil.resize(60);
-    fil.close();
+    for (int nr = 1; nr <= 6; ++nr)
+        skriv(nr, v);
+    // Damaged in the ways a collection meets: empty, cut off inside the film
+    // slots, a film count that is no number, one the record cannot hold.
+    QFile första(listmapp() + QStringLiteral("0001.flm"));
+    ASSERT_TRUE(första.open(QIODevice::ReadOnly));
+    const QByteArray hel = första.readAll();
+    auto skriv_rått = [&](int nr, const QByteArray& innehåll) {
+        QFile fil(listmapp() + volymfilnamn(nr));
+        ASSERT_TRUE(fil.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fil.write(innehåll);
+    };
+    // The fourth line holds the film count.
+    auto med_antal = [&](const QByteArray& antal) {
+        QList<QByteArray> rader = hel.split('\n');
+        EXPECT_EQ(rader[3], "1\r");
+        rader[3] = antal + '\r';
+        return rader.join('\n');
+    };
+    const QByteArray abc = med_antal("abc"), nittionio = med_antal("99");
+    skriv_rått(2, QByteArray());
+    skriv_rått(3, hel.left(60));
+    skriv_rått(4, abc);
+    skriv_rått(7, nittionio);
+    skriv(8, v);
     p.txtsöktext = QStringLiteral("hit");
 
     Sökresultat r = sök();
-    EXPECT_EQ(r.utfall, Utfall::Fel);
-    EXPECT_EQ(rader(r), QStringList{"0001/1/"});  // rows before the failure stay
-    EXPECT_TRUE(r.lbltid.isEmpty());
+    EXPECT_EQ(r.utfall, Utfall::Klar);
+    // Every readable volume after the damaged ones is searched, and the count
+    // is the rows'.
+    EXPECT_EQ(rader(r), QStringList({"0001/1/", "0005/1/", "0006/1/", "0008/1/"}));
+    EXPECT_EQ(r.urvalsrader.size(), 4);
+    EXPECT_TRUE(r.lbltid.endsWith(QStringLiteral(" 4 träffar."))) << r.lbltid.toStdString();
+    QStringList namn;
+    for (const Vandringsfel& f : r.fel)
+        namn << f.namn();
+    EXPECT_EQ(namn, QStringList({"0002.flm", "0003.flm", "0004.flm", "0007.flm"}));
     ASSERT_TRUE(r.meddelande);
-    EXPECT_EQ(r.meddelande->titel, QStringLiteral("Felmeddelande"));
-    EXPECT_TRUE(r.meddelande->text.contains(listmapp() + QStringLiteral("0002.flm")));
-    EXPECT_TRUE(r.meddelande->text.startsWith(QStringLiteral("[62] - ")));
-    EXPECT_TRUE(r.meddelande->text.endsWith(QStringLiteral("Plats: Sök, sökning")));
+    const QStringList rad = r.meddelande->text.split(u'\n');
+    ASSERT_EQ(rad.size(), 5) << r.meddelande->text.toStdString();
+    EXPECT_EQ(rad[0], QStringLiteral("Sökningen hoppade över följande filer, eftersom de inte kunde läsas:"));
+    EXPECT_TRUE(rad[1].startsWith(QStringLiteral("0002.flm: [62] - "))) << rad[1].toStdString();
+    EXPECT_TRUE(rad[2].startsWith(QStringLiteral("0003.flm: [62] - "))) << rad[2].toStdString();
+    EXPECT_TRUE(rad[3].startsWith(QStringLiteral("0004.flm: [13] - "))) << rad[3].toStdString();
+    EXPECT_TRUE(rad[4].startsWith(QStringLiteral("0007.flm: [9] - "))) << rad[4].toStdString();
+    EXPECT_EQ(r.meddelande->ikon, ui::Ikon::Utrop);
 
-    // A selection naming a volume that is gone.
+    // Within the earlier hits: a volume that is gone and an entry that names
+    // none are passed over and named alike.
     p.chksök_urval = true;
-    p.urval = {urvalsrad("0001", "1"), urvalsrad("0004", "1"), urvalsrad("0003", "1")};
+    p.urval = {urvalsrad("0001", "1"), urvalsrad("0009", "1"), QStringLiteral("0005x"), urvalsrad("0006", "1")};
     r = sök();
-    EXPECT_EQ(r.utfall, Utfall::Fel);
-    EXPECT_EQ(rader(r), QStringList{"0001/1/"});
-    EXPECT_TRUE(r.meddelande->text.contains(QStringLiteral("0004.flm")));
-    // An entry that is no selection entry at all.
-    p.urval = {urvalsrad("0001", "1"), QStringLiteral("0003x"), urvalsrad("0003", "1")};
-    r = sök();
-    EXPECT_EQ(r.utfall, Utfall::Fel);
-    EXPECT_EQ(rader(r), QStringList{"0001/1/"});
-    EXPECT_TRUE(r.meddelande->text.contains(QStringLiteral("0003x"))) << r.meddelande->text.toStdString();
+    EXPECT_EQ(rader(r), QStringList({"0001/1/", "0006/1/"}));
+    ASSERT_TRUE(r.meddelande);
+    EXPECT_TRUE(r.meddelande->text.contains(QStringLiteral("\n0009.flm: [53] - "))) << r.meddelande->text.toStdString();
+    EXPECT_TRUE(r.meddelande->text.contains(QStringLiteral("\nFelaktig urvalsrad ''0005x'': [13] - ")));
 
-    // Over every film list the place is the all-lists search.
+    // Over every film list each file is named with its film list, and the
+    // lists after the damaged one are searched.
+    skriv(1, v, QStringLiteral("Ärvda"));
     p.chksök_urval = false;
     p.chkallafilmlistor = true;
     r = sök();
-    EXPECT_EQ(r.utfall, Utfall::Fel);
     EXPECT_TRUE(r.flerlistresultat);
-    EXPECT_TRUE(r.meddelande->text.endsWith(QStringLiteral("Plats: Sök, sök alla")));
+    EXPECT_EQ(r.antal(), 5);
+    EXPECT_EQ(r.filmlistor.last(), QStringLiteral("Ärvda"));
+    EXPECT_TRUE(r.meddelande->text.contains(QStringLiteral("\nStandard/0002.flm: [62] - ")));
+    EXPECT_TRUE(r.lbltid.endsWith(QStringLiteral(" 5 träffar.")));
+}
+
+TEST_F(Skanning, MångaOläsbaraRäknasUtöverTjugo)
+{
+    for (int nr = 1; nr <= 23; ++nr) {
+        QDir().mkpath(listmapp());
+        QFile fil(listmapp() + volymfilnamn(nr));
+        ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+    }
+    p.txtsöktext = QStringLiteral("hit");
+    const Sökresultat r = sök();
+    EXPECT_EQ(r.fel.size(), 23);
+    ASSERT_TRUE(r.meddelande);
+    const QStringList rad = r.meddelande->text.split(u'\n');
+    ASSERT_EQ(rad.size(), 22);
+    EXPECT_EQ(rad.last(), QStringLiteral("... och 3 till."));
+    EXPECT_TRUE(r.lbltid.endsWith(QStringLiteral(" 0 träffar.")));
 }
 
 TEST_F(Skanning, AvbrytStopparFöreNästaVolym)

@@ -163,12 +163,11 @@ TEST_F(Tider, Datum)
     const Fall fall[] = {
         // Both bounds strict.
         {KodSeddaDatum, "2000-01-01", "2000-12-31", {"0001/3/2000-06-15", "0001/6/2000-05-01"}},
-        // Texts, not dates.
+        // Compared as texts: a year or a month alone bounds the dates in it.
         {KodSeddaDatum, "2000", "2001", {"0001/1/2000-01-01", "0001/2/2000-12-31", "0001/3/2000-06-15",
                                           "0001/6/2000-05-01"}},
-        {KodSeddaDatum, "1", "2", {"0001/5/1.5.2000"}},
-        // An empty date counts as "0".
-        {KodSeddaDatum, " ", "1", {"0001/4/0"}},
+        {KodSeddaDatum, "2000-05", "2000-07", {"0001/3/2000-06-15", "0001/6/2000-05-01"}},
+        {KodSeddaDatum, "2000-02-29", "2000-05-02", {"0001/6/2000-05-01"}},
         {KodKöptaDatum, "2000-01-01", "2000-12-31", {"0001/2/2000-05-01", "0001/5/2000-06-15"}},
     };
     for (const Fall& f : fall) {
@@ -199,6 +198,33 @@ TEST_F(Tider, Datum)
         EXPECT_EQ(r.meddelande->titel, ui::programnamn());
         EXPECT_EQ(r.antal(), 0);
         EXPECT_EQ(lästa, 0);
+    }
+
+    // A text that is no real date: the message names the box, and no volume
+    // is read.
+    struct Ogiltigt { const char* från; const char* till; const char* text; };
+    const Ogiltigt ogiltiga[] = {
+        {"2000-13-45", "2001-01-01", "Från-datumet ''2000-13-45'' är inget giltigt datum."},
+        {"2000-01-01", "2001-02-29", "Till-datumet ''2001-02-29'' är inget giltigt datum."},
+        {"2000-00", "2001", "Från-datumet ''2000-00'' är inget giltigt datum."},
+        {"1", "2", "Från-datumet ''1'' är inget giltigt datum."},
+        {"2000-1-5", "2001", "Från-datumet ''2000-1-5'' är inget giltigt datum."},
+        {"2000", "2001-01-01 ", "Till-datumet ''2001-01-01 '' är inget giltigt datum."},
+        {"1.5.2000", "2001", "Från-datumet ''1.5.2000'' är inget giltigt datum."},
+        {"２０００", "2001", "Från-datumet ''２０００'' är inget giltigt datum."},
+    };
+    for (const Ogiltigt& o : ogiltiga) {
+        for (int kod : {int(KodSeddaDatum), int(KodKöptaDatum)}) {
+            p.fältkod = kod;
+            p.txtfrån = u8(o.från);
+            p.txttill = u8(o.till);
+            int lästa = 0;
+            const Sökresultat r = sök([&](qint32, qint32) { ++lästa; return true; });
+            ASSERT_TRUE(r.meddelande) << o.från << " " << o.till;
+            EXPECT_EQ(r.meddelande->text, u8(o.text) + u'\n' + k_datumformat);
+            EXPECT_EQ(r.antal(), 0);
+            EXPECT_EQ(lästa, 0);
+        }
     }
 }
 

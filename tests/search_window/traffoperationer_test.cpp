@@ -184,22 +184,102 @@ TEST_F(Traffoperationer, KopieraSkriverAldrigÖver)
     EXPECT_TRUE(finns(mål + "a.jpg"));
     EXPECT_FALSE(finns(mål + "0007.flm"));
     EXPECT_EQ(läs_fil(QStringLiteral("Filmer/Mål/0002.flm")), mål2);
-    // The volume file named as a picture (once per row) and the missing volume.
-    ASSERT_EQ(r.fel.size(), 3) << r.fel.join('\n').toStdString();
+    // The volume file named as a picture (once: the two rows of volume 1 are
+    // one volume) and the missing volume.
+    ASSERT_EQ(r.fel.size(), 2) << r.fel.join('\n').toStdString();
     EXPECT_TRUE(r.fel[0].startsWith(källa + "0007.flm: "));
-    EXPECT_TRUE(r.fel[1].startsWith(källa + "0007.flm: "));
-    EXPECT_TRUE(r.fel[2].startsWith(källa + "0009.flm: "));
+    EXPECT_TRUE(r.fel[1].startsWith(källa + "0009.flm: [53]"));
+    // The volume the target already held is named.
+    EXPECT_EQ(r.hoppade, QStringList({"Standard/0002.flm"}));
 
     // Twice into the same target, and into the film list the hits came from.
     r = Kopiering(in).kör();
     EXPECT_EQ(r.volymer, 0);
     EXPECT_EQ(r.bilder, 0);
+    EXPECT_EQ(r.hoppade, QStringList({"Standard/0001.flm", "Standard/0002.flm"}));
     in.målmapp = källa;
     in.rader = {{"Standard", "0001"}, {"Standard", "0002"}};
     r = Kopiering(in).kör();
     EXPECT_EQ(r.volymer, 0);
     EXPECT_EQ(r.bilder, 0);
     EXPECT_TRUE(r.fel.isEmpty());
+    EXPECT_EQ(r.hoppade, QStringList({"Standard/0001.flm", "Standard/0002.flm"}));
+}
+
+TEST_F(Traffoperationer, KopieradeBilderHamnarDärMållistanSöker)
+{
+    // Hits of two film lists with one volume number, pictures in the source
+    // list's folder; the target keeps its pictures in a folder of its own.
+    volympost v = testvolym({"Alien"});
+    v.film[0].bildsökväg1 = QStringLiteral("a.jpg");
+    v.film[0].bildsökväg2 = QStringLiteral("under/b.jpg");
+    skriv_volym(1, v);
+    bild("a.jpg");
+    QDir().mkpath(mapp + "under");
+    bild("under/b.jpg");
+    const QString arkiv = filmlista(QStringLiteral("Arkiv"));
+    skriv_titlar(1, {"Annan etta"});
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    const QString målbilder = m_tmp.path() + QStringLiteral("/målbilder/");
+
+    Kopiering::Indata in;
+    in.rader = {{"Standard", "0001"}, {"Arkiv", "0001"}};
+    in.målmapp = mål;
+    in.målbildmapp = målbilder;
+    in.bilder = true;
+    in.bildmapp = [](const QString& lista) { return filmlistor::filmlistmapp(lista); };
+    const Kopiering::Resultat r = Kopiering(in).kör();
+    EXPECT_EQ(r.volymer, 1);
+    EXPECT_EQ(r.bilder, 2);
+    EXPECT_TRUE(finns(målbilder + "a.jpg"));
+    EXPECT_TRUE(finns(målbilder + "under/b.jpg"));
+    EXPECT_FALSE(finns(mål + "a.jpg"));
+    EXPECT_FALSE(finns(mål + "under"));
+    // Arkiv's volume 1 found Standard's in the target, and is named.
+    EXPECT_EQ(r.hoppade, QStringList({"Arkiv/0001.flm"}));
+    EXPECT_TRUE(r.fel.isEmpty()) << r.fel.join('\n').toStdString();
+    EXPECT_EQ(läs_fil(QStringLiteral("Filmer/Mål/0001.flm")), läs_fil(QStringLiteral("Filmer/Standard/0001.flm")));
+}
+
+// Rows and entries that are not of the volume-number form name no file: the
+// walk reports them, and nothing outside the film list is touched.
+TEST_F(Traffoperationer, FelaktigaRaderNämnerIngenFil)
+{
+    skriv_titlar(2, {"Brazil"});
+    skriv_titlar(3, {"Casablanca"});
+    // "../0" names Filmer/0.flm, beside the film lists.
+    skriv_fil(QStringLiteral("Filmer/0.flm"), "utanför listan");
+    const QString utanför = filmlistor::filmermapp() + "0.flm";
+    ASSERT_TRUE(finns(utanför));
+    const QStringList rader = {QStringLiteral("../0") + QString(20, u'9'), QStringLiteral("0002"),
+                               QStringLiteral("0003") + QString(19, u'9') + u'x', hel("0003")};
+    for (bool bilder : {false, true}) {
+        SCOPED_TRACE(bilder);
+        skriv_titlar(3, {"Casablanca"});
+        Radering r({mapp, mapp, rader, bilder, false});
+        ASSERT_TRUE(r.förbered());
+        const Radering::Resultat res = r.kör();
+        EXPECT_EQ(res.volymer, 1);
+        EXPECT_TRUE(finns(utanför));
+        EXPECT_TRUE(finns(mapp + "0002.flm"));
+        EXPECT_FALSE(finns(mapp + "0003.flm"));
+        ASSERT_EQ(res.fel.size(), 3) << res.fel.join('\n').toStdString();
+        EXPECT_EQ(res.fel[0], "Felaktig urvalsrad ''../099999999999999999999'': [13] - Typerna stämmer inte överens");
+        EXPECT_TRUE(res.fel[1].startsWith("Felaktig urvalsrad ''0002'': [13]"));
+        EXPECT_TRUE(res.fel[2].startsWith("Felaktig urvalsrad ''0003" + QString(19, u'9') + "x'': [13]"));
+    }
+
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    Kopiering::Indata in;
+    in.rader = {{"Standard", "../0"}, {"Standard", "0002"}, {"Standard", "02"}};
+    in.målmapp = mål;
+    const Kopiering::Resultat k = Kopiering(in).kör();
+    EXPECT_EQ(k.volymer, 1);
+    EXPECT_TRUE(finns(utanför));
+    EXPECT_EQ(QDir(mål).entryList(QDir::Files), QStringList({"0002.flm"}));
+    ASSERT_EQ(k.fel.size(), 2) << k.fel.join('\n').toStdString();
+    EXPECT_TRUE(k.fel[0].startsWith("Felaktig urvalsrad ''../0'': [13]"));
+    EXPECT_TRUE(k.fel[1].startsWith("Felaktig urvalsrad ''02'': [13]"));
 }
 
 TEST_F(Traffoperationer, NyFilmlista)

@@ -1,5 +1,7 @@
 #include "search_window/traffrapport.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -101,4 +103,16 @@ TEST(Traffrapport, HtmlSidansRader)
     Lista en;
     en.rader.push_back({"0001", "A", "B", "C", "1"});
     EXPECT_EQ(htmlrapport(en.träfflista(), QString()).split(QStringLiteral("\r\n")).size(), 28 + 7);
+}
+
+TEST(Traffrapport, TidpunktSomProgrammetSkriverDatum)
+{
+    const QDateTime när(QDate(2026, 12, 17), QTime(6, 12, 28));
+    const QLocale förut;
+    for (QLocale::Language språk : {QLocale::English, QLocale::Swedish, QLocale::German}) {
+        QLocale::setDefault(QLocale(språk));
+        EXPECT_EQ(träffrapport::tidpunkt(när), "2026-12-17 06:12:28");
+    }
+    QLocale::setDefault(förut);
+    EXPECT_EQ(träffrapport::tidpunkt(QDateTime(QDate(2001, 2, 3), QTime(23, 4, 5))), "2001-02-03 23:04:05");
 }

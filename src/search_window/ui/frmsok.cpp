@@ -436,6 +436,9 @@ void frmsok::koppla_händelser()
     connect(txtsöktext, &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
     connect(txtfrån, &QLineEdit::textEdited, this, [this] { txtfrån_LostFocus(); });
     connect(txttill, &QLineEdit::textEdited, this, [this] { txttill_LostFocus(); });
+    // Enter in a date box searches as it does in the text box.
+    for (QLineEdit* datum : {txtfrån, txttill})
+        connect(datum, &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
     for (QWidget* w : std::initializer_list<QWidget*>{Combo1, combobetyg})
         w->installEventFilter(new Entertangent(w, [this] { Command1_Click(); }));
 
@@ -633,8 +636,15 @@ void frmsok::combofilmlista_Click()
             lista->setCurrentIndex(i);
     }
     if (!chkallafilmlistor->isChecked())
-        träffar->töm();
+        töm_träfflistan();
     visa_volymantal();
+}
+
+void frmsok::töm_träfflistan()
+{
+    träffar->töm();
+    lbltid->clear();
+    setWindowTitle(QStringLiteral("Sökning"));
 }
 
 void frmsok::chkallafilmlistor_Click()

@@ -166,6 +166,9 @@ public:
     void Command3_Click();
     // "Ladda in och Stäng": the hits as the main window's selection.
     void cmdladdain_stäng_Click();
+    // Empties the hit list, and with it the caption and the time line that
+    // described it.
+    void töm_träfflistan();
     // The main window's search command: shows the window modally.
     void visa();
     // The main window's saved-search drop-down: runs the saved search at an
@@ -202,6 +205,10 @@ public:
     // Saved searches.
     void cmdsöksetup_spara_Click();
     void listsöksetup_Click();
+    // Loads the saved search chosen in listsöksetup; false when it was refused
+    // (missing, of an older version, or not readable to its end), after the
+    // refusal was shown.
+    bool ladda_sökning();
     void cmdsöksetup_radera_Click();
 
     // Hit list and reports.

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -166,9 +167,13 @@ void frmsok::cmdraderasökresultat_Click()
         return;
     }
 
-    träffar->töm();
+    töm_träfflistan();
     d.töm_urval();
     List22.clear();
+    // The searched film list holds fewer volumes now.
+    fillista.uppdatera();
+    if (!chkallafilmlistor->isChecked())
+        visa_volymantal();
     if (chkraderabilder[0]->isChecked() && !r.ej_lokala.isEmpty()) {
         listlokala->addItem(k_ej_raderade);
         listlokala->addItems(r.ej_lokala);
@@ -233,8 +238,19 @@ void frmsok::combo_kopieraresultat_Click()
     const QString namn = combo_kopieraresultat->currentText();
     // Copying needs a target.
     Command7->setEnabled(!namn.isEmpty());
-    if (!namn.isEmpty())
-        lblbildförklaring->setText(k_bildförklaring + filmlistor::filmlistmapp(namn));
+    if (namn.isEmpty()) {
+        // No target: no folder to name.
+        lblbildförklaring->clear();
+        return;
+    }
+    // The pictures go where the target film list looks for them.
+    const QString mapp = filmlistor::filmlistmapp(namn);
+    const QString bilder = bildmapp_för(namn);
+    Module2::hämta_bildmapp();
+    if (QDir::cleanPath(bilder) == QDir::cleanPath(mapp))
+        lblbildförklaring->setText(k_bildförklaring + mapp);
+    else
+        lblbildförklaring->setText(k_bildförklaring_bildmapp + bilder);
 }
 
 void frmsok::Command7_Click()
@@ -253,22 +269,36 @@ void frmsok::Command7_Click()
         in.rader.append({träffar->filmlista(r), träffar->rad(r).nr});
     in.målmapp = filmlistor::filmlistmapp(mål);
     in.bilder = chkkopierabilder->isChecked();
+    if (in.bilder)
+        in.målbildmapp = bildmapp_för(mål);
     in.bildmapp = [](const QString& filmlista) { return bildmapp_för(filmlista); };
+    const QString målmapp = in.målmapp;
     upptagen(true, träffar->antal());
     const Kopiering::Resultat r = Kopiering(std::move(in)).kör(framsteg());
     upptagen(false);
     Module2::hämta_bildmapp();
+    // Copied into the film list searched: its count grows.
+    if (QDir::cleanPath(målmapp) == QDir::cleanPath(fillista.mapp)) {
+        fillista.uppdatera();
+        if (!chkallafilmlistor->isChecked())
+            visa_volymantal();
+    }
     if (r.avbruten)
         return;
-    const QString text = QStringLiteral("Kopieringen till ''") + mål + QStringLiteral("'' gick fint:\nKopierade volymer: ")
-        + QString::number(r.volymer) + QStringLiteral("\nKopierade bilder: ") + QString::number(r.bilder);
+    const QString antal = QStringLiteral("\nKopierade volymer: ") + QString::number(r.volymer)
+        + QStringLiteral("\nKopierade bilder: ") + QString::number(r.bilder);
+    // Volumes whose number the target already holds are named, not only left out.
+    const QString hoppade = r.hoppade.isEmpty()
+        ? QString()
+        : QStringLiteral("\n\nFöljande volymer kopierades inte, eftersom ''") + mål
+            + QStringLiteral("'' redan har en volym med samma nummer:\n") + fellista(r.hoppade);
     if (r.fel.isEmpty())
-        app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Information);
+        app().meddelanden().msgbox(QStringLiteral("Kopieringen till ''") + mål + QStringLiteral("'' gick fint:") + antal
+                                       + hoppade,
+                                   ui::Knappar::OK, ui::Ikon::Information);
     else
-        utrop(QStringLiteral("Kopieringen till ''") + mål + QStringLiteral("'' är klar, men allt kunde inte kopieras:"
-                                                                           "\nKopierade volymer: ")
-              + QString::number(r.volymer) + QStringLiteral("\nKopierade bilder: ") + QString::number(r.bilder)
-              + QStringLiteral("\n\nFöljande kopierades inte:\n") + fellista(r.fel));
+        utrop(QStringLiteral("Kopieringen till ''") + mål + QStringLiteral("'' är klar, men allt kunde inte kopieras:")
+              + antal + hoppade + QStringLiteral("\n\nFöljande kopierades inte:\n") + fellista(r.fel));
 }
 
 void frmsok::cmdskapafilmlista_Click()

@@ -123,31 +123,33 @@ void frmsok::cmdsöksetup_spara_Click()
     app().meddelanden().msgbox(sökfil::k_sparad + namn);
 }
 
-void frmsok::listsöksetup_Click()
+void frmsok::listsöksetup_Click() { ladda_sökning(); }
+
+bool frmsok::ladda_sökning()
 {
     const QListWidgetItem* post = listsöksetup->currentItem();
     const QString namn = post ? post->text() : QString();
     txtsöksetup_filnamn->setText(namn);
     if (namn.isEmpty())
-        return;
+        return false;
     // A loaded search always searches the film list chosen in the window.
     if (chkallafilmlistor->isChecked())
         chkallafilmlistor->setChecked(false);
     const QString sökväg = sökfil::sökväg(namn);
     if (!QFileInfo(sökväg).isFile()) {
         app().meddelanden().msgbox(sökfil::k_saknas, ui::Knappar::OK, ui::Ikon::Utrop);
-        return;
+        return false;
     }
     sökfil::Läsning l;
     try {
         l = sökfil::läs(sökväg);
     } catch (const Fel& f) {
         Module1::visa_felmeddelande(f, sökfil::k_ladda_fel, sökfil::k_ladda_plats);
-        return;
+        return false;
     }
     if (l.äldre_version) {
         app().meddelanden().msgbox(sökfil::k_äldre, ui::Knappar::OK, ui::Ikon::Utrop);
-        return;
+        return false;
     }
     // The values read before a failure are applied.
     const sökfil::Sökfil& s = l.fil;
@@ -211,8 +213,11 @@ void frmsok::listsöksetup_Click()
             ruta.first->setCurrentText(*ruta.second);
     if (läst(17))
         combo2hastighet->setCurrentIndex(s.combo2hastighet);
-    if (l.fel)
+    if (l.fel) {
         Module1::visa_felmeddelande(*l.fel, sökfil::k_ladda_fel, sökfil::k_ladda_plats);
+        return false;
+    }
+    return true;
 }
 
 void frmsok::cmdsöksetup_radera_Click()
@@ -257,7 +262,10 @@ void frmsok::kör_sparad_sökning(int index)
         combofilmlista->setCurrentIndex(listor.valt);
     }
     listsöksetup->setCurrentRow(index);
-    listsöksetup_Click();
+    // A saved search that was refused runs nothing: the window's criteria are
+    // those of another search, or only partly this one's.
+    if (!ladda_sökning())
+        return;
     {
         Timglas timglas;
         Command3_Click();

@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QTableView>
 
 namespace {
@@ -92,7 +91,7 @@ bool frmsok::skriv_html(QString& sökväg)
 {
     sökväg = app().programmapp + träffrapport::k_htmlfil;
     Timglas timglas;
-    const QString tidpunkt = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    const QString tidpunkt = träffrapport::tidpunkt(QDateTime::currentDateTime());
     const QString sida = träffrapport::htmlrapport(träfflista(windowTitle(), lbltid->text(), *träffar), tidpunkt);
     try {
         // Replaced whole or not at all: a failed write leaves no partial page.

@@ -15,7 +15,7 @@ void koppla()
     // The selection switch's offer of a new search starts from an empty hit list.
     k.registrera(kommando::töm_sökresultat, [] {
         if (frmsok* f = app().finns<frmsok>())
-            f->träffar->töm();
+            f->töm_träfflistan();
     });
     k.registrera(kommando::sparade_sökningar, [] {
         sökfil::förbered_mapp();

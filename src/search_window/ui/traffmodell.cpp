@@ -1,7 +1,7 @@
 #include "traffmodell.h"
 
-#include <QCollator>
-#include <QLocale>
+#include "listview/listmodell.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -84,28 +84,24 @@ void Traffmodell::sortera(int kolumn)
     const QModelIndexList gamla = persistentIndexList();
     std::vector<qint32> före = m_ordning;
 
-    // The texts' sort keys, once per row: the comparisons then stay cheap for
-    // long lists. Letter case is ignored; digits compare as characters, so
-    // "10" comes before "2".
-    QCollator kollator(QLocale::system());
-    kollator.setCaseSensitivity(Qt::CaseInsensitive);
-    kollator.setNumericMode(false);
-    std::vector<QCollatorSortKey> nycklar;
-    nycklar.reserve(m_rader.size());
-    for (qint32 i = 0; i < qint32(m_rader.size()); ++i) {
-        const Träffrad& t = m_rader[size_t(i)];
-        QString s;
+    // As the main list sorts: the texts as texts (so "10" comes before "2"),
+    // letter case ignored, å, ä and ö after z.
+    auto text = [&](const Träffrad& t) -> QString {
         switch (kolumn) {
-        case 0: s = t.nr; break;
-        case 1: s = t.titel; break;
-        case 2: s = t.värde; break;
-        case 3: s = t.lista >= 0 && t.lista < m_filmlistor.size() ? m_filmlistor[t.lista] : QString(); break;
-        default: s = QString::number(t.filmnr); break;
+        case 0: return t.nr;
+        case 1: return t.titel;
+        case 2: return t.värde;
+        case 3: return t.lista >= 0 && t.lista < m_filmlistor.size() ? m_filmlistor[t.lista] : QString();
+        default: return QString::number(t.filmnr);
         }
-        nycklar.push_back(kollator.sortKey(s));
-    }
-    std::stable_sort(m_ordning.begin(), m_ordning.end(),
-                     [&](qint32 a, qint32 b) { return nycklar[size_t(a)].compare(nycklar[size_t(b)]) < 0; });
+    };
+    std::vector<QString> texter;
+    texter.reserve(m_rader.size());
+    for (const Träffrad& t : m_rader)
+        texter.push_back(text(t));
+    std::stable_sort(m_ordning.begin(), m_ordning.end(), [&](qint32 a, qint32 b) {
+        return listview::jämför_text(texter[size_t(a)], texter[size_t(b)]) < 0;
+    });
     m_sortering = kolumn;
 
     // Persistent indexes (the current row) follow their rows.

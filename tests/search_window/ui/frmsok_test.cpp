@@ -1,4 +1,5 @@
 #include "core/filmlistdata.h"
+#include "core/bildmapp.h"
 #include "core/filmlistor.h"
 #include "core/kommandon.h"
 #include "editor/ui/frmedit.h"
@@ -25,6 +26,10 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QKeyEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QRegularExpression>
 
 // Two film lists, Standard (shown in the main list) and Arkiv, and the search
 // window prepared as an opening prepares it.
@@ -138,9 +143,12 @@ TEST_F(Sokfonster, SökOchLaddaInSammaLista)
     EXPECT_FALSE(f().förberett);
     EXPECT_EQ(app().aktuell_filmlistmapp, standard);
 
-    // The next opening starts with an empty hit list.
+    // The next opening starts with an empty hit list, and nothing above it
+    // still describes the last search.
     f().Form_Activate();
     EXPECT_TRUE(f().träffar->tom());
+    EXPECT_EQ(f().lbltid->text(), "");
+    EXPECT_EQ(f().windowTitle(), "Sökning");
 }
 
 TEST_F(Sokfonster, LaddaInTräffarFrånAnnanLista)
@@ -290,6 +298,11 @@ TEST_F(Sokfonster, Rapporter)
     const QByteArray sida = läs_fil(träffrapport::k_htmlfil);
     EXPECT_TRUE(sida.contains("&lt;b&gt;&amp;"));
     EXPECT_FALSE(sida.contains("<b>&"));
+    // Dated as the program dates everything.
+    const QByteArray idag = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Filmlista - %1 \\d\\d:\\d\\d:\\d\\d<").arg(QString::fromLatin1(idag)))
+                    .match(QString::fromUtf8(sida))
+                    .hasMatch());
 
     // A page that cannot be written is neither opened nor called saved.
     QFile::remove(html);
@@ -324,8 +337,11 @@ TEST_F(Sokfonster, RaderaTräffarIVisadLista)
     ASSERT_EQ(f().listlokala->count(), 2);
     EXPECT_EQ(f().listlokala->item(0)->text(), "Ej raderade:");
     EXPECT_EQ(f().listlokala->item(1)->text(), "saknas.jpg");
-    // The main list shows what is left.
+    // The main list and the window's volume count show what is left; the
+    // status line no longer counts hits that are gone.
     EXPECT_EQ(huvudrader(), 1);
+    EXPECT_EQ(f().lblkassettantal->text(), "(Antal volymer: 1)");
+    EXPECT_EQ(f().lbltid->text(), "");
 }
 
 TEST_F(Sokfonster, SöklistanOchFönstretRedigera)
@@ -415,4 +431,150 @@ TEST_F(Sokfonster, SparadSökningMedFältSomListanInteErbjuder)
     f().förberett = false;
     f().Form_Activate();
     EXPECT_EQ(f().lista->count(), 46);
+}
+
+TEST_F(Sokfonster, OläsbarVolymStopparInteSökningen)
+{
+    sök(QStringLiteral("a"));
+    ASSERT_EQ(f().träffar->antal(), 4);
+    // Volume 2 is emptied: the search goes on to volume 3, the count is the
+    // rows', and one message names the file afterwards.
+    skriv_fil(QStringLiteral("Filmer/Standard/0002.flm"), QByteArray());
+    svar().visade.clear();
+    sök(QStringLiteral("alien"));
+    ASSERT_EQ(f().träffar->antal(), 2);
+    EXPECT_EQ(f().träffar->text(1, 1), "Aliens");
+    EXPECT_TRUE(f().lbltid->text().endsWith(" 2 träffar.")) << f().lbltid->text().toStdString();
+    EXPECT_EQ(d().fillista_urval.size(), 2);
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_TRUE(svar().sista_text().startsWith(
+        "Sökningen hoppade över följande filer, eftersom de inte kunde läsas:\n0002.flm: [62] - "))
+        << svar().sista_text().toStdString();
+}
+
+TEST_F(Sokfonster, VägradSparadSökningKörsInte)
+{
+    // The window holds the criteria of an earlier search.
+    sök(QStringLiteral("alien"));
+    f().Command2_Click();
+    d().töm_urval();
+    skriv_fil(QStringLiteral("Search/Avbruten.search"), crlf({"\"5.11\"", "\"100\""}));
+    skriv_fil(QStringLiteral("Search/Gammal.search"), crlf({"\"5.00\"", "\"100\""}));
+    skriv_fil(QStringLiteral("Search/Raderad.search"), crlf({"\"5.11\""}));
+    f().ladda_sökfiler();
+    ASSERT_EQ(f().listsöksetup->count(), 3);
+    QFile::remove(sökfil::sökväg(QStringLiteral("Raderad")));
+    const int träffar = f().träffar->antal();
+    const QString rubrik = f().windowTitle();
+    const int rader = huvudrader();
+
+    struct Fall {
+        int index;
+        QString text;  // the start of the refusal shown
+    };
+    const Fall fall[] = {
+        {0, QString()},  // the common error box
+        {1, sökfil::k_äldre},
+        {2, sökfil::k_saknas},
+    };
+    for (const Fall& fl : fall) {
+        SCOPED_TRACE(fl.index);
+        svar().visade.clear();
+        app().kommandon().kör(kommando::kör_sparad_sökning, fl.index);
+        ASSERT_EQ(svar().visade.size(), 1);
+        if (fl.text.isEmpty())
+            EXPECT_TRUE(svar().sista_text().contains(sökfil::k_ladda_fel)) << svar().sista_text().toStdString();
+        else
+            EXPECT_EQ(svar().sista_text(), fl.text);
+        // Nothing ran: the hits and caption of the search before, no
+        // selection, the main list as it was.
+        EXPECT_EQ(f().träffar->antal(), träffar);
+        EXPECT_EQ(f().windowTitle(), rubrik);
+        EXPECT_TRUE(d().fillista_urval.isEmpty());
+        EXPECT_EQ(d().chkurval, 0);
+        EXPECT_EQ(huvudrader(), rader);
+    }
+}
+
+TEST_F(Sokfonster, TräffarSorterasSomHuvudlistan)
+{
+    const char* titlar[] = {"ödet", "Zorro", "apa", "Åsa", "bert", "Ängel", "ärlig", "Ödla", "Apa", "10", "2"};
+    std::vector<Träffrad> rader;
+    int nr = 0;
+    for (const char* t : titlar)
+        rader.push_back({QStringLiteral("%1").arg(++nr, 4, 10, QLatin1Char('0')), QString::fromUtf8(t), "", 0, 1, 2});
+    f().träffar->sätt(std::move(rader), {"Standard"});
+    f().ListView1_ColumnClick(1);
+    QStringList ordning;
+    for (int r = 0; r < f().träffar->antal(); ++r)
+        ordning << f().träffar->text(r, 1);
+    // Swedish order, letter case ignored (equal texts keep their order), and
+    // digits as characters.
+    EXPECT_EQ(ordning, QStringList({"10", "2", "apa", "Apa", "bert", "Zorro", "Åsa", "Ängel", "ärlig", "ödet", "Ödla"}));
+}
+
+namespace {
+void tryck(QWidget* w, int tangent)
+{
+    QKeyEvent ned(QEvent::KeyPress, tangent, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &ned);
+}
+} // namespace
+
+TEST_F(Sokfonster, EnterIDatumrutanSöker)
+{
+    välj_fält(14);
+    f().txtfrån->setText(QStringLiteral("1990"));
+    f().txtfrån_LostFocus();
+    tryck(f().txttill, Qt::Key_Return);
+    EXPECT_EQ(f().windowTitle(), "Sökning: Sedda datum 1990 till 2000-01-01");
+    EXPECT_TRUE(f().lbltid->text().endsWith(" 0 träffar."));
+
+    // A date that is no date is named, and nothing is searched.
+    f().txttill->setText(QStringLiteral("2000-13-45"));
+    f().txttill_LostFocus();
+    svar().visade.clear();
+    tryck(f().txtfrån, Qt::Key_Enter);
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().sista_text(), "Till-datumet ''2000-13-45'' är inget giltigt datum.\n"
+                                   "Skriv datum enligt formatet åååå-mm-dd (t.ex 1999-08-10)");
+}
+
+TEST_F(Sokfonster, KopieraTillListaMedEgenBildmapp)
+{
+    volympost v = testvolym({"Alien", "Brazil"});
+    v.film[0].bildsökväg1 = QStringLiteral("alien.jpg");
+    mapp = standard;
+    skriv_volym(1, v);
+    skriv_fil(QStringLiteral("Filmer/Standard/alien.jpg"), "bild");
+    // Arkiv already holds a volume 3, and keeps its pictures elsewhere.
+    mapp = arkiv;
+    skriv_titlar(3, {"Annan"});
+    const QString arkivbilder = m_tmp.path() + QStringLiteral("/arkivbilder/");
+    QDir().mkpath(arkivbilder);
+    bildmapp::skriv_egenskaper(arkiv, arkivbilder);
+
+    sök(QStringLiteral("alien"));
+    ASSERT_EQ(f().träffar->antal(), 2);
+    f().SSTab1->setCurrentIndex(2);
+    f().combo_kopieraresultat->setCurrentIndex(f().combo_kopieraresultat->findText(QStringLiteral("Arkiv")));
+    EXPECT_EQ(f().lblbildförklaring->text(), "Bilder som kopieras, hamnar i filmlistans bildmapp: " + arkivbilder);
+    f().chkkopierabilder->setChecked(true);
+    svar().visade.clear();
+    f().Command7_Click();
+    EXPECT_TRUE(QFileInfo::exists(arkivbilder + "alien.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(arkiv + "alien.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(arkiv + "0001.flm"));
+    EXPECT_EQ(svar().sista_text(), "Kopieringen till ''Arkiv'' gick fint:\nKopierade volymer: 1\nKopierade bilder: 1\n\n"
+                                   "Följande volymer kopierades inte, eftersom ''Arkiv'' redan har en volym med samma "
+                                   "nummer:\nStandard/0003.flm");
+    EXPECT_EQ(app().filmbildmapp, standard);
+
+    // A list that keeps its pictures with its films says so.
+    f().combo_kopieraresultat->setCurrentIndex(f().combo_kopieraresultat->findText(QStringLiteral("Standard")));
+    EXPECT_EQ(f().lblbildförklaring->text(), "Bilder som kopieras, hamnar i samma mapp som filmlistans filmer: " + standard);
+    // Back on the page the target is to be chosen again, and no folder is named.
+    f().SSTab1->setCurrentIndex(0);
+    f().SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(f().lblbildförklaring->text(), "");
 }
