@@ -119,8 +119,7 @@ QStringList utan_citattecken(QStringList l)
 // setup.ini. Every number is written as a plain decimal. The record can hold
 // what the file does not keep: window measures beyond the seven digits written,
 // "picture frame below" as any number rather than 0 or 1, texts with a double
-// quote. The first save normalises those; the second
-// must write the same bytes.
+// quote. The first save normalises those; the second must write the same bytes.
 void setup_ini(const QByteArray& bytes)
 {
     const QString fil = app().programmapp + setupfil::k_filnamn;
