@@ -21,6 +21,7 @@ pids=()
 for m in "${malen[@]}"; do
   mkdir -p "$bygg/corpus/$m"
   "$bygg/fuzz/$m" -max_total_time="$sekunder" -print_final_stats=1 -artifact_prefix="$bygg/artefakter/$m-" \
+    -dict=fuzz/filer.dict \
     "$bygg/corpus/$m" "fuzz/corpus/$m" >"$bygg/$m.log" 2>&1 &
   pids+=($!)
 done
