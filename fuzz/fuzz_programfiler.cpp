@@ -82,7 +82,7 @@ void lånare(const Indata& in)
 // A value list file: the typed texts are appended, then each second one removed.
 // Every value that was there stays; the marker (the first value) stays unless it
 // was empty.
-void värdelista(const Indata& in)
+void värdelistfil(const Indata& in)
 {
     const QString fil = app().programmapp + värdelistbeskrivningar()[0].filnamn;
     skriv_fil(fil, in.fil);
@@ -127,6 +127,42 @@ void värdelista(const Indata& in)
     if (!märke.isEmpty())
         kräv_lika(utan_citattecken(märke), märke_efter, "value list (remove: the marker)");
     kräv_lika(väntat, efter, "value list (remove)");
+}
+
+// A value list as the editor's drop-down fields change it: the typed texts are
+// added in turn, and after each an entry the list shows is removed. The list the
+// editor shows is, each time, what the file gives when read again.
+void värdelista_i_redigeraren(const Indata& in)
+{
+    const QString fil = app().programmapp + värdelistbeskrivningar()[0].filnamn;
+    skriv_fil(fil, in.fil);
+    bool finns = false, giltig = false;
+    QStringList ifil;
+    try {
+        ifil = valuelists::läs_listfil(fil, &finns, &giltig);
+    } catch (const Fel&) {
+        return;
+    }
+    if (!giltig)
+        return;
+    värdelista fillista;
+    fillista.sätt(ifil);
+    värdelista& lista = värdelistor().listor[0];
+    if (lista.värden() != fillista.värden())
+        return;  // an empty list took the default values, which stand in no file
+    auto jämför = [&](const char* vad) {
+        värdelista läst;
+        läst.sätt(valuelists::läs_listfil(fil));
+        kräv_lika(lista.värden(), läst.värden(), vad);
+    };
+    for (const QString& text : in.texter) {
+        valuelists::lägg_till_från_editorn(0, text);
+        jämför("value list in the editor (add)");
+        if (lista.antal() > 0) {
+            valuelists::ta_bort_från_editorn(0, lista.värde(int(text.size() % lista.antal())));
+            jämför("value list in the editor (remove)");
+        }
+    }
 }
 
 QStringList sidtexter(const QList<söksidepost>& sidor)
@@ -352,7 +388,7 @@ void sparad_sökning(const Indata& in)
 using Prov = void (*)(const Indata&);
 constexpr Prov k_filer[] = {
     lånare,          // a loan.ini
-    värdelista,      // b a value list
+    värdelistfil,    // b a value list
     söksidor,        // c internet_search_titel.ini
     standardsidor,   // d internet_search_standard.ini
     tips,            // e tips.ini
@@ -360,6 +396,7 @@ constexpr Prov k_filer[] = {
     anteckningsfil,  // g notes.txt
     söklista,        // h söklista.ini
     sparad_sökning,  // i a saved search
+    värdelista_i_redigeraren,  // j a value list changed from the editor
 };
 
 } // namespace
