@@ -150,10 +150,18 @@ void värdelista_i_redigeraren(const Indata& in)
     värdelista& lista = värdelistor().listor[0];
     if (lista.värden() != fillista.värden())
         return;  // an empty list took the default values, which stand in no file
+    // A value the file cannot hold (a double quote, a line break) is written in its
+    // list-file form; the comparison allows exactly that.
+    auto som_i_fil = [](const QStringList& värden) {
+        QStringList l;
+        for (const QString& v : värden)
+            l << valuelists::listvärde(v);
+        return sorterade(l);
+    };
     auto jämför = [&](const char* vad) {
         värdelista läst;
         läst.sätt(valuelists::läs_listfil(fil));
-        kräv_lika(lista.värden(), läst.värden(), vad);
+        kräv_lika(som_i_fil(lista.värden()), som_i_fil(läst.värden()), vad);
     };
     for (const QString& text : in.texter) {
         valuelists::lägg_till_från_editorn(0, text);
