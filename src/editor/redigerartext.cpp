@@ -80,7 +80,8 @@ QString medelbetyg_text(const volympost& v, const QLocale& locale)
     const float medel = n > 0 ? summa / float(n) : 0.0f;
     const qint64 hundradelar = qint64(std::llround(double(medel) * 100.0));
     const qint64 hela = hundradelar / 100;
-    QString t = hela > 0 ? QString::number(hela) : QString();
+    // A mean below 1 keeps its leading zero ("0,80", not ",80").
+    const QString t = QString::number(hela);
     return t + locale.decimalPoint() + QStringLiteral("%1").arg(hundradelar % 100, 2, 10, QLatin1Char('0'));
 }
 

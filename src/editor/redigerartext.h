@@ -37,7 +37,7 @@ QString summering(const Summeringsfält& f, bool ny_volym);
 QString generell_sammanfattning(const volympost& v);
 
 // The average rating of films 1..filmantal (a film without a rating counts as 0),
-// formatted "#.#0": two decimals, no digit before the separator below 1.
+// with two decimals and at least one digit before the separator ("0,80").
 QString medelbetyg_text(const volympost& v, const QLocale& locale = QLocale());
 inline const QString k_medelbetyg_rubrik = QStringLiteral("Medelbetyg för denna volym: ");
 

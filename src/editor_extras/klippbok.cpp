@@ -1,6 +1,7 @@
 #include "klippbok.h"
 
 #include "core/app.h"
+#include "core/postfil.h"
 
 #include <QDir>
 
@@ -29,7 +30,59 @@ const std::vector<Post>& rader()
 }
 const QString k_crlf = QStringLiteral("\r\n");
 
-Fel läsfel() { return Fel(62, QStringLiteral("Input past end of file")); }
+// A single-line entry ends at CR LF, so its value is written without that pair:
+// a CR LF of the value becomes a lone LF, a lone CR becomes CR "r" and a lone LF
+// CR "n". Every CR written is thus followed by "r" or "n", and a file of the
+// plain layout (no CR inside an entry) reads back unchanged.
+QString rad_ut(const QString& t)
+{
+    QString ut;
+    ut.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n') {
+            ut += u'\n';
+            ++i;
+        } else if (t[i] == u'\r') {
+            ut += QStringLiteral("\rr");
+        } else if (t[i] == u'\n') {
+            ut += QStringLiteral("\rn");
+        } else {
+            ut += t[i];
+        }
+    }
+    return ut;
+}
+
+QString rad_in(const QString& r)
+{
+    QString ut;
+    ut.reserve(r.size() + 8);
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        if (r[i] == u'\n') {
+            ut += k_crlf;
+        } else if (r[i] == u'\r' && i + 1 < r.size() && (r[i + 1] == u'r' || r[i + 1] == u'n')) {
+            ut += r[i + 1] == u'r' ? u'\r' : u'\n';
+            ++i;
+        } else {
+            ut += r[i];  // a CR of a file written elsewhere stays as it is
+        }
+    }
+    return ut;
+}
+
+// A number entry by the volume file's rules for a 16-bit value: blanks around
+// it allowed, an empty entry 0, a text that is no number error 13, a number
+// outside -32768 to 32767 error 6.
+qint16 tal_in(const QString& r)
+{
+    Postläsare in(r);
+    const qint16 n = in.slut() ? 0 : in.läs_int16();
+    if (!in.slut())
+        throw Fel(Fel::TypFel);
+    return n;
+}
+
+Fel läsfel() { return Fel(Fel::EfterFilslut); }
 
 } // namespace
 
@@ -66,16 +119,15 @@ QString kopia_innehåll(const filmpost& f)
             const int n = f.*p.tal;
             ut += (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(qAbs(n)) + u' ';
         } else {
-            QString t = f.*p.text;
-            t.replace(k_crlf, QStringLiteral("\n"));
-            t.replace(u'\r', u'\n');
-            ut += t;
+            ut += rad_ut(f.*p.text);
         }
         ut += k_crlf;
     }
     for (const QString* t : {&f.övrigt, &f.övrigt2}) {
+        // A quoted entry holds no double quote: it becomes an apostrophe, as
+        // in the volume file.
         QString v = *t;
-        v.remove(u'"');
+        v.replace(u'"', u'\'');
         ut += u'"' + v + u'"' + k_crlf;
     }
     return ut;
@@ -99,16 +151,10 @@ std::optional<filmpost> läs_kopia(const QString& text)
     filmpost f;
     for (const Post& p : rader()) {
         QString r = rad();
-        if (p.tal) {
-            bool ok = false;
-            const int n = r.trimmed().toInt(&ok);
-            if (!ok)
-                throw Fel(13, QStringLiteral("Type mismatch"));
-            f.*p.tal = qint16(n);
-        } else {
-            r.replace(u'\n', k_crlf);
-            f.*p.text = r;
-        }
+        if (p.tal)
+            f.*p.tal = tal_in(r);
+        else
+            f.*p.text = rad_in(r);
     }
     for (QString* t : {&f.övrigt, &f.övrigt2}) {
         while (pos < text.size() && (text.at(pos) == u' ' || text.at(pos) == u'\r' || text.at(pos) == u'\n'))

@@ -2,8 +2,9 @@
 // Named copies of one film in the program folder's Klippbok folder: one file
 // "<name>.copy" per copy, 38 entries ending in CR LF. The first entry is the
 // marker "kv600"; the rating and the speed are numbers written " 3 " / "-1 ";
-// plot and notes are quoted and may span lines. A single-line entry that holds
-// a line break keeps it as a lone LF, so it reads back into its own field.
+// plot and notes are quoted and may span lines (a double quote in them becomes
+// an apostrophe). A single-line entry never holds CR LF: its value's line
+// breaks are written so that it reads back into its own field as it was.
 #include "core/fel.h"
 #include "core/volympost.h"
 
@@ -32,7 +33,8 @@ inline const QString k_förbjudna_tecken = QStringLiteral("\\ / : * ? \" < > |")
 // The file's text for a film (the slogan is not carried).
 QString kopia_innehåll(const filmpost& f);
 // Reads a copy's text. Nothing when the marker is wrong; throws Fel when the
-// text ends early or a number is not one.
+// text ends early (62), or a number is not one (13) or lies outside the 16-bit
+// range (6), as the volume reader refuses such a number.
 std::optional<filmpost> läs_kopia(const QString& text);
 
 // Puts a read copy into a film: replace mode takes every value, fill mode only

@@ -79,9 +79,17 @@ Sidlista läs_sidor(const QString& sökväg)
 
 QString sidtext(const QList<söksidepost>& sidor)
 {
+    // A line break inside a text would start a line of its own and move every
+    // later site by one line: it becomes a blank.
+    auto rad = [](QString t) {
+        t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        t.replace(u'\r', u' ');
+        t.replace(u'\n', u' ');
+        return t + QStringLiteral("\r\n");
+    };
     QString t;
     for (const söksidepost& s : sidor)
-        t += s.namn + QStringLiteral("\r\n") + s.text_före + QStringLiteral("\r\n") + s.text_efter + QStringLiteral("\r\n");
+        t += rad(s.namn) + rad(s.text_före) + rad(s.text_efter);
     return t;
 }
 
@@ -89,14 +97,13 @@ void skriv_sidor(const QString& sökväg, const QList<söksidepost>& sidor) { te
 
 void lägg_till_sida(const QString& sökväg, const söksidepost& sida)
 {
-    QString text;
-    if (QFileInfo(sökväg).isFile()) {
-        text = textfil::läs(sökväg);
-        // The new lines begin on a line of their own.
-        if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r'))
-            text += QStringLiteral("\r\n");
-    }
-    textfil::skriv(sökväg, text + sidtext({sida}));
+    // The file is written afresh from the sites read: a file that ended inside a
+    // site gets that site's missing lines (empty) before the new one.
+    QList<söksidepost> sidor;
+    if (QFileInfo(sökväg).isFile())
+        sidor = läs_sidor(sökväg).sidor;
+    sidor << sida;
+    skriv_sidor(sökväg, sidor);
 }
 
 Standardsidor läs_standard(const QString& sökväg)
@@ -161,17 +168,43 @@ QString koda_söktext(const QString& text)
     return ut;
 }
 
-bool giltig_mall(const QString& text_före) { return !sökadress(text_före, QString(), QString()).isEmpty(); }
+namespace {
+
+// The host of a template: the text before the search text must be an http or
+// https address whose host ends inside it, with a path, query or fragment after
+// the host. Otherwise the search text would continue the host (or its port),
+// and a title could lead to another site. Empty for any other text.
+QString mallens_värd(const QString& text_före)
+{
+    const qsizetype kolon = text_före.indexOf(u':');
+    if (kolon < 0)
+        return QString();
+    const QString schema = text_före.left(kolon).toLower();
+    if ((schema != u"http" && schema != u"https") || text_före.mid(kolon + 1, 2) != u"//")
+        return QString();
+    qsizetype slut = kolon + 3;
+    while (slut < text_före.size() && !QStringView(u"/?#\\").contains(text_före[slut]))
+        ++slut;
+    if (slut == text_före.size())
+        return QString();
+    const QUrl url(text_före.left(slut), QUrl::StrictMode);
+    return url.isValid() ? url.host() : QString();
+}
+
+} // namespace
+
+bool giltig_mall(const QString& text_före) { return !mallens_värd(text_före).isEmpty(); }
 
 QString sökadress(const QString& text_före, const QString& söktext, const QString& text_efter)
 {
+    const QString värd = mallens_värd(text_före);
+    if (värd.isEmpty())
+        return QString();
     const QString adress = text_före + koda_söktext(söktext) + text_efter;
+    // Whatever follows, the address leads to the template's host.
     const QUrl url(adress);
     const QString schema = url.scheme().toLower();
-    if (!url.isValid() || (schema != u"http" && schema != u"https") || url.host().isEmpty())
-        return QString();
-    // The address must begin with its scheme and host as written.
-    if (!adress.startsWith(url.scheme() + QStringLiteral("://"), Qt::CaseInsensitive))
+    if (!url.isValid() || (schema != u"http" && schema != u"https") || url.host() != värd)
         return QString();
     return adress;
 }

@@ -52,11 +52,14 @@ struct Sidlista {
 };
 // Reads a list file; throws Fel when it cannot be read (53 when it is missing).
 Sidlista läs_sidor(const QString& sökväg);
-// The file's text for these sites (empty for none).
+// The file's text for these sites (empty for none); a line break inside a
+// text is written as a blank.
 QString sidtext(const QList<söksidepost>& sidor);
 // Writes a list file (throws Fel).
 void skriv_sidor(const QString& sökväg, const QList<söksidepost>& sidor);
-// Appends one site's three lines to a list file, creating it (throws Fel).
+// Adds one site at the end of a list file, creating it; the file is written
+// afresh from the sites read, so a last site cut short is completed with empty
+// texts first (throws Fel).
 void lägg_till_sida(const QString& sökväg, const söksidepost& sida);
 
 // The default-site file: the default title site's name on line 1, the person
@@ -85,10 +88,12 @@ QString citat_regel(const QString& text);
 QString koda_söktext(const QString& text);
 
 // Whether a site's text before the search text is a usable template: an http or
-// https address with a host.
+// https address with a host, followed by a path, query or fragment ("/", "?" or
+// "#"), so that the search text lands after the host.
 bool giltig_mall(const QString& text_före);
 // The address of a search: the text before, the encoded search text and the text
-// after. Empty when the result is no http or https address with a host.
+// after. Empty when the template is not usable or the result is no http or https
+// address on the template's host.
 QString sökadress(const QString& text_före, const QString& söktext, const QString& text_efter);
 // The search address of a title or person search (the search-text rule applied)
 // and of a quote search.

@@ -57,10 +57,7 @@ bool lägg_till_merit(QString& meritlista, const QString& titel)
     QStringList meriter = dela_meriter(meritlista);
     if (lägg_till_meriter(meriter, {titel}) == 0)
         return false;
-    // A list that already ends in "||" takes the title without a second one.
-    if (!meritlista.isEmpty() && !meritlista.endsWith(QStringLiteral("||")))
-        meritlista += QStringLiteral("||");
-    meritlista += titel;
+    meritlista = foga_meriter(meriter);
     return true;
 }
 

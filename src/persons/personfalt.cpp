@@ -62,7 +62,16 @@ QStringList dela_meriter(const QString& värde)
     return Module2::dela_text(värde, QStringLiteral("||"));
 }
 
-QString foga_meriter(const QStringList& titlar) { return titlar.join(QStringLiteral("||")); }
+QString foga_meriter(const QStringList& titlar)
+{
+    const QString text = titlar.join(QStringLiteral("||"));
+    return !titlar.isEmpty() && titlar.last().isEmpty() ? text + QStringLiteral("||") : text;
+}
+
+QString förläng_meriter(const QString& värde, const QStringList& titlar)
+{
+    return foga_meriter(dela_meriter(värde) + titlar);
+}
 
 QString merittext(const QStringList& titlar)
 {

@@ -21,10 +21,16 @@ bool länk_finns(const QStringList& länkar, const QString& post);
 int sorterad_plats(const QStringList& lista, const QString& post);
 QStringList sorterade(QStringList lista);
 
-// The merit list: titles joined by "||". Empty gives no titles; a trailing "||"
-// gives no empty last title, two in a row give an empty title.
+// The merit list: titles joined by "||". These two are the one place where the
+// stored text and the titles meet, and they agree: every title, an empty one
+// included, reads back as it was joined. Reading: empty gives no titles, a
+// trailing "||" gives no empty last title, two in a row give an empty title.
+// Joining: a list whose last title is empty gets one "||" more, which the
+// reader takes as that trailing separator. (No title holds "||".)
 QStringList dela_meriter(const QString& värde);
 QString foga_meriter(const QStringList& titlar);
+// A stored merit list with titles appended behind its own.
+QString förläng_meriter(const QString& värde, const QStringList& titlar);
 // The text of the merit tab: "» ", the title and a line break per title.
 QString merittext(const QStringList& titlar);
 

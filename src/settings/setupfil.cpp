@@ -7,6 +7,9 @@
 #include "core/text.h"
 #include "core/textfil.h"
 
+#include <QLocale>
+
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -128,11 +131,24 @@ void första_om_sant(const Värde& v, bool& fält)
     else if (const auto b = som_sanning(v)) fält = false;
 }
 
-// A single-precision field as written; a value that is no number (infinity, NaN)
-// is written as the field's default, so the file never holds one.
+// A single-precision field as written: a plain decimal without exponent, as
+// every other number of the file, the shortest that reads back as the same
+// value. A value that is no number (infinity, NaN) is written as the field's
+// default, so the file never holds one.
 QString formatera(float f, float standard)
 {
-    return QString::number(double(std::isfinite(f) ? f : standard), 'g', 7);
+    const float v = std::isfinite(f) ? f : standard;
+    char buf[128];
+    const auto [slut, fel] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (fel == std::errc()) {
+        const QString kort = QString::fromLatin1(buf, slut - buf);
+        double d = 0;
+        // The reader goes through double; the shortest float text nearly always
+        // survives that, and the double's own shortest text always does.
+        if (tolka_tal(kort, &d) && float(d) == v)
+            return kort;
+    }
+    return QString::number(double(v), 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace

@@ -46,6 +46,49 @@ QString fältvärde(int k, const volympost& v, int i)
     return QString();
 }
 
+// A list file as its readers see it: the first value is the marker, every
+// further value a value of the list.
+struct Listfil {
+    QString märke;
+    QStringList värden;
+};
+
+Listfil läs_hel_listfil(const QString& sökväg)
+{
+    Postläsare in = Postläsare::från_fil(sökväg);
+    Listfil fil;
+    if (!in.slut())
+        fil.märke = in.läs_text();
+    while (!in.slut())
+        fil.värden << in.läs_text();
+    return fil;
+}
+
+// A value read from a list file, written so that it reads back the same. Only
+// a value read bare can hold a double quote; it has no comma, line break or
+// surrounding blank either, so it is written bare again.
+void skriv_läst_värde(Postskrivare& ut, const QString& v)
+{
+    if (v.contains(u'"'))
+        ut.rad(v);
+    else
+        ut.text(v);
+}
+
+// Writes the whole file afresh, so that a file that ended inside a quote or
+// without its last line end cannot take in the values behind it. A file
+// without a marker (empty, or an empty first line) gets the list marker, so
+// that its first value stays a value; any other marker is kept as it was.
+void skriv_hel_listfil(const QString& sökväg, const Listfil& fil)
+{
+    Postskrivare ut;
+    skriv_läst_värde(ut, fil.märke.isEmpty() ? k_listmärke : fil.märke);
+    for (const QString& v : fil.värden)
+        skriv_läst_värde(ut, v);
+    // Written beside the list file and renamed over it only when complete.
+    textfil::skriv(sökväg, ut.innehåll());
+}
+
 bool lika_utan_skiftläge(const QString& a, const QString& b) { return a.toLower() == b.toLower(); }
 
 } // namespace
@@ -99,13 +142,7 @@ QStringList listfilens_värden(const QString& sökväg)
 {
     if (!QFileInfo::exists(sökväg))
         throw Fel(Fel::FilenSaknas);
-    Postläsare in = Postläsare::från_fil(sökväg);
-    QStringList värden;
-    if (!in.slut())
-        in.läs_text();  // the marker
-    while (!in.slut())
-        värden << in.läs_text();
-    return värden;
+    return läs_hel_listfil(sökväg).värden;
 }
 
 Kontrollresultat saknade_värden(int k, const QString& listfil, const Framsteg& framsteg)
@@ -152,34 +189,19 @@ void lägg_till_i_listfil(const QString& listfil, const QStringList& värden)
 {
     if (!QFileInfo::exists(listfil))
         throw Fel(Fel::FilenSaknas);
-    QString text = textfil::läs(listfil);
-    // A last line without its line end would swallow the first appended value.
-    if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r'))
-        text += QStringLiteral("\r\n");
-    Postskrivare ut;
+    Listfil fil = läs_hel_listfil(listfil);
     for (const QString& v : värden)
-        ut.text(listvärde(v));
-    textfil::skriv(listfil, text + ut.innehåll());
+        fil.värden << listvärde(v);
+    skriv_hel_listfil(listfil, fil);
 }
 
 void ta_bort_ur_listfil(const QString& listfil, const QStringList& bort)
 {
     if (!QFileInfo::exists(listfil))
         throw Fel(Fel::FilenSaknas);
-    Postläsare in = Postläsare::från_fil(listfil);
-    Postskrivare ut;
-    if (!in.slut()) {
-        const QString märke = in.läs_text();
-        if (!märke.isEmpty())
-            ut.text(märke);
-    }
-    while (!in.slut()) {
-        const QString v = in.läs_text();
-        if (!bort.contains(v))
-            ut.text(listvärde(v));
-    }
-    // Written beside the list file and renamed over it only when complete.
-    textfil::skriv(listfil, ut.innehåll());
+    Listfil fil = läs_hel_listfil(listfil);
+    fil.värden.removeIf([&](const QString& v) { return bort.contains(v); });
+    skriv_hel_listfil(listfil, fil);
 }
 
 void klistra_in_listfil(const QString& från, const QString& till)

@@ -46,11 +46,13 @@ Kontrollresultat saknade_värden(int värdelistnummer, const QString& listfil, c
 Kontrollresultat oanvända_värden(int värdelistnummer, const QString& listfil, const Framsteg& framsteg = {});
 
 // Appends values at the end of a list file, each as one value line (a double
-// quote becomes an apostrophe, a line break a blank). The file is rewritten
-// atomically. Throws Fel (53 when the file is missing).
+// quote becomes an apostrophe, a line break a blank). Every value the file held
+// is kept as it was read, and a file without a marker gets "4.3" first. The
+// file is rewritten atomically. Throws Fel (53 when the file is missing).
 void lägg_till_i_listfil(const QString& listfil, const QStringList& värden);
-// Rewrites a list file without every value exactly equal to one of `bort`; the
-// first value (the marker) is kept unless it is empty. Atomic. Throws Fel.
+// Rewrites a list file without every value exactly equal to one of `bort`;
+// every other value is kept as it was read, the marker too ("4.3" when the file
+// had none or an empty one). Atomic. Throws Fel.
 void ta_bort_ur_listfil(const QString& listfil, const QStringList& bort);
 // Appends the values of `från` (behind its marker) to the end of `till`. Throws
 // Fel (62 when `från` is empty, 53 when a file is missing).

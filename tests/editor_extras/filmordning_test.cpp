@@ -74,7 +74,7 @@ TEST(Klippbok, KopiaLäsesTillbaka)
     ASSERT_TRUE(ut);
     filmpost väntat = f;
     väntat.slogan.clear();
-    väntat.övrigt.remove(u'"');
+    väntat.övrigt.replace(u'"', u'\'');
     EXPECT_EQ(*ut, väntat);
 
     // Into another film: the slogan stays; fill mode keeps what is there.
@@ -92,6 +92,57 @@ TEST(Klippbok, KopiaLäsesTillbaka)
     EXPECT_FALSE(läs_kopia(QStringLiteral("kv500\r\n")));
     EXPECT_THROW(läs_kopia(QString()), Fel);
     EXPECT_THROW(läs_kopia(QStringLiteral("kv600\r\nTitel\r\n")), Fel);
+}
+
+TEST(Klippbok, EnradsfältLäsesTillbakaSomDeSkrevs)
+{
+    // Line breaks of every kind in the first, a middle and the last single-line
+    // entry; each reads back into its own field as it was.
+    const char* värden[] = {"a\rb", "slut\r", "\r", "\r\r\n", "a\nb", "\n\r", "a\r\nb\r\n", "x\rr\rn",
+                            "\rn", "\n\n", "citat \"x\"", ""};
+    for (const char* v : värden) {
+        filmpost f = film(QStringLiteral("T"));
+        f.filmtitel = f.nyckelord = f.filmlänk = QString::fromUtf8(v);
+        f.slogan.clear();
+        const QString text = kopia_innehåll(f);
+        EXPECT_EQ(text.count(QStringLiteral("\r\n")) - f.övrigt.count(QStringLiteral("\r\n")), 38) << v;
+        const std::optional<filmpost> ut = läs_kopia(text);
+        ASSERT_TRUE(ut) << v;
+        filmpost väntat = f;
+        väntat.övrigt.replace(u'"', u'\'');
+        EXPECT_EQ(*ut, väntat) << v;
+    }
+
+    // A file of the plain layout reads as it stands; a lone LF inside an entry
+    // is a line break, and a CR of a file written elsewhere stays.
+    QString text = kopia_innehåll(film(QStringLiteral("T")));
+    text.replace(QStringLiteral("kv600\r\nT\r\n"), QStringLiteral("kv600\r\nEtt\nTvå\rTre\r\n"));
+    EXPECT_EQ(läs_kopia(text)->filmtitel, QStringLiteral("Ett\r\nTvå\rTre"));
+}
+
+TEST(Klippbok, TalSomVolymfilenVägrarVägrasÄvenHär)
+{
+    // The rating entry; the speed entry follows the same rule.
+    struct Fall { const char* rad; int värde; int fel; };
+    const Fall fall[] = {
+        {" 3 ", 3, 0},       {"-1 ", -1, 0},       {" 32767 ", 32767, 0}, {"-32768 ", -32768, 0},
+        {"", 0, 0},          {" 2.5 ", 2, 0},      {" 70000 ", 0, 6},     {"-32769 ", 0, 6},
+        {" 1e9 ", 0, 6},     {"abc", 0, 13},       {" 3 4 ", 0, 13},      {"3,4", 0, 13},
+    };
+    const QString mall = kopia_innehåll(film(QStringLiteral("T")));
+    ASSERT_TRUE(mall.contains(QStringLiteral("\r\n 3 \r\n")));
+    for (const Fall& f : fall) {
+        QString text = mall;
+        text.replace(QStringLiteral("\r\n 3 \r\n"), QStringLiteral("\r\n") + QString::fromUtf8(f.rad) + QStringLiteral("\r\n"));
+        try {
+            const std::optional<filmpost> ut = läs_kopia(text);
+            EXPECT_EQ(f.fel, 0) << f.rad;
+            ASSERT_TRUE(ut) << f.rad;
+            EXPECT_EQ(ut->betyg, f.värde) << f.rad;
+        } catch (const Fel& e) {
+            EXPECT_EQ(e.nummer, f.fel) << f.rad;
+        }
+    }
 }
 
 TEST(Klippbok, KopienamnÄrEnDelAvSökvägen)

@@ -4,6 +4,8 @@
 
 #include "core/fel.h"
 
+#include <QUrl>
+
 using namespace internetsok;
 
 class InternetsokTest : public Testmiljo {};
@@ -53,7 +55,11 @@ TEST(Internetsok, AdressernaBlirBaraWebbadresser)
     struct Mall { const char* före; bool giltig; };
     const Mall mallar[] = {
         {"https://example.org/sok?q=", true},   {"HTTP://Example.org/?q=", true},
-        {"http://example.org", true},           {"file:///etc/passwd?", false},
+        {"http://example.org/", true},          {"file:///etc/passwd?", false},
+        {"http://example.org?q=", true},        {"https://example.org:8080#", true},
+        // The search text would continue the host, its port or its user part.
+        {"http://example.org", false},          {"http://example.org:80", false},
+        {"http://user@", false},                {"http://[::1]/?q=", true},
         {"javascript:alert(1)//", false},       {"ftp://example.org/?q=", false},
         {"www.example.org/?q=", false},         {"", false},
         {"https:/example.org/?q=", false},      {" https://example.org/?q=", false},
@@ -62,6 +68,37 @@ TEST(Internetsok, AdressernaBlirBaraWebbadresser)
     for (const Mall& m : mallar)
         EXPECT_EQ(giltig_mall(QString::fromUtf8(m.före)), m.giltig) << m.före;
     EXPECT_TRUE(sökadress(QStringLiteral("file:///tmp/"), QStringLiteral("x"), QString()).isEmpty());
+}
+
+TEST(Internetsok, VarjeAdressLederTillMallensVärd)
+{
+    // No title can turn a template without a path into another host.
+    EXPECT_EQ(sökadress(QStringLiteral("http://www.example.com"), QStringLiteral("x.example.org"), QString()), QString());
+
+    QStringList mallar = {"http://www.example.com", "http://www.example.com:", "http://user@",
+                          "https://example.org/?q=", "https://example.org?q=", "https://example.org#",
+                          "http://[::1]:8080/s?q=", "HTTP://Example.org/?q=", "http://example.org\\?q=",
+                          "https://a.example/x@b.example/?q="};
+    for (Slag slag : {Titel, Person})
+        for (const söksidepost& s : inbyggda_sidor(slag))
+            mallar << s.text_före;
+    const QStringList texter = {"x.example.org", ".evil.example", "@evil.example", ":8080", "/../x",
+                                "\\evil.example", "#frag", "?q=1", "a b", "åsa", "%2F", ""};
+    int öppnade = 0;
+    for (const QString& mall : mallar) {
+        const QString värd = QUrl(mall).host();
+        for (const QString& efter : {QString(), QStringLiteral("&x=1"), QStringLiteral("@evil.example/")})
+            for (const QString& text : texter) {
+                const QString adress = sökadress(mall, söktext_regel(text), efter);
+                if (adress.isEmpty())
+                    continue;
+                ++öppnade;
+                EXPECT_EQ(QUrl(adress).host(), värd) << (mall + u' ' + text + u' ' + efter).toStdString();
+                EXPECT_TRUE(giltig_mall(mall)) << mall.toStdString();
+            }
+    }
+    // Every usable template gave its addresses.
+    EXPECT_EQ(öppnade, 12 * 3 * (6 + 7));
 }
 
 TEST_F(InternetsokTest, SidfilernasRaderOchFel)
@@ -82,10 +119,18 @@ TEST_F(InternetsokTest, SidfilernasRaderOchFel)
     ASSERT_EQ(kort.sidor.size(), 2);
     EXPECT_EQ(kort.sidor[1].namn, QStringLiteral("B"));
 
-    // Appending starts on a line of its own; no sites leave an empty file.
-    lägg_till_sida(listfil(Titel), {QStringLiteral("C"), QStringLiteral("http://c/?q="), QString()});
+    // Adding completes the site cut short first, so no later line moves; a line
+    // break inside a text stays on its line. No sites leave an empty file.
+    lägg_till_sida(listfil(Titel), {QStringLiteral("C"), QStringLiteral("http://c/?q="), QStringLiteral("&a=1\r\n&b=2")});
     EXPECT_EQ(läs_fil("internet_search_titel.ini"),
-              QByteArray("A\r\nhttp://a/?q=\r\n\r\nB\r\nhttp://b/?q=\r\nC\r\nhttp://c/?q=\r\n\r\n"));
+              QByteArray("A\r\nhttp://a/?q=\r\n\r\nB\r\nhttp://b/?q=\r\n\r\nC\r\nhttp://c/?q=\r\n&a=1 &b=2\r\n"));
+    const Sidlista lagad = läs_sidor(listfil(Titel));
+    EXPECT_TRUE(lagad.hel);
+    EXPECT_EQ(lagad.sidor.size(), 3);
+    skriv_fil("internet_search_titel.ini", "IMDb\r\nhttps://www.imdb.com/find?q=\r\n");
+    lägg_till_sida(listfil(Titel), {QStringLiteral("Ny"), QStringLiteral("https://ny.example/?q="), QString()});
+    EXPECT_EQ(läs_sidor(listfil(Titel)).sidor,
+              (QList<söksidepost>{{"IMDb", "https://www.imdb.com/find?q=", ""}, {"Ny", "https://ny.example/?q=", ""}}));
     skriv_sidor(listfil(Titel), {});
     EXPECT_EQ(läs_fil("internet_search_titel.ini"), QByteArray());
     EXPECT_TRUE(läs_sidor(listfil(Titel)).sidor.isEmpty());

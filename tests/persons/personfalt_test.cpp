@@ -36,6 +36,30 @@ TEST(Personfält, MeriterVisasSorteradeEnPerRad)
     EXPECT_EQ(foga_meriter({"A", "B"}), QStringLiteral("A||B"));
 }
 
+TEST(Personfält, MeritlistanSomLästsSkrivsTillbakaOförändrad)
+{
+    // Stored texts read into titles and joined again give the same titles; only
+    // a trailing "||" that holds no title is not written again.
+    struct Fall { const char* lagrad; QStringList titlar; const char* skriven; };
+    const QList<Fall> fall = {
+        {"Film A||||", {"Film A", ""}, "Film A||||"},
+        {"||", {""}, "||"},
+        {"A||||B", {"A", "", "B"}, "A||||B"},
+        {"A||", {"A"}, "A"},
+        {"||A", {"", "A"}, "||A"},
+        {"A|||B", {"A", "|B"}, "A|||B"},
+        {"", {}, ""},
+    };
+    for (const Fall& f : fall) {
+        EXPECT_EQ(dela_meriter(QString::fromUtf8(f.lagrad)), f.titlar) << f.lagrad;
+        EXPECT_EQ(foga_meriter(f.titlar), QString::fromUtf8(f.skriven)) << f.lagrad;
+    }
+    // Titles appended behind a stored list keep the titles held, empty ones too.
+    EXPECT_EQ(dela_meriter(förläng_meriter(QStringLiteral("A||||"), {"B"})), (QStringList{"A", "", "B"}));
+    EXPECT_EQ(förläng_meriter(QStringLiteral("A||"), {"B"}), QStringLiteral("A||B"));
+    EXPECT_EQ(förläng_meriter(QString(), {"B", "C"}), QStringLiteral("B||C"));
+}
+
 TEST(Personfält, SnabbsökHittarFörstaNamnetSomInnehållerTexten)
 {
     const QStringList namn = {"Anna Berg", "Bertil Ek", "Cecilia"};

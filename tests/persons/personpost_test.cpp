@@ -1,3 +1,4 @@
+#include "persons/personfalt.h"
 #include "persons/personpost.h"
 #include "core/felruta.h"
 #include "testmiljo.h"
@@ -36,6 +37,24 @@ TEST_F(Personfil, SkrivsSomFjortonVärdenMedLänkarOchMeriter)
     personpost q;
     Module4::läs_personfil(q, fil("anna berg.skd"));
     EXPECT_EQ(q, p);
+}
+
+TEST_F(Personfil, MeritlistansTitlarKommerTillbakaÄvenTomma)
+{
+    // Titles joined, written to the person file, read and split again: empty
+    // titles keep their places, the last one too.
+    const QList<QStringList> fall = {
+        {"Film A", ""}, {""}, {"", ""}, {"", "Film A"}, {"A", "", "B"}, {"A", "", "", ""}, {"A"}, {}, {"|B", "C|"},
+    };
+    for (const QStringList& titlar : fall) {
+        personpost p;
+        p.namn = QStringLiteral("Anna Berg");
+        p.meritlista = persons::foga_meriter(titlar);
+        ASSERT_TRUE(Module4::spara_personfil(p, fil("anna berg.skd")));
+        personpost q;
+        Module4::läs_personfil(q, fil("anna berg.skd"));
+        EXPECT_EQ(persons::dela_meriter(q.meritlista), titlar) << p.meritlista.toStdString();
+    }
 }
 
 TEST_F(Personfil, KommentarerPåTreRaderKommerTillbaka)

@@ -4,6 +4,7 @@
 #include "testmiljo.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <functional>
 #include <limits>
 
@@ -221,6 +222,31 @@ TEST_F(Setupfil, IckeTalSkrivsSomStandardvärdet)
     inställningspost väntat;
     väntat.fönstertopp = 250;
     EXPECT_EQ(tillbaka, väntat);
+}
+
+TEST_F(Setupfil, DecimaltalSkrivsUtanExponentOchLäsesLika)
+{
+    const float värden[] = {123456789012.0f, 1e30f, 1e7f, 9999999.0f, 16777217.0f, 0.1f, -1e-10f, 13000.5f,
+                            -0.0f, std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min()};
+    for (const float v : värden) {
+        inställningspost p;
+        p.fönsterhöjd = p.fönsterbredd = p.fönstervänster = p.fönstertopp = p.inforuta_höjd = v;
+        setupfil::skriv(sökväg("setup.ini"), p);
+        const QStringList rader = QString::fromLatin1(läs_fil("setup.ini")).split(QStringLiteral("\r\n"));
+        for (const int fält : {6, 7, 8, 9, 52}) {
+            const QString rad = rader.at(fält - 1);
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$")).match(rad).hasMatch())
+                << fält << ": " << rad.toStdString();
+        }
+        inställningspost tillbaka;
+        ASSERT_TRUE(setupfil::läs(sökväg("setup.ini"), tillbaka));
+        EXPECT_EQ(tillbaka, p) << v;
+    }
+    // The first value found with an exponent, as its line holds it now.
+    inställningspost p;
+    p.fönsterhöjd = 123456789012.0f;
+    EXPECT_EQ(setupfil::innehåll(p).split(QStringLiteral("\r\n")).at(5), QStringLiteral("123456790528"));
 }
 
 TEST_F(Setupfil, SaknadFilGerStandard)

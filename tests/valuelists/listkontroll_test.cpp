@@ -120,6 +120,45 @@ TEST_F(Listkontroll, FiloperationerSkriverHelaFilerMedRenaVärden)
     }
 }
 
+TEST_F(Listkontroll, LäggTillOchTaBortBehållerVarjeAnnatVärde)
+{
+    // Each case: the file as found, the values added or removed, and the values
+    // the file must hold afterwards, read as the check and the store read them.
+    struct Fall {
+        const char* namn;
+        QByteArray fil;
+        bool lägg_till;
+        QStringList ändrade;
+        QStringList väntat;
+    };
+    const QList<Fall> fall = {
+        {"ends inside a quote", "\"4.3\"\r\n\"Action", true, {"Nytt värde", "Andra"}, {"Action", "Nytt värde", "Andra"}},
+        {"ends inside a quote after a line end", "\"4.3\"\r\n\"Action\r\n", true, {"Andra"}, {"Action\r\n", "Andra"}},
+        {"empty file", "", true, {"Nytt värde", "Andra"}, {"Nytt värde", "Andra"}},
+        {"empty first line, remove", "\r\n\"Drama\"\r\n\"Action\"\r\n", false, {"Action"}, {"Drama"}},
+        {"empty first line, add", "\"\"\r\n\"Drama\"\r\n", true, {"Action"}, {"Drama", "Action"}},
+        {"bare values with a quote and a comma", "\"4.3\"\r\nab\"c\r\nx,y\r\n", false, {"y"}, {"ab\"c", "x"}},
+        {"line break inside a quoted value", "\"4.3\"\r\n\"två\r\nrader\"\r\n\"B\"\r\n", false, {"B"}, {"två\r\nrader"}},
+        {"empty values stay", "\"4.3\"\r\n\"\"\r\n\r\n\"C\"", true, {"D"}, {"", "", "C", "D"}},
+    };
+    for (const Fall& f : fall) {
+        skriv_fil("setup_filmkategorier.ini", f.fil);
+        if (f.lägg_till)
+            valuelists::lägg_till_i_listfil(kategorier, f.ändrade);
+        else
+            valuelists::ta_bort_ur_listfil(kategorier, f.ändrade);
+        EXPECT_EQ(valuelists::listfilens_värden(kategorier), f.väntat) << f.namn;
+        bool finns = false, giltig = false;
+        EXPECT_EQ(valuelists::läs_listfil(kategorier, &finns, &giltig), f.väntat) << f.namn;
+        EXPECT_TRUE(giltig) << f.namn;
+    }
+
+    // A marker of another kind stays, so the store goes on ignoring the file.
+    skriv_fil("setup_filmkategorier.ini", crlf({"\"4.0\"", "\"Drama\""}));
+    valuelists::lägg_till_i_listfil(kategorier, {QStringLiteral("Action")});
+    EXPECT_EQ(läs_fil("setup_filmkategorier.ini"), crlf({"\"4.0\"", "\"Drama\"", "\"Action\""}));
+}
+
 TEST_F(Listkontroll, EditornsÄndringarNårListfilen)
 {
     auto& kat = app().del<Vardelistor>().listor[0];

@@ -5,6 +5,7 @@
 #include "core/kommandon.h"
 #include "core/felruta.h"
 #include "core/filmlistdata.h"
+#include "core/timglas.h"
 #include "settings/programinstallningar.h"
 #include "settings/ui/inforuta_vy.h"
 #include "valuelists/datafalt.h"
@@ -32,6 +33,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 // ---- Model with icons -------------------------------------------------------
 
@@ -83,7 +85,13 @@ Filmlista2::Filmlista2(QWidget* förälder) : QTableView(förälder)
 
 int Filmlista2::sizeHintForColumn(int kolumn) const
 {
-    return QTableView::sizeHintForColumn(kolumn) + (showGrid() ? 0 : 1);
+    const int innehåll = QTableView::sizeHintForColumn(kolumn) + (showGrid() ? 0 : 1);
+    return std::min(innehåll, största_innehållsbredd());
+}
+
+int Filmlista2::största_innehållsbredd() const
+{
+    return fontMetrics().averageCharWidth() * k_största_innehållsbredd_tecken;
 }
 
 void Filmlista2::sätt_följ_markör(bool på)
@@ -191,12 +199,24 @@ Filmlistvy::Filmlistvy(QWidget* förälder) : QWidget(förälder)
     connect(filmlista2, &QAbstractItemView::clicked, this, [this] { filmlista2_ItemClick(); });
     filmlista2->installEventFilter(this);
     filmlista2->viewport()->installEventFilter(this);
-    // A reload or a sort puts other volumes at the remembered position: the next
-    // row click reads its volume again.
-    connect(modell, &QAbstractItemModel::modelReset, this, [this] { senaste_inforad = 0; });
-    connect(modell, &QAbstractItemModel::layoutChanged, this, [this] { senaste_inforad = 0; });
-    connect(modell, &QAbstractItemModel::rowsRemoved, this, [this] { senaste_inforad = 0; });
-    connect(modell, &QAbstractItemModel::rowsInserted, this, [this] { senaste_inforad = 0; });
+    // The information box shows the selected row, whatever moved the selection.
+    connect(filmlista2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { följ_markeringen(); });
+    connect(filmlista2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { följ_markeringen(); });
+    // New rows may hold other contents under the same numbers: the next
+    // selection reads its volume again.
+    connect(modell, &QAbstractItemModel::modelReset, this, [this] { senaste_inforad = {}; });
+    // A row rebuilt in place (a loan, a save) may say something new about the
+    // volume on disk; a change of icons alone does not.
+    connect(modell, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& från, const QModelIndex& till, const QList<int>& roller) {
+                if (!roller.isEmpty() && !roller.contains(Qt::DisplayRole))
+                    return;
+                const int r = vald_rad();
+                if (r >= från.row() && r <= till.row())
+                    följ_markeringen(true);
+            });
 
     Module2::registrera_huvudlista(filmlista2->horizontalHeader());
     skapa_kolumnrubriker();
@@ -236,7 +256,35 @@ void Filmlistvy::följ_ägarna()
 
 Filmlistvy::~Filmlistvy() = default;
 
-void Filmlistvy::visa_volyminfo() { Module2::visa_volyminfo(markerad_rad_text(), markerad_rad_filmnummer()); }
+void Filmlistvy::visa_volyminfo()
+{
+    senaste_inforad = {markerad_rad_text(), markerad_rad_filmnummer()};
+    Module2::visa_volyminfo(senaste_inforad.volym, senaste_inforad.film);
+}
+
+void Filmlistvy::följ_markeringen(bool läs_om)
+{
+    if (m_stilla > 0 || m_tangent_upprepas || data().laddar)
+        return;
+    const Inforad rad{markerad_rad_text(), markerad_rad_filmnummer()};
+    // A list with rows but none selected keeps what the box shows.
+    if (rad.volym.isEmpty() && modell->radantal() > 0)
+        return;
+    const bool annan = rad != senaste_inforad;
+    if (!annan && !läs_om)
+        return;
+    {
+        Timglas timglas;
+        try {
+            visa_volyminfo();
+        } catch (const Fel&) {
+            // The information box shows its own errors; a failing step of
+            // the person frame leaves the box as it is.
+        }
+    }
+    if (annan)
+        Q_EMIT infovolym_visad();
+}
 
 Filmlistdata& Filmlistvy::data() const { return app().del<Filmlistdata>(); }
 
@@ -250,18 +298,20 @@ bool Filmlistvy::eventFilter(QObject* o, QEvent* e)
             filmlista2_KeyPress(13);
             return true;
         }
+        // While a key is held the rows fly past: the box reads the row where
+        // the key is let go, not every row on the way.
+        m_tangent_upprepas = k->isAutoRepeat();
     }
-    // Moving the selection with the keys is a row click too.
-    if (o == filmlista2 && e->type() == QEvent::KeyRelease) {
-        switch (static_cast<QKeyEvent*>(e)->key()) {
-        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
-        case Qt::Key_Home: case Qt::Key_End:
+    if (o == filmlista2 && e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
+        if (std::exchange(m_tangent_upprepas, false))
             filmlista2_ItemClick();
-            break;
-        default:
-            break;
-        }
     }
+    // A key let go elsewhere (a message came up while it was held): the box
+    // shows where the key left the selection and follows the next click.
+    if (o == filmlista2 && e->type() == QEvent::FocusOut && std::exchange(m_tangent_upprepas, false))
+        följ_markeringen();
+    if (o == filmlista2->viewport() && e->type() == QEvent::MouseButtonPress)
+        m_tangent_upprepas = false;
     if (o == filmlista2->viewport() && e->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::RightButton) {

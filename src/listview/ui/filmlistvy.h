@@ -42,9 +42,14 @@ public:
     void sätt_följ_markör(bool på);
     bool följer_markör() const { return m_följ; }
 
+    // The widest a column grows to fit its contents (the user may drag it
+    // wider): one very long value must not push the other columns out of view.
+    static constexpr int k_största_innehållsbredd_tecken = 80;
+    int största_innehållsbredd() const;
+
 protected:
     // Widths to contents keep room for a grid line, so turning the grid lines on
-    // cuts no text.
+    // cuts no text, and stop at största_innehållsbredd().
     int sizeHintForColumn(int kolumn) const override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
@@ -123,8 +128,18 @@ public:
     // Right button: selects the row under the point and opens "&Markerad" there,
     // or with Shift the internet lookups of the row.
     void filmlista2_MouseDown(Qt::MouseButton knapp, Qt::KeyboardModifiers tangenter, const QPoint& punkt);
-    // 1-based index of the row the last row click showed; 0 before the first.
-    qint32 senaste_inforad = 0;
+    // The row the information box shows: its item text and film-number column.
+    // The box follows the selected row wherever the selection comes from (a
+    // click, the keys, a jump, a reload, the editor); a row naming the volume
+    // and film shown already is not read again, so a sort or a second click
+    // costs nothing. Empty before the first row is shown and after the rows
+    // were replaced.
+    struct Inforad {
+        QString volym;
+        QString film;
+        bool operator==(const Inforad&) const = default;
+    };
+    Inforad senaste_inforad;
     // The list's current row, also when it is not selected; -1 when none.
     int aktuell_rad() const;
 
@@ -153,15 +168,17 @@ public:
     QString markerad_rad_text() const;
     QString markerad_rad_filmnummer() const;
     // Shows the selected row in the information box and the picture frame
-    // (settings/ui/inforuta_vy.h).
+    // (settings/ui/inforuta_vy.h), reading its volume file anew.
     void visa_volyminfo();
     void sätt_ikoner(const QIcon& bild, const QIcon& neutral, const QIcon& person);
 
     // After the editor saved volume `volymnummer` of the film list shown: its rows
-    // are rebuilt from the record in memory in the current list mode (no file is
-    // read), the row of the volume, and in detailed mode of the film on editor page
-    // `sida` (0 the volume page), is selected without scrolling, and the list is
-    // sorted again. Counts and the information box are left to the caller.
+    // are rebuilt from the record in memory in the current list mode, the row of
+    // the volume, and in detailed mode of the film on editor page `sida` (0 the
+    // volume page), is selected without scrolling, the list is sorted again and
+    // the information box shows the selected row as it now is on disk. Column
+    // widths and order stay as they are: a long saved value never widens a
+    // column. Counts are left to the caller.
     void uppdatera_sparad_volym(const volympost& v, int volymnummer, const listview::Redigerarvärden& e, int sida);
 
     Filmlistdata& data() const;
@@ -172,7 +189,7 @@ Q_SIGNALS:
     void menyval_andrade();
     // A right click on a row asks for the menu "&Markerad" at this point (global).
     void markerad_meny_begard(const QPoint& punkt);
-    // A row click showed another volume in the information box; the volume
+    // The information box went over to another selected row; the volume
     // pictures window follows it while open.
     void infovolym_visad();
 
@@ -183,6 +200,13 @@ private:
     // Follows the signals of the state the list shows: the switch of film list,
     // the list look and the data-field titles.
     void följ_ägarna();
+    // The selection moved (or the shown row's text changed, `läs_om`): the
+    // information box follows, unless a load or a rebuild of rows is under way
+    // (the one who runs it shows the result) or a held key still moves it.
+    void följ_markeringen(bool läs_om = false);
+    // Above 0 while rows are rebuilt; the selection is followed at the end.
+    int m_stilla = 0;
+    bool m_tangent_upprepas = false;
     quint64 m_sökning = 0;  // a new search supersedes a running one
     QShortcut* m_esc = nullptr;
 };

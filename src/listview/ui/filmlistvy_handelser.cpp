@@ -118,24 +118,7 @@ void Filmlistvy::filmlista2_KeyPress(int tecken)
     volymkommandon::mnuedit_Click();
 }
 
-void Filmlistvy::filmlista2_ItemClick()
-{
-    if (redigerare_upptagen())
-        return;
-    const int rad = vald_rad();
-    if (rad < 0 || rad + 1 == senaste_inforad)
-        return;
-    {
-        Timglas timglas;
-        try {
-            visa_volyminfo();
-        } catch (const Fel&) {
-            // The information box keeps what it showed.
-        }
-    }
-    Q_EMIT infovolym_visad();
-    senaste_inforad = rad + 1;
-}
+void Filmlistvy::filmlista2_ItemClick() { följ_markeringen(); }
 
 void Filmlistvy::filmlista2_MouseDown(Qt::MouseButton knapp, Qt::KeyboardModifiers tangenter, const QPoint& punkt)
 {

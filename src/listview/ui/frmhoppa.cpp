@@ -30,7 +30,7 @@ constexpr double k_höjd_med_lista = 5430;
 constexpr double k_ram = 510;
 
 // Makes a row of the main list the current, selected row and scrolls to it; the
-// information box stays as it is.
+// information box follows the selection.
 void markera(qint32 rad)
 {
     Filmlistvy& vy = filmlistvy();

@@ -3,12 +3,16 @@
 
 #include "core/app.h"
 #include "core/fel.h"
-#include "settings/ui/kolumnvy.h"
+
+#include <QScopeGuard>
 
 using namespace listview;
 
 void Filmlistvy::uppdatera_sparad_volym(const volympost& v, int volymnummer, const Redigerarvärden& e, int sida)
 {
+    // The rows come and go below; the information box is filled once, at the end.
+    ++m_stilla;
+    auto stilla = qScopeGuard([this] { --m_stilla; });
     Filmlistmodell& m = *modell;
     const Radinställningar r = Radinställningar::från(app().inställningar);
     const QString nr = volymnummer_text(volymnummer);
@@ -64,15 +68,12 @@ void Filmlistvy::uppdatera_sparad_volym(const volympost& v, int volymnummer, con
         }
     }
 
-    const bool synlig = !filmlista2->isHidden();
-    filmlista2->hide();
-    try {
-        Module2::fixa_valda_kolumner();
-    } catch (const Fel&) {
-        // The columns stay as they were.
-    }
+    // The columns keep the widths and order the user and the column files gave
+    // them: sizing them to the contents again would let one long saved value
+    // push every later column out of view.
     if (m.sorterad())
         m.sortera();
-    if (synlig)
-        filmlista2->show();
+    stilla.dismiss();
+    --m_stilla;
+    följ_markeringen(true);
 }

@@ -40,7 +40,8 @@ const QString k_ingen_sida = QStringLiteral("Du har inte valt någon webbsida at
 QString ogiltig_mall_text(const QString& namn)
 {
     return QStringLiteral("Webbsidan ''%1'' har ingen giltig webbadress att söka på.\n"
-                          "Texten före söktexten måste börja med http:// eller https://.")
+                          "Texten före söktexten måste börja med http:// eller https:// och webbplatsens namn, "
+                          "följt av / eller ? (till exempel https://www.exempel.se/sok?q=).")
         .arg(namn);
 }
 
@@ -355,7 +356,7 @@ void frmimdb::laddain()
         redigeringslista(s)->clear();
     }
     if (!QFileInfo::exists(internetsok::listfil(internetsok::Titel))) {
-        återställ();
+        återställ(true);
         return;
     }
     try {
@@ -600,10 +601,28 @@ void frmimdb::cmdedit_tabort_Click(Slag slag)
     Module1::kopiera_till_backup(fil);
 }
 
-bool frmimdb::återställ()
+namespace {
+
+// The restore question names both lists and, when the title list is missing,
+// says why it is asked.
+QString återställningsfråga(bool saknas)
 {
-    if (app().meddelanden().msgbox(QStringLiteral("Vill du återställa listorna?"), ui::Knappar::JaNej,
-                                   ui::Ikon::Fråga, QStringLiteral("Återställ"))
+    const QString fråga = QStringLiteral("Vill du återställa listorna över söksidor för filmtitlar och personer till "
+                                         "programmets inbyggda söksidor?");
+    if (saknas)
+        return QStringLiteral("Filen med söksidor för filmtitlar (") + internetsok::k_titelfil
+               + QStringLiteral(") finns inte i programmappen. Så är det första gången sökfönstret används, och "
+                                "utan listorna finns det inga webbsidor att söka på.\n\n")
+               + fråga;
+    return fråga + QStringLiteral("\n\nSöksidor som du själv har lagt till eller ändrat försvinner.");
+}
+
+} // namespace
+
+bool frmimdb::återställ(bool saknas)
+{
+    if (app().meddelanden().msgbox(återställningsfråga(saknas), ui::Knappar::JaNej, ui::Ikon::Fråga,
+                                   QStringLiteral("Återställ"))
         != ui::Svar::Ja)
         return false;
     try {

@@ -118,7 +118,8 @@ private:
     void redigeringssida_vald(internetsok::Slag slag);
     void sök(internetsok::Slag slag);
     // The restore of the built-in lists, after the question; true when restored.
-    bool återställ();
+    // `saknas`: asked because the title-site list is missing (the first use).
+    bool återställ(bool saknas = false);
     void lägg_in_namn(internetsok::Slag slag, QStringList namn);
     void välj_standard(internetsok::Slag slag);
     void ladda_begäran(const QString& begäran);

@@ -294,9 +294,7 @@ bool frmpersoner_meritlista::cmdaddmeritlista_Click()
         if (meriter.size() == före)
             break;
         const QStringList tillägg = meriter.mid(före);
-        const QString gammal = p.lblmeritlista();
-        p.sätt_lblmeritlista(gammal.isEmpty() ? persons::foga_meriter(tillägg)
-                                              : gammal + QStringLiteral("||") + persons::foga_meriter(tillägg));
+        p.sätt_lblmeritlista(persons::förläng_meriter(p.lblmeritlista(), tillägg));
         sparad = p.spara_person(rad->text(0));
     }
     if (!batch) {

@@ -196,8 +196,10 @@ void visa_volyminfo(const QString& radtext, const QString& filmnummer)
         // 2. Person frame.
         if (inst.visapersonram && app().kommandon().finns(kommando::ladda_personbilder))
             app().kommandon().kör(kommando::ladda_personbilder);
-        // 3. Read.
-        volympost& v = app().aktuell_volympost;
+        // 3. Read, into a record of its own: the box follows the selected row
+        // also while the editor holds its volume in the shared record.
+        volympost v;
+        Module1::töm_volympost(v);
         const Volymstatus status = Module3::läs_volymfil(v, app().aktuell_filmlistmapp + radtext + QStringLiteral(".flm"));
         // 4. Film number.
         const bool detaljerat = aktuellt_listläge() == Listläge::Detaljerad;

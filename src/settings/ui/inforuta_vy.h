@@ -61,8 +61,9 @@ Bildram* bildramen();
 
 // Shows the selected row of the main list, given by its text (the four-digit
 // volume number; empty when the list has no rows) and, in detailed mode, its
-// film-number column: reads its volume into the shared volume record, sets the
-// picture indicator (Filmlistdata::sätt_markerad_har_bilder), fills the
+// film-number column: reads its volume file as it is on disk into a record of
+// its own (the shared volume record is left to the editor), sets the picture
+// indicator (Filmlistdata::sätt_markerad_har_bilder), fills the
 // thumbnails and the "Länkar" label when the picture frame is shown and writes
 // the information box's text when "Visa inforuta" is on. An error ends the call
 // and is shown in the information box. The list view calls it with its selected

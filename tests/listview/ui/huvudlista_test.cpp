@@ -19,6 +19,8 @@
 
 using namespace listview;
 
+void PrintTo(const Filmlistvy::Inforad& r, std::ostream* os) { *os << '{' << r.volym.toStdString() << ", " << r.film.toStdString() << '}'; }
+
 class Huvudlista : public Filmlistmiljo {
 protected:
     void SetUp() override
@@ -349,15 +351,21 @@ TEST_F(Huvudlista, RadklickOchHogerklick)
     QObject::connect(&vy(), &Filmlistvy::markerad_meny_begard, [&] { ++meny; });
     int& länkar = räkna(kommando::visa_personlänkar);
 
+    // The information box follows the selection; a click on the row it shows
+    // reads nothing again.
     vy().välj_rad(2);
-    vy().filmlista2_ItemClick();
-    vy().filmlista2_ItemClick();  // the row shown already: not read again
     EXPECT_EQ(info, 1);
-    EXPECT_EQ(vy().senaste_inforad, 3);
-    // After a reload the same position may hold another volume: read again.
-    Module1::ladda_filmlista();
-    vy().välj_rad(2);
     vy().filmlista2_ItemClick();
+    vy().filmlista2_ItemClick();
+    EXPECT_EQ(info, 1);
+    EXPECT_EQ(vy().senaste_inforad, (Filmlistvy::Inforad{"0002", "1"}));
+    // A sort moves the row, not the volume shown.
+    vy().filmlista2_ColumnClick(3);
+    EXPECT_EQ(info, 1);
+    // A reload shows its first row itself; the selection moved after it is followed.
+    Module1::ladda_filmlista();
+    EXPECT_EQ(vy().senaste_inforad, (Filmlistvy::Inforad{"0001", "1"}));
+    vy().välj_rad(2);
     EXPECT_EQ(info, 2);
 
     vy().resize(600, 400);
@@ -369,11 +377,11 @@ TEST_F(Huvudlista, RadklickOchHogerklick)
     vy().filmlista2_MouseDown(Qt::RightButton, Qt::NoModifier, QPoint(r0.center().x(), under));
     EXPECT_EQ(meny, 0);
     EXPECT_EQ(vy().vald_rad(), 2);
-    // On a row: selected without a row click, and "&Markerad" opens.
+    // On a row: selected, so the box shows it, and "&Markerad" opens.
     vy().filmlista2_MouseDown(Qt::RightButton, Qt::NoModifier, r0.center());
     EXPECT_EQ(vy().vald_rad(), 0);
     EXPECT_EQ(meny, 1);
-    EXPECT_EQ(info, 2);
+    EXPECT_EQ(info, 3);
     // With Shift the internet lookups instead.
     const QRect r1 = vy().filmlista2->visualRect(vy().modell->index(1, 3));
     vy().filmlista2_MouseDown(Qt::RightButton, Qt::ShiftModifier, r1.center());
@@ -381,16 +389,22 @@ TEST_F(Huvudlista, RadklickOchHogerklick)
     EXPECT_EQ(meny, 1);
     EXPECT_EQ(länkar, 1);
 
-    // While the editor is open none of the handlers does anything.
+    // While the editor is open the list's handlers do nothing; a row the editor
+    // selects (its previous and next volume) is still shown, read into a record
+    // of the box's own, so the editor's volume stays as it is.
     app().kommandon().registrera(kommando::redigerare_upptagen, [] { return true; });
+    app().aktuell_volympost = testvolym({"Redigeras"});
     int& redigerare = räkna(kommando::redigera_volym);
     vy().välj_rad(4);
+    EXPECT_EQ(vy().senaste_inforad, (Filmlistvy::Inforad{"0009", "1"}));
+    EXPECT_EQ(app().aktuell_volympost, testvolym({"Redigeras"}));
+    const int visade = info;
     vy().filmlista2_ItemClick();
     vy().filmlista2_KeyPress(13);
     app().inställningar.dubbelklick = 0;
     vy().filmlista2_DblClick();
     vy().filmlista2_MouseDown(Qt::RightButton, Qt::NoModifier, r0.center());
-    EXPECT_EQ(info, 2);
+    EXPECT_EQ(info, visade);
     EXPECT_EQ(redigerare, 0);
     EXPECT_EQ(meny, 1);
     EXPECT_EQ(vy().vald_rad(), 4);

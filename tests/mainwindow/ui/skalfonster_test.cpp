@@ -119,7 +119,13 @@ TEST_F(Skalfonster, SökfönstretUtanListorFrågarOmÅterställning)
     // No: both kinds stay without sites; the quote search still works.
     svar().svara(ui::Svar::Nej);
     frmimdb& f = frmimdb::instans();
-    EXPECT_EQ(svar().visade.at(0).text, QStringLiteral("Vill du återställa listorna?"));
+    // The question says which lists it restores and why it asks.
+    EXPECT_EQ(svar().visade.at(0).text,
+              QStringLiteral("Filen med söksidor för filmtitlar (internet_search_titel.ini) finns inte i programmappen. "
+                             "Så är det första gången sökfönstret används, och utan listorna finns det inga webbsidor "
+                             "att söka på.\n\nVill du återställa listorna över söksidor för filmtitlar och personer "
+                             "till programmets inbyggda söksidor?"));
+    EXPECT_EQ(svar().visade.at(0).titel, QStringLiteral("Återställ"));
     EXPECT_EQ(f.listtitel->count(), 0);
     f.txttitel->setEditText(QStringLiteral("alien"));
     f.sök_film();
@@ -143,6 +149,13 @@ TEST_F(Skalfonster, SökfönstretUtanListorFrågarOmÅterställning)
     EXPECT_EQ(g.cmdstandard_titel->toolTip(), QStringLiteral("Sätt IMDb som standardsökare för titlar."));
     EXPECT_EQ(internetsok::läs_sidor(internetsok::listfil(internetsok::Person)).sidor,
               internetsok::inbyggda_sidor(internetsok::Person));
+
+    // "Återställ" with the lists in place names them and what is lost.
+    svar().svara(ui::Svar::Nej);
+    g.cmdåterställ->click();
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Vill du återställa listorna över söksidor för filmtitlar och personer till programmets "
+                             "inbyggda söksidor?\n\nSöksidor som du själv har lagt till eller ändrat försvinner."));
 }
 
 TEST_F(Skalfonster, SökningarÖppnarKodadeAdresserPåValdSida)
@@ -226,6 +239,59 @@ TEST_F(Skalfonster, InställningarLäggTillTaBortStandard)
     f.listtitel->setCurrentIndex(1);
     f.cmdstandard_Click(internetsok::Titel);
     EXPECT_EQ(läs_fil("internet_search_standard.ini"), QByteArray("EzyDVD\r\nFilmdelta\r\n"));
+}
+
+TEST_F(Skalfonster, SkadadSidfilRapporterasEnGångOchLagasVidTillägg)
+{
+    // The title file ends before its only site's text after the search text.
+    skriv_sidlistor();
+    skriv_fil("internet_search_titel.ini", "IMDb\r\nhttps://www.imdb.com/find?q=\r\n");
+    frmimdb& f = frmimdb::instans();
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Ett fel uppstod när söksidor laddades."))) << svar().sista_text().toStdString();
+
+    f.txtedit_titel0->setText(QStringLiteral("Alfa"));
+    f.txtedit_titel1->setText(QStringLiteral("https://alfa.example/?q="));
+    f.txtedit_titel2->setText(QStringLiteral("&x=1"));
+    f.cmdedit_läggtill_Click(internetsok::Titel);
+    EXPECT_EQ(svar().visade.size(), 1) << svar().sista_text().toStdString();
+    EXPECT_EQ(läs_fil("internet_search_titel.ini"),
+              QByteArray("IMDb\r\nhttps://www.imdb.com/find?q=\r\n\r\nAlfa\r\nhttps://alfa.example/?q=\r\n&x=1\r\n"));
+    EXPECT_EQ(poster(f.listedit_titel), (QStringList{"Alfa", "IMDb"}));
+
+    // Each site searches on its own template.
+    öppnade.clear();
+    f.listtitel->setCurrentIndex(0);
+    f.txttitel->setEditText(QStringLiteral("x"));
+    f.sök_film();
+    f.listtitel->setCurrentIndex(1);
+    f.sök_film();
+    EXPECT_EQ(öppnade, (QStringList{"https://alfa.example/?q=X&x=1", "https://www.imdb.com/find?q=X"}));
+}
+
+TEST_F(Skalfonster, SökningarStannarPåMallensVärd)
+{
+    skriv_sidlistor();
+    frmimdb& f = frmimdb::instans();
+    const QStringList mallar = {"http://www.example.com", "http://www.example.com:", "https://example.org?q=",
+                                "https://example.org/sok/", "http://user@", "https://example.org#"};
+    const QStringList titlar = {"x.example.org", "@evil.example", ":8080", "/../x", ".evil", "#a?b"};
+    f.txtedit_titel2->clear();
+    for (const QString& mall : mallar) {
+        f.txtedit_titel1->setText(mall);
+        öppnade.clear();
+        for (const QString& titel : titlar) {
+            f.txttitel->setEditText(titel);
+            f.sök_film();
+        }
+        for (const QString& adress : öppnade)
+            EXPECT_EQ(QUrl(adress).host(), QUrl(mall).host()) << adress.toStdString();
+        // A template whose host the title could continue opens nothing and says why.
+        const bool giltig = mall.contains(u'?') || mall.contains(u'#') || mall.endsWith(u'/');
+        EXPECT_EQ(öppnade.size(), giltig ? titlar.size() : 0) << mall.toStdString();
+        if (!giltig)
+            EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("följt av / eller ?"))) << mall.toStdString();
+    }
 }
 
 TEST_F(Skalfonster, LaddbegäranGerVolymensKandidater)

@@ -299,8 +299,8 @@ TEST_F(Sokfonster, Rapporter)
     EXPECT_TRUE(sida.contains("&lt;b&gt;&amp;"));
     EXPECT_FALSE(sida.contains("<b>&"));
     // Dated as the program dates everything.
-    const QByteArray idag = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("Filmlista - %1 \\d\\d:\\d\\d:\\d\\d<").arg(QString::fromLatin1(idag)))
+    // (The day itself is the formatter's test; here only its form, so a run at midnight cannot fail.)
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Filmlista - \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d<"))
                     .match(QString::fromUtf8(sida))
                     .hasMatch());
 

@@ -58,6 +58,7 @@ TEST_F(Inforutevisning, FilmradMedBilderLänkarOchText)
     app().del<Inforuteval>().post = val;
     rad = "0007";
     filmnr = "1";
+    app().aktuell_volympost = testvolym({"Redigeras"});
     Module2::visa_volyminfo(rad, filmnr);
     EXPECT_EQ(ruta.text(), "0007 - totaltid: 1:30 = 90 min\r\n[1] ETT, längd: 1:30, \r\n[2] TVÅ, längd: 0:00, ");
     EXPECT_TRUE(bildikon);
@@ -65,7 +66,9 @@ TEST_F(Inforutevisning, FilmradMedBilderLänkarOchText)
     EXPECT_EQ(ram.bildtag[1], mapp + "bild.png");
     EXPECT_EQ(ram.tag, "Ett");
     EXPECT_FALSE(ram.lbllänkar->isHidden());
-    EXPECT_EQ(app().aktuell_volympost.film[0].filmtitel, "Ett");
+    // The box reads into a record of its own: the shared one may hold the
+    // volume open in the editor.
+    EXPECT_EQ(app().aktuell_volympost, testvolym({"Redigeras"}));
 
     filmnr = "2";
     Module2::visa_volyminfo(rad, filmnr);
