@@ -80,8 +80,9 @@ void lånare(const Indata& in)
 }
 
 // A value list file: the typed texts are appended, then each second one removed.
-// Every value that was there stays; the marker (the first value) stays unless it
-// was empty.
+// Every other value stays exactly as it was, and so does the marker (the first
+// value); a file without one (empty, or an empty first line) gets the list marker,
+// so that its first value stays a value.
 void värdelistfil(const Indata& in)
 {
     const QString fil = app().programmapp + värdelistbeskrivningar()[0].filnamn;
@@ -99,6 +100,7 @@ void värdelistfil(const Indata& in)
     } catch (const Fel&) {
         return;  // not a list file
     }
+    const QString väntat_märke = märke.isEmpty() ? k_listmärke : märke;
     if (!in.texter.isEmpty()) {
         valuelists::lägg_till_i_listfil(fil, in.texter);
         QString märke_efter;
@@ -106,8 +108,7 @@ void värdelistfil(const Indata& in)
         QStringList väntat = före;
         for (const QString& v : in.texter)
             väntat << valuelists::listvärde(v);
-        if (!märke.isEmpty() || !före.isEmpty())
-            kräv_lika(märke, märke_efter, "value list (add: the marker)");
+        kräv_lika(väntat_märke, märke_efter, "value list (add: the marker)");
         kräv_lika(väntat, efter, "value list (add)");
         före = efter;
     }
@@ -122,10 +123,8 @@ void värdelistfil(const Indata& in)
     QStringList väntat;
     for (const QString& v : före)
         if (!bort.contains(v))
-            väntat << valuelists::listvärde(v);
-    // The removal writes the file anew, the marker as a quoted text.
-    if (!märke.isEmpty())
-        kräv_lika(utan_citattecken(märke), märke_efter, "value list (remove: the marker)");
+            väntat << v;
+    kräv_lika(väntat_märke, märke_efter, "value list (remove: the marker)");
     kräv_lika(väntat, efter, "value list (remove)");
 }
 
