@@ -4,6 +4,9 @@
 #include "felruta.h"
 #include "text.h"
 #include "textfil.h"
+#include "platform/meddelanden.h"
+
+#include <QFileInfo>
 
 #include <array>
 #include <cmath>
@@ -159,13 +162,35 @@ QString volymfil_innehåll(const volympost& v)
     return ut.innehåll();
 }
 
+namespace {
+// A failed write of a volume file as the user reads it.
+QString volymfil_skrivfel_text(const Fel& fel, const QString& sökväg)
+{
+    const QString fil = QFileInfo(sökväg).fileName();
+    QString orsak;
+    if (fel.nummer == Fel::SokvagsAtkomst)
+        orsak = QStringLiteral("Filen ") + fil + QStringLiteral(" är skrivskyddad och kunde inte sparas.");
+    else if (fel.nummer == Fel::SokvagSaknas)
+        orsak = QStringLiteral("Mappen för filen ") + fil + QStringLiteral(" finns inte, så filen kunde inte sparas.");
+    else if (fel.nummer == Fel::DiskenFull)
+        orsak = QStringLiteral("Disken är full, så filen ") + fil + QStringLiteral(" kunde inte sparas.");
+    else
+        orsak = QStringLiteral("Filen ") + fil + QStringLiteral(" kunde inte sparas.");
+    return orsak + QStringLiteral("\n\n") +
+           Module1::felmeddelande_text(fel, Module1::skrivfel_text(fel, sökväg), QStringLiteral("Module3, spara hel fil"));
+}
+} // namespace
+
 bool spara_volymfil(volympost& v, const QString& sökväg)
 {
     v.versionsmärke = k_volymmärke;
     try {
         textfil::skriv(sökväg, volymfil_innehåll(v));
     } catch (const Fel& fel) {
-        Module1::visa_skrivfel(fel, sökväg, QStringLiteral("Module3, spara hel fil"));
+        // What went wrong in plain words first; the classic text, number and
+        // place follow for whoever has to look into it.
+        app().meddelanden().msgbox(volymfil_skrivfel_text(fel, sökväg), ui::Knappar::OK, ui::Ikon::Utrop,
+                                   QStringLiteral("Felmeddelande"));
         return false;
     }
     Module1::kopiera_till_backup(sökväg);

@@ -69,8 +69,8 @@ bool köpfilm_ikryssad(const Värde& köpfilm)
 
 QString minuttext(double minuter)
 {
-    if (minuter == 0)
-        return QStringLiteral("0");  // never "-0"
+    if (minuter == 0 || !std::isfinite(minuter))
+        return QStringLiteral("0");  // never "-0"; a sum past every number is not computed
     if (minuter == std::trunc(minuter) && std::fabs(minuter) < 1e15)
         return QString::number(qint64(minuter));
     return QString::number(minuter, 'g', 15);
@@ -166,7 +166,17 @@ QString start_stopp_filter(const QString& text)
 
 QString bandlängd_filter(const QString& text)
 {
-    return behåll(text.left(4), [](QChar c) { return siffra(c) || c == u'.'; });
+    QString ut;
+    bool punkt = false;
+    for (QChar c : QStringView(text).left(4)) {
+        if (siffra(c)) {
+            ut += c;
+        } else if (c == u'.' && !punkt) {
+            punkt = true;
+            ut += c;
+        }
+    }
+    return ut;
 }
 
 QString bandlängd_värde(const QString& filtrerad)
@@ -195,6 +205,48 @@ QString speltidsetikett(const QString& filmtid)
     if (filmtid.isEmpty())
         return QStringLiteral("= 00:00");
     return QStringLiteral("= ") + timmar_och_minuter(strikt_tal(filmtid));
+}
+
+namespace {
+// A time as a message quotes it: a very long one is cut.
+QString citerad_tid(const QString& speltid)
+{
+    constexpr int k_längst = 40;
+    return speltid.size() <= k_längst ? speltid : speltid.left(k_längst) + QStringLiteral("...");
+}
+} // namespace
+
+QString speltid_felmeddelande(const QString& speltid, const Fel& fel)
+{
+    return QStringLiteral("Speltiden '") + citerad_tid(speltid) + QStringLiteral("' kan inte läsas som minuter.\n\n[") +
+           QString::number(fel.nummer) + QStringLiteral("] - ") + fel.beskrivning;
+}
+
+std::optional<int> speltider_i_minuter(volympost& v)
+{
+    std::optional<int> oläslig;
+    for (int i = 0; i < k_max_filmer; ++i) {
+        QString& tid = v.film[size_t(i)].filmtid;
+        if (!tid.contains(u':') && !tid.contains(u','))
+            continue;
+        try {
+            tid = tolka_speltid(tid);
+        } catch (const Fel&) {
+            if (!oläslig)
+                oläslig = i;
+        }
+    }
+    return oläslig;
+}
+
+QString oläslig_speltid_meddelande(int slot, const filmpost& f)
+{
+    QString film = QStringLiteral("film ") + QString::number(slot + 1);
+    if (!f.filmtitel.isEmpty())
+        film += QStringLiteral(" (''") + f.filmtitel + QStringLiteral("'')");
+    return QStringLiteral("Speltiden '") + citerad_tid(f.filmtid) + QStringLiteral("' i ") + film +
+           QStringLiteral(" kan inte läsas som minuter.\n\nSkriv speltiden i minuter (90) eller i timmar och minuter "
+                          "(1:30). Volymen har inte sparats.");
 }
 
 } // namespace editor

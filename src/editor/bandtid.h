@@ -3,6 +3,7 @@
 // the volume record; a film recorded at long play ("LP") uses half its playing
 // time of tape. The free time that the save stores is written with "." as
 // decimal separator, so that it reads back as written on any system.
+#include "core/fel.h"
 #include "core/volympost.h"
 
 #include <QString>
@@ -57,7 +58,10 @@ std::optional<Start_stopp> start_stopp_förslag(const volympost& v, int slot);
 // Text filters of the time boxes: characters other than these are removed.
 QString speltid_filter(const QString& text);      // digits, ":" and ","
 QString start_stopp_filter(const QString& text);  // digits and ":"
-QString bandlängd_filter(const QString& text);    // first 4 characters, then digits and "."
+// The tape length: its first 4 characters, then digits and the first "." (a
+// second one would make the length no number for the main list and the
+// overview).
+QString bandlängd_filter(const QString& text);
 // The tape length the record takes from the box text: the text when it sorts
 // after "0", otherwise "0".
 QString bandlängd_värde(const QString& filtrerad);
@@ -69,5 +73,21 @@ QString tolka_speltid(const QString& text);
 // The playing-time label: "= " and "hh:mm" of the time, "= 00:00" for an empty
 // time. Throws Fel 13 when the text is no number.
 QString speltidsetikett(const QString& filmtid);
+
+// What leaving the playing-time box says of a time it cannot convert: the time
+// in plain words first, then the error's number and description.
+QString speltid_felmeddelande(const QString& speltid, const Fel& fel);
+
+// The playing times as the save writes them. An entry in hours and minutes
+// ("1:30", "2,15") of any film slot becomes minutes, as leaving the box makes
+// it; other texts stay as they are. The slot (0-based) of the first entry that
+// cannot be converted (":30", "1:", "1,"), whose text is then left as typed,
+// or nothing when every time can be written. The volume reader turns a stored
+// time with ":" into minutes itself and refuses the file when it cannot, so no
+// such entry may reach the file.
+std::optional<int> speltider_i_minuter(volympost& v);
+// The message of a save refused for that time: the film and the field in
+// plain words, and how a time is written.
+QString oläslig_speltid_meddelande(int slot, const filmpost& f);
 
 } // namespace editor

@@ -54,9 +54,15 @@ bool inled_med_versal(QString& text, int markör, bool inställning_på)
 QString kostnadsfilter(const QString& text)
 {
     QString t;
-    for (QChar c : text)
-        if ((c >= u'0' && c <= u'9') || c == QChar(8) || c == QChar(13))
+    QChar avskiljare;
+    for (QChar c : text) {
+        if (c >= u'0' && c <= u'9') {
             t += c;
+        } else if ((c == u',' || c == u'.') && avskiljare.isNull()) {
+            avskiljare = c;
+            t += c;
+        }
+    }
     return t;
 }
 

@@ -26,7 +26,10 @@ QString inledande_versaler(const QString& text);
 // not at 0; the caret stays where it was. True when the text changed.
 bool inled_med_versal(QString& text, int markör, bool inställning_på);
 
-// The cost box keeps digits only.
+// The cost box keeps digits and one decimal separator: the first "," or "."
+// of the text (a stored cost holds its own, "99.50" or "99,50"); any later
+// separator and every other character is dropped, so adding a digit to a
+// decimal cost never multiplies it.
 QString kostnadsfilter(const QString& text);
 
 // A keyword picked from the list is appended to the keywords after ", ", or

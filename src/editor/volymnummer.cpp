@@ -67,7 +67,8 @@ QString volymnummer_felmeddelande()
 {
     const Fel fel(Fel::TypFel);
     return QStringLiteral("Ett fel uppstod: ") + fel.beskrivning + QStringLiteral(" [") + QString::number(fel.nummer) +
-           QStringLiteral("]\nDu kan bara ha siffror, mellan 1-999.");
+           QStringLiteral("]\nDu kan bara ha siffror, mellan 1-") +
+           QString::number(k_högsta_volymnummer) + u'.';
 }
 
 } // namespace editor

@@ -369,12 +369,19 @@ Namninsamling samla_namn(const Volymvandring& vandring, const std::array<bool, 7
                          const Volymvandring::Framsteg& framsteg)
 {
     Namninsamling s;
+    // One person file serves every spelling of a name that differs only in letter
+    // case, so such names are one name here: the first spelling met is kept.
+    QSet<QString> sedda;
     s.vandring = vandring.kör(
         [&](const Volymplats&, const volympost& v, Volymstatus) {
             for (int i = 0; i < qMin<int>(v.filmantal, k_max_filmer); ++i)
                 for (size_t k = 0; k < k_kreditfält.size(); ++k)
                     if (fält[k] && !(v.film[size_t(i)].*k_kreditfält[k]).isEmpty())
-                        s.namn += dela_namn(v.film[size_t(i)].*k_kreditfält[k], avskiljare);
+                        for (const QString& namn : dela_namn(v.film[size_t(i)].*k_kreditfält[k], avskiljare))
+                            if (!sedda.contains(namn.toLower())) {
+                                sedda.insert(namn.toLower());
+                                s.namn += namn;
+                            }
             return true;
         },
         framsteg);

@@ -77,7 +77,7 @@ QString synkresultat_text(const QString& personlista, const Synkresultat& r);
 // included), each trimmed of spaces, empty ones dropped.
 QStringList dela_namn(const QString& fält, const QString& avskiljare);
 struct Namninsamling {
-    QStringList namn;  // every name found, repeats included, in list order
+    QStringList namn;  // every name found, once each (letter case ignored), in list order
     Vandringsresultat vandring;
 };
 // The names of the chosen credit fields (flags in k_kreditfält's order) of every

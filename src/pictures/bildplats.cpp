@@ -6,6 +6,7 @@
 #include "core/fel.h"
 #include "core/felruta.h"
 #include "core/skrivbord.h"
+#include "core/volymvandring.h"
 #include "platform/meddelanden.h"
 
 #include <QDir>
@@ -178,7 +179,30 @@ QString namn_med_ändelse(const QString& svar, const QString& referens)
 
 QString fil_för(const QString& referens, const QString& bildmapp) { return bildmapp::bildsökväg(referens, bildmapp); }
 
-std::optional<QString> byt_namn(const QString& referens, const QString& mapp)
+int filmer_med_bild(const QString& listmapp, const QString& bildmapp, const QString& fil, const Filmplats& utom)
+{
+    const QString mål = QDir::cleanPath(QFileInfo(fil).absoluteFilePath());
+    const auto samma = [&](const QString& värde) {
+        if (värde.isEmpty())
+            return false;
+        const QString f = fil_för(värde, bildmapp);
+        return !f.isEmpty() && QDir::cleanPath(QFileInfo(f).absoluteFilePath()) == mål;
+    };
+    int antal = 0;
+    Volymvandring::filmlista(listmapp).kör([&](const Volymplats& plats, const volympost& v, Volymstatus) {
+        for (int i = 0; i < qMin<int>(v.filmantal, k_max_filmer); ++i) {
+            if (plats.fil.compare(utom.volymfil, Qt::CaseInsensitive) == 0 && i == utom.film)
+                continue;
+            const filmpost& f = v.film[size_t(i)];
+            if (samma(f.bildsökväg1) || samma(f.bildsökväg2) || samma(f.bildsökväg3))
+                ++antal;
+        }
+        return true;
+    });
+    return antal;
+}
+
+std::optional<QString> byt_namn(const QString& referens, const QString& mapp, const std::function<int()>& andra_användare)
 {
     auto& m = app().meddelanden();
     if (referens.isEmpty()) {
@@ -195,8 +219,12 @@ std::optional<QString> byt_namn(const QString& referens, const QString& mapp)
         m.msgbox(QStringLiteral("Kunde inte hitta bilden:\n") + (gammal.isEmpty() ? referens : gammal));
         return std::nullopt;
     }
-    QString svar = m.inputbox(QStringLiteral("Skriv in det nya namnet för bildfilen."),
-                              QStringLiteral("Ange nytt namn för bildfil"), referens);
+    QString fråga = QStringLiteral("Skriv in det nya namnet för bildfilen.");
+    if (const int andra = andra_användare ? andra_användare() : 0; andra > 0)
+        fråga += QStringLiteral("\n\nBilden används även av ")
+                 + (andra == 1 ? QStringLiteral("1 annan film") : QString::number(andra) + QStringLiteral(" andra filmer"))
+                 + QStringLiteral(" i filmlistan. De hittar inte bilden efter namnbytet.");
+    QString svar = m.inputbox(fråga, QStringLiteral("Ange nytt namn för bildfil"), referens);
     if (svar.isEmpty())
         return std::nullopt;
     svar = namn_med_ändelse(svar, referens);

@@ -7,6 +7,7 @@
 // A slot holds a picture reference: a file name inside the picture folder, or a
 // full path (core/bildmapp.h).
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace bilder {
@@ -83,8 +84,23 @@ QString namn_med_ändelse(const QString& svar, const QString& referens);
 // "Byt namn..." on a slot: asks for the new name, renames the file in the picture
 // folder and returns the slot's new value; nothing when the slot is empty, its
 // value is a full path, the file is missing, the user cancels or keeps the name,
-// or the rename fails (each with its message).
-std::optional<QString> byt_namn(const QString& referens, const QString& bildmapp);
+// or the rename fails (each with its message). `andra_användare`, when given,
+// counts the other films that name the file; when there are any, the question
+// for the new name says how many, since they lose the picture.
+std::optional<QString> byt_namn(const QString& referens, const QString& bildmapp,
+                                const std::function<int()>& andra_användare = {});
+
+// One film of a film list: its volume file's name ("0012.flm") and its place in
+// the volume (0 = film 1).
+struct Filmplats {
+    QString volymfil;
+    int film = -1;
+};
+// How many films of the film list in `listmapp`, other than `utom`, name the file
+// `fil` in a picture slot (each value resolved by the picture-reference rule in
+// `bildmapp`). A film that names it in several slots counts once; a volume file
+// that cannot be read counts nothing.
+int filmer_med_bild(const QString& listmapp, const QString& bildmapp, const QString& fil, const Filmplats& utom);
 
 // "Radera..." on a slot: asks, then deletes the slot's file (to the trash when
 // the settings say so). Returns true when the slot is to be emptied. Only a file

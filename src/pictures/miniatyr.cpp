@@ -78,6 +78,17 @@ QImage rita_miniatyrbild(const Nedskalad& bild, QSize yta, bool linje, QColor ba
     return ut;
 }
 
+QImage rita_oläslig_miniatyr(QSize yta, QColor bakgrund, const QFont& font, const QString& text)
+{
+    QImage ut(yta.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    ut.fill(bakgrund);
+    QPainter p(&ut);
+    p.setFont(font);
+    p.setPen(Qt::darkRed);
+    p.drawText(QRect(QPoint(0, 0), ut.size()).adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text);
+    return ut;
+}
+
 namespace {
 // How far the workers may run ahead of the taker.
 constexpr qsizetype k_fönster = 32;

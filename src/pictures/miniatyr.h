@@ -3,6 +3,7 @@
 // file straight at that size, drawing the thumbnail, fitting its caption, and
 // laying the buttons out in the browser's grid.
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -47,6 +48,11 @@ Nedskalad läs_nedskalad(const QString& sökväg, QSize yta);
 // The thumbnail: the area filled with the background and the picture drawn
 // centred at miniatyrmål(); with `linje` a black frame one pixel outside it.
 QImage rita_miniatyrbild(const Nedskalad& bild, QSize yta, bool linje, QColor bakgrund);
+
+// The thumbnail of a file that is no readable picture: the area filled with the
+// background and `text` written centred in it, so the file still has its place
+// in the grid.
+QImage rita_oläslig_miniatyr(QSize yta, QColor bakgrund, const QFont& font, const QString& text);
 
 // Makes the thumbnails of a list of picture files on a few worker threads and
 // hands them back in list order, each as soon as it and those before it are

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <iterator>
+#include <variant>
+
 namespace sökfil {
 
 QString mapp() { return app().programmapp + QStringLiteral("Search/"); }
@@ -25,34 +28,57 @@ QString namnfel(const QString& namn)
     return QString();
 }
 
+namespace {
+
+// One value after the marker: a text or a whole number, read as 16-bit unless
+// marked, and whether a "5.10" file lacks it. Reader and writer go through the
+// same rows, so both keep the same order and kinds.
+struct Fält {
+    std::variant<QString Sökfil::*, int Sökfil::*> medlem;
+    bool int32 = false;
+    bool bara_511 = false;
+};
+
+const Fält k_fält[] = {
+    {&Sökfil::tidvärde},
+    {&Sökfil::från_datum},
+    {&Sökfil::till_datum},
+    {&Sökfil::söktext},
+    {&Sökfil::listvärde, false, true},
+    {&Sökfil::combobetyg, false, true},
+    {&Sökfil::sökfältskod, true},
+    {&Sökfil::combosökegenskap},
+    {&Sökfil::combofilmlista},
+    {&Sökfil::chklp},
+    {&Sökfil::chkallafilmlistor},
+    {&Sökfil::chkallaförekomster},
+    {&Sökfil::combo2format},
+    {&Sökfil::combo2bildformat},
+    {&Sökfil::combo2ljud},
+    {&Sökfil::combo2hastighet},
+    {&Sökfil::combo2kategori},
+    {&Sökfil::combo2subkategori},
+    {&Sökfil::combo2studio},
+    {&Sökfil::combo2land},
+    {&Sökfil::combo2nyckelord},
+    {&Sökfil::combo2videokvalitet},
+    {&Sökfil::combo2åldersgräns},
+    {&Sökfil::combo2färgfilm},
+};
+static_assert(std::size(k_fält) + 1 == k_antal_värden);
+
+} // namespace
+
 QString innehåll(const Sökfil& s)
 {
     Postskrivare p;
-    p.text(k_version)
-        .text(s.tidvärde)
-        .text(s.från_datum)
-        .text(s.till_datum)
-        .text(s.söktext)
-        .text(s.listvärde)
-        .heltal(s.combobetyg)
-        .heltal(s.sökfältskod)
-        .heltal(s.combosökegenskap)
-        .text(s.combofilmlista)
-        .heltal(s.chklp)
-        .heltal(s.chkallafilmlistor)
-        .heltal(s.chkallaförekomster)
-        .text(s.combo2format)
-        .text(s.combo2bildformat)
-        .text(s.combo2ljud)
-        .heltal(s.combo2hastighet)
-        .text(s.combo2kategori)
-        .text(s.combo2subkategori)
-        .text(s.combo2studio)
-        .text(s.combo2land)
-        .text(s.combo2nyckelord)
-        .text(s.combo2videokvalitet)
-        .text(s.combo2åldersgräns)
-        .text(s.combo2färgfilm);
+    p.text(k_version);
+    for (const Fält& f : k_fält) {
+        if (const auto* text = std::get_if<QString Sökfil::*>(&f.medlem))
+            p.text(s.*(*text));
+        else
+            p.heltal(s.*std::get<int Sökfil::*>(f.medlem));
+    }
     return p.innehåll();
 }
 
@@ -77,38 +103,18 @@ Läsning läs(const QString& sökväg)
         const bool v511 = l.version == k_version;
         l.lästa = 1;
         // Each value is counted once it is read, so a failure leaves the count
-        // at the values that were read.
-        auto text = [&](QString& ut) { ut = p.läs_text(); ++l.lästa; };
-        auto heltal = [&](auto& ut) { ut = p.läs_int16(); ++l.lästa; };
-        text(s.tidvärde);
-        text(s.från_datum);
-        text(s.till_datum);
-        text(s.söktext);
-        if (v511) {
-            text(s.listvärde);
-            heltal(s.combobetyg);
-        } else {
-            l.lästa += 2;
+        // at the values that were read; a value a "5.10" file lacks counts as read.
+        for (const Fält& f : k_fält) {
+            if (f.bara_511 && !v511) {
+                ++l.lästa;
+                continue;
+            }
+            if (const auto* text = std::get_if<QString Sökfil::*>(&f.medlem))
+                s.*(*text) = p.läs_text();
+            else
+                s.*std::get<int Sökfil::*>(f.medlem) = f.int32 ? p.läs_int32() : p.läs_int16();
+            ++l.lästa;
         }
-        s.sökfältskod = p.läs_int32();
-        ++l.lästa;
-        heltal(s.combosökegenskap);
-        text(s.combofilmlista);
-        heltal(s.chklp);
-        heltal(s.chkallafilmlistor);
-        heltal(s.chkallaförekomster);
-        text(s.combo2format);
-        text(s.combo2bildformat);
-        text(s.combo2ljud);
-        heltal(s.combo2hastighet);
-        text(s.combo2kategori);
-        text(s.combo2subkategori);
-        text(s.combo2studio);
-        text(s.combo2land);
-        text(s.combo2nyckelord);
-        text(s.combo2videokvalitet);
-        text(s.combo2åldersgräns);
-        text(s.combo2färgfilm);
     } catch (const Fel& f) {
         l.fel = f;
     }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -151,6 +152,166 @@ QString formatera(float f, float standard)
     return QString::number(double(v), 'f', QLocale::FloatingPointShortest);
 }
 
+
+// One field of the file after the marker: how a read value goes into the record
+// and how the record's value is written. Both directions stand in one row, so
+// the writer gives each field the form its reader takes.
+struct Fält {
+    std::function<void(const Värde&, inställningspost&)> läs;
+    std::function<void(Postskrivare&, const inställningspost&)> skriv;
+};
+
+using P = inställningspost;
+
+// A check box: 0 or 1.
+Fält kryssfält(qint16 P::*m)
+{
+    return {[m](const Värde& v, P& p) { kryss(v, p.*m); }, [m](Postskrivare& w, const P& p) { w.heltal(p.*m); }};
+}
+
+// An option group or a list: an index below `antal`.
+Fält valfält(qint16 P::*m, int antal)
+{
+    return {[m, antal](const Värde& v, P& p) { index(v, p.*m, antal); },
+            [m](Postskrivare& w, const P& p) { w.heltal(p.*m); }};
+}
+
+// A whole number that takes any value of its type.
+Fält heltalsfält(qint16 P::*m)
+{
+    return {[m](const Värde& v, P& p) { if (auto n = som_int16(v)) p.*m = *n; },
+            [m](Postskrivare& w, const P& p) { w.heltal(p.*m); }};
+}
+
+Fält heltalsfält(qint32 P::*m)
+{
+    return {[m](const Värde& v, P& p) { if (auto n = som_int32(v)) p.*m = *n; },
+            [m](Postskrivare& w, const P& p) { w.heltal(p.*m); }};
+}
+
+Fält sanningsfält(bool P::*m)
+{
+    return {[m](const Värde& v, P& p) { sanning(v, p.*m); }, [m](Postskrivare& w, const P& p) { w.sanning(p.*m); }};
+}
+
+// A menu option written as a truth value that any non-zero number turns on.
+Fält påslaget_fält(bool P::*m)
+{
+    return {[m](const Värde& v, P& p) { påslagen(v, p.*m); }, [m](Postskrivare& w, const P& p) { w.sanning(p.*m); }};
+}
+
+// The first of two options, written as a truth value.
+Fält första_om_sant_fält(bool P::*m)
+{
+    return {[m](const Värde& v, P& p) { första_om_sant(v, p.*m); },
+            [m](Postskrivare& w, const P& p) { w.sanning(p.*m); }};
+}
+
+Fält talfält(float P::*m)
+{
+    return {[m](const Värde& v, P& p) { tal(v, p.*m); },
+            [m](Postskrivare& w, const P& p) {
+                static const P standard;
+                w.rad(formatera(p.*m, standard.*m));
+            }};
+}
+
+Fält textfält(QString P::*m)
+{
+    return {[m](const Värde& v, P& p) { p.*m = som_text(v); }, [m](Postskrivare& w, const P& p) { w.text(p.*m); }};
+}
+
+// A field added by a later version of the file: an empty value keeps the field.
+Fält tom_behåller(Fält f)
+{
+    return {[läs = std::move(f.läs)](const Värde& v, P& p) { if (!är_tom(v)) läs(v, p); }, std::move(f.skriv)};
+}
+
+// Fields 2 to 62, in file order.
+const std::vector<Fält>& fälten()
+{
+    static const std::vector<Fält> fält = {
+        /* 2 */ valfält(&P::uppstart, 2),
+        // A reserved value: written as the record holds it, ignored when read.
+        /* 3 */ {[](const Värde&, P&) {}, [](Postskrivare& w, const P& p) { w.text(p.uppstart_sökväg); }},
+        /* 4 */ textfält(&P::uppstart_lista),
+        /* 5 */ heltalsfält(&P::maximerad),
+        /* 6 */ talfält(&P::fönsterhöjd),
+        /* 7 */ talfält(&P::fönsterbredd),
+        /* 8 */ talfält(&P::fönstervänster),
+        /* 9 */ talfält(&P::fönstertopp),
+        /* 10 */ valfält(&P::teckensize, 4),
+        /* 11 */ textfält(&P::teckensnitt),
+        /* 12 */ kryssfält(&P::fettext),
+        /* 13 */ valfält(&P::bakgrundsfärg, 17),
+        /* 14 */ valfält(&P::textfärg, 17),
+        /* 15 */ påslaget_fält(&P::filmlista_gridlines),
+        /* 16 */ påslaget_fält(&P::filmlista_trackselect),
+        // The list mode: 1 is the simple list, anything else the detailed one.
+        /* 17 */ {[](const Värde& v, P& p) { if (auto d = som_tal(v)) p.listläge = *d == 1 ? 1 : 2; },
+                  [](Postskrivare& w, const P& p) { w.heltal(p.listläge == 1 ? 1 : 2); }},
+        // The copy choices as read; the reader normalises them once the file is read.
+        /* 18 */ {[](const Värde& v, P& p) { p.kopieringsval = som_text(v); },
+                  [](Postskrivare& w, const P& p) { w.text(kopieringsval::normalisera(p.kopieringsval)); }},
+        /* 19 */ kryssfält(&P::aktivera_ljud),
+        /* 20 */ första_om_sant_fält(&P::nummerbetyg),
+        /* 21 */ kryssfält(&P::ignorera_ledig_tid),
+        /* 22 */ första_om_sant_fält(&P::tidformat_min),
+        /* 23 */ kryssfält(&P::backuppåminnelse),
+        /* 24 */ kryssfält(&P::statusbardatum),
+        /* 25 */ kryssfält(&P::statusbartid),
+        /* 26 */ kryssfält(&P::storbokstav),
+        /* 27 */ sanningsfält(&P::visa_inforuta),
+        /* 28 */ textfält(&P::bakgrundsbild),
+        /* 29 */ kryssfält(&P::använd_originaltitel),
+        /* 30 */ heltalsfält(&P::sorteringsordning),
+        /* 31 */ heltalsfält(&P::sorteringskolumn),
+        /* 32 */ kryssfält(&P::the_a),
+        /* 33 */ kryssfält(&P::ritabildauto),
+        /* 34 */ kryssfält(&P::hoppatillrättfilm),
+        /* 35 */ sanningsfält(&P::toolbarcaption),
+        /* 36 */ kryssfält(&P::inledande_versal),
+        /* 37 */ valfält(&P::dubbelklick, 4),
+        /* 38 */ kryssfält(&P::använd_egentitel),
+        /* 39 */ kryssfält(&P::autokolumnbredd),
+        /* 40 */ kryssfält(&P::avslut_sparahtml),
+        // The picture icon: a kind the program does not draw is written as "none".
+        /* 41 */ {[](const Värde& v, P& p) { index(v, p.bildikontyp, 4); },
+                  [](Postskrivare& w, const P& p) {
+                      w.heltal(p.bildikontyp >= 0 && p.bildikontyp <= 2 ? p.bildikontyp : 3);
+                  }},
+        /* 42 */ sanningsfält(&P::visa_tips_vid_start),
+        /* 43 */ sanningsfält(&P::visabildram),
+        /* 44 */ kryssfält(&P::bildprogram),
+        /* 45 */ sanningsfält(&P::visa_sökfält),
+        /* 46 */ tom_behåller(kryssfält(&P::papperskorgen)),
+        /* 47 */ tom_behåller(kryssfält(&P::combohöjd)),
+        // The new volume number: 0 the highest, anything else the first free.
+        /* 48 */ {[](const Värde& v, P& p) { index(v, p.nykassettnr, 2); },
+                  [](Postskrivare& w, const P& p) { w.heltal(p.nykassettnr == 0 ? 0 : 1); }},
+        /* 49 */ sanningsfält(&P::visa_kolumnval),
+        /* 50 */ textfält(&P::knapprad_setup),
+        /* 51 */ tom_behåller(sanningsfält(&P::ensurevisible)),
+        /* 52 */ tom_behåller(talfält(&P::inforuta_höjd)),
+        /* 53 */ tom_behåller(kryssfält(&P::autobackup)),
+        /* 54 */ tom_behåller(textfält(&P::backupmapp)),
+        /* 55 */ tom_behåller(kryssfält(&P::autobackup_bilder)),
+        /* 56 */ tom_behåller(textfält(&P::autospara_personlista)),
+        /* 57 */ tom_behåller(kryssfält(&P::edit_autosparanamn)),
+        /* 58 */ tom_behåller(kryssfält(&P::edit_autouppdateranamn)),
+        /* 59 */ tom_behåller(kryssfält(&P::autosparanamn_original)),
+        // The picture frame: 0 beside the list, anything else under it.
+        /* 60 */ {[](const Värde& v, P& p) { if (auto n = som_int32(v)) p.bildram_under = *n; },
+                  [](Postskrivare& w, const P& p) { w.heltal(p.bildram_under == 0 ? 0 : 1); }},
+        /* 61 */ sanningsfält(&P::visapersonram),
+        /* 62 */ kryssfält(&P::autocomplete),
+    };
+    return fält;
+}
+
+// Where the tail of the file begins (field 60), which is read by its own rules.
+constexpr std::size_t k_svans = 60 - 2;
+
 } // namespace
 
 namespace setupfil {
@@ -179,81 +340,20 @@ bool läs_innehåll(const QString& innehåll, inställningspost& post)
         return false;
     }
 
-    inställningspost& p = post;
-    QString kopiering;
-
-    // Fields 2 to 59, each applied by its own rule; the reading stops where the
-    // file ends.
-    const std::function<void(const Värde&)> regler[] = {
-        /* 2 */ [&](const Värde& v) { index(v, p.uppstart, 2); },
-        /* 3 */ [&](const Värde&) {},
-        /* 4 */ [&](const Värde& v) { p.uppstart_lista = som_text(v); },
-        /* 5 */ [&](const Värde& v) { if (auto n = som_int16(v)) p.maximerad = *n; },
-        /* 6 */ [&](const Värde& v) { tal(v, p.fönsterhöjd); },
-        /* 7 */ [&](const Värde& v) { tal(v, p.fönsterbredd); },
-        /* 8 */ [&](const Värde& v) { tal(v, p.fönstervänster); },
-        /* 9 */ [&](const Värde& v) { tal(v, p.fönstertopp); },
-        /* 10 */ [&](const Värde& v) { index(v, p.teckensize, 4); },
-        /* 11 */ [&](const Värde& v) { p.teckensnitt = som_text(v); },
-        /* 12 */ [&](const Värde& v) { kryss(v, p.fettext); },
-        /* 13 */ [&](const Värde& v) { index(v, p.bakgrundsfärg, 17); },
-        /* 14 */ [&](const Värde& v) { index(v, p.textfärg, 17); },
-        /* 15 */ [&](const Värde& v) { påslagen(v, p.filmlista_gridlines); },
-        /* 16 */ [&](const Värde& v) { påslagen(v, p.filmlista_trackselect); },
-        /* 17 */ [&](const Värde& v) { if (auto d = som_tal(v)) p.listläge = *d == 1 ? 1 : 2; },
-        /* 18 */ [&](const Värde& v) { kopiering = som_text(v); },
-        /* 19 */ [&](const Värde& v) { kryss(v, p.aktivera_ljud); },
-        /* 20 */ [&](const Värde& v) { första_om_sant(v, p.nummerbetyg); },
-        /* 21 */ [&](const Värde& v) { kryss(v, p.ignorera_ledig_tid); },
-        /* 22 */ [&](const Värde& v) { första_om_sant(v, p.tidformat_min); },
-        /* 23 */ [&](const Värde& v) { kryss(v, p.backuppåminnelse); },
-        /* 24 */ [&](const Värde& v) { kryss(v, p.statusbardatum); },
-        /* 25 */ [&](const Värde& v) { kryss(v, p.statusbartid); },
-        /* 26 */ [&](const Värde& v) { kryss(v, p.storbokstav); },
-        /* 27 */ [&](const Värde& v) { sanning(v, p.visa_inforuta); },
-        /* 28 */ [&](const Värde& v) { p.bakgrundsbild = som_text(v); },
-        /* 29 */ [&](const Värde& v) { kryss(v, p.använd_originaltitel); },
-        /* 30 */ [&](const Värde& v) { if (auto n = som_int32(v)) p.sorteringsordning = *n; },
-        /* 31 */ [&](const Värde& v) { if (auto n = som_int16(v)) p.sorteringskolumn = *n; },
-        /* 32 */ [&](const Värde& v) { kryss(v, p.the_a); },
-        /* 33 */ [&](const Värde& v) { kryss(v, p.ritabildauto); },
-        /* 34 */ [&](const Värde& v) { kryss(v, p.hoppatillrättfilm); },
-        /* 35 */ [&](const Värde& v) { sanning(v, p.toolbarcaption); },
-        /* 36 */ [&](const Värde& v) { kryss(v, p.inledande_versal); },
-        /* 37 */ [&](const Värde& v) { index(v, p.dubbelklick, 4); },
-        /* 38 */ [&](const Värde& v) { kryss(v, p.använd_egentitel); },
-        /* 39 */ [&](const Värde& v) { kryss(v, p.autokolumnbredd); },
-        /* 40 */ [&](const Värde& v) { kryss(v, p.avslut_sparahtml); },
-        /* 41 */ [&](const Värde& v) { index(v, p.bildikontyp, 4); },
-        /* 42 */ [&](const Värde& v) { sanning(v, p.visa_tips_vid_start); },
-        /* 43 */ [&](const Värde& v) { sanning(v, p.visabildram); },
-        /* 44 */ [&](const Värde& v) { kryss(v, p.bildprogram); },
-        /* 45 */ [&](const Värde& v) { sanning(v, p.visa_sökfält); },
-        /* 46 */ [&](const Värde& v) { if (!är_tom(v)) kryss(v, p.papperskorgen); },
-        /* 47 */ [&](const Värde& v) { if (!är_tom(v)) kryss(v, p.combohöjd); },
-        /* 48 */ [&](const Värde& v) { index(v, p.nykassettnr, 2); },
-        /* 49 */ [&](const Värde& v) { sanning(v, p.visa_kolumnval); },
-        /* 50 */ [&](const Värde& v) { p.knapprad_setup = som_text(v); },
-        /* 51 */ [&](const Värde& v) { if (!är_tom(v)) sanning(v, p.ensurevisible); },
-        /* 52 */ [&](const Värde& v) { if (!är_tom(v)) tal(v, p.inforuta_höjd); },
-        /* 53 */ [&](const Värde& v) { if (!är_tom(v)) kryss(v, p.autobackup); },
-        /* 54 */ [&](const Värde& v) { if (!är_tom(v)) p.backupmapp = som_text(v); },
-        /* 55 */ [&](const Värde& v) { if (!är_tom(v)) kryss(v, p.autobackup_bilder); },
-        /* 56 */ [&](const Värde& v) { if (!är_tom(v)) p.autospara_personlista = som_text(v); },
-        /* 57 */ [&](const Värde& v) { if (!är_tom(v)) kryss(v, p.edit_autosparanamn); },
-        /* 58 */ [&](const Värde& v) { if (!är_tom(v)) kryss(v, p.edit_autouppdateranamn); },
-        /* 59 */ [&](const Värde& v) { if (!är_tom(v)) kryss(v, p.autosparanamn_original); },
-    };
+    const std::vector<Fält>& fält = fälten();
+    // The copy choices the file does not give stay chosen.
+    post.kopieringsval.clear();
 
     // A value that cannot be read ends the reading; one that its field cannot take
     // (an overflow) skips only that field.
-    auto tillämpa = [](const std::function<void(const Värde&)>& regel, const Värde& v) {
+    auto tillämpa = [&post](const Fält& f, const Värde& v) {
         try {
-            regel(v);
+            f.läs(v, post);
         } catch (const Fel&) {
         }
     };
-    for (const auto& regel : regler) {
+    // Fields 2 to 59 while the file goes on.
+    for (std::size_t i = 0; i < k_svans; ++i) {
         if (r.slut()) break;
         Värde v;
         try {
@@ -261,7 +361,7 @@ bool läs_innehåll(const QString& innehåll, inställningspost& post)
         } catch (const Fel&) {
             break;
         }
-        tillämpa(regel, v);
+        tillämpa(fält[i], v);
     }
 
     // Field 60 is read in any case: a file that ends before it puts the picture
@@ -272,87 +372,26 @@ bool läs_innehåll(const QString& innehåll, inställningspost& post)
     } catch (const Fel&) {
     }
     if (!v60)
-        p.bildram_under = 0;
+        post.bildram_under = 0;
     else
-        tillämpa([&](const Värde& v) { if (auto n = som_int32(v)) p.bildram_under = *n; }, *v60);
+        tillämpa(fält[k_svans], *v60);
     try {
-        if (!r.slut()) tillämpa([&](const Värde& v) { sanning(v, p.visapersonram); }, r.läs_värde());
-        if (!r.slut()) tillämpa([&](const Värde& v) { kryss(v, p.autocomplete); }, r.läs_värde());
+        for (std::size_t i = k_svans + 1; i < fält.size() && !r.slut(); ++i)
+            tillämpa(fält[i], r.läs_värde());
     } catch (const Fel&) {
     }
 
     // The copy choices are applied once the file is read: every entry chosen, then
     // the stored flags (none when the file ended before them).
-    p.kopieringsval = kopieringsval::normalisera(kopiering);
+    post.kopieringsval = kopieringsval::normalisera(post.kopieringsval);
     return true;
 }
 
 QString innehåll(const inställningspost& p)
 {
-    const inställningspost standard;
     Postskrivare w;
-    w.text(k_märke)
-        .heltal(p.uppstart)
-        .text(p.uppstart_sökväg)
-        .text(p.uppstart_lista)
-        .heltal(p.maximerad)
-        .rad(formatera(p.fönsterhöjd, standard.fönsterhöjd))
-        .rad(formatera(p.fönsterbredd, standard.fönsterbredd))
-        .rad(formatera(p.fönstervänster, standard.fönstervänster))
-        .rad(formatera(p.fönstertopp, standard.fönstertopp))
-        .heltal(p.teckensize)
-        .text(p.teckensnitt)
-        .heltal(p.fettext)
-        .heltal(p.bakgrundsfärg)
-        .heltal(p.textfärg)
-        .sanning(p.filmlista_gridlines)
-        .sanning(p.filmlista_trackselect)
-        .heltal(p.listläge == 1 ? 1 : 2)
-        .text(kopieringsval::normalisera(p.kopieringsval))
-        .heltal(p.aktivera_ljud)
-        .sanning(p.nummerbetyg)
-        .heltal(p.ignorera_ledig_tid)
-        .sanning(p.tidformat_min)
-        .heltal(p.backuppåminnelse)
-        .heltal(p.statusbardatum)
-        .heltal(p.statusbartid)
-        .heltal(p.storbokstav)
-        .sanning(p.visa_inforuta)
-        .text(p.bakgrundsbild)
-        .heltal(p.använd_originaltitel)
-        .heltal(p.sorteringsordning)
-        .heltal(p.sorteringskolumn)
-        .heltal(p.the_a)
-        .heltal(p.ritabildauto)
-        .heltal(p.hoppatillrättfilm)
-        .sanning(p.toolbarcaption)
-        .heltal(p.inledande_versal)
-        .heltal(p.dubbelklick)
-        .heltal(p.använd_egentitel)
-        .heltal(p.autokolumnbredd)
-        .heltal(p.avslut_sparahtml)
-        .heltal(p.bildikontyp >= 0 && p.bildikontyp <= 2 ? p.bildikontyp : 3)
-        .sanning(p.visa_tips_vid_start)
-        .sanning(p.visabildram)
-        .heltal(p.bildprogram)
-        .sanning(p.visa_sökfält)
-        .heltal(p.papperskorgen)
-        .heltal(p.combohöjd)
-        .heltal(p.nykassettnr == 0 ? 0 : 1)
-        .sanning(p.visa_kolumnval)
-        .text(p.knapprad_setup)
-        .sanning(p.ensurevisible)
-        .rad(formatera(p.inforuta_höjd, standard.inforuta_höjd))
-        .heltal(p.autobackup)
-        .text(p.backupmapp)
-        .heltal(p.autobackup_bilder)
-        .text(p.autospara_personlista)
-        .heltal(p.edit_autosparanamn)
-        .heltal(p.edit_autouppdateranamn)
-        .heltal(p.autosparanamn_original)
-        .heltal(p.bildram_under == 0 ? 0 : 1)
-        .sanning(p.visapersonram)
-        .heltal(p.autocomplete);
+    w.text(k_märke);
+    for (const Fält& f : fälten()) f.skriv(w, p);
     return w.innehåll();
 }
 

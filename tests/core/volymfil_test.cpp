@@ -206,7 +206,9 @@ TEST_F(Volymfil, SkrivningTillSaknadMappVisarSökvägenOchLämnarIngenFil)
     EXPECT_FALSE(QFile::exists(p));
     EXPECT_EQ(v.versionsmärke, k_volymmärke);
     ASSERT_EQ(svar().visade.size(), 1);
-    EXPECT_EQ(svar().visade[0].text, QStringLiteral("[76] - Sökvägen hittades inte\n\nHittar inte sökvägen: \n%1\n\nPlats: Module3, spara hel fil").arg(p));
+    EXPECT_EQ(svar().visade[0].text, QStringLiteral("Mappen för filen 0001.flm finns inte, så filen kunde inte sparas.\n\n"
+                                                    "[76] - Sökvägen hittades inte\n\nHittar inte sökvägen: \n%1\n\n"
+                                                    "Plats: Module3, spara hel fil").arg(p));
 }
 
 TEST_F(Volymfil, SkrivskyddadVolymfilSkrivsÖver)

@@ -141,11 +141,64 @@ TEST(Bandtid, Speltider)
 TEST(Bandtid, Bandlängd)
 {
     const std::pair<const char*, const char*> filter[] = {
-        {"1a80", "180"}, {"12345", "1234"}, {"18.5", "18.5"}, {"abcde", ""}};
+        {"1a80", "180"}, {"12345", "1234"}, {"18.5", "18.5"}, {"abcde", ""},
+        {"2403009abc", "2403"}, {"1.2.", "1.2"}, {"....", "."}, {"-180", "180"}};
     for (auto [in, ut] : filter)
         EXPECT_EQ(bandlängd_filter(QString::fromUtf8(in)), QString::fromUtf8(ut)) << in;
     const std::pair<const char*, const char*> värde[] = {
         {"", "0"}, {"0", "0"}, {".5", "0"}, {"180", "180"}, {"00", "00"}};
     for (auto [in, ut] : värde)
         EXPECT_EQ(bandlängd_värde(QString::fromUtf8(in)), QString::fromUtf8(ut)) << in;
+}
+
+TEST(Bandtid, SparadeSpeltiderGårAttLäsaTillbaka)
+{
+    // Every slot's time as the save leaves it; the first one that cannot be
+    // converted stops the save and keeps its text.
+    struct Fall {
+        const char* in;
+        const char* ut;
+        bool läsbar;
+    };
+    const Fall fall[] = {
+        {"", "", true},           {"95", "95", true},     {"1:30", "90", true},  {"2,15", "135", true},
+        {"1:30:15", "90", true},  {"99:99", "6039", true}, {"95 min", "95 min", true},
+        {":30", ":30", false},    {"1:", "1:", false},    {"1,", "1,", false},   {",", ",", false},
+        {"1:30,5", "1:30,5", false},
+    };
+    for (const Fall& f : fall) {
+        volympost v;
+        Module1::töm_volympost(v);
+        v.film[7].filmtid = QString::fromUtf8(f.in);
+        const std::optional<int> oläslig = speltider_i_minuter(v);
+        EXPECT_EQ(v.film[7].filmtid, QString::fromUtf8(f.ut)) << f.in;
+        EXPECT_EQ(oläslig.has_value(), !f.läsbar) << f.in;
+        if (oläslig)
+            EXPECT_EQ(*oläslig, 7);
+    }
+    // A time of more digits than any number holds is no time either.
+    volympost v;
+    Module1::töm_volympost(v);
+    v.film[0].filmtid = QString(400, u'9') + QStringLiteral(":00");
+    v.film[1].filmtid = QStringLiteral(":30");
+    v.film[2].filmtid = QStringLiteral("1:00");
+    EXPECT_EQ(speltider_i_minuter(v), std::optional<int>(0));
+    EXPECT_EQ(v.film[2].filmtid, QStringLiteral("60"));  // the others are still converted
+}
+
+TEST(Bandtid, SpeltidensMeddelandenSägerFörstVadSomHänt)
+{
+    EXPECT_EQ(speltid_felmeddelande(QStringLiteral(":30"), Fel(Fel::TypFel)),
+              QStringLiteral("Speltiden ':30' kan inte läsas som minuter.\n\n[13] - Typerna stämmer inte överens"));
+    filmpost f;
+    f.filmtid = QStringLiteral("1:");
+    f.filmtitel = QStringLiteral("Sommarnatt");
+    EXPECT_EQ(oläslig_speltid_meddelande(2, f),
+              QStringLiteral("Speltiden '1:' i film 3 (''Sommarnatt'') kan inte läsas som minuter.\n\n"
+                             "Skriv speltiden i minuter (90) eller i timmar och minuter (1:30). "
+                             "Volymen har inte sparats."));
+    f.filmtitel.clear();
+    f.filmtid = QString(100, u'1') + u':';
+    EXPECT_EQ(oläslig_speltid_meddelande(0, f).section(u'\n', 0, 0),
+              QStringLiteral("Speltiden '") + QString(40, u'1') + QStringLiteral("...' i film 1 kan inte läsas som minuter."));
 }

@@ -46,7 +46,15 @@ TEST(Textregler, VersalerKostnadNyckelord)
     EXPECT_TRUE(inled_med_versal(t, 3, true));
     EXPECT_EQ(t, QStringLiteral("Usa"));
 
-    EXPECT_EQ(kostnadsfilter(QStringLiteral("12,50 kr")), QStringLiteral("1250"));
+    // Digits and the first decimal separator: a decimal cost keeps its value
+    // when a digit is added or a character pasted.
+    const std::pair<const char*, const char*> kostnad[] = {
+        {"12,50 kr", "12,50"}, {"99.501", "99.501"}, {"99.5,0", "99.50"}, {"99,5.0", "99,50"},
+        {"1.2.3", "1.23"},     {"-5", "5"},          {"abc", ""},         {"1 000", "1000"},
+        {",5", ",5"},          {"", ""},
+    };
+    for (auto [in, ut] : kostnad)
+        EXPECT_EQ(kostnadsfilter(QString::fromUtf8(in)), QString::fromUtf8(ut)) << in;
     EXPECT_EQ(lägg_till_nyckelord(QStringLiteral("Krig"), QStringLiteral("Drama")), QStringLiteral("Krig, Drama"));
     EXPECT_EQ(lägg_till_nyckelord(QStringLiteral("Krig, Drama"), QStringLiteral("Drama")),
               QStringLiteral("Krig, Drama, Drama"));

@@ -59,5 +59,5 @@ TEST(Volymnummer, Nummerrutan)
         EXPECT_EQ(r.fel, f.fel) << f.in;
     }
     EXPECT_EQ(volymnummer_felmeddelande(),
-              QStringLiteral("Ett fel uppstod: Typerna stämmer inte överens [13]\nDu kan bara ha siffror, mellan 1-999."));
+              QStringLiteral("Ett fel uppstod: Typerna stämmer inte överens [13]\nDu kan bara ha siffror, mellan 1-9999."));
 }

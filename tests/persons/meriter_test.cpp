@@ -210,11 +210,13 @@ TEST_F(Meriter, InsamlingLäserValdaFältOchBaraFilmerIBruk)
     volympost v = volym({film(QStringLiteral("A"), QStringLiteral("Anna, Bo"), QStringLiteral("Cilla"))});
     v.film[1] = film(QStringLiteral("Utanför"), QStringLiteral("Dold"));
     skriv_volym(1, v);
-    skriv_volym(2, volym({film(QStringLiteral("B"), QStringLiteral("anna"))}));
+    skriv_volym(2, volym({film(QStringLiteral("B"), QStringLiteral("anna")), film(QStringLiteral("C"), QStringLiteral("Bo, Bo"), QStringLiteral("BO"))}));
     std::array<bool, 7> alla;
     alla.fill(true);
+    // Each name once, whatever its letter case and however often it appears: one
+    // person file serves them all.
     EXPECT_EQ(samla_namn(Volymvandring::filmlista(mapp), alla, QStringLiteral(",")).namn,
-              (QStringList{"Anna", "anna", "Bo", "Cilla"}));
+              (QStringList{"Anna", "Bo", "Cilla"}));
     std::array<bool, 7> ingen{};
     EXPECT_TRUE(samla_namn(Volymvandring::filmlista(mapp), ingen, QStringLiteral(",")).namn.isEmpty());
 }

@@ -1,8 +1,13 @@
 #include "core/ui/fonster.h"
+#include "platform/skal.h"
 #include "platform/system.h"
 #include "testmiljo.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -92,4 +97,62 @@ TEST_F(Plattform, UrklippTextOchBild)
     bild.fill(Qt::red);
     systemtjanst::sätt_urklipp_bild(bild);
     EXPECT_EQ(systemtjanst::urklipp_bild().size(), QSize(4, 3));
+}
+
+// A home without a trash folder: the trash is made where the desktop looks for
+// it, each file keeps its place in files/ with its note in info/, and nothing
+// is made in the folder the program runs in.
+TEST_F(Plattform, PapperskorgenSkapasDärSkrivbordetVäntarSig)
+{
+    const QString data = m_tmp.path() + QStringLiteral("/hem/.local/share");
+    qputenv("XDG_DATA_HOME", data.toUtf8());
+    const QString arbete = m_tmp.path() + QStringLiteral("/arbete");
+    QDir().mkpath(arbete);
+    const QString förra = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(arbete));
+    const QString korg = data + QStringLiteral("/Trash");
+
+    const struct {
+        const char* fil;
+        const char* namn_i_korgen;
+    } fall[] = {
+        {"a.jpg", "a.jpg"},
+        {"a.jpg", "a.2.jpg"},  // a second file of the same name
+        {"under/a.jpg", "a.3.jpg"},
+        {"Två ord & 100%.jpg", "Två ord & 100%.jpg"},
+        {"utan_ändelse", "utan_ändelse"},
+        {".dold", ".dold"},
+    };
+    for (const auto& f : fall) {
+        const QString fil = sökväg(QString::fromUtf8(f.fil));
+        skriv_fil(QString::fromUtf8(f.fil), "x");
+        const skal::Papperskorgsflytt r = skal::till_papperskorgen(fil);
+        const QString namn = QString::fromUtf8(f.namn_i_korgen);
+        EXPECT_TRUE(r.flyttad) << f.fil << ": " << r.orsak.toStdString();
+        EXPECT_EQ(r.papperskorg, korg);
+        EXPECT_FALSE(QFileInfo::exists(fil)) << f.fil;
+        EXPECT_TRUE(QFileInfo(korg + "/files/" + namn).isFile()) << f.namn_i_korgen;
+        QFile info(korg + "/info/" + namn + ".trashinfo");
+        ASSERT_TRUE(info.open(QIODevice::ReadOnly)) << f.namn_i_korgen;
+        const QList<QByteArray> rader = info.readAll().split('\n');
+        ASSERT_GE(rader.size(), 3);
+        EXPECT_EQ(rader[0], "[Trash Info]");
+        EXPECT_EQ(rader[1], "Path=" + QUrl::toPercentEncoding(fil, "/"));
+        EXPECT_TRUE(rader[2].startsWith("DeletionDate=" + QDate::currentDate().toString(Qt::ISODate).toUtf8() + "T"))
+            << rader[2].toStdString();
+    }
+    EXPECT_EQ(QFileInfo(korg).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    EXPECT_TRUE(QDir(arbete).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    QDir::setCurrent(förra);
+
+    // Where no trash can be made, the file stays and the reason is given.
+    skriv_fil("hinder", "ingen mapp");
+    qputenv("XDG_DATA_HOME", sökväg("hinder/data").toUtf8());
+    skriv_fil("b.jpg", "b");
+    const skal::Papperskorgsflytt r = skal::till_papperskorgen(sökväg("b.jpg"));
+    EXPECT_FALSE(r.flyttad);
+    EXPECT_EQ(r.orsak, QStringLiteral("Papperskorgen ''") + sökväg("hinder/data/Trash") + QStringLiteral("'' kunde inte skapas."));
+    EXPECT_TRUE(QFileInfo::exists(sökväg("b.jpg")));
+    EXPECT_FALSE(skal::radera(sökväg("b.jpg"), true));
+    EXPECT_TRUE(QFileInfo::exists(sökväg("b.jpg")));
 }

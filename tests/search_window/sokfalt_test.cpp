@@ -99,16 +99,18 @@ TEST_F(Sokfalt, KriterieradPerKod)
         bool extra;
         bool lp;
     };
-    const QString s = k_prompt;
+    const QString s = QStringLiteral("Söktext:");
+    const QString utlånade = QStringLiteral("Söktext: (tomt fält = Alla utlånade filmer)");
+    const QString tid = QStringLiteral("Söktext: (i minuter eller tim:min)");
+    const QString datum = QStringLiteral("Söktext: (datum, åååå-mm-dd)");
     const Fall fall[] = {
         {0, Ruta::Söktext, Text::Söktext, true, true, QStringLiteral("Originaltitel"), s, true, false},
         {5, Ruta::Combo1, Text::Behåll, true, true, QStringLiteral("Kategori"), s, true, false},
         {6, Ruta::Betyg, Text::Behåll, true, true, QStringLiteral("Betyg"), s, true, false},
-        {7, Ruta::Combo1, Text::Behåll, std::nullopt, false, std::nullopt, sökmotor::k_prompt_utlånade, false, false},
-        {8, Ruta::Söktext, Text::Tidvärde, true, true, QStringLiteral("Ledig tid"), sökmotor::k_prompt_tid, false, true},
-        {9, Ruta::Söktext, Text::Tidvärde, true, false, QStringLiteral("Speltid"), sökmotor::k_prompt_tid, true, false},
-        {14, Ruta::Datum, Text::Behåll, std::nullopt, false, QStringLiteral("Datum"), sökmotor::k_prompt_datum, false,
-         false},
+        {7, Ruta::Combo1, Text::Behåll, std::nullopt, false, std::nullopt, utlånade, false, false},
+        {8, Ruta::Söktext, Text::Tidvärde, true, true, QStringLiteral("Ledig tid"), tid, false, true},
+        {9, Ruta::Söktext, Text::Tidvärde, true, false, QStringLiteral("Speltid"), tid, true, false},
+        {14, Ruta::Datum, Text::Behåll, std::nullopt, false, QStringLiteral("Datum"), datum, false, false},
         {16, Ruta::Söktext, Text::Fast, false, false, QStringLiteral("Originaltitel"), s, true, false},
         {19, Ruta::Söktext, Text::Fast, false, false, QStringLiteral("---"), s, true, false},
         {34, Ruta::Söktext, Text::Söktext, true, true, QStringLiteral("Valfri 4"), s, true, false},

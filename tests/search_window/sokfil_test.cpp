@@ -80,7 +80,7 @@ TEST_F(Sokfil, ÄldreVersionerOch510)
     const Läsning l = läs(sökfil::sökväg(QStringLiteral("Tio")));
     EXPECT_FALSE(l.äldre_version);
     EXPECT_FALSE(l.fel.has_value());
-    EXPECT_EQ(l.version, k_version_510);
+    EXPECT_EQ(l.version, QStringLiteral("5.10"));
     EXPECT_EQ(l.lästa, k_antal_värden);
     EXPECT_EQ(l.fil.söktext, "alien");
     EXPECT_EQ(l.fil.listvärde, "");
@@ -128,13 +128,16 @@ TEST_F(Sokfil, NamnÄrEttFilnamn)
         const QString fel = namnfel(QString::fromUtf8(f.namn));
         EXPECT_EQ(fel.isEmpty(), f.godtas) << f.namn;
         if (!f.godtas) {
-            EXPECT_EQ(fel, k_ogiltigt_namn) << f.namn;
+            EXPECT_EQ(fel, QStringLiteral("Namnet kan inte användas för en sparad sökning! Det blir ett filnamn och får "
+                                          "därför inte innehålla / eller \\ eller styrtecken."))
+                << f.namn;
         }
     }
     // With ".search" at most 255 bytes.
     EXPECT_EQ(namnfel(QString(248, u'x')), QString());
-    EXPECT_EQ(namnfel(QString(249, u'x')), k_för_långt_namn);
-    EXPECT_EQ(namnfel(QString(125, u'ä')), k_för_långt_namn);
+    const QString för_långt = QStringLiteral("Namnet är för långt för en sparad sökning! Välj ett kortare namn.");
+    EXPECT_EQ(namnfel(QString(249, u'x')), för_långt);
+    EXPECT_EQ(namnfel(QString(125, u'ä')), för_långt);
 }
 
 TEST_F(Sokfil, MappenFörberedsOchListas)

@@ -288,12 +288,16 @@ TEST_F(Traffoperationer, NyFilmlista)
         const char* typat;
         QString vägran;
     };
+    const QString ogiltigt = QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte innehålla / "
+                                            "eller \\, inte börja med en punkt och inte innehålla styrtecken.");
+    const QString tomt =
+        QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte bestå av bara blanksteg och punkter.");
     const Fall fall[] = {
-        {"a/b", filmlistor::k_ogiltigt_namn},
-        {"..", filmlistor::k_tomt_namn},
-        {"...\\x", filmlistor::k_ogiltigt_namn},
-        {"standard", k_namnet_används},
-        {"Standard. ", k_namnet_används},
+        {"a/b", ogiltigt},
+        {"..", tomt},
+        {"...\\x", ogiltigt},
+        {"standard", QStringLiteral("Namnet används redan av en annan filmlista!")},
+        {"Standard. ", QStringLiteral("Namnet används redan av en annan filmlista!")},
     };
     for (const Fall& f : fall) {
         const NyFilmlista n = skapa_filmlista(QString::fromUtf8(f.typat));

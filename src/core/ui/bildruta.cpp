@@ -4,11 +4,16 @@
 #include "core/felruta.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QScreen>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
+
+#include <functional>
+#include <optional>
 
 Bildruta::Bildruta(QWidget* parent) : QWidget(parent)
 {
@@ -18,19 +23,23 @@ Bildruta::Bildruta(QWidget* parent) : QWidget(parent)
 void Bildruta::sätt_bild(const QImage& bild)
 {
     m_bild = bild;
+    m_naturlig = QSize();
     update();
 }
 
 bool Bildruta::läs_in(const QString& sökväg)
 {
-    const QImage b = ladda_bild(sökväg);
-    sätt_bild(b);
-    return !b.isNull();
+    const Lästbild b = ladda_bild_för_ruta(sökväg, size());
+    sätt_bild(b.bild);
+    if (b.ok())
+        m_naturlig = b.naturlig;
+    return b.ok();
 }
 
 void Bildruta::töm()
 {
     m_bild = QImage();
+    m_naturlig = QSize();
     m_yta = QImage();
     update();
 }
@@ -108,13 +117,81 @@ QImage ladda_bild(const QString& sökväg)
     return b;
 }
 
+namespace {
+
+// Reads the file, shrunk to the size `mål` gives for its natural size (nothing:
+// its own size).
+Lästbild läs_skalad(const QString& sökväg, const std::function<std::optional<QSize>(QSize)>& mål)
+{
+    Lästbild ut;
+    if (sökväg.isEmpty())
+        return ut;
+    try {
+        QImageReader läsare(sökväg);
+        läsare.setAutoTransform(true);
+        const QSize rå = läsare.size();
+        if (!rå.isValid()) {
+            // A format that does not tell its size without reading: read it whole.
+            ut.bild = läsare.read();
+            ut.naturlig = ut.bild.size();
+            return ut;
+        }
+        // The size as shown, after the turn the file asks for.
+        const bool vänd = läsare.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        ut.naturlig = vänd ? rå.transposed() : rå;
+        if (const std::optional<QSize> storlek = mål(ut.naturlig); storlek && !storlek->isEmpty())
+            läsare.setScaledSize(vänd ? storlek->transposed() : *storlek);
+        ut.bild = läsare.read();
+        if (ut.bild.isNull())
+            ut.naturlig = QSize();
+    } catch (...) {
+        ut = Lästbild();
+    }
+    return ut;
+}
+
+} // namespace
+
+Lästbild ladda_bild_högst(const QString& sökväg, QSize högst)
+{
+    return läs_skalad(sökväg, [högst](QSize naturlig) -> std::optional<QSize> {
+        if (högst.isEmpty() || (naturlig.width() <= högst.width() && naturlig.height() <= högst.height()))
+            return std::nullopt;
+        return naturlig.scaled(högst, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    });
+}
+
+Lästbild ladda_bild_för_ruta(const QString& sökväg, QSize ruta)
+{
+    // A box not laid out yet shows nothing; its picture is still read at a size
+    // that can be decoded.
+    if (ruta.isEmpty())
+        return ladda_bild_högst(sökväg, största_visning());
+    return läs_skalad(sökväg, [ruta](QSize naturlig) -> std::optional<QSize> {
+        const Module2::Skalning s = Module2::beräkna_skalning(naturlig, ruta, false);
+        if (s.oförändrad)
+            return std::nullopt;
+        return s.mål.size();
+    });
+}
+
+QSize största_visning()
+{
+    QSize skärm(1920, 1080);
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        skärm = s->availableGeometry().size().expandedTo(QSize(640, 480));
+    return skärm * 2;
+}
+
 namespace Module2 {
 
 void skala_bild(Bildruta& ruta, bool centrera)
 {
     try {
+        // The box may hold the picture already shrunk as läs_in reads it; where it
+        // goes follows from the picture's own size.
         const QImage bild = ruta.bild();
-        const Skalning s = beräkna_skalning(bild.size(), ruta.size(), centrera);
+        const Skalning s = beräkna_skalning(ruta.naturlig_storlek(), ruta.size(), centrera);
         if (s.oförändrad)
             return;
         ruta.sätt_bild(QImage());
@@ -147,12 +224,13 @@ QPixmap yta_för(const QLabel& ruta)
 
 bool rita_bild_i_etikett(QLabel& ruta, const QString& fil)
 {
-    const QImage bild = ladda_bild(fil);
-    if (bild.isNull())
-        return false;
     QPixmap yta(yta_för(ruta).size());
+    const Lästbild läst = ladda_bild_för_ruta(fil, yta.size());
+    if (!läst.ok())
+        return false;
+    const QImage& bild = läst.bild;
     yta.fill(Qt::transparent);
-    const Module2::Skalning s = Module2::beräkna_skalning(bild.size(), yta.size(), true);
+    const Module2::Skalning s = Module2::beräkna_skalning(läst.naturlig, yta.size(), true);
     QPainter p(&yta);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(s.oförändrad ? QRect(QPoint(0, 0), bild.size()) : s.mål, bild);
@@ -178,7 +256,10 @@ void visa_i_bildetikett(QLabel& ruta, const QString& fil)
     ruta.clear();
     ruta.setContentsMargins(0, 0, 0, 0);
     ruta.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (fil.isEmpty() || (QFileInfo(fil).isFile() && rita_bild_i_etikett(ruta, fil)))
+    if (fil.isEmpty())
+        return;
+    const bool finns = QFileInfo(fil).isFile();
+    if (finns && rita_bild_i_etikett(ruta, fil))
         return;
     // The note is the label's text, at the place rita_text_i_etikett would draw it.
     ruta.setContentsMargins(1, 30, 0, 0);
@@ -186,5 +267,5 @@ void visa_i_bildetikett(QLabel& ruta, const QString& fil)
     QPalette svart = ruta.palette();
     svart.setColor(QPalette::WindowText, Qt::black);
     ruta.setPalette(svart);
-    ruta.setText(QStringLiteral("Fil saknas!"));
+    ruta.setText(finns ? QStringLiteral("Ogiltig bild!") : QStringLiteral("Fil saknas!"));
 }

@@ -15,9 +15,14 @@ public:
     // The box's own picture (may be null).
     const QImage& bild() const { return m_bild; }
     void sätt_bild(const QImage& bild);
-    // Loads a picture file into the box; false (and the box's picture emptied)
+    // Loads a picture file into the box, decoded at the size skala_bild shows it
+    // in the box as it is now: whole when it fits, else straight at the shrunk
+    // size, so a picture of any size loads. False (and the box's picture emptied)
     // when the file cannot be read as a picture.
     bool läs_in(const QString& sökväg);
+    // The size of the picture as its file holds it; the size of bild() for a
+    // picture set directly.
+    QSize naturlig_storlek() const { return m_naturlig.isValid() ? m_naturlig : m_bild.size(); }
 
     // Empties the drawing surface and the picture.
     void töm();
@@ -46,11 +51,31 @@ private:
     void säkra_yta();
     QImage m_bild;
     QImage m_yta;
+    QSize m_naturlig;
 };
 
 // Loads a picture file (BMP, GIF, JPEG, ICO and whatever else the image reader
-// knows); a null image when it cannot be loaded.
+// knows) at its own size; a null image when it cannot be loaded, also when it is
+// too large to decode whole.
 QImage ladda_bild(const QString& sökväg);
+
+// A picture read for showing: the decoded picture and its size in the file.
+struct Lästbild {
+    QImage bild;
+    QSize naturlig;
+    bool ok() const { return !bild.isNull(); }
+};
+// Reads a picture file at most `högst` large, proportions kept: at its own size
+// when it fits, else decoded straight at the shrunk size, so that a large JPEG
+// is never decoded whole. An empty `högst` sets no limit.
+Lästbild ladda_bild_högst(const QString& sökväg, QSize högst);
+// Reads a picture file at the size skala_bild draws it in a box of this size:
+// whole when it fits the box, else at the shrunk size.
+Lästbild ladda_bild_för_ruta(const QString& sökväg, QSize ruta);
+// The largest a picture is shown or handed on whole (the full-size view, the
+// clipboard): twice the screen each way, so a picture larger than the screen is
+// still shown larger than it, and never so large that it cannot be decoded.
+QSize största_visning();
 
 class QLabel;
 // A label used as a picture box keeps what is drawn into it as its pixmap, the
@@ -63,8 +88,8 @@ bool rita_bild_i_etikett(QLabel& ruta, const QString& fil);
 // Writes text in black Arial 10 with its top left at `punkt`.
 void rita_text_i_etikett(QLabel& ruta, const QString& text, QPoint punkt);
 // Empties the box and shows a picture file in it as rita_bild_i_etikett does;
-// for a file that is missing or cannot be read the box's text is "Fil saknas!",
-// placed at (1, 30); an empty path leaves the box empty.
+// for a missing file the box's text is "Fil saknas!", for a file that is no
+// picture "Ogiltig bild!", placed at (1, 30); an empty path leaves the box empty.
 void visa_i_bildetikett(QLabel& ruta, const QString& fil);
 
 namespace Module2 {

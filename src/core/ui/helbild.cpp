@@ -33,10 +33,12 @@ frmhelbild::frmhelbild(QWidget* parent) : QDialog(parent)
 
 bool frmhelbild::ladda(const QString& sökväg)
 {
-    const QImage b = ladda_bild(sökväg);
-    if (b.isNull())
+    // At its own size, up to twice the screen each way; a larger picture is read
+    // straight at the size that fits that, so it shows instead of failing.
+    const Lästbild b = ladda_bild_högst(sökväg, största_visning());
+    if (!b.ok())
         return false;
-    bild->setPixmap(QPixmap::fromImage(b));
+    bild->setPixmap(QPixmap::fromImage(b.bild));
     bild->adjustSize();
     // The window holds the picture and its border; title bar and frame are the
     // window manager's.

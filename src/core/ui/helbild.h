@@ -15,8 +15,10 @@ public:
 
     QLabel* bild = nullptr;
 
-    // Puts a picture into `bild`, which takes its natural size, and sizes the
-    // window around it. False when the file is no picture that can be loaded.
+    // Puts a picture into `bild`, which takes its natural size (a picture more
+    // than twice the screen's size each way is shrunk to that, proportions kept),
+    // and sizes the window around it. False when the file is no picture that can
+    // be loaded.
     bool ladda(const QString& sökväg);
 
 protected:

@@ -111,7 +111,20 @@ void radera_fil(const QString& sökväg)
     const QFileInfo fi(sökväg);
     if (!fi.exists() && !fi.isSymLink())
         throw Fel(fi.absoluteDir().exists() ? Fel::FilenSaknas : Fel::SokvagSaknas);
-    if (!skal::radera(sökväg, app().inställningar.papperskorgen != 0))
+    if (app().inställningar.papperskorgen != 0) {
+        const skal::Papperskorgsflytt flytt = skal::till_papperskorgen(sökväg);
+        if (flytt.flyttad)
+            return;
+        // Never deleted for good behind the user's back: told why, and asked.
+        QString text = QStringLiteral("Filen kunde inte flyttas till papperskorgen:\n") + sökväg + QStringLiteral("\n\n");
+        if (!flytt.papperskorg.isEmpty())
+            text += QStringLiteral("Papperskorgen: ") + flytt.papperskorg + u'\n';
+        text += flytt.orsak + QStringLiteral("\n\nVill du radera filen för gott?");
+        if (app().meddelanden().msgbox(text, ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Papperskorgen"), 2)
+            != ui::Svar::Ja)
+            throw Fel(Fel::SokvagsAtkomst, QStringLiteral("Filen raderades inte"));
+    }
+    if (!skal::radera(sökväg, false))
         throw Fel(Fel::SokvagsAtkomst);
 }
 

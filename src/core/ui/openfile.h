@@ -28,8 +28,10 @@ QString kunde_inte_öppna_text(const QString& adress);
 // Prints an HTML or text file after the print dialog.
 void skriv_ut_fil(const QString& sökväg, QWidget* ägare = nullptr);
 
-// Deletes one file, to the trash when the setting papperskorgen is on. Throws Fel
-// (53 missing, 75 could not delete) so the caller reports it.
+// Deletes one file, to the trash when the setting papperskorgen is on. When the
+// trash cannot take it the user is told why and asked whether to delete it for
+// good. Throws Fel (53 missing, 75 could not delete or the user kept it) so the
+// caller reports it.
 void radera_fil(const QString& sökväg);
 
 } // namespace openfile

@@ -588,7 +588,12 @@ void frmedit::txtbandtid_Change()
 
 void frmedit::txtbandtid_Click()
 {
-    post().bandtid = txtbandtid->currentText();
+    // A picked entry passes the box's filter as typing does: a value list entry
+    // that is no tape length never reaches the file.
+    const QString rent = editor::bandlängd_filter(txtbandtid->currentText());
+    if (rent != txtbandtid->currentText())
+        txtbandtid->setEditText(rent);
+    post().bandtid = editor::bandlängd_värde(rent);
     markera_volym();
 }
 
@@ -602,7 +607,9 @@ void frmedit::txtfilmtid_Change()
         combofilmnr->setItemText(c, editor::sidtext(c, txtfilmtitel->text(), text));
 }
 
-void frmedit::txtfilmtid_LostFocus()
+void frmedit::txtfilmtid_LostFocus() { omvandla_speltid(m_tyst_speltid == 0); }
+
+bool frmedit::omvandla_speltid(bool visa_fel)
 {
     try {
         const QString minuter = editor::tolka_speltid(txtfilmtid->text());
@@ -610,8 +617,13 @@ void frmedit::txtfilmtid_LostFocus()
         if (minuter != txtfilmtid->text())
             txtfilmtid->setText(minuter);
         lblspeltid->setText(etikett);
+        return true;
     } catch (const Fel& fel) {
-        app().meddelanden().msgbox(QStringLiteral("[%1] - %2").arg(fel.nummer).arg(fel.beskrivning));
+        // The text stays as typed; a save refuses it and names the film.
+        if (visa_fel)
+            app().meddelanden().msgbox(editor::speltid_felmeddelande(txtfilmtid->text(), fel), ui::Knappar::OK,
+                                       ui::Ikon::Utrop);
+        return false;
     }
 }
 
@@ -834,6 +846,18 @@ void frmedit::showEvent(QShowEvent* e)
         aktiverad = true;
         Activate_kod();
     }
+    if (isVisible())
+        första_fokus();
+}
+
+void frmedit::första_fokus()
+{
+    // The first field the user edits on the page shown, never the read-only
+    // film list name at the top.
+    QWidget* fält = sidor->currentIndex() == 1 ? static_cast<QWidget*>(txtfilmtitel) : txtkassettnr;
+    if (!fält->isVisibleTo(this) || !fält->isEnabled())
+        return;
+    fält->setFocus(Qt::OtherFocusReason);
 }
 
 void frmedit::hideEvent(QHideEvent* e)

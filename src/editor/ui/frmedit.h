@@ -285,12 +285,20 @@ public:
     void backup_automatik();
     void fixa_tecken();
     void beräkna_ledigtid();
+    // Every field holding a double quote gets the apostrophe the file will hold.
+    void citattecken_i_fälten();
+    // The boxes whose value the save completed show the value written.
+    void visa_sparade_värden();
 
     // ---- Times -------------------------------------------------------------------
     void visa_ledigtid();
     void lblledigtid_Click();
     void cmdstart_stopptid_Click();
     void txtfilmtid_LostFocus();
+    // Converts the playing time shown from hours and minutes into minutes, as
+    // leaving the box does; false (the text left as typed) when it cannot be
+    // read, with a message when `visa_fel`.
+    bool omvandla_speltid(bool visa_fel);
 
     // ---- Window position ----------------------------------------------------------
     void ladda_fönsterposition();
@@ -432,8 +440,14 @@ private:
     void enter(QWidget* w);
     void flikstegen(std::initializer_list<int> flikar);
     void SSTab1_Click();
+    void första_fokus();
     void SSTab_film_MouseUp();
     void visa_volymsammanfattning();
+    // The volume's overview text on its first tab.
+    void visa_översikt(const QString& text);
+    // How far (percent of the font's height) the lines of underscores in the
+    // overview are raised.
+    static constexpr double k_strecklyft = 25;
     void uppdatera_summering();
     void visa_sidknappar(int sida);
     void visa_filmknappar();
@@ -452,6 +466,7 @@ private:
     QPointer<QWidget> m_kodfält;      // the field the program sets, and its text
     QString m_kodtext;
     int m_i_regel = 0;                // > 0 while a rule rewrites a field
+    int m_tyst_speltid = 0;           // > 0: the save names a time it cannot read itself
     bool m_fönsterposition_laddad = false;
     bool m_filter_installerat = false;
 };

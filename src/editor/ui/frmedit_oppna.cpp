@@ -27,6 +27,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -141,6 +144,24 @@ void frmedit::Activate_kod()
         aktiverad = false;
         setWindowTitle(QString());
         hide();
+    }
+}
+
+void frmedit::visa_översikt(const QString& text)
+{
+    txtgenerell_sammanfattning->setPlainText(text);
+    // An underscore reaches below its own line in common fonts, onto the dots of
+    // a capital Å, Ä or Ö on the line beneath: the lines of underscores above
+    // the titles are drawn higher, within their own line. The text stays as it is.
+    QTextCharFormat upp;
+    upp.setBaselineOffset(k_strecklyft);
+    for (QTextBlock b = txtgenerell_sammanfattning->document()->begin(); b.isValid(); b = b.next()) {
+        const QString rad = b.text();
+        if (rad.isEmpty() || rad.count(u'_') != rad.size())
+            continue;
+        QTextCursor c(b);
+        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        c.mergeCharFormat(upp);
     }
 }
 
@@ -297,7 +318,7 @@ bool frmedit::editera_film()
         välj_sida(sida >= 0 && sida <= k_max_filmer ? sida : 0);
 
         sätt_text(txtfilmövrigt, v.filmövrigt);
-        txtgenerell_sammanfattning->setPlainText(editor::generell_sammanfattning(v));
+        visa_översikt(editor::generell_sammanfattning(v));
         return true;
     } catch (const Fel& fel) {
         steg([&] { töm_filmfönstret(); });
@@ -433,7 +454,13 @@ void frmedit::combofilmnr_Click()
         b->clear();
     if (isVisible())
         txtfilmtitel->setFocus();
-    gör([&] { lblspeltid->setText(editor::speltidsetikett(f.filmtid)); });
+    // A time typed in a form that cannot be read has no hours and minutes to
+    // show; the save names it, the page shows it as typed.
+    try {
+        lblspeltid->setText(editor::speltidsetikett(f.filmtid));
+    } catch (const Fel&) {
+        lblspeltid->setText(QStringLiteral("= ?"));
+    }
     gör([&] { uppdatera_summering(); });
     if (fel)
         Module1::visa_felmeddelande(*fel, QStringLiteral("Ett fel uppstod vid byte av filmsida."),

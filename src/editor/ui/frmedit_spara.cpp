@@ -6,8 +6,10 @@
 #include "core/felruta.h"
 #include "core/kommandon.h"
 #include "core/timglas.h"
+#include "editor/bandtid.h"
 #include "editor/redigerartext.h"
 #include "editor/sparande.h"
+#include "editor/textregler.h"
 #include "core/filmlistdata.h"
 #include "listview/ui/filmlistvy.h"
 #include "platform/meddelanden.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace {
 QString filmlistmapp_för(const QString& namn) { return app().programmapp + QStringLiteral("Filmer/") + namn + u'/'; }
@@ -29,6 +32,10 @@ QString filmlistmapp_för(const QString& namn) { return app().programmapp + QStr
 
 bool frmedit::ok_verkställ_spara(int läge)
 {
+    // A playing time that cannot be read is named once, by the save itself,
+    // whatever leave handling the save's own page and focus changes run.
+    ++m_tyst_speltid;
+    const auto tyst = qScopeGuard([this] { --m_tyst_speltid; });
     try {
         if (!app().aktuell_filmlistmapp.contains(app().programmapp))
             app().aktuell_filmlistmapp = filmlistmapp_för(txtfilmlista->text());
@@ -37,11 +44,13 @@ bool frmedit::ok_verkställ_spara(int läge)
         if (app().inställningar.edit_autosparanamn != 0 || app().inställningar.edit_autouppdateranamn != 0)
             app().kommandon().kör(kommando::spara_personnamn_automatiskt, static_cast<QObject*>(this));
 
+        // The time shown is converted as leaving its box converts it; one that
+        // cannot be read is named below with its film, not here.
         if (combofilmnr->currentIndex() > 0 && txtfilmtid->text().size() >= 2)
-            txtfilmtid_LostFocus();
+            omvandla_speltid(false);
         post().filmantal = qint16(combofilmantal->currentIndex() + 1);
         fixa_tecken();
-        beräkna_ledigtid();
+        citattecken_i_fälten();
 
         const QString namn = comboaktuell_filmlista->text();
         if (namn.isEmpty() || !QFileInfo(filmlistmapp_för(namn)).isDir()) {
@@ -77,6 +86,21 @@ bool frmedit::ok_verkställ_spara(int läge)
                 return false;
             }
         }
+
+        // No time the volume reader would refuse reaches the file: the save
+        // stops on the film whose time cannot be read, with the user's text.
+        if (const std::optional<int> slot = editor::speltider_i_minuter(post())) {
+            app().meddelanden().msgbox(editor::oläslig_speltid_meddelande(*slot, post().film[size_t(*slot)]),
+                                       ui::Knappar::OK, ui::Ikon::Utrop);
+            välj_sida(*slot + 1);
+            activateWindow();  // back from the message box, with the time to mend
+            txtfilmtid->setFocus();
+            txtfilmtid->selectAll();
+            return false;
+        }
+        // The free time of the films that are saved, after the count is settled.
+        beräkna_ledigtid();
+        visa_sparade_värden();
 
         Timglas väntar;
         const QString sökväg = lblsök_sökväg->text() + volymfilnamn(aktuellt_volymnummer);
@@ -133,13 +157,41 @@ bool frmedit::mnuspara_Click()
 
 void frmedit::mnusparastäng_Click()
 {
-    // The field being edited finishes its own leave handling first.
+    // The field being edited finishes its own leave handling first; a playing
+    // time it cannot read is named once, by the save.
+    ++m_tyst_speltid;
     txtfilmlista->setFocus();
     if (QWidget* w = focusWidget(); w && w != txtfilmlista)
         w->clearFocus();
+    --m_tyst_speltid;
     if (ok_verkställ_spara(1))
         rensa_ändringar();
     spara_fönsterposition();
+}
+
+void frmedit::citattecken_i_fälten()
+{
+    // The writer puts an apostrophe for a double quote; the fields show the
+    // text as it will read back, whoever put the quote there.
+    for (const Textbindning& b : m_bindningar) {
+        const QString text = m_kod > 0 && b.kontroll == m_kodfält ? m_kodtext : text_i(b.kontroll);
+        if (text.contains(editor::k_felbokstav))
+            sätt_text(b.kontroll, editor::utan_citattecken(text));
+    }
+}
+
+void frmedit::visa_sparade_värden()
+{
+    // The save may have completed values in the record (an empty playing time
+    // becomes 0, an empty tape length 0): the boxes show what is written.
+    const volympost& v = post();
+    if (txtbandtid->currentText() != v.bandtid)
+        sätt_text(txtbandtid, v.bandtid);
+    if (combofilmnr->currentIndex() > 0) {
+        const QString& tid = v.film[size_t(qBound(0, aktuell_film, k_max_filmer - 1))].filmtid;
+        if (txtfilmtid->text() != tid)
+            sätt_text(txtfilmtid, tid);
+    }
 }
 
 void frmedit::backup_automatik() { editor::öka_ändringsräknare(lblsök_sökväg->text()); }

@@ -76,7 +76,17 @@ frmedit_tabort::frmedit_tabort(frmedit& editor, Läge läge) : QDialog(&editor),
     paneler->addWidget(panel_ordning());
     paneler->addWidget(panel_kopiera());
     paneler->addWidget(panel_klistra());
-    paneler->setCurrentIndex(int(läge));
+    // The dialog takes the size of the panel it shows, not of the largest one:
+    // the other panels leave the stack (they stay, hidden, with their controls).
+    QWidget* vald = paneler->widget(int(läge));
+    for (int i = paneler->count() - 1; i >= 0; --i) {
+        QWidget* p = paneler->widget(i);
+        if (p != vald) {
+            paneler->removeWidget(p);
+            p->hide();
+        }
+    }
+    paneler->setCurrentWidget(vald);
     static const char* rubriker[] = {"Ta bort film", "Ta bort luckor", "Ändra filmordning", "Kopiera special",
                                      "Klistra in special"};
     setWindowTitle(QString::fromUtf8(rubriker[läge]));
@@ -126,6 +136,9 @@ QWidget* frmedit_tabort::panel_film()
     lbltitel->setAutoFillBackground(true);
     lbltitel->setBackgroundRole(QPalette::Highlight);
     lbltitel->setForegroundRole(QPalette::HighlightedText);
+    // One line of title on its band, with room around the text.
+    lbltitel->setContentsMargins(8, 4, 8, 4);
+    lbltitel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QString titel = m_editor.txtfilmtitel->text();
     if (!m_editor.txtorginaltitel->text().isEmpty())
         titel += QStringLiteral(" (") + m_editor.txtorginaltitel->text() + u')';
@@ -148,6 +161,7 @@ QWidget* frmedit_tabort::panel_film()
     rad->addStretch();
     rad->addWidget(cmdtabort);
     rad->addWidget(avbryt("cmdavbryt"));
+    l->addStretch(1);
     l->addLayout(rad);
     return p;
 }

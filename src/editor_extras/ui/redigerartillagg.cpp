@@ -84,6 +84,9 @@ protected:
             listtangent(c, l.värdelista, mod == Qt::ShiftModifier);
             return true;
         }
+        // Tab leaves a list field as it leaves every other field.
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            return false;
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         int tecken = -1;
         if (k->key() == Qt::Key_Backspace)
@@ -104,12 +107,7 @@ protected:
             const editor_extras::Komplettering r =
                 editor_extras::autokomplettera(e2->text(), start, längd, lista, tecken);
             if (r.tecken == 0) {
-                if (e2->text() != r.text)
-                    e2->setText(r.text);  // the editor stores the shown text
-                if (r.längd > 0)
-                    e2->setSelection(r.markering, r.längd);
-                else
-                    e2->setCursorPosition(r.markering);
+                visa_komplettering(e2, r);
                 return true;
             }
             e2->end(false);
@@ -118,6 +116,24 @@ protected:
     }
 
 private:
+    // The completed text goes in as typed text does: the field's length limit,
+    // its filter and its text rules act on it, and the editor stores what the
+    // field then shows. The completed part stays selected as far as it is left.
+    static void visa_komplettering(QLineEdit* e, const editor_extras::Komplettering& r)
+    {
+        if (e->text() != r.text) {
+            e->selectAll();
+            e->insert(r.text);
+        }
+        const int n = int(e->text().size());
+        const int start = qMin(r.markering, n);
+        const int längd = qMin(r.längd, n - start);
+        if (längd > 0)
+            e->setSelection(start, längd);
+        else
+            e->setCursorPosition(start);
+    }
+
     void listtangent(QComboBox* c, int nr, bool ta_bort)
     {
         const QString text = c->currentText();
@@ -326,10 +342,12 @@ public:
             return;
         }
         const editor_extras::Filmlänk l = editor_extras::tolka_filmlänk(m_f.combolänk->currentText());
+        // A save that was refused keeps the editor on this volume with its changes.
         if (m_f.ändrad() &&
             m.msgbox(QStringLiteral("Informationen på volymen är ändrad.\nVill du spara nu?"), ui::Knappar::JaNej,
-                     ui::Ikon::Fråga, QStringLiteral("Spara ändringar?")) == ui::Svar::Ja)
-            m_f.mnuspara_Click();
+                     ui::Ikon::Fråga, QStringLiteral("Spara ändringar?")) == ui::Svar::Ja &&
+            !m_f.mnuspara_Click())
+            return;
         if (!l.giltig) {
             m.msgbox(QStringLiteral("Ett fel uppstod: Type mismatch\nFelkod: 13"), ui::Knappar::OK, ui::Ikon::Utrop,
                      QStringLiteral("Felmeddelande"));

@@ -497,6 +497,9 @@ void frmpersoner::sätt_rubrik()
 
 void frmpersoner::hämta_namn()
 {
+    // A reload of the same list keeps the person shown; only when that person is
+    // gone does the first row take its place.
+    const QString förra_fil = m_visad_mapp == aktuell_personlistmapp ? m_visad_fil : QString();
     töm_personfält();
     Module4::töm_personpost();
     QString lista = combopersonlista->currentText();
@@ -526,11 +529,30 @@ void frmpersoner::hämta_namn()
     visa_rader();
     anpassa_kolumner();
     t.släpp();
-    if (ListView1->topLevelItemCount() > 0)
-        välj_rad(ListView1->topLevelItem(0));
+    QTreeWidgetItem* rad = förra_fil.isEmpty() ? nullptr : rad_för_fil(förra_fil);
+    if (!rad && ListView1->topLevelItemCount() > 0)
+        rad = ListView1->topLevelItem(0);
+    if (rad)
+        välj_rad(rad);
     ListView1->show();
     sätt_rubrik();
     editera_namn();
+    // Another person now fills the fields: keys meant for the one before must not
+    // land in this one's record, so the focus leaves the fields for the list.
+    if (!förra_fil.isEmpty() && m_visad_fil != förra_fil && personfält_har_fokus())
+        ListView1->setFocus();
+}
+
+bool frmpersoner::personfält_har_fokus() const
+{
+    const QWidget* fokus = focusWidget();
+    if (!fokus)
+        return false;
+    for (const QWidget* fält : std::initializer_list<const QWidget*>{txtnamn, txtalias, txtland, txtepost,
+                                                                      txtkommentarer, txtwww, listlänkar, txtmeritlista})
+        if (fokus == fält || fält->isAncestorOf(fokus))
+            return true;
+    return false;
 }
 
 void frmpersoner::editera_namn()
@@ -541,6 +563,7 @@ void frmpersoner::editera_namn()
         SSTab1->setTabText(i, k_flikar[i]);
     m_visad_fil.clear();
     m_visad_namn.clear();
+    m_visad_mapp.clear();
     if (ListView1->topLevelItemCount() == 0 || !ListView1->currentItem())
         return;
     const QString fil = markerad_fil();
@@ -559,6 +582,7 @@ void frmpersoner::editera_namn()
         RitaBilder();
         m_visad_fil = fil;
         m_visad_namn = p.namn;
+        m_visad_mapp = aktuell_personlistmapp;
         markera_flikar();
     }
     Module4::töm_personpost();
@@ -668,6 +692,15 @@ bool frmpersoner::autospara()
 {
     if (person_ändrad != 1)
         return true;
+    // One question at a time. The window is activated again while the question
+    // closes; an action asked for then (the reload on activation) is refused
+    // rather than asking a second time, and the activation's check runs once the
+    // answer has been acted on.
+    if (m_frågar) {
+        m_aktivera_efter_fråga = true;
+        return false;
+    }
+    const QScopedValueRollback vakt(m_frågar, true);
     bool sparad = true;
     if (chkautospara->isChecked()) {
         sparad = mnusave_Click();
@@ -678,6 +711,13 @@ bool frmpersoner::autospara()
     }
     if (sparad)
         person_ändrad = 0;
+    if (m_aktivera_efter_fråga) {
+        m_aktivera_efter_fråga = false;
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                Form_Activate();
+        });
+    }
     return sparad;
 }
 
@@ -955,6 +995,8 @@ void frmpersoner::RitaBilder()
             }
             if (b->läs_in(fil))
                 Module2::skala_bild(*b, true);
+            else
+                b->rita_text(QStringLiteral("Ogiltig bild!"), QPoint(1, 30));
         } catch (...) {
         }
     }

@@ -196,6 +196,8 @@ private:
     void öppna_bilddialog(int index);
     QStringList radnamn() const;
     void stega(int steg);
+    // Whether the focus is in one of the fields of the person shown.
+    bool personfält_har_fokus() const;
 
     std::array<QString, 3> m_bildsökväg;
     QString m_lbllänkar;
@@ -203,6 +205,7 @@ private:
     QStringList m_listmeritlista;
     QString m_visad_fil;
     QString m_visad_namn;
+    QString m_visad_mapp;  // the list folder the person shown was read from
     QString m_öppnad_lista;
     persons::Visning m_visning = persons::Visning::Alla;
     QHash<QString, QAction*> m_meny;
@@ -210,4 +213,6 @@ private:
     QAction* m_imdb_person = nullptr;
     bool m_i_snabbsök = false;
     bool m_aktiveras = false;
+    bool m_frågar = false;                // the save question is open
+    bool m_aktivera_efter_fråga = false;  // an activation came while it was
 };

@@ -91,7 +91,7 @@ void frmpersoner_add::cmdok_Click()
 {
     const QString text = opt[0]->isChecked() ? txtperson->text() : txtpersoner->toPlainText();
     if (text.isEmpty()) {
-        app().meddelanden().msgbox(QStringLiteral("Du har inte sktivit in något namn att lägga till!"), ui::Knappar::OK,
+        app().meddelanden().msgbox(QStringLiteral("Du har inte skrivit in något namn att lägga till!"), ui::Knappar::OK,
                                    ui::Ikon::Utrop);
         return;
     }

@@ -50,6 +50,7 @@ namespace {
 const QString k_normal = QStringLiteral("Normal");
 const QString k_alla = QStringLiteral("Alla listor");
 const QString k_kopia = QStringLiteral("Kopia av huvudlistan");
+const QString k_ogiltig_bild = QStringLiteral("Ogiltig bild!");
 
 // The window's smallest size (6690 x 5370 twips).
 QSize minsta_storlek() { return QSize(twips::till_pixlar(6690), twips::till_pixlar(5370)); }
@@ -564,22 +565,25 @@ void frmThumbs::CreateThumbs()
         filer << post.sökväg;
     // Each picture is read straight at its drawn size, a few at a time on worker
     // threads; they come back in list order and show as they come.
-    bilder::Miniatyrkö kö(filer, yta, bDrawLine, palette().color(QPalette::Button));
+    const QColor bakgrund = palette().color(QPalette::Button);
+    bilder::Miniatyrkö kö(filer, yta, bDrawLine, bakgrund);
     for (qsizetype j = 0; j < n; ++j) {
         const bilder::Bildpost& post = listbilder[j];
         visa_förlopp(int(std::lround(100.0 * double(j + 1) / double(n))), post.sökväg);
         const std::optional<QImage> bild = kö.nästa();
         if (!bild)
             break;
-        if (!bild->isNull()) {
-            Miniatyrknapp k;
-            k.bild = QPixmap::fromImage(*bild);
-            k.tag = film ? post.sökväg + u'*' + post.filmref : post.sökväg;
-            k.tips = post.text;
-            k.text = bilder::anpassa_bildtext(post.text, tum.width(),
-                                              [&fm](const QString& t) { return fm.horizontalAdvance(t); });
-            picFrame->lägg_till(std::move(k));
-        }
+        // A file that is no readable picture keeps its place, marked as such, so
+        // the grid shows every file the caption counts.
+        Miniatyrknapp k;
+        k.bild = QPixmap::fromImage(bild->isNull() ? bilder::rita_oläslig_miniatyr(yta, bakgrund, picFrame->font(),
+                                                                                   k_ogiltig_bild)
+                                                   : *bild);
+        k.tag = film ? post.sökväg + u'*' + post.filmref : post.sökväg;
+        k.tips = bild->isNull() ? post.text + QStringLiteral(" (") + k_ogiltig_bild + u')' : post.text;
+        k.text = bilder::anpassa_bildtext(post.text, tum.width(),
+                                          [&fm](const QString& t) { return fm.horizontalAdvance(t); });
+        picFrame->lägg_till(std::move(k));
         if (avbryt_laddning)
             break;
     }
@@ -590,7 +594,8 @@ void frmThumbs::CreateThumbs()
     else
         lblInfo->setText(QStringLiteral("Inga bilder funna"));
     Form_Resize();
-    setWindowTitle(bilder_i_listan(n));
+    // What the grid holds: fewer than were collected when Esc ended the load.
+    setWindowTitle(bilder_i_listan(picFrame->antal()));
 }
 
 void frmThumbs::starta_förlopp()
@@ -651,8 +656,10 @@ void frmThumbs::optThumb_Click(int index, Qt::KeyboardModifiers tangenter)
     QImageReader läsare(listbilder_tag);
     läsare.setAutoTransform(true);
     const QSize s = läsare.size();
-    if (!QFileInfo(listbilder_tag).isFile() || !s.isValid()) {
+    if (!QFileInfo(listbilder_tag).isFile()) {
         lblInfo->setText(QStringLiteral("Kan inte hitta bild!"));
+    } else if (!s.isValid()) {
+        lblInfo->setText(k_ogiltig_bild + QStringLiteral(" Filen kan inte läsas som en bild."));
     } else {
         const QSize visad = läsare.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? s.transposed() : s;
         lblInfo->setText(QStringLiteral("Bredd: %1px Höjd: %2px Storlek: %3 byte")

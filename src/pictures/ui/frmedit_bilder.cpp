@@ -8,6 +8,8 @@
 #include "core/dialogminne.h"
 #include "core/fel.h"
 #include "core/felruta.h"
+#include "core/timglas.h"
+#include "core/volympost.h"
 #include "core/ui/bildruta.h"
 #include "core/ui/fonster.h"
 #include "core/ui/helbild.h"
@@ -477,7 +479,25 @@ void frmedit_bilder::spara_egenskaper()
 
 void frmedit_bilder::cmdbytnamn_Click(int i)
 {
-    if (const auto ny = bilder::byt_namn(txtsökväg[size_t(i)]->text(), bildmapp()))
+    const QString referens = txtsökväg[size_t(i)]->text();
+    std::function<int()> andra;
+    if (lblfilm_pers == k_film) {
+        // The film whose slots these are: the one the editor shows, else the one
+        // the volume pictures window shows.
+        bilder::Filmplats egen;
+        if (frmedit* e = synlig_redigerare()) {
+            if (e->aktuellt_volymnummer > 0)
+                egen = {volymfilnamn(e->aktuellt_volymnummer), e->aktuell_film};
+        } else if (frmvisabilder* v = frmvisabilder::öppet(); v && v->isVisible()) {
+            egen = {QFileInfo(v->volymfil()).fileName(), v->vald_film()};
+        }
+        const QString mapp = bildmapp();
+        andra = [referens, mapp, egen] {
+            Timglas t;
+            return bilder::filmer_med_bild(app().aktuell_filmlistmapp, mapp, bilder::fil_för(referens, mapp), egen);
+        };
+    }
+    if (const auto ny = bilder::byt_namn(referens, bildmapp(), andra))
         txtsökväg[size_t(i)]->setText(*ny);
 }
 
@@ -501,7 +521,9 @@ void frmedit_bilder::cmdkopieraklippbok_Click(int i)
         return;
     }
     systemtjanst::sätt_urklipp_bild(QImage());
-    const QImage bild = ladda_bild(fil);
+    // The picture as the full-size view shows it: a picture of any size is
+    // handed on, one larger than twice the screen shrunk to that.
+    const QImage bild = ladda_bild_högst(fil, största_visning()).bild;
     if (bild.isNull()) {
         Module1::visa_felmeddelande(Fel(481, QStringLiteral("Ogiltig bild")), QStringLiteral("Ett fel uppstod!"),
                                     QStringLiteral("Lägg till bild, klippbok"));
@@ -530,6 +552,8 @@ void frmedit_bilder::RitaBild()
         return;
     if (Picture1->läs_in(fil))
         Module2::skala_bild(*Picture1, true);
+    else
+        Picture1->rita_text(QStringLiteral("Ogiltig bild!"), QPoint(10, 10));
 }
 
 void frmedit_bilder::Picture1_MouseDown(Qt::KeyboardModifiers tangenter)

@@ -67,7 +67,7 @@ frmvisabilder::frmvisabilder(QWidget* parent) : QDialog(parent)
 
     Label2 = new QLabel(QStringLiteral(
         "Klicka på en bild för att visa den i normal storlek. För att lägga till bilder för denna film, klicka på "
-        "respektive Hämta-knapp. Du kan också använda \"dra-och-släpp\" från Windows."));
+        "respektive Hämta-knapp. Du kan också använda \"dra-och-släpp\" från filhanteraren."));
     Label2->setWordWrap(true);
     lager->addWidget(Label2);
 
@@ -261,6 +261,8 @@ void frmvisabilder::RitaBilder()
         }
         if (b->läs_in(fil))
             Module2::skala_bild(*b, true);
+        else
+            b->rita_text(QStringLiteral("Ogiltig bild!"), QPoint(10, 10));
     }
 }
 

@@ -225,6 +225,54 @@ void huvudlista_bakgrundsbild(const QString& sökväg)
 
 } // namespace
 
+const std::array<frmsetupTab::Kryssruta, 24> frmsetupTab::k_kryssrutor = {{
+    // Program
+    {&frmsetupTab::chkljud, "Aktivera ljud", &inställningspost::aktivera_ljud, {}},
+    {&frmsetupTab::chkledigtid, "Ignorera ledig tid för köpfilmer", &inställningspost::ignorera_ledig_tid, {}},
+    {&frmsetupTab::chkstatusbardatum, "Dagens datum i statusfältet", &inställningspost::statusbardatum, {}},
+    {&frmsetupTab::chkstatusbartid, "Aktuell tid i statusfältet", &inställningspost::statusbartid, {}},
+    {&frmsetupTab::chkbackup_automatik, "Påminn om säkerhetskopiering", &inställningspost::backuppåminnelse, {}},
+    {&frmsetupTab::chkavslut_sparahtml, "Spara HTML automatiskt vid avslut", &inställningspost::avslut_sparahtml, {}},
+    {&frmsetupTab::chkbildprogram, "Öppna bilder med associerat program (håll ner Shift för att växla)",
+     &inställningspost::bildprogram, {}},
+    {&frmsetupTab::chkpapperskorgen, "Vid radering av filer: Flytta till papperskorgen",
+     &inställningspost::papperskorgen, {}},
+    {&frmsetupTab::chkcombohöjd, "Långa listor (gäller endast huvudfönstret)", &inställningspost::combohöjd,
+     &frmsetupTab::chkcombohöjd_Click},
+    // Filmlistan: the title options change what the main list shows, so OK rebuilds it.
+    {&frmsetupTab::chkoriginaltitel, "Använd Originaltiteln i filmlistan, om den är angiven (endast Detaljerat läge)",
+     &inställningspost::använd_originaltitel, [](frmsetupTab& f) { f.sätt_ombyggnad(true); }},
+    {&frmsetupTab::chkegentitel, "Använd volymens generella titel i Detaljerat läge",
+     &inställningspost::använd_egentitel, [](frmsetupTab& f) { f.sätt_ombyggnad(true); }},
+    {&frmsetupTab::chkthe_a, "Sätt \"A\" och \"The\" sist i titeln (ex: Fifth Element, The... Perfect World, A)",
+     &inställningspost::the_a, [](frmsetupTab& f) { f.sätt_ombyggnad(false); }},
+    {&frmsetupTab::chkautokolumnbredd, "Automatisk kolumnbredd (endast Detaljerat läge)",
+     &inställningspost::autokolumnbredd, {}},
+    // Filmfönstret
+    {&frmsetupTab::chkstorbokstav, "Sätt automatiskt stor bokstav efter punkt, i anteckningsfälten",
+     &inställningspost::storbokstav, {}},
+    {&frmsetupTab::chkinledande_versal, "Inled Varje Ord Med Versal, i textfälten",
+     &inställningspost::inledande_versal, {}},
+    {&frmsetupTab::chkautocomplete, "Komplettera automatiskt", &inställningspost::autocomplete, {}},
+    {&frmsetupTab::chkritabildauto, "Ladda miniatyrbilder automatiskt, i filmfönstret",
+     &inställningspost::ritabildauto, {}},
+    {&frmsetupTab::chkhoppatillrättfilm, "Hoppa direkt till rätt film vid editering av filmer",
+     &inställningspost::hoppatillrättfilm, {}},
+    {&frmsetupTab::chkedit_autosparanamn, "Spara nya namn till personlista:", &inställningspost::edit_autosparanamn,
+     &frmsetupTab::chkedit_autosparanamn_Click},
+    {&frmsetupTab::chkedit_autouppdateranamn, "Uppdatera befintliga namns meritlistor i personlistorna",
+     &inställningspost::edit_autouppdateranamn, &frmsetupTab::chkedit_autouppdateranamn_Click},
+    {&frmsetupTab::chkautosparanamn_original, "Använd originaltitel om sådan finns",
+     &inställningspost::autosparanamn_original, {}},
+    // Utseende
+    {&frmsetupTab::chkfettext, "Fet text", &inställningspost::fettext, &frmsetupTab::chkfettext_Click},
+    // Backup
+    {&frmsetupTab::chkautobackup, "Aktivera automatisk backup", &inställningspost::autobackup,
+     &frmsetupTab::chkautobackup_Click},
+    {&frmsetupTab::chkautobackup_bilder, "Inkludera bilder i individuella bildmappar",
+     &inställningspost::autobackup_bilder, {}},
+}};
+
 frmsetupTab::frmsetupTab()
 {
     setObjectName(QStringLiteral("frmsetupTab"));
@@ -242,6 +290,8 @@ void frmsetupTab::bygg_fönstret()
     setModal(true);
     if (QWidget* huvud = QApplication::activeWindow())
         setWindowIcon(huvud->windowIcon());
+
+    for (const Kryssruta& k : k_kryssrutor) this->*k.ruta = new QCheckBox(QString::fromUtf8(k.text));
 
     auto* yttre = new QVBoxLayout(this);
     auto* mitten = new QHBoxLayout;
@@ -288,7 +338,6 @@ void frmsetupTab::bygg_fönstret()
         sidor->addWidget(f);
         return v;
     };
-    auto kryss = [](const char* text) { return new QCheckBox(QString::fromUtf8(text)); };
     auto radio = [](const char* text) { return new QRadioButton(QString::fromUtf8(text)); };
 
     // Page 0, Program.
@@ -324,16 +373,7 @@ void frmsetupTab::bygg_fönstret()
         ug->setColumnStretch(1, 1);
         v->addWidget(uppstart);
 
-        chkljud = kryss("Aktivera ljud");
         chkljud->hide();
-        chkledigtid = kryss("Ignorera ledig tid för köpfilmer");
-        chkstatusbardatum = kryss("Dagens datum i statusfältet");
-        chkstatusbartid = kryss("Aktuell tid i statusfältet");
-        chkbackup_automatik = kryss("Påminn om säkerhetskopiering");
-        chkavslut_sparahtml = kryss("Spara HTML automatiskt vid avslut");
-        chkbildprogram = kryss("Öppna bilder med associerat program (håll ner Shift för att växla)");
-        chkpapperskorgen = kryss("Vid radering av filer: Flytta till papperskorgen");
-        chkcombohöjd = kryss("Långa listor (gäller endast huvudfönstret)");
         auto* g = new QGridLayout;
         g->addWidget(chkledigtid, 0, 0);
         g->addWidget(chkbackup_automatik, 0, 1);
@@ -351,14 +391,10 @@ void frmsetupTab::bygg_fönstret()
     // Page 1, Filmlistan.
     {
         auto* v = ny_sida(1);
-        chkoriginaltitel = kryss("Använd Originaltiteln i filmlistan, om den är angiven (endast Detaljerat läge)");
-        chkegentitel = kryss("Använd volymens generella titel i Detaljerat läge");
         auto* obs = new QLabel(QStringLiteral("Observera att informationen i vissa kolumner utgår."));
         QPalette p = obs->palette();
         p.setColor(QPalette::WindowText, QColor(0, 0, 128));
         obs->setPalette(p);
-        chkthe_a = kryss("Sätt \"A\" och \"The\" sist i titeln (ex: Fifth Element, The... Perfect World, A)");
-        chkautokolumnbredd = kryss("Automatisk kolumnbredd (endast Detaljerat läge)");
         v->addWidget(chkoriginaltitel);
         v->addWidget(chkegentitel);
         v->addWidget(obs);
@@ -397,11 +433,6 @@ void frmsetupTab::bygg_fönstret()
     // Page 2, Filmfönstret.
     {
         auto* v = ny_sida(2);
-        chkstorbokstav = kryss("Sätt automatiskt stor bokstav efter punkt, i anteckningsfälten");
-        chkinledande_versal = kryss("Inled Varje Ord Med Versal, i textfälten");
-        chkautocomplete = kryss("Komplettera automatiskt");
-        chkritabildauto = kryss("Ladda miniatyrbilder automatiskt, i filmfönstret");
-        chkhoppatillrättfilm = kryss("Hoppa direkt till rätt film vid editering av filmer");
         auto* rad = new QHBoxLayout;
         auto* kol = new QVBoxLayout;
         for (auto* c : {chkstorbokstav, chkinledande_versal, chkautocomplete, chkritabildauto, chkhoppatillrättfilm})
@@ -416,7 +447,6 @@ void frmsetupTab::bygg_fönstret()
 
         auto* pers = new QGroupBox(QStringLiteral("Spara automatiskt nya namn/meritlistor till personlistan"));
         auto* pg = new QGridLayout(pers);
-        chkedit_autosparanamn = kryss("Spara nya namn till personlista:");
         combopersonlista = new QComboBox;
         combopersonlista->setObjectName(QStringLiteral("combopersonlista"));
         combopersonlista->setEnabled(false);
@@ -426,8 +456,6 @@ void frmsetupTab::bygg_fönstret()
         cmduppdaterapersonlista->setEnabled(false);
         Command3 = new QPushButton(QStringLiteral("?"));
         Command3->setFixedWidth(tw(375));
-        chkedit_autouppdateranamn = kryss("Uppdatera befintliga namns meritlistor i personlistorna");
-        chkautosparanamn_original = kryss("Använd originaltitel om sådan finns");
         pg->addWidget(chkedit_autosparanamn, 0, 0);
         pg->addWidget(combopersonlista, 0, 1);
         pg->addWidget(cmduppdaterapersonlista, 0, 2);
@@ -465,7 +493,6 @@ void frmsetupTab::bygg_fönstret()
         comboteckensnitt = new QComboBox;
         comboteckensnitt->setEditable(true);
         comboteckensnitt->setInsertPolicy(QComboBox::NoInsert);
-        chkfettext = kryss("Fet text");
         combotextfärg = new QComboBox;
         Combobakgrundsfärg = new QComboBox;
         combobakgrundsbild = new QComboBox;
@@ -535,7 +562,6 @@ void frmsetupTab::bygg_fönstret()
     // Page 6, Backup.
     {
         auto* v = ny_sida(6);
-        chkautobackup = kryss("Aktivera automatisk backup");
         v->addWidget(chkautobackup);
         auto* mapprad = new QHBoxLayout;
         mapprad->addWidget(new QLabel(QStringLiteral("Backup-mapp:")));
@@ -556,7 +582,6 @@ void frmsetupTab::bygg_fönstret()
         röd.setColor(QPalette::WindowText, Qt::red);
         lblautobackup->setPalette(röd);
         v->addWidget(lblautobackup);
-        chkautobackup_bilder = kryss("Inkludera bilder i individuella bildmappar");
         chkautobackup_bilder->setEnabled(false);
         v->addWidget(chkautobackup_bilder);
 
@@ -662,32 +687,13 @@ void frmsetupTab::bygg_fönstret()
     for (int i = 0; i < 2; ++i)
         connect(optnykassettnr[i], &QRadioButton::clicked, this, [i] { app().inställningar.nykassettnr = qint16(i); });
 
-    knyt_kryss(chkljud, &inställningspost::aktivera_ljud);
-    knyt_kryss(chkledigtid, &inställningspost::ignorera_ledig_tid);
-    knyt_kryss(chkstatusbardatum, &inställningspost::statusbardatum);
-    knyt_kryss(chkstatusbartid, &inställningspost::statusbartid);
-    knyt_kryss(chkbackup_automatik, &inställningspost::backuppåminnelse);
-    knyt_kryss(chkavslut_sparahtml, &inställningspost::avslut_sparahtml);
-    knyt_kryss(chkbildprogram, &inställningspost::bildprogram);
-    knyt_kryss(chkpapperskorgen, &inställningspost::papperskorgen);
-    knyt_kryss(chkautokolumnbredd, &inställningspost::autokolumnbredd);
-    knyt_kryss(chkstorbokstav, &inställningspost::storbokstav);
-    knyt_kryss(chkinledande_versal, &inställningspost::inledande_versal);
-    knyt_kryss(chkautocomplete, &inställningspost::autocomplete);
-    knyt_kryss(chkritabildauto, &inställningspost::ritabildauto);
-    knyt_kryss(chkhoppatillrättfilm, &inställningspost::hoppatillrättfilm);
-    knyt_kryss(chkautosparanamn_original, &inställningspost::autosparanamn_original);
-    knyt_kryss(chkautobackup_bilder, &inställningspost::autobackup_bilder);
-    knyt_kryss(chkoriginaltitel, &inställningspost::använd_originaltitel);
-    knyt_kryss(chkegentitel, &inställningspost::använd_egentitel);
-    knyt_kryss(chkthe_a, &inställningspost::the_a);
-    connect(chkoriginaltitel, &QCheckBox::clicked, this, [this] { sätt_ombyggnad(true); });
-    connect(chkegentitel, &QCheckBox::clicked, this, [this] { sätt_ombyggnad(true); });
-    connect(chkthe_a, &QCheckBox::clicked, this, [this] { sätt_ombyggnad(false); });
-    connect(chkcombohöjd, &QCheckBox::clicked, this, [this] { chkcombohöjd_Click(); });
+    for (const Kryssruta& k : k_kryssrutor) {
+        connect(this->*k.ruta, &QCheckBox::clicked, this, [this, &k](bool på) {
+            app().inställningar.*k.fält = på ? 1 : 0;
+            if (k.klick) k.klick(*this);
+        });
+    }
 
-    connect(chkedit_autosparanamn, &QCheckBox::clicked, this, [this] { chkedit_autosparanamn_Click(); });
-    connect(chkedit_autouppdateranamn, &QCheckBox::clicked, this, [this] { chkedit_autouppdateranamn_Click(); });
     connect(cmduppdaterapersonlista, &QToolButton::clicked, this, [this] { cmduppdaterapersonlista_Click(); });
     connect(combopersonlista, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!m_laddar && i >= 0) app().inställningar.autospara_personlista = combopersonlista->currentText();
@@ -707,7 +713,6 @@ void frmsetupTab::bygg_fönstret()
     connect(comboteckensize, &QComboBox::currentIndexChanged, this, [this] { comboteckensize_Click(); });
     connect(comboteckensnitt, &QComboBox::currentIndexChanged, this, [this] { comboteckensnitt_Click(); });
     connect(comboteckensnitt, &QComboBox::editTextChanged, this, [this] { comboteckensnitt_Change(); });
-    connect(chkfettext, &QCheckBox::clicked, this, [this] { chkfettext_Click(); });
     connect(combotextfärg, &QComboBox::currentIndexChanged, this, [this] { combotextfärg_Click(); });
     connect(Combobakgrundsfärg, &QComboBox::currentIndexChanged, this, [this] { Combobakgrundsfärg_Click(); });
     connect(combobakgrundsbild, &QComboBox::currentTextChanged, this, [this](const QString& t) {
@@ -722,18 +727,12 @@ void frmsetupTab::bygg_fönstret()
         connect(cmdknapprad_markera[i], &QPushButton::clicked, this, [this, i] { cmdknapprad_markera_Click(i); });
     connect(txtknapprad_setup, &QLineEdit::textChanged, this, [this] { txtknapprad_setup_Change(); });
 
-    connect(chkautobackup, &QCheckBox::clicked, this, [this] { chkautobackup_Click(); });
     connect(txtbackupmapp, &QLineEdit::textChanged, this, [this] { txtbackupmapp_Change(); });
     connect(cmdsökvägtext, &QToolButton::clicked, this, [this] { cmdsökvägtext_Click(); });
     connect(cmdöppnabackupmapp, &QPushButton::clicked, this, [this] { cmdöppnabackupmapp_Click(); });
     connect(cmdbackup_synkronisera, &QPushButton::clicked, this, [this] { cmdbackup_synkronisera_Click(); });
     connect(cmdbackup_synkronisera2, &QPushButton::clicked, this, [this] { cmdbackup_synkronisera2_Click(); });
     connect(cmdavbryt_backup, &QPushButton::clicked, this, [this] { cmdavbryt_backup_Click(); });
-}
-
-void frmsetupTab::knyt_kryss(QCheckBox* ruta, qint16 inställningspost::*fält)
-{
-    connect(ruta, &QCheckBox::clicked, this, [fält](bool på) { app().inställningar.*fält = på ? 1 : 0; });
 }
 
 void frmsetupTab::Form_Load()
@@ -805,22 +804,7 @@ void frmsetupTab::ladda_från_post()
         optnykassettnr[p.nykassettnr == 0 ? 0 : 1]->setChecked(true);
         lbluppstart_lista->setText(p.uppstart_lista);
 
-        const std::pair<QCheckBox*, qint16> rutor[] = {
-            {chkljud, p.aktivera_ljud}, {chkledigtid, p.ignorera_ledig_tid},
-            {chkstatusbardatum, p.statusbardatum}, {chkstatusbartid, p.statusbartid},
-            {chkbackup_automatik, p.backuppåminnelse}, {chkavslut_sparahtml, p.avslut_sparahtml},
-            {chkbildprogram, p.bildprogram}, {chkpapperskorgen, p.papperskorgen},
-            {chkcombohöjd, p.combohöjd}, {chkoriginaltitel, p.använd_originaltitel},
-            {chkegentitel, p.använd_egentitel}, {chkthe_a, p.the_a},
-            {chkautokolumnbredd, p.autokolumnbredd}, {chkstorbokstav, p.storbokstav},
-            {chkinledande_versal, p.inledande_versal}, {chkautocomplete, p.autocomplete},
-            {chkritabildauto, p.ritabildauto}, {chkhoppatillrättfilm, p.hoppatillrättfilm},
-            {chkedit_autosparanamn, p.edit_autosparanamn},
-            {chkedit_autouppdateranamn, p.edit_autouppdateranamn},
-            {chkautosparanamn_original, p.autosparanamn_original}, {chkfettext, p.fettext},
-            {chkautobackup, p.autobackup}, {chkautobackup_bilder, p.autobackup_bilder},
-        };
-        for (const auto& [ruta, värde] : rutor) ruta->setChecked(värde != 0);
+        for (const Kryssruta& k : k_kryssrutor) (this->*k.ruta)->setChecked(p.*k.fält != 0);
 
         const kopieringsval::Flaggor f = kopieringsval::flaggor(p.kopieringsval);
         for (int i = 0; i < listkopiera->count() && i < kopieringsval::k_antal; ++i)
@@ -892,31 +876,7 @@ void frmsetupTab::spara_till_post()
         if (optdubbelklick[i]->isChecked()) p.dubbelklick = qint16(i);
     }
     p.nykassettnr = optnykassettnr[0]->isChecked() ? 0 : 1;
-    auto k = [](QCheckBox* c) { return qint16(c->isChecked() ? 1 : 0); };
-    p.aktivera_ljud = k(chkljud);
-    p.ignorera_ledig_tid = k(chkledigtid);
-    p.statusbardatum = k(chkstatusbardatum);
-    p.statusbartid = k(chkstatusbartid);
-    p.backuppåminnelse = k(chkbackup_automatik);
-    p.avslut_sparahtml = k(chkavslut_sparahtml);
-    p.bildprogram = k(chkbildprogram);
-    p.papperskorgen = k(chkpapperskorgen);
-    p.combohöjd = k(chkcombohöjd);
-    p.använd_originaltitel = k(chkoriginaltitel);
-    p.använd_egentitel = k(chkegentitel);
-    p.the_a = k(chkthe_a);
-    p.autokolumnbredd = k(chkautokolumnbredd);
-    p.storbokstav = k(chkstorbokstav);
-    p.inledande_versal = k(chkinledande_versal);
-    p.autocomplete = k(chkautocomplete);
-    p.ritabildauto = k(chkritabildauto);
-    p.hoppatillrättfilm = k(chkhoppatillrättfilm);
-    p.edit_autosparanamn = k(chkedit_autosparanamn);
-    p.edit_autouppdateranamn = k(chkedit_autouppdateranamn);
-    p.autosparanamn_original = k(chkautosparanamn_original);
-    p.fettext = k(chkfettext);
-    p.autobackup = k(chkautobackup);
-    p.autobackup_bilder = k(chkautobackup_bilder);
+    for (const Kryssruta& k : k_kryssrutor) p.*k.fält = (this->*k.ruta)->isChecked() ? 1 : 0;
     kopieringsval::Flaggor f{};
     for (int i = 0; i < listkopiera->count() && i < kopieringsval::k_antal; ++i)
         f[i] = listkopiera->item(i)->checkState() == Qt::Checked;
@@ -1012,7 +972,6 @@ void frmsetupTab::sätt_ombyggnad(bool bara_detaljerat)
 
 void frmsetupTab::chkcombohöjd_Click()
 {
-    app().inställningar.combohöjd = chkcombohöjd->isChecked() ? 1 : 0;
     steg([&] { programinställningar().sätt_listhöjd(listutseende::listhöjd(app().inställningar)); });
 }
 
@@ -1021,7 +980,6 @@ void frmsetupTab::chkcombohöjd_Click()
 void frmsetupTab::chkedit_autosparanamn_Click()
 {
     inställningspost& p = app().inställningar;
-    p.edit_autosparanamn = chkedit_autosparanamn->isChecked() ? 1 : 0;
     if (chkedit_autosparanamn->isChecked()) {
         cmduppdaterapersonlista->setEnabled(true);
         if (combopersonlista->count() == 0) {
@@ -1045,7 +1003,6 @@ void frmsetupTab::chkedit_autosparanamn_Click()
 
 void frmsetupTab::chkedit_autouppdateranamn_Click()
 {
-    app().inställningar.edit_autouppdateranamn = chkedit_autouppdateranamn->isChecked() ? 1 : 0;
     if (!chkedit_autouppdateranamn->isChecked()) return;
     cmduppdaterapersonlista->setEnabled(true);
     if (combopersonlista->count() == 0) {
@@ -1144,7 +1101,6 @@ void frmsetupTab::comboteckensnitt_Change()
 
 void frmsetupTab::chkfettext_Click()
 {
-    app().inställningar.fettext = chkfettext->isChecked() ? 1 : 0;
     uppdatera_exempel();
 }
 
@@ -1269,7 +1225,6 @@ void frmsetupTab::chkautobackup_Click()
 {
     inställningspost& p = app().inställningar;
     const bool på = chkautobackup->isChecked();
-    p.autobackup = på ? 1 : 0;
     txtbackupmapp->setEnabled(på);
     cmdsökvägtext->setEnabled(på);
     chkautobackup_bilder->setEnabled(på);

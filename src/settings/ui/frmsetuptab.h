@@ -14,6 +14,9 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -50,7 +53,8 @@ public:
     // equals the start list in force, else the entry the choice shows.
     QString startlista_att_spara();
 
-    // Handlers, named by control and event.
+    // Handlers, named by control and event. A check box's handler runs after its
+    // row of k_kryssrutor has stored the box into the record.
     void Form_Activate();
     void fixa_datafält();
     void fixa_listknapprad();
@@ -85,6 +89,19 @@ public:
     void cmdbackup_synkronisera_Click();
     void cmdbackup_synkronisera2_Click();
     void cmdavbryt_backup_Click();
+
+    // The check boxes that each hold one 0/1 setting, in page order. One row
+    // creates the box with its caption and serves all three ways between box and
+    // record: showing the window puts the setting into the box, a click stores
+    // the box into the record at once (then runs the row's handler), and OK
+    // stores every box.
+    struct Kryssruta {
+        QCheckBox* frmsetupTab::*ruta;
+        const char* text;
+        qint16 inställningspost::*fält;
+        std::function<void(frmsetupTab&)> klick;  // after the store; may be empty
+    };
+    static const std::array<Kryssruta, 24> k_kryssrutor;
 
     // Set by "Avbryt" during a synchronisation; the synchronisation loops poll it.
     bool avbryt_synkronisering = false;
@@ -196,7 +213,6 @@ private:
     void tillämpa_knapprad(const QString& text);
     void välj_startlista_i_listan();
     void sätt_ombyggnad(bool bara_detaljerat);
-    void knyt_kryss(QCheckBox* ruta, qint16 inställningspost::*fält);
     QList<bool> knappradens_kryss() const;
     void tillämpa_huvudlistans_bakgrund(bool tom_tar_bort);
 

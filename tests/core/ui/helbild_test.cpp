@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -184,6 +185,52 @@ TEST_F(Helbild, BildetikettKrymperMenFörstorarInte)
     visa_i_bildetikett(ruta, QString());
     EXPECT_TRUE(ruta.pixmap().isNull());
     EXPECT_TRUE(ruta.text().isEmpty());
+}
+
+// A picture too large to decode whole (here: beyond a lowered decoding limit,
+// as a 20000 x 20000 JPEG is beyond the normal one) shows everywhere: each place
+// reads it at the size it shows it.
+TEST_F(Helbild, StorBildLäsesISinVisningsstorlek)
+{
+    const int gräns = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(16);  // MB; the picture below needs 48 whole
+    struct Återställ {
+        int gräns;
+        ~Återställ() { QImageReader::setAllocationLimit(gräns); }
+    } återställ{gräns};
+    bild("stor.jpg", 4000, 3000, "JPEG");
+    ASSERT_TRUE(ladda_bild(sökväg("stor.jpg")).isNull());  // what every place did before
+
+    // A picture box: shrunk to its width and centred, as skala_bild draws it.
+    Bildruta ruta;
+    ruta.resize(100, 80);
+    ASSERT_TRUE(ruta.läs_in(sökväg("stor.jpg")));
+    EXPECT_EQ(ruta.naturlig_storlek(), QSize(4000, 3000));
+    EXPECT_EQ(ruta.bild().size(), QSize(100, 75));
+    Module2::skala_bild(ruta, true);
+    EXPECT_GT(ruta.yta().pixelColor(50, 40).red(), 200);
+    EXPECT_EQ(ruta.yta().pixelColor(50, 1).alpha(), 0);  // drawn 75 high from y 2
+
+    // A label box.
+    QLabel etikett;
+    etikett.resize(100, 80);
+    visa_i_bildetikett(etikett, sökväg("stor.jpg"));
+    EXPECT_TRUE(etikett.text().isEmpty());
+    ASSERT_FALSE(etikett.pixmap().isNull());
+    EXPECT_GT(etikett.pixmap().toImage().pixelColor(50, 40).red(), 200);
+
+    // The full-size view: the picture shrunk to twice the screen, not an error.
+    QSize visad;
+    svar().hantera([&](QDialog& d) { visad = dynamic_cast<frmhelbild&>(d).bild->pixmap().size(); });
+    Module2::visa_helbild(sökväg("stor.jpg"), QString());
+    EXPECT_TRUE(svar().visade.isEmpty()) << svar().sista_text().toStdString();
+    EXPECT_EQ(visad, QSize(4000, 3000).scaled(största_visning(), Qt::KeepAspectRatio));
+
+    // A file that is no picture still says so, in the box and in the view.
+    skriv_fil("text.jpg", "inte en bild");
+    visa_i_bildetikett(etikett, sökväg("text.jpg"));
+    EXPECT_EQ(etikett.text(), QStringLiteral("Ogiltig bild!"));
+    EXPECT_FALSE(ruta.läs_in(sökväg("text.jpg")));
 }
 
 TEST_F(Helbild, RaderaFörraBildfilen)

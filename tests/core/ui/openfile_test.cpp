@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QLineEdit>
@@ -191,6 +192,37 @@ TEST_F(Openfile, RaderaTillPapperskorgenEllerFörGott)
         app().inställningar.papperskorgen = korg;
         try { openfile::radera_fil(sökväg("saknas.jpg")); ADD_FAILURE(); } catch (const Fel& f) { EXPECT_EQ(f.nummer, 53); }
     }
+}
+
+// When the trash cannot take a file the user is told why and chooses: No keeps
+// the file (and the caller hears it was not deleted), Yes deletes it for good.
+TEST_F(Openfile, PapperskorgenFungerarInteOchAnvändarenFrågas)
+{
+    skriv_fil("hinder", "ingen mapp");
+    qputenv("XDG_DATA_HOME", sökväg("hinder/data").toUtf8());
+    skriv_fil("a.jpg", "a");
+    app().inställningar.papperskorgen = 1;
+    try {
+        openfile::radera_fil(sökväg("a.jpg"));
+        ADD_FAILURE();
+    } catch (const Fel& f) {
+        EXPECT_EQ(f.nummer, 75);
+        EXPECT_EQ(f.beskrivning, QStringLiteral("Filen raderades inte"));
+    }
+    EXPECT_TRUE(QFile::exists(sökväg("a.jpg")));
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().visade[0].text, QStringLiteral("Filen kunde inte flyttas till papperskorgen:\n") + sökväg("a.jpg")
+                                         + QStringLiteral("\n\nPapperskorgen: ") + sökväg("hinder/data/Trash")
+                                         + QStringLiteral("\nPapperskorgen ''") + sökväg("hinder/data/Trash")
+                                         + QStringLiteral("'' kunde inte skapas.\n\nVill du radera filen för gott?"));
+    EXPECT_EQ(svar().visade[0].knappar, ui::Knappar::JaNej);
+    EXPECT_EQ(svar().visade[0].standardknapp, 2);
+
+    svar().svara(ui::Svar::Ja);
+    openfile::radera_fil(sökväg("a.jpg"));
+    EXPECT_FALSE(QFile::exists(sökväg("a.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(sökväg("hinder/data")));
+    EXPECT_EQ(svar().visade.size(), 2);
 }
 
 TEST_F(Openfile, HjälpSaknasOchHjälpÄmne)

@@ -1,5 +1,6 @@
 #include "redigerarfixtur.h"
 
+#include "editor/redigerartext.h"
 #include "editor/sparande.h"
 #include "listview/ui/frmkassettnr.h"
 #include "platform/twips.h"
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 
 
 TEST_F(Redigerartest, ÖppnarVisarOchSkriverTillbakaByteFörByte)
@@ -97,7 +100,7 @@ TEST_F(Redigerartest, SkrivregelnGällerFältetSomÄndrades)
         e.txtorginaltitel->setText(QStringLiteral("a \"b\""));
         EXPECT_EQ(app().aktuell_volympost.film[0].orginaltitel, QStringLiteral("a \"b\""));
         skriv_text(e.txtkostnad, QStringLiteral("12,50 kr"));
-        EXPECT_EQ(app().aktuell_volympost.kostnad, QStringLiteral("1250"));
+        EXPECT_EQ(app().aktuell_volympost.kostnad, QStringLiteral("12,50"));
         EXPECT_EQ(e.volym_ändrad, -1);
         // The keyword picker appends to the keywords and stores nothing itself.
         e.txtnyckelord2->clear();
@@ -525,4 +528,215 @@ TEST_F(Redigerartest, LedigtNummerFranListan)
         e.mnuavbryt_Click();
     });
     EXPECT_EQ(listade, QStringList({"2", "3"}));
+}
+
+TEST_F(Redigerartest, EnSpeltidSomInteKanLäsasStopparSparandetPåSinFilm)
+{
+    // The volume reader refuses a stored time such as ":30" (and reads "1:" as
+    // 60): the save names the film and keeps the window with the user's text.
+    struct Fall {
+        const char* tid;
+        bool stäng;  // "Spara && Stäng" leaves the box first, "Spara" does not
+    };
+    const Fall fall[] = {{":30", true}, {"1:", false}, {"1,", true}, {",30", false}};
+    for (const Fall& fx : fall) {
+        volympost v = tom_volym({"Ett", "Sommarnatt"});
+        v.filmantal = 2;
+        skriv(3, v);
+        ladda();
+        const QByteArray före = fil(3);
+        svar().visade.clear();
+        öppna(3, [&](frmedit& e) {
+            e.show();
+            e.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+            e.välj_sida(2);
+            e.txtfilmtid->setFocus();
+            e.txtfilmtid->clear();
+            skriv_text(e.txtfilmtid, QString::fromUtf8(fx.tid));
+            if (fx.stäng) {
+                e.mnusparastäng_Click();
+            } else {
+                e.välj_sida(1);  // another film shown: the bad time is not in sight
+                EXPECT_FALSE(e.mnuspara_Click());
+            }
+            ASSERT_EQ(svar().visade.size(), 1) << svar().sista_text().toStdString();
+            EXPECT_EQ(svar().sista_text(),
+                      QStringLiteral("Speltiden '%1' i film 2 (''Sommarnatt'') kan inte läsas som minuter.\n\n"
+                                     "Skriv speltiden i minuter (90) eller i timmar och minuter (1:30). "
+                                     "Volymen har inte sparats.").arg(QString::fromUtf8(fx.tid)));
+            EXPECT_TRUE(e.isVisible());
+            EXPECT_FALSE(e.windowTitle().isEmpty());
+            EXPECT_EQ(e.combofilmnr->currentIndex(), 2);
+            EXPECT_EQ(e.txtfilmtid->text(), QString::fromUtf8(fx.tid));
+            EXPECT_EQ(QApplication::focusWidget(), e.txtfilmtid);
+            EXPECT_TRUE(e.ändrad());
+            EXPECT_EQ(fil(3), före) << fx.tid;
+
+            // Mended, the volume saves and reads back as shown.
+            e.txtfilmtid->clear();
+            skriv_text(e.txtfilmtid, QStringLiteral("1:30"));
+            e.mnusparastäng_Click();
+            EXPECT_FALSE(e.isVisible());
+        });
+        volympost ut;
+        ASSERT_NO_THROW(Module3::läs_volymfil(ut, mapp + "0003.flm"));
+        EXPECT_EQ(ut.film[1].filmtid, QStringLiteral("90")) << fx.tid;
+        EXPECT_EQ(svar().visade.size(), 1);
+    }
+}
+
+TEST_F(Redigerartest, LämnadSpeltidSomInteKanLäsasSägerVadSomHänt)
+{
+    skriv(1, tom_volym({"Ett"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(1);
+        e.txtfilmtid->clear();
+        skriv_text(e.txtfilmtid, QStringLiteral(":30"));
+        e.txtfilmtid_LostFocus();
+        EXPECT_EQ(svar().sista_text(),
+                  QStringLiteral("Speltiden ':30' kan inte läsas som minuter.\n\n[13] - Typerna stämmer inte överens"));
+        EXPECT_EQ(e.txtfilmtid->text(), QStringLiteral(":30"));
+        e.mnuavbryt_Click();
+    });
+}
+
+TEST_F(Redigerartest, LedigTidRäknasPåFilmernaSomSparas)
+{
+    // "Antal filmer" left at 1 with two films: the count becomes 2 and the free
+    // time counts both films.
+    skriv(1, tom_volym({"Ett"}));
+    ladda();
+    svar().hantera([&](QDialog& d) {
+        auto& e = static_cast<frmedit&>(d);
+        e.txtbandtid->setEditText(QString());
+        skriv_text(e.txtbandtid, QStringLiteral("180"));
+        e.välj_sida(1);
+        skriv_text(e.txtfilmtitel, QStringLiteral("Första"));
+        skriv_text(e.txtfilmtid, QStringLiteral("95"));
+        e.välj_sida(2);
+        skriv_text(e.txtfilmtitel, QStringLiteral("Andra"));
+        skriv_text(e.txtfilmtid, QStringLiteral("45"));
+        EXPECT_EQ(e.combofilmantal->currentIndex(), 0);
+        e.mnusparastäng_Click();
+    });
+    editor::ny_volym_från_huvudlistan();
+    volympost v;
+    ASSERT_NO_THROW(Module3::läs_volymfil(v, mapp + "0002.flm"));
+    EXPECT_EQ(v.filmantal, 2);
+    EXPECT_EQ(v.ledigtid, QStringLiteral("40"));
+    EXPECT_TRUE(svar().visade.isEmpty()) << svar().sista_text().toStdString();
+}
+
+TEST_F(Redigerartest, FokusBörjarPåFörstaFältetAttRedigera)
+{
+    skriv(1, tom_volym({"Ett"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.show();
+        EXPECT_EQ(e.focusWidget(), e.txtkassettnr);
+        EXPECT_FALSE(e.txtfilmlista->hasSelectedText());
+        e.mnuavbryt_Click();
+    });
+    QDir().mkpath(sökväg("Filmer/Arkiv"));
+    skriv_fil("Filmer/Arkiv/0005.flm", textfil::koda(Module3::volymfil_innehåll(tom_volym({"A", "B"}))));
+    svar().hantera([&](QDialog& d) {
+        auto& e = static_cast<frmedit&>(d);
+        e.show();
+        EXPECT_EQ(e.focusWidget(), e.txtfilmtitel);  // opened on the hit's film
+        e.mnuavbryt_Click();
+    });
+    editor::öppna_sökträff(QStringLiteral("Arkiv"), QStringLiteral("0005"), 2);
+}
+
+TEST_F(Redigerartest, KostnadBehållerSittVärdeNärDenÄndras)
+{
+    volympost v = tom_volym({"Ett"});
+    v.kostnad = QStringLiteral("99.50");
+    skriv(1, v);
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        EXPECT_EQ(e.txtkostnad->text(), QStringLiteral("99.50"));
+        skriv_text(e.txtkostnad, QStringLiteral("1,x"));
+        EXPECT_EQ(e.txtkostnad->text(), QStringLiteral("99.501"));
+        e.mnusparastäng_Click();
+    });
+    volympost ut;
+    Module3::läs_volymfil(ut, mapp + "0001.flm");
+    EXPECT_EQ(ut.kostnad, QStringLiteral("99.501"));
+}
+
+TEST_F(Redigerartest, EnSkrivskyddadVolymfilSägerDetFörst)
+{
+    skriv(3, tom_volym({"Tre"}));
+    ladda();
+    öppna(3, [&](frmedit& e) {
+        e.välj_sida(1);
+        skriv_text(e.txtfilmtitel, QStringLiteral("!"));
+        // Something that cannot be replaced where the file is: the write is refused.
+        QFile::remove(mapp + "0003.flm");
+        QDir().mkpath(mapp + "0003.flm");
+        EXPECT_FALSE(e.mnuspara_Click());
+        ASSERT_EQ(svar().visade.size(), 1);
+        EXPECT_EQ(svar().visade[0].titel, QStringLiteral("Felmeddelande"));
+        EXPECT_EQ(svar().visade[0].text,
+                  QStringLiteral("Filen 0003.flm är skrivskyddad och kunde inte sparas.\n\n"
+                                 "[75] - Fel vid åtkomst till sökväg/fil\n\n"
+                                 "Kan inte skriva till fil. Kontrollera om filerna är skrivskyddade!\n\n"
+                                 "Plats: Module3, spara hel fil"));
+        EXPECT_TRUE(e.ändrad());
+        e.mnuavbryt_Click();
+    });
+}
+
+TEST_F(Redigerartest, ÖversiktensStreckTäckerInteBokstävernasPrickar)
+{
+    // The line of underscores above a title and the title beneath it share no
+    // ink: the dots of Ö and Ä stay readable.
+    skriv(1, tom_volym({"ÖDET ÖVER ÄNGEN"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.show();
+        QPlainTextEdit* t = e.txtgenerell_sammanfattning;
+        EXPECT_EQ(t->toPlainText(), editor::generell_sammanfattning(app().aktuell_volympost).replace("\r\n", "\n"));
+        QTextDocument* d = t->document();
+        ASSERT_TRUE(d->findBlockByNumber(0).text().startsWith(QStringLiteral("____")));
+        // Blanks in place of one block's characters, each keeping its format.
+        auto blanka = [&](int block) {
+            const QTextBlock b = d->findBlockByNumber(block);
+            QTextCursor c(b);
+            c.beginEditBlock();
+            for (int i = 0; i < b.length() - 1; ++i) {
+                c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+                c.insertText(QStringLiteral(" "), c.charFormat());
+            }
+            c.endEditBlock();
+        };
+        auto bläck = [&] {
+            const QImage bild = t->viewport()->grab().toImage();
+            std::vector<bool> mörk(size_t(bild.width() * bild.height()));
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    mörk[size_t(y * bild.width() + x)] = qGray(bild.pixel(x, y)) < 160;
+            return mörk;
+        };
+        blanka(2);  // the line under the title is not looked at
+        blanka(1);
+        const std::vector<bool> streck = bläck();
+        d->undo();
+        blanka(0);
+        const std::vector<bool> titel = bläck();
+        ASSERT_EQ(streck.size(), titel.size());
+        int båda = 0, i_streck = 0, i_titel = 0;
+        for (size_t i = 0; i < streck.size(); ++i) {
+            i_streck += streck[i];
+            i_titel += titel[i];
+            båda += streck[i] && titel[i];
+        }
+        EXPECT_GT(i_streck, 0);
+        EXPECT_GT(i_titel, 0);
+        EXPECT_EQ(båda, 0);
+        e.mnuavbryt_Click();
+    });
 }

@@ -1,3 +1,4 @@
+#include "core/postfil.h"
 #include "editor_extras/klippbok.h"
 #include "editor_extras/ui/frmedit_tabort.h"
 #include "redigerarfixtur.h"
@@ -5,8 +6,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace {
 
@@ -263,6 +268,7 @@ TEST_F(Tillaggstest, KopieraOchKlistraInSpecial)
     const volympost efter = läs(1);
     filmpost väntat = före.film[1];
     väntat.filmtitel = QStringLiteral("../Två");
+    väntat.filmtid = QStringLiteral("0");  // a counted film without a time is saved with 0
     väntat.slogan.clear();  // the copy carries no slogan; the target had none
     EXPECT_EQ(efter.film[4], väntat);
 }
@@ -336,6 +342,287 @@ TEST_F(Tillaggstest, FilmlänkÖppnarDenLänkadeFilmenOchTöms)
         EXPECT_EQ(app().aktuell_volympost.film[0].filmlänk, QString());
         EXPECT_EQ(e.combolänk->count(), 1);
         svar().svara(ui::Svar::Nej);
+        e.mnuavbryt_Click();
+    });
+}
+
+TEST_F(Tillaggstest, FilmlänkenStannarNärSparandetVägras)
+{
+    // Yes to saving first, and a playing time the save refuses: the editor
+    // stays on this volume with the user's text instead of jumping away.
+    volympost v = tom_volym({"Ett"});
+    v.film[0].filmlänk = QStringLiteral("0002 - 1 - A|");
+    skriv(1, v);
+    skriv(2, tom_volym({"A"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(1);
+        e.txtfilmtid->clear();
+        skriv_text(e.txtfilmtid, QStringLiteral(":30"));
+        e.combolänk->setCurrentIndex(0);
+        svar().svara(ui::Svar::Ja);
+        e.cmdfilmlänk->click();
+        EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("Speltiden ':30' i film 1"))) << svar().sista_text().toStdString();
+        EXPECT_EQ(e.aktuellt_volymnummer, 1);
+        EXPECT_EQ(e.txtfilmtid->text(), QStringLiteral(":30"));
+        EXPECT_TRUE(e.ändrad());
+        e.mnuavbryt_Click();
+    });
+}
+
+namespace {
+
+// A field of the editor and the record value it shows.
+struct Fält {
+    const char* namn;
+    int sida;  // 0 the volume page, 1 the first film
+    QWidget* (*kontroll)(frmedit&);
+    QString (*värde)(const volympost&);
+};
+#define KV_VOLYM(w, f) {#w, 0, [](frmedit& e) -> QWidget* { return e.w; }, [](const volympost& v) { return v.f; }}
+#define KV_FILM(w, f) {#w, 1, [](frmedit& e) -> QWidget* { return e.w; }, [](const volympost& v) { return v.film[0].f; }}
+const Fält k_fält[] = {
+    KV_VOLYM(txtarkivnr, arkivnr), KV_VOLYM(txtbandtid, bandtid), KV_VOLYM(combofilmformat, filmformat),
+    KV_VOLYM(txtkostnad, kostnad), KV_VOLYM(txtinköpsställe, inköpsställe), KV_VOLYM(txtomslagstyp, omslagstyp),
+    KV_VOLYM(txtegen_titel, egen_titel), KV_VOLYM(txtvalfri_text[1], valfri1), KV_VOLYM(txtvalfri_text[2], valfri2),
+    KV_VOLYM(txtvalfri_text[3], valfri3), KV_VOLYM(txtvalfri_text[4], valfri4),
+    KV_VOLYM(txtvalfri_lista[5], valfri5), KV_VOLYM(txtvalfri_lista[6], valfri6),
+    KV_VOLYM(txtvalfri_lista[7], valfri7), KV_VOLYM(txtvalfri_lista[8], valfri8),
+    KV_VOLYM(txtfilmövrigt, filmövrigt), KV_VOLYM(txtutlånad_till, utlånad_till),
+    KV_VOLYM(txtutlånaddatum, utlånaddatum), KV_VOLYM(txtutlånad_återlämning, utlånad_återlämning),
+    KV_VOLYM(txtanteckningar, anteckningar),
+    KV_FILM(txtfilmtitel, filmtitel), KV_FILM(txtorginaltitel, orginaltitel), KV_FILM(txtfilmtid, filmtid),
+    KV_FILM(txtår, år), KV_FILM(txtstudio, studio), KV_FILM(txtland, land), KV_FILM(txtdialogspråk, dialogspråk),
+    KV_FILM(txttextspråk, textspråk), KV_FILM(comboljud, ljud), KV_FILM(combobildformat, bildformat),
+    KV_FILM(combofärgfilm, färgfilm), KV_FILM(txtnyckelord, nyckelord), KV_FILM(txtskådespelare, skådespelare),
+    KV_FILM(txtregissör, regissör), KV_FILM(txtmanus, manus), KV_FILM(txtmusik, musik),
+    KV_FILM(txtproducent, producent), KV_FILM(txthistoria, historia), KV_FILM(txtklippare, klippare),
+    KV_FILM(combokategori, kategori), KV_FILM(combokategori2, kategori2), KV_FILM(txtarkivnummer, artikelnr),
+    KV_FILM(combovideokvalitet, videokvalitet), KV_FILM(comboåldersgräns, åldersgräns),
+    KV_FILM(txtköpdatum, köpdatum), KV_FILM(txtseddatum, seddatum), KV_FILM(txtstarttid, starttid),
+    KV_FILM(txtstopptid, stopptid), KV_FILM(txtslogan, slogan), KV_FILM(txtövrigt, övrigt),
+    KV_FILM(txtövrigt2, övrigt2),
+};
+#undef KV_VOLYM
+#undef KV_FILM
+
+QLineEdit* radfält(QWidget* w)
+{
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->lineEdit();
+    return qobject_cast<QLineEdit*>(w);
+}
+
+// What a field shows, as the editor stores it (line breaks CR LF).
+QString visat(QWidget* w)
+{
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        return t->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    return radfält(w)->text();
+}
+
+void töm(QWidget* w)
+{
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        t->clear();
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        c->setEditText(QString());
+    else
+        radfält(w)->clear();
+}
+
+// A paste at the caret: the field gets the text as one edit.
+void klistra_in(QWidget* w, const QString& text)
+{
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+        t->moveCursor(QTextCursor::End);
+        t->insertPlainText(text);
+    } else {
+        QLineEdit* l = radfält(w);
+        l->end(false);
+        l->insert(text);
+    }
+}
+
+} // namespace
+
+TEST_F(Tillaggstest, VarjeFältLäsesTillbakaSomDetVisades)
+{
+    // Every editor field, typed key by key (completion on) or pasted, then
+    // saved: the volume reader reads the file without error, and every value is
+    // the one the window showed after the save.
+    värdelistor().listor[0].sätt({QStringLiteral("Abcdef"), QStringLiteral("Action")});
+    värdelistor().listor[5].sätt({QStringLiteral("2403009abc"), QStringLiteral("180")});
+    värdelistor().listor[6].sätt({QStringLiteral("-5 Studios")});
+    värdelistor().listor[14].sätt({QStringLiteral("1:a butiken")});
+    struct Text {
+        QString text;
+        bool vägras;  // the playing time cannot be read
+    };
+    const Text texter[] = {
+        {QStringLiteral(":30"), true},
+        {QStringLiteral("1:"), true},
+        {QStringLiteral("abc"), false},
+        {QStringLiteral("99:99"), false},
+        {QStringLiteral("-5"), false},
+        {QStringLiteral("1,"), true},
+        {QStringLiteral("1:30:15"), false},
+        {QStringLiteral("Han sa \"hej\" och \"hå\""), false},
+        {QStringLiteral("rad ett\r\nrad två"), false},
+        {QStringLiteral("bara\nLF"), false},
+        {QStringLiteral("ensam\rCR"), false},
+        {QStringLiteral("Lång titel ").repeated(910), false},
+        {QStringLiteral("1234567890").repeated(1000), false},
+    };
+    for (const Text& t : texter) {
+        for (const bool skrivs : {true, false}) {
+            if (skrivs && t.text.size() > 100)
+                continue;  // ten thousand keys per field: pasted only
+            const std::string fall = (skrivs ? "typed " : "pasted ") + t.text.left(30).toStdString();
+            skriv(1, full_volym());
+            ladda();
+            svar().visade.clear();
+            öppna(1, [&](frmedit& e) {
+                e.show();
+                e.chkutlånad->setChecked(true);  // the loan fields take text
+                for (int sida : {0, 1}) {
+                    e.välj_sida(sida);
+                    for (const Fält& f : k_fält) {
+                        if (f.sida != sida)
+                            continue;
+                        QWidget* w = f.kontroll(e);
+                        töm(w);
+                        if (skrivs)
+                            skriv_text(w, t.text);
+                        else
+                            klistra_in(w, t.text);
+                    }
+                }
+                const bool sparad = e.mnuspara_Click();
+                EXPECT_EQ(sparad, !t.vägras) << fall;
+                if (!sparad) {
+                    ASSERT_EQ(svar().visade.size(), 1) << fall << svar().texter_visade().join("|").toStdString();
+                    EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("Speltiden '"))) << fall;
+                    EXPECT_TRUE(e.isVisible());
+                    EXPECT_EQ(e.txtfilmtid->text(), QString(t.text).remove(QRegularExpression("[^0-9:,]"))) << fall;
+                    e.txtfilmtid->clear();
+                    ASSERT_TRUE(e.mnuspara_Click()) << fall;
+                }
+                volympost ut;
+                try {
+                    Module3::läs_volymfil(ut, mapp + volymfilnamn(1));
+                } catch (const Fel& fel) {
+                    ADD_FAILURE() << fall << ": the reader refused the file, error " << fel.nummer;
+                    return;
+                }
+                for (const Fält& f : k_fält)
+                    EXPECT_EQ(f.värde(ut), visat(f.kontroll(e))) << fall << " in " << f.namn;
+                double tal = 0;
+                EXPECT_TRUE(tolka_tal(ut.bandtid, &tal)) << fall << ": " << ut.bandtid.toStdString();
+                EXPECT_TRUE(tolka_tal(ut.ledigtid, &tal)) << fall << ": " << ut.ledigtid.toStdString();
+                e.mnuavbryt_Click();
+            });
+        }
+    }
+}
+
+TEST_F(Tillaggstest, KompletteringGårGenomFältetsFilter)
+{
+    // A completed tape length keeps to four digits, as typing does; a list
+    // entry picked from the list likewise.
+    värdelistor().listor[5].sätt({QStringLiteral("2403009abc"), QStringLiteral("9x")});
+    värdelistor().listor[0].sätt({QStringLiteral("Han \"sa\"")});
+    skriv(1, tom_volym({"Film"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        QLineEdit* band = e.txtbandtid->lineEdit();
+        band->clear();
+        tangent(band, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+        EXPECT_EQ(band->text(), QStringLiteral("2403"));
+        EXPECT_EQ(band->selectedText(), QStringLiteral("403"));
+        EXPECT_EQ(app().aktuell_volympost.bandtid, QStringLiteral("2403"));
+        e.txtbandtid->setCurrentIndex(1);
+        Q_EMIT e.txtbandtid->activated(1);
+        EXPECT_EQ(e.txtbandtid->currentText(), QStringLiteral("9"));
+        EXPECT_EQ(app().aktuell_volympost.bandtid, QStringLiteral("9"));
+        // The quote rule acts on a completed text too.
+        e.välj_sida(1);
+        QLineEdit* kat = e.combokategori->lineEdit();
+        kat->clear();
+        tangent(kat, Qt::Key_H, Qt::NoModifier, QStringLiteral("h"));
+        EXPECT_EQ(kat->text(), QStringLiteral("Han 'sa'"));
+        EXPECT_EQ(app().aktuell_volympost.film[0].kategori, QStringLiteral("Han 'sa'"));
+        e.mnusparastäng_Click();
+    });
+    volympost v = läs(1);
+    EXPECT_EQ(v.bandtid, QStringLiteral("9"));
+    EXPECT_EQ(v.film[0].kategori, QStringLiteral("Han 'sa'"));
+}
+
+TEST_F(Tillaggstest, TabLämnarVarjeListfält)
+{
+    for (int nr = 0; nr < 20; ++nr)
+        värdelistor().listor[size_t(nr)].sätt({QStringLiteral("Ett värde")});
+    skriv(1, tom_volym({"Film"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.show();
+        e.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        const std::pair<int, QComboBox*> fält[] = {
+            {0, e.txtbandtid},          {0, e.combofilmformat},     {0, e.txtinköpsställe},
+            {0, e.txtomslagstyp},       {0, e.txtvalfri_lista[5]},  {0, e.txtvalfri_lista[8]},
+            {1, e.txtstudio},           {1, e.txtland},             {1, e.txtdialogspråk},
+            {1, e.txttextspråk},        {1, e.comboljud},           {1, e.combobildformat},
+            {1, e.combofärgfilm},       {1, e.combokategori},       {1, e.combokategori2},
+            {1, e.combovideokvalitet},  {1, e.comboåldersgräns},    {1, e.txtnyckelord2},
+        };
+        for (auto [sida, c] : fält) {
+            e.välj_sida(sida);
+            for (QTabWidget* flikar : {e.SSTab1, e.SSTab_film})
+                for (int flik = 0; flik < flikar->count() && !c->isVisible(); ++flik)
+                    flikar->setCurrentIndex(flik);
+            ASSERT_TRUE(c->isVisible()) << c->objectName().toStdString();
+            c->setFocus();
+            QTest::qWait(1);
+            QWidget* fältet = QApplication::focusWidget();
+            ASSERT_TRUE(fältet == c || fältet == c->lineEdit()) << c->objectName().toStdString();
+            const QString före = c->currentText();
+            QTest::keyClick(fältet, Qt::Key_Tab);
+            QWidget* nu = QApplication::focusWidget();
+            EXPECT_TRUE(nu != c->lineEdit() && nu != c) << c->objectName().toStdString();
+            EXPECT_EQ(c->currentText(), före);
+            c->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            nu = QApplication::focusWidget();
+            EXPECT_TRUE(nu != c->lineEdit() && nu != c) << c->objectName().toStdString() << " (Shift+Tab)";
+        }
+        e.mnuavbryt_Click();
+    });
+}
+
+TEST_F(Tillaggstest, TaBortFilmVisarTitelnPåEnRadMedLuft)
+{
+    skriv(1, tom_volym({"ÖDET ÖVER"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(1);
+        i_dialog(e.mnutabort, [](frmedit_tabort& d) {
+            d.show();
+            QApplication::processEvents();
+            const int rad = d.lbltitel->fontMetrics().height();
+
+
+            EXPECT_EQ(d.lbltitel->text(), QStringLiteral("ÖDET ÖVER"));
+            EXPECT_LE(d.lbltitel->height(), rad + 16);         // a band, not a block
+            EXPECT_GE(d.lbltitel->contentsRect().left(), 4);   // the text keeps off the edge
+            EXPECT_GE(d.lbltitel->contentsRect().top(), 2);
+            // The dialog is as large as this panel needs, not the largest panel.
+            EXPECT_LE(d.paneler->height(), d.paneler->currentWidget()->sizeHint().height() + 8);
+            d.reject();
+        });
         e.mnuavbryt_Click();
     });
 }

@@ -25,6 +25,21 @@
 
 namespace {
 
+// Answers from a script, and runs `under_frågan` while a question is open: what
+// the desktop does while a box closes (the window it covered is activated again).
+class Svarmedaktivering : public ui::Skriptmeddelanden {
+public:
+    ui::Svar visa(const ui::Meddelande& m) override
+    {
+        if (under_frågan) {
+            const std::function<void()> f = std::exchange(under_frågan, {});
+            f();
+        }
+        return Skriptmeddelanden::visa(m);
+    }
+    std::function<void()> under_frågan;
+};
+
 QByteArray person(const char* namn, std::initializer_list<const char*> övrigt = {})
 {
     // Values 3 to 11 in file order: comments, picture 1, alias, country, e-mail,
@@ -254,6 +269,15 @@ TEST_F(Personfönster, NyaPersonerArverIngentingOchBefintligaNämns)
     // Cancelling creates nothing.
     f().mnunyperson_Click();
     EXPECT_EQ(rader().size(), 5);
+    // OK with no name is refused in the dialog.
+    svar().hantera([](QDialog& d) {
+        auto& add = static_cast<frmpersoner_add&>(d);
+        add.txtperson->clear();
+        add.cmdok_Click();
+    });
+    f().mnunyperson_Click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Du har inte skrivit in något namn att lägga till!"));
+    EXPECT_EQ(rader().size(), 5);
 }
 
 TEST_F(Personfönster, RaderaMedBilderTarBaraBilderIBildmappen)
@@ -421,5 +445,59 @@ TEST_F(Personfönster, KommandonRegistrerasOchVäntandeFönsterKopplasIn)
     EXPECT_TRUE(egenskaper->isEnabled());
     egenskaper->trigger();
     EXPECT_EQ(fick, (QStringList{"a.jpg", "", "c.jpg"}));
+    f().close();
+}
+
+// A name import adds person files while the person shown has an unsaved change;
+// going back to the window asks once, and the person being edited stays the one
+// shown, so what is typed next lands in that person's record.
+TEST_F(Personfönster, OmladdningEfterNamnimportBehållerDenVisadePersonen)
+{
+    auto egna = std::make_unique<Svarmedaktivering>();
+    Svarmedaktivering& svar = *egna;
+    app().sätt_meddelanden(std::move(egna));
+    tre_personer();
+    f().visa();
+    klicka(1);
+    f().txtalias->setFocus();
+    f().txtalias->setText(QStringLiteral("Berra"));
+    skriv_fil("Pers/Standard/aaron.skd", person("Aaron"));
+    skriv_fil("Pers/Standard/david.skd", person("David"));
+
+    // A click on the list asks first; the window becomes active again while the
+    // question closes.
+    svar.under_frågan = [this] { f().Form_Activate(); };
+    svar.svara(ui::Svar::Ja);
+    QTreeWidget* lista = f().ListView1;
+    const QPoint p0 = lista->visualItemRect(lista->topLevelItem(1)).center();
+    QMouseEvent ned(QEvent::MouseButtonPress, p0, lista->viewport()->mapToGlobal(p0), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(lista->viewport(), &ned);
+    QMouseEvent upp(QEvent::MouseButtonRelease, p0, lista->viewport()->mapToGlobal(p0), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(lista->viewport(), &upp);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(svar.texter_visade(), (QStringList{QStringLiteral("Innehållet är ändrat. Vill du spara?")}));
+    EXPECT_EQ(rader().size(), 5);
+    EXPECT_EQ(f().txtnamn->text(), QStringLiteral("Bertil Ek"));
+    EXPECT_EQ(f().markerat_namn(), QStringLiteral("Bertil Ek"));
+    EXPECT_EQ(f().txtalias->text(), QStringLiteral("Berra"));
+
+    // Typing on and saving goes into Bertil Ek's file; Aaron is untouched.
+    f().txtalias->setText(QStringLiteral("Berra B"));
+    ASSERT_TRUE(f().mnusave_Click());
+    personpost p;
+    Module4::läs_personfil(p, sökväg("Pers/Standard/bertil ek.skd"));
+    EXPECT_EQ(p.alias, QStringLiteral("Berra B"));
+    EXPECT_EQ(läs_fil("Pers/Standard/aaron.skd"), person("Aaron"));
+
+    // When the person shown is gone at a reload, the first row is shown and the
+    // focus leaves the fields, so the next keys cannot change that person.
+    klicka(2);
+    f().txtalias->setFocus();
+    ASSERT_TRUE(QFile::remove(sökväg("Pers/Standard/bertil ek.skd")));
+    f().mnuupdatelista_Click();
+    EXPECT_EQ(f().txtnamn->text(), QStringLiteral("Aaron"));
+    EXPECT_EQ(f().focusWidget(), f().ListView1);
     f().close();
 }

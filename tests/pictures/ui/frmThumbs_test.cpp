@@ -68,16 +68,24 @@ TEST_F(Bläddra, LaddaFilmlistan)
 {
     EXPECT_EQ(f().windowTitle(), "Bläddra bilder - 0 bilder i listan");
     EXPECT_EQ(f().combolista->currentText(), "Standard");
+    skriv_fil("Filmer/Standard/tom.jpg", QByteArray());
+    volympost fyra = testvolym({"Fyra"});
+    fyra.film[0].bildsökväg1 = "tom.jpg";
+    skriv_volym(4, fyra);
     ladda_bilder();
-    // The damaged file is counted but gets no thumbnail.
-    EXPECT_EQ(f().windowTitle(), "Bläddra bilder - 4 bilder i listan");
-    EXPECT_EQ(taggar(), (QStringList{mapp + "a.jpg*0001*1", mapp + "b.jpg*0001*2", mapp + "c.jpg*0003*1"}));
-    EXPECT_EQ(f().picFrame->knapp(1).tips, "Två med en mycket lång titel");
-    EXPECT_TRUE(f().picFrame->knapp(1).text.endsWith("..."));
+    // Damaged files (text, 0 bytes) have their place in the grid, marked as no
+    // picture: the caption counts what the grid shows.
+    EXPECT_EQ(f().windowTitle(), "Bläddra bilder - 5 bilder i listan");
+    EXPECT_EQ(taggar(), (QStringList{mapp + "a.jpg*0001*1", mapp + "trasig.jpg*0001*1", mapp + "b.jpg*0001*2",
+                                     mapp + "c.jpg*0003*1", mapp + "tom.jpg*0004*1"}));
+    EXPECT_EQ(f().picFrame->knapp(1).tips, "Ett (Ogiltig bild!)");
+    EXPECT_EQ(f().picFrame->knapp(1).bild.size(), f().picFrame->bildyta());
+    EXPECT_EQ(f().picFrame->knapp(2).tips, "Två med en mycket lång titel");
+    EXPECT_TRUE(f().picFrame->knapp(2).text.endsWith("..."));
     EXPECT_EQ(f().picFrame->knapp(0).text, "Ett");
     EXPECT_EQ(f().picFrame->knapp(0).bild.size(), f().picFrame->bildyta());
     // The first is selected and current.
-    EXPECT_EQ(valda(), (QList<bool>{true, false, false}));
+    EXPECT_EQ(valda(), (QList<bool>{true, false, false, false, false}));
     EXPECT_EQ(f().listbilder_tag, mapp + "a.jpg");
     EXPECT_EQ(f().listbilderinfo_tag, "0001");
     EXPECT_EQ(f().listbilderinfo2_tag, "1");
@@ -88,6 +96,10 @@ TEST_F(Bläddra, LaddaFilmlistan)
     EXPECT_TRUE(f().mnuöppnafilm->isEnabled());
     EXPECT_TRUE(f().listbilder.isEmpty());
     EXPECT_TRUE(f().tbrMain->isEnabled());
+    // The damaged one says what it is when clicked.
+    f().optThumb_Click(1);
+    EXPECT_EQ(f().lblInfo->text(), "Ogiltig bild! Filen kan inte läsas som en bild.");
+    EXPECT_EQ(f().panel1->text(), mapp + "trasig.jpg");
 
     // "Töm bildlista" removes them all.
     f().cmdtömbildlista_Click();
@@ -110,14 +122,14 @@ TEST_F(Bläddra, StorlekOchBildval)
     EXPECT_EQ(f().txtheight->text(), "500");
     EXPECT_EQ(f().picFrame->tum(), QSize(78, 500));
     ladda_bilder(false, true, false);
-    EXPECT_EQ(f().picFrame->antal(), 0);
-    EXPECT_EQ(f().lblInfo->text(), "Inga bilder funna");
+    EXPECT_EQ(f().picFrame->antal(), 1);  // the damaged file alone
+    EXPECT_EQ(f().lblInfo->text(), "Ogiltig bild! Filen kan inte läsas som en bild.");
     EXPECT_EQ(f().windowTitle(), "Bläddra bilder - 1 bilder i listan");
 }
 
 TEST_F(Bläddra, UrvalMedKlickOchSkift)
 {
-    ladda_bilder();
+    ladda_bilder(true, false, false);
     f().optThumb_Click(1);
     EXPECT_EQ(valda(), (QList<bool>{false, true, false}));
     f().optThumb_Click(2, Qt::ShiftModifier);
@@ -145,7 +157,7 @@ TEST_F(Bläddra, UrvalMedKlickOchSkift)
 TEST_F(Bläddra, ÖppnaFilmPåBildensSida)
 {
     editor::koppla();
-    ladda_bilder();
+    ladda_bilder(true, false, false);
     f().show();
     f().optThumb_Click(1);  // volume 1, film 2
     int sida = -1;
@@ -232,7 +244,7 @@ TEST_F(Bläddra, InställningarPerLista)
 
 TEST_F(Bläddra, StängDöljerOchKrysset)
 {
-    ladda_bilder();
+    ladda_bilder(true, false, false);
     svar().hantera([](QDialog& d) { static_cast<frmThumbs&>(d).cmdstäng_Click(); });
     frmThumbs::visa_filmlistor();
     ASSERT_TRUE(app().finns<frmThumbs>());
@@ -259,7 +271,7 @@ TEST_F(Bläddra, EscAvbryterInsamlingen)
     EXPECT_FALSE(app().avbryt_begärt);
     // The next load is whole again.
     ladda_bilder();
-    EXPECT_EQ(f().picFrame->antal(), 3);
+    EXPECT_EQ(f().picFrame->antal(), 4);
 }
 
 // The person window's "Visa/Bläddra bilder...": person lists, the window's list

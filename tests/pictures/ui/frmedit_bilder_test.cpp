@@ -3,10 +3,14 @@
 #include "editor/ui/frmedit.h"
 #include "persons/personlistor.h"
 #include "persons/ui/frmpersoner.h"
+#include "pictures/bildplats.h"
 #include "pictures/ui/frmedit_bilder.h"
+#include "platform/system.h"
+#include "core/ui/bildruta.h"
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -184,6 +188,87 @@ TEST_F(Bildfönster, EgenskaperBytNamnOchRadera)
     EXPECT_EQ(f.bildsökväg2, "");
     EXPECT_EQ(f.bildsökväg3, "'citat'.jpg");
     EXPECT_EQ(frmvisabilder::öppet()->txtsökväg[0]->text(), "ny.jpg");
+}
+
+// Renaming a picture that other films of the list also use: the question for
+// the new name says how many films lose it (each film once, whatever slot or
+// form names the file; the film being edited not counted).
+TEST_F(Bildfönster, BytNamnNämnerAndraFilmerSomAnvänderBilden)
+{
+    const QString delad = bild("Filmer/Standard/delad.jpg");
+    bild("Filmer/Standard/egen.jpg");
+    volympost ett = testvolym({"Ett", "Två", "Tre"});
+    ett.film[0].bildsökväg1 = "delad.jpg";
+    ett.film[0].bildsökväg2 = "egen.jpg";
+    ett.film[1].bildsökväg3 = "delad.jpg";
+    ett.film[2].bildsökväg1 = "annan.jpg";
+    skriv_volym(1, ett);
+    volympost två = testvolym({"Fyra"});
+    två.film[0].bildsökväg2 = "delad.jpg";
+    två.film[0].bildsökväg3 = "delad.jpg";
+    skriv_volym(2, två);
+    volympost tre = testvolym({"Fem"});
+    tre.film[0].bildsökväg1 = delad;  // the same file by its full path
+    skriv_volym(3, tre);
+    ladda();
+    välj(1);
+    frmvisabilder::visa(nullptr);
+    const QString fråga = QStringLiteral("Skriv in det nya namnet för bildfilen.");
+    när_dialogen(svar(), [this](frmedit_bilder& f) {
+        svar().skriv(std::nullopt);
+        f.cmdbytnamn_Click(0);
+        svar().skriv(std::nullopt);
+        f.cmdbytnamn_Click(1);
+        f.Command2_Click();
+    });
+    frmedit_bilder::egenskaper("film", {"delad.jpg", "egen.jpg", ""});
+    ASSERT_EQ(svar().frågade.size(), 2);
+    EXPECT_EQ(svar().frågade[0].fråga,
+              fråga + QStringLiteral("\n\nBilden används även av 3 andra filmer i filmlistan. De hittar inte bilden "
+                                     "efter namnbytet."));
+    EXPECT_EQ(svar().frågade[1].fråga, fråga);  // no other film uses it
+    EXPECT_TRUE(QFileInfo::exists(delad));
+
+    // One other film, in words of one.
+    skriv_volym(2, testvolym({"Fyra"}));
+    skriv_volym(3, testvolym({"Fem"}));
+    EXPECT_EQ(bilder::filmer_med_bild(mapp, mapp, delad, {QStringLiteral("0001.flm"), 0}), 1);
+    EXPECT_EQ(bilder::filmer_med_bild(mapp, mapp, delad, {QStringLiteral("0001.flm"), 1}), 1);
+    EXPECT_EQ(bilder::filmer_med_bild(mapp, mapp, delad, {}), 2);
+    när_dialogen(svar(), [this](frmedit_bilder& f) {
+        svar().skriv(std::nullopt);
+        f.cmdbytnamn_Click(0);
+        f.Command2_Click();
+    });
+    frmedit_bilder::egenskaper("film", {"delad.jpg", "", ""});
+    EXPECT_EQ(svar().frågade.back().fråga,
+              fråga + QStringLiteral("\n\nBilden används även av 1 annan film i filmlistan. De hittar inte bilden "
+                                     "efter namnbytet."));
+}
+
+// "Kopiera bild till klippboken" hands on a picture too large to decode whole
+// (beyond a lowered decoding limit here), shrunk to twice the screen; a file
+// that is no picture is reported, the clipboard left empty.
+TEST_F(Bildfönster, StorBildKopierasTillKlippboken)
+{
+    const int gräns = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(16);
+    struct Återställ {
+        int gräns;
+        ~Återställ() { QImageReader::setAllocationLimit(gräns); }
+    } återställ{gräns};
+    bild("Filmer/Standard/stor.jpg", QSize(4000, 3000), Qt::red);
+    skriv_fil("Filmer/Standard/text.jpg", "ingen bild");
+    när_dialogen(svar(), [](frmedit_bilder& f) {
+        f.cmdkopieraklippbok_Click(0);
+        EXPECT_EQ(systemtjanst::urklipp_bild().size(), QSize(4000, 3000).scaled(största_visning(), Qt::KeepAspectRatio));
+        f.cmdkopieraklippbok_Click(1);
+        EXPECT_TRUE(systemtjanst::urklipp_bild().isNull());
+        f.Command2_Click();
+    });
+    frmedit_bilder::egenskaper("film", {"stor.jpg", "text.jpg", ""});
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_TRUE(svar().visade[0].text.startsWith(QStringLiteral("[481] - Ogiltig bild")));
 }
 
 // With the editor open the picture goes into the film the editor shows, and is

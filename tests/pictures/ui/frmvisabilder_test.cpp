@@ -1,5 +1,7 @@
 #include "bildfixtur.h"
 
+#include <QLabel>
+
 #include "core/filmlistdata.h"
 #include "core/ui/bildruta.h"
 #include "listview/listrader.h"
@@ -54,6 +56,7 @@ TEST_F(Volymensbilder, ÖppnaOchFöljaListan)
     frmvisabilder::visa(nullptr);
     ASSERT_TRUE(f());
     EXPECT_EQ(f()->windowTitle(), "Bilder - Volym #0001 [3 film(er)]");
+    EXPECT_TRUE(f()->Label2->text().endsWith(QStringLiteral("Du kan också använda \"dra-och-släpp\" från filhanteraren.")));
     EXPECT_EQ(filmval(), (QStringList{"1/3 - Ett - (Bild finns)", "2/3 - Två - (Bild finns)", "3/3 - Tre"}));
     // The detailed row's film is the one shown.
     EXPECT_EQ(f()->combofilmnr->currentIndex(), 1);

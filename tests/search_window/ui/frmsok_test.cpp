@@ -200,12 +200,14 @@ TEST_F(Sokfonster, TomtResultatFrånAnnanListaOchAllaListor)
     EXPECT_FALSE(f().chksök_urval->isEnabled());
     EXPECT_TRUE(d().fillista_urval.isEmpty());
     f().cmdladdain_stäng_Click();
-    EXPECT_EQ(svar().sista_text(), sökmotor::k_flera_listor_laddas_ej);
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Sökresultaten kommer inte att laddas in, eftersom den är baserad på flera filmlistor!"));
     EXPECT_EQ(d().chkurval, 0);
     EXPECT_EQ(huvudrader(), 2);
     // The delete and the picture list refuse them.
     f().cmdraderasökresultat_Click();
-    EXPECT_EQ(svar().sista_text(), sökmotor::k_flera_listor_funktion);
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Du kan inte köra denna funktion när sökresultatet är baserat på flera filmlistor!"));
 }
 
 TEST_F(Sokfonster, StängningEfterAnnanListaTömmerUrvalet)
@@ -230,7 +232,8 @@ TEST_F(Sokfonster, SparaLaddaOchKörSparadSökning)
     // A name that is no single file name is refused, saying why.
     f().txtsöksetup_filnamn->setText(QStringLiteral("../ut"));
     f().cmdsöksetup_spara_Click();
-    EXPECT_EQ(svar().sista_text(), sökfil::k_ogiltigt_namn);
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Namnet kan inte användas för en sparad sökning! Det blir ett filnamn "
+                                                   "och får därför inte innehålla / eller \\ eller styrtecken."));
     EXPECT_TRUE(QDir(sökfil::mapp()).entryList(QDir::Files).isEmpty());
 
     f().txtsöksetup_filnamn->setText(QStringLiteral("Aliens"));
@@ -246,7 +249,8 @@ TEST_F(Sokfonster, SparaLaddaOchKörSparadSökning)
     f().txtsöktext_Change();
     svar().svara(ui::Svar::Nej);
     f().cmdsöksetup_spara_Click();
-    EXPECT_EQ(svar().sista_text(), sökfil::k_skriva_över);
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Namnet finns redan på en annan inställning. Vill du skriva över den?"));
     EXPECT_EQ(läs_fil(QStringLiteral("Search/Aliens.search")), sparad);
 
     // Loading puts the set-up back; running from the main window's drop-down
@@ -270,7 +274,8 @@ TEST_F(Sokfonster, SparaLaddaOchKörSparadSökning)
     ASSERT_EQ(f().listsöksetup->count(), 2);
     f().listsöksetup->setCurrentRow(1);
     f().listsöksetup_Click();
-    EXPECT_EQ(svar().sista_text(), sökfil::k_äldre);
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Inställningen är skapad med en äldre version av programmet och kan inte laddas."));
 
     // Deleting asks and removes the entry.
     svar().svara(ui::Svar::Ja);
@@ -293,7 +298,7 @@ TEST_F(Sokfonster, Rapporter)
     svar().svara(ui::Svar::Ja);
     f().Command9_Click();
     const QString html = app().programmapp + träffrapport::k_htmlfil;
-    EXPECT_EQ(svar().sista_text(), träffrapport::k_fråga_öppna);
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Vill du öppna html-filen i din webbläsare nu?"));
     EXPECT_EQ(öppnade.last(), html);
     const QByteArray sida = läs_fil(träffrapport::k_htmlfil);
     EXPECT_TRUE(sida.contains("&lt;b&gt;&amp;"));
@@ -311,7 +316,7 @@ TEST_F(Sokfonster, Rapporter)
     svar().visade.clear();
     f().Command9_Click();
     ASSERT_EQ(svar().visade.size(), 1);
-    EXPECT_TRUE(svar().sista_text().contains(träffrapport::k_html_fel));
+    EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Ett fel uppstod då html-fil genererades!")));
     EXPECT_TRUE(öppnade.isEmpty());
 }
 
@@ -474,8 +479,8 @@ TEST_F(Sokfonster, VägradSparadSökningKörsInte)
     };
     const Fall fall[] = {
         {0, QString()},  // the common error box
-        {1, sökfil::k_äldre},
-        {2, sökfil::k_saknas},
+        {1, QStringLiteral("Inställningen är skapad med en äldre version av programmet och kan inte laddas.")},
+        {2, QStringLiteral("Sökfilen saknas, och kan därför inte laddas.")},
     };
     for (const Fall& fl : fall) {
         SCOPED_TRACE(fl.index);
@@ -483,7 +488,8 @@ TEST_F(Sokfonster, VägradSparadSökningKörsInte)
         app().kommandon().kör(kommando::kör_sparad_sökning, fl.index);
         ASSERT_EQ(svar().visade.size(), 1);
         if (fl.text.isEmpty())
-            EXPECT_TRUE(svar().sista_text().contains(sökfil::k_ladda_fel)) << svar().sista_text().toStdString();
+            EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Ett fel uppstod vid inladdning av inställning.")))
+                << svar().sista_text().toStdString();
         else
             EXPECT_EQ(svar().sista_text(), fl.text);
         // Nothing ran: the hits and caption of the search before, no

@@ -128,6 +128,76 @@ TEST_F(Inställningsfönster, KontrollernaSkriverPostenGenastOchStängningsrutan
     EXPECT_EQ(kopieringsval::flaggor(p.kopieringsval), alla);
 }
 
+// Every check box holds its own setting: showing the window puts the record's
+// value into it, a click stores it at once, OK stores what the box shows, and
+// setup.ini carries it through the real reader.
+TEST_F(Inställningsfönster, VarjeKryssrutaVisarLagrarOchSparasSinInställning)
+{
+    using F = frmsetupTab;
+    using P = inställningspost;
+    const struct {
+        QCheckBox* F::*ruta;
+        qint16 P::*fält;
+    } rutor[] = {
+        {&F::chkljud, &P::aktivera_ljud},
+        {&F::chkledigtid, &P::ignorera_ledig_tid},
+        {&F::chkstatusbardatum, &P::statusbardatum},
+        {&F::chkstatusbartid, &P::statusbartid},
+        {&F::chkbackup_automatik, &P::backuppåminnelse},
+        {&F::chkavslut_sparahtml, &P::avslut_sparahtml},
+        {&F::chkbildprogram, &P::bildprogram},
+        {&F::chkpapperskorgen, &P::papperskorgen},
+        {&F::chkcombohöjd, &P::combohöjd},
+        {&F::chkoriginaltitel, &P::använd_originaltitel},
+        {&F::chkegentitel, &P::använd_egentitel},
+        {&F::chkthe_a, &P::the_a},
+        {&F::chkautokolumnbredd, &P::autokolumnbredd},
+        {&F::chkstorbokstav, &P::storbokstav},
+        {&F::chkinledande_versal, &P::inledande_versal},
+        {&F::chkautocomplete, &P::autocomplete},
+        {&F::chkritabildauto, &P::ritabildauto},
+        {&F::chkhoppatillrättfilm, &P::hoppatillrättfilm},
+        {&F::chkedit_autosparanamn, &P::edit_autosparanamn},
+        {&F::chkedit_autouppdateranamn, &P::edit_autouppdateranamn},
+        {&F::chkautosparanamn_original, &P::autosparanamn_original},
+        {&F::chkfettext, &P::fettext},
+        {&F::chkautobackup, &P::autobackup},
+        {&F::chkautobackup_bilder, &P::autobackup_bilder},
+    };
+    QDir().mkpath(sökväg("Pers/Alfa"));
+    for (const auto& rad : rutor) {
+        for (const qint16 värde : {qint16(0), qint16(1)}) {
+            QCheckBox* ruta = fönster().*rad.ruta;
+            SCOPED_TRACE(ruta->text().toStdString() + " = " + std::to_string(värde));
+            P post;
+            post.autobackup = 1;  // so the pictures' box can be clicked
+            post.*rad.fält = värde;
+            app().inställningar = post;
+            öppna([&](frmsetupTab& f) {
+                // Each box shows its own setting and no other.
+                for (const auto& annan : rutor) {
+                    QCheckBox* b = f.*annan.ruta;
+                    EXPECT_EQ(b->isChecked(), post.*annan.fält != 0) << b->text().toStdString();
+                }
+                ruta->click();
+                EXPECT_EQ(app().inställningar.*rad.fält, 1 - värde);
+                // A box set without a click reaches the record on OK.
+                ruta->setChecked(värde != 0);
+                EXPECT_EQ(app().inställningar.*rad.fält, 1 - värde);
+                f.Command1_Click();
+            });
+            EXPECT_EQ(app().inställningar.*rad.fält, värde);
+            ASSERT_TRUE(settings::spara_inställningar());
+            P läst;
+            läst.*rad.fält = 1 - värde;
+            ASSERT_TRUE(setupfil::läs(sökväg("setup.ini"), läst));
+            EXPECT_EQ(läst.*rad.fält, värde);
+            EXPECT_TRUE(läst == app().inställningar);
+        }
+    }
+    EXPECT_TRUE(svar().visade.isEmpty()) << svar().sista_text().toStdString();
+}
+
 TEST_F(Inställningsfönster, StartlistanTasÖverAvOK)
 {
     öppna([](frmsetupTab& f) {
@@ -343,7 +413,10 @@ TEST_F(Inställningsfönster, ÖppnaBackupmappRapporterarNärDenInteGårAttÖppn
     skal::sätt_öppnare([&](const QUrl& u) { öppnade << u; return lyckas; });
     const struct { QString mapp; bool lyckas; int öppnade; QString rapport; } fall[] = {
         {sökväg("backup/"), true, 1, QString()},
-        {sökväg("backup/"), false, 1, openfile::kunde_inte_öppna_text(sökväg("backup/"))},
+        {sökväg("backup/"), false, 1,
+         QStringLiteral("Kunde inte öppna ''%1''!\nKontrollera att det finns ett program som kan öppna den här typen "
+                        "av fil eller adress.")
+             .arg(sökväg("backup/"))},
         {sökväg("borta/"), true, 0, QStringLiteral("Autobackup, öppna backupmapp")},
         {QString(), true, 0, QString()},
     };
