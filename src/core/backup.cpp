@@ -1,11 +1,13 @@
 #include "backup.h"
 #include "app.h"
 #include "text.h"
+#include "textfil.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace backup {
 
@@ -28,32 +30,60 @@ bool kopiera_om_ändrad(const QString& källa, const QString& mål)
     if (!k.isFile())
         return false;
     const QDateTime tid = k.lastModified();
+    // A link in the mirror's place is left alone: the copy never writes
+    // through it into a file elsewhere.
+    if (m.isSymLink())
+        return false;
     if (m.exists()) {
         if (!m.isFile())
             return false;
         if (m.lastModified().toSecsSinceEpoch() == tid.toSecsSinceEpoch())
             return true;
     }
-    // Copy beside the mirror, give it the source's time, then put it in place, so
-    // a failed copy never leaves half a mirror.
-    const QString tillfällig = mål + QStringLiteral(".kvtmp");
-    QFile::remove(tillfällig);
-    if (!QFile::copy(källa, tillfällig))
+    QFile in(källa);
+    if (!in.open(QIODevice::ReadOnly))
         return false;
-    QFile ny(tillfällig);
-    ny.setPermissions(ny.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    bool ok = ny.open(QIODevice::ReadWrite) && ny.setFileTime(tid, QFileDevice::FileModificationTime);
-    ny.close();
-    if (ok && m.exists()) {
-        QFile gammal(mål);
-        gammal.setPermissions(gammal.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-        ok = gammal.remove();
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    // Written beside the mirror with the source's time and renamed over it in
+    // one step: the old mirror stands until the new one takes its place, and a
+    // copy that fails leaves it as it was.
+    try {
+        textfil::skriv_atomiskt(mål, bytes, tid);
+    } catch (const Fel&) {
+        return false;
     }
-    if (ok)
-        ok = QFile::rename(tillfällig, mål);
-    if (!ok)
-        QFile::remove(tillfällig);
-    return ok;
+    return true;
+}
+
+int läs_ändringsräknare(const QString& listmapp)
+{
+    QStringList rader;
+    try {
+        rader = textfil::läs_rader(listmapp + k_ändringsfil);
+    } catch (const Fel&) {
+        return 0;
+    }
+    if (rader.isEmpty())
+        return 0;
+    const QString rad = rader.front().trimmed();
+    qsizetype i = 0;
+    const bool negativ = rad.startsWith(u'-');
+    if (negativ || rad.startsWith(u'+'))
+        ++i;
+    if (i == rad.size())
+        return 0;
+    // Digit by digit, so that a number of any length saturates instead of
+    // failing as one too large for an int would.
+    qint64 n = 0;
+    for (; i < rad.size(); ++i) {
+        const char16_t c = rad[i].unicode();
+        if (c < u'0' || c > u'9')
+            return 0;
+        n = qMin<qint64>(n * 10 + (c - u'0'), 32768);
+    }
+    return int(std::clamp<qint64>(negativ ? -n : n, -32768, 32767));
 }
 
 } // namespace backup

@@ -22,6 +22,19 @@ namespace backup {
 QString backupmapp();
 // Copies `källa` to `mål` when the target is missing or its modification time to
 // the second differs; the copy keeps the source's time and replaces the target
-// only when complete. Returns false on failure.
+// by one rename when complete, so the old copy stands until then. Returns false
+// on failure.
 bool kopiera_om_ändrad(const QString& källa, const QString& mål);
+
+// backup_info.ini in a film list's folder: its first line is the number of
+// editor saves into the list since its last backup.
+inline const QString k_ändringsfil = QStringLiteral("backup_info.ini");
+// The change counter of the film list in `listmapp` (with a trailing "/"), the
+// one reading for the editor that counts and the reminder at exit. The first
+// line, blanks around it dropped, is a decimal integer with an optional sign;
+// the counter is a 16-bit number, so one beyond that range reads as the nearest
+// end of it (40000 as 32767: at least as many changes as the counter can
+// hold). A missing file, an empty one or a first line that is no such number
+// counts as 0.
+int läs_ändringsräknare(const QString& listmapp);
 } // namespace backup

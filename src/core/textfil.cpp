@@ -3,14 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -295,24 +299,220 @@ void rensa_attribut(const QString& sökväg)
         f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
-void skriv_atomiskt(const QString& sökväg, const QByteArray& bytes)
+namespace {
+
+const QString k_tillfällig = QStringLiteral(".kvtmp-");
+constexpr int k_slumptecken = 6;
+
+bool är_bokstav(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
+Fel skrivfel(int fel)
 {
-    const QFileInfo fi(sökväg);
+    return Fel(fel == ENOSPC || fel == EDQUOT ? Fel::DiskenFull : Fel::SokvagsAtkomst);
+}
+
+// Whether `namn` still names the file open at `fd`.
+bool samma_fil(int fd, const QByteArray& namn)
+{
+    struct stat öppen, på_namnet;
+    return ::fstat(fd, &öppen) == 0 && ::lstat(namn.constData(), &på_namnet) == 0 && öppen.st_dev == på_namnet.st_dev
+           && öppen.st_ino == på_namnet.st_ino;
+}
+
+// The folders whose leftovers this run has already removed: one look per folder,
+// so a tool that writes thousands of files into one folder lists it once.
+void rensa_en_gång(const QString& mapp)
+{
+    static QMutex lås;
+    static QSet<QString> rensade;
+    {
+        QMutexLocker l(&lås);
+        if (rensade.contains(mapp))
+            return;
+        rensade.insert(mapp);
+    }
+    rensa_tillfälliga_filer(mapp);
+}
+
+std::atomic<bool> namnlösa_tillåtna{true};
+
+QByteArray tillfälligt_namn(const QString& mapp, const QString& mål)
+{
+    QString slump(k_slumptecken, Qt::Uninitialized);
+    for (QChar& c : slump) {
+        const int v = int(QRandomGenerator::global()->bounded(52));
+        c = QChar(v < 26 ? u'A' + v : u'a' + (v - 26));
+    }
+    return QFile::encodeName(mapp + u'/' + u'.' + mål + k_tillfällig + slump);
+}
+
+// Opens, locked, the file the new contents go into, and sets `namn` to its
+// temporary name. Where the system allows it, the file has no name while it is
+// written (`namn` is then empty), so a kill leaves nothing behind; it gets its
+// temporary name only when complete (ge_namn). Throws Fel.
+int öppna_tillfällig(const QString& mapp, const QString& mål, QByteArray& namn)
+{
+    static const bool namnlös_möjlig = ::access("/proc/self/fd", X_OK) == 0;
+    if (namnlös_möjlig && namnlösa_tillåtna.load(std::memory_order_relaxed)) {
+        int fd;
+        do
+            fd = ::open(QFile::encodeName(mapp).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {}
+            namn.clear();
+            return fd;
+        }
+        // A file system without unnamed files: one with a name at once.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            throw skrivfel(errno);
+    }
+    for (int försök = 0; försök < 100; ++försök) {
+        namn = tillfälligt_namn(mapp, mål);
+        int fd;
+        do
+            fd = ::open(namn.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            throw skrivfel(errno);
+        }
+        // Locked from the start: a cleaner in another instance that took the
+        // name in the instant before has removed it, and another name is tried.
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {}
+        if (samma_fil(fd, namn))
+            return fd;
+        ::close(fd);
+    }
+    throw Fel(Fel::SokvagsAtkomst);
+}
+
+// Gives a complete unnamed file its temporary name beside the target, still
+// locked, ready for the rename. Throws Fel.
+void ge_namn(int fd, const QString& mapp, const QString& mål, QByteArray& namn)
+{
+    const QByteArray öppen = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int försök = 0; försök < 100; ++försök) {
+        const QByteArray n = tillfälligt_namn(mapp, mål);
+        if (::linkat(AT_FDCWD, öppen.constData(), AT_FDCWD, n.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            namn = n;
+            return;
+        }
+        if (errno != EEXIST)
+            throw skrivfel(errno);
+    }
+    throw Fel(Fel::SokvagsAtkomst);
+}
+
+bool skriv_allt(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qsizetype kvar = bytes.size();
+    while (kvar > 0) {
+        const ssize_t n = ::write(fd, p, size_t(kvar));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        kvar -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+void använd_namnlösa_filer(bool ja) { namnlösa_tillåtna.store(ja, std::memory_order_relaxed); }
+
+bool är_tillfällig_fil(const QString& filnamn)
+{
+    const qsizetype slut = filnamn.size() - k_slumptecken;
+    if (slut < 0 || !filnamn.startsWith(u'.'))
+        return false;
+    for (qsizetype i = slut; i < filnamn.size(); ++i)
+        if (!är_bokstav(filnamn[i]))
+            return false;
+    const qsizetype märke = slut - k_tillfällig.size();
+    // The target's name before the mark is never empty.
+    return märke > 1 && QStringView(filnamn).sliced(märke, k_tillfällig.size()) == k_tillfällig;
+}
+
+int rensa_tillfälliga_filer(const QString& mapp)
+{
+    int borttagna = 0;
+    const QStringList namn = QDir(mapp).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& n : namn) {
+        if (!är_tillfällig_fil(n))
+            continue;
+        const QByteArray sökväg = QFile::encodeName(QDir(mapp).filePath(n));
+        int fd;
+        do
+            fd = ::open(sökväg.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        // A write that is running holds its lock; one that was killed holds none.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+            && samma_fil(fd, sökväg) && ::unlink(sökväg.constData()) == 0)
+            ++borttagna;
+        ::close(fd);
+    }
+    return borttagna;
+}
+
+void skriv_atomiskt(const QString& sökväg, const QByteArray& bytes, const QDateTime& ändrad)
+{
+    QFileInfo fi(sökväg);
     if (!fi.absoluteDir().exists())
         throw Fel(Fel::SokvagSaknas);
     if (fi.isDir())
         throw Fel(Fel::SokvagsAtkomst);
-    rensa_attribut(sökväg);
-    QSaveFile f(sökväg);
-    if (!f.open(QIODevice::WriteOnly))
+    // Through a chain of links to the file they name, as far as it goes.
+    for (int djup = 0; djup < 128 && fi.isSymLink(); ++djup)
+        fi.setFile(fi.symLinkTarget());
+    if (fi.isSymLink() || fi.isDir())
         throw Fel(Fel::SokvagsAtkomst);
-    if (f.write(bytes) != bytes.size()) {
-        const bool full = f.error() == QFileDevice::ResourceError;
-        f.cancelWriting();
-        throw Fel(full ? Fel::DiskenFull : Fel::IOFel);
+    const QString mapp = fi.absolutePath();
+    const QByteArray mål = QFile::encodeName(fi.absoluteFilePath());
+    rensa_attribut(fi.absoluteFilePath());
+    rensa_en_gång(mapp);
+
+    QByteArray tillfällig;
+    const int fd = öppna_tillfällig(mapp, fi.fileName(), tillfällig);
+    auto misslyckas = [&](const Fel& fel) {
+        if (!tillfällig.isEmpty())
+            ::unlink(tillfällig.constData());
+        ::close(fd);
+        throw fel;
+    };
+    struct stat gammal;
+    if (::stat(mål.constData(), &gammal) == 0 && S_ISREG(gammal.st_mode))
+        ::fchmod(fd, gammal.st_mode & 07777);
+    if (!skriv_allt(fd, bytes))
+        misslyckas(Fel(errno == ENOSPC || errno == EDQUOT ? Fel::DiskenFull : Fel::IOFel));
+    if (ändrad.isValid()) {
+        const qint64 ms = ändrad.toMSecsSinceEpoch();
+        const qint64 s = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);  // rounded down, also before 1970
+        const struct timespec tider[2] = {{0, UTIME_OMIT}, {time_t(s), long(ms - s * 1000) * 1000000L}};
+        if (::futimens(fd, tider) != 0)
+            misslyckas(skrivfel(errno));
     }
-    if (!f.commit())
-        throw Fel(f.error() == QFileDevice::ResourceError ? Fel::DiskenFull : Fel::SokvagsAtkomst);
+    if (::fdatasync(fd) != 0)
+        misslyckas(skrivfel(errno));
+    if (tillfällig.isEmpty()) {
+        try {
+            ge_namn(fd, mapp, fi.fileName(), tillfällig);
+        } catch (const Fel& fel) {
+            misslyckas(fel);
+        }
+    }
+    // The one step that puts the new file in place of the old one. The lock is
+    // let go only after it, so no cleaner takes the file for a leftover.
+    if (::rename(tillfällig.constData(), mål.constData()) != 0)
+        misslyckas(skrivfel(errno));
+    ::close(fd);
 }
 
 void skriv(const QString& sökväg, const QString& text)

@@ -7,6 +7,7 @@
 // replace the file atomically.
 #include "fel.h"
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -33,14 +34,34 @@ QStringList läs_rader(const QString& sökväg);
 QStringList dela_rader(const QString& text);
 
 // Writes bytes atomically: a read-only attribute is cleared first, the new file is
-// written beside the old one and renamed over it only when complete. Throws Fel
-// (76 folder missing, 75 access denied, 61 disk full, 57 other) and leaves the old
-// file whole on failure.
-void skriv_atomiskt(const QString& sökväg, const QByteArray& bytes);
+// written beside the old one, synced, and renamed over it only when complete, so
+// at every moment the old file or the new one stands at the path. A path that
+// is a symbolic link replaces the file the link names. `ändrad`, when valid,
+// becomes the new file's modification time. Throws Fel (76 folder missing, 75
+// access denied, 61 disk full, 57 other) and leaves the old file whole on
+// failure.
+void skriv_atomiskt(const QString& sökväg, const QByteArray& bytes, const QDateTime& ändrad = {});
 // Writes text with the writer's encoding rule.
 void skriv(const QString& sökväg, const QString& text);
 // Writes lines, each followed by CR LF.
 void skriv_rader(const QString& sökväg, const QStringList& rader);
+
+// The writer's temporary file beside the target is named "." + the target's
+// name + ".kvtmp-" + six letters A-Z and a-z (".0012.flm.kvtmp-aFEofv") and
+// stays locked until it is renamed into place. Where the file system allows it,
+// the file has no name at all until its contents are complete and synced;
+// elsewhere it has its name from the start. A write killed while the name
+// exists leaves it behind; nothing else is ever named so.
+bool är_tillfällig_fil(const QString& filnamn);
+// Whether writers may keep the file unnamed while they write (the default);
+// tests turn it off to try the way of file systems that cannot.
+void använd_namnlösa_filer(bool ja);
+// Removes from a folder what killed writes left there: regular files named as
+// above that no running write holds locked (so a second instance of the program
+// writing into the same folder loses nothing). Other files, links and folders
+// are never touched. Returns how many were removed. The first write into a
+// folder in a run does this for that folder.
+int rensa_tillfälliga_filer(const QString& mapp);
 
 // Clears read-only so the file can be replaced; missing files are ignored.
 void rensa_attribut(const QString& sökväg);

@@ -81,19 +81,40 @@ void skriv_film(Postskrivare& ut, const filmpost& f)
 
 namespace Module3 {
 
-Volymstatus läs_volymfil(volympost& v, const QString& sökväg)
+namespace {
+
+// The four values that open every volume file. A film count the record cannot
+// hold is refused as soon as it is read, before anything after it, so a reader
+// that stops here and one that goes on fail alike on it.
+Volymstatus läs_huvud(Postläsare& in, volympost& v)
 {
-    Postläsare in = Postläsare::från_fil(sökväg);
     v.versionsmärke = in.läs_text();
     if (v.versionsmärke != k_volymmärke)
         return Volymstatus::AnnatFormat;
     v.arkivnr = in.läs_text();
     v.köpfilm = in.läs_värde();
-    // The record only ever holds a count of 0 to 20, also when a later value of
-    // the head fails: a count out of range is kept aside until it is refused.
     const qint16 antal = in.läs_int16();
-    const bool antal_ryms = antal >= 0 && antal <= k_max_filmer;
-    v.filmantal = antal_ryms ? antal : 0;
+    if (antal < 0 || antal > k_max_filmer) {
+        v.filmantal = 0;
+        throw Fel(Fel::IndexUtanfor);
+    }
+    v.filmantal = antal;
+    return Volymstatus::Aktuell;
+}
+
+} // namespace
+
+Volymstatus läs_volymhuvud(volympost& v, const QString& sökväg)
+{
+    Postläsare in = Postläsare::från_fil(sökväg);
+    return läs_huvud(in, v);
+}
+
+Volymstatus läs_volymfil(volympost& v, const QString& sökväg)
+{
+    Postläsare in = Postläsare::från_fil(sökväg);
+    if (läs_huvud(in, v) != Volymstatus::Aktuell)
+        return Volymstatus::AnnatFormat;
     v.bandtid = in.läs_text();
     if (v.bandtid.isEmpty())
         v.bandtid = QStringLiteral("0");
@@ -119,10 +140,6 @@ Volymstatus läs_volymfil(volympost& v, const QString& sökväg)
     v.valfri10 = in.läs_int16();
     v.inköpsställe = in.läs_text();
     v.omslagstyp = in.läs_text();
-    // A count the record cannot hold is refused before any slot is touched, so
-    // no caller ever walks past the 20 slots.
-    if (!antal_ryms)
-        throw Fel(Fel::IndexUtanfor);
     for (int i = 0; i < v.filmantal; ++i)
         läs_film(in, v.film[i]);
     return Volymstatus::Aktuell;

@@ -54,8 +54,15 @@ QString volymfilnamn(int nr);
 namespace Module3 {
 // Reads a volume file into `post`. A file of another format only replaces the
 // marker. Throws Fel (53/76 missing, 62 truncated, 13 not a number, 6 overflow,
-// 9 film count outside 0 to 20; the record's film count is then 0).
+// 9 film count outside 0 to 20, refused as soon as it is read; the record's
+// film count is then 0).
 Volymstatus läs_volymfil(volympost& post, const QString& sökväg);
+// Reads only the head of a volume file into `post`: the marker, the archive
+// number, the bought flag and the film count, the rest of the record left as
+// it was. It is the first step of läs_volymfil, so a file whose head fails
+// here fails the whole read with the same error, and a file the whole read
+// takes gives the same head here.
+Volymstatus läs_volymhuvud(volympost& post, const QString& sökväg);
 // The same on the shared record.
 Volymstatus läs_volymfil(const QString& sökväg, int volymnr = 0);
 

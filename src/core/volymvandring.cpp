@@ -25,25 +25,6 @@ QString med_snedstreck(const QString& mapp)
     return mapp.isEmpty() || mapp.endsWith(u'/') ? mapp : mapp + u'/';
 }
 
-// The marker, the archive number, the bought flag and the film count. A count
-// the record cannot hold is refused as the whole reader refuses it.
-Volymstatus läs_huvud(volympost& v, const QString& sökväg)
-{
-    Postläsare in = Postläsare::från_fil(sökväg);
-    v.versionsmärke = in.läs_text();
-    if (v.versionsmärke != k_volymmärke)
-        return Volymstatus::AnnatFormat;
-    v.arkivnr = in.läs_text();
-    v.köpfilm = in.läs_värde();
-    const qint16 antal = in.läs_int16();
-    if (antal < 0 || antal > k_max_filmer) {
-        v.filmantal = 0;
-        throw Fel(Fel::IndexUtanfor);
-    }
-    v.filmantal = antal;
-    return Volymstatus::Aktuell;
-}
-
 } // namespace
 
 // ---- Volymplats -----------------------------------------------------------------
@@ -92,6 +73,16 @@ bool Volymvandring::är_urvalsrad(const QString& rad)
     return true;
 }
 
+bool Volymvandring::är_volymnummer(const QString& nr)
+{
+    if (nr.size() != 4)
+        return false;
+    for (QChar c : nr)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 Volymvandring Volymvandring::filer(const QString& mapp, const QStringList& filnamn)
 {
     Volymvandring v;
@@ -128,6 +119,19 @@ Volymvandring Volymvandring::alla_filmlistor()
         const QString m = filmlistor::filmlistmapp(namn);
         for (const QString& f : filmlistor::volymfiler(m))
             v.m_platser.append(Volymplats{namn, m, f, QString()});
+    }
+    return v;
+}
+
+Volymvandring Volymvandring::volymer(const QList<Volymnamn>& namn)
+{
+    Volymvandring v;
+    v.m_platser.reserve(namn.size());
+    for (const Volymnamn& n : namn) {
+        const bool giltig = filmlistor::giltigt_namn(n.filmlista) && är_volymnummer(n.nr);
+        const QString mapp = giltig ? filmlistor::filmlistmapp(n.filmlista) : QString();
+        const QString fil = giltig ? n.nr + k_filändelse : QString();
+        v.m_platser.append(Volymplats{n.filmlista, mapp, fil, n.filmlista + u'/' + n.nr});
     }
     return v;
 }
@@ -178,9 +182,17 @@ Vandringsresultat Volymvandring::kör(const Besökare& besökare, const Framsteg
         }
 
         Module1::töm_volympost(post);
-        Volymstatus status;
+        Volymstatus status = Volymstatus::Aktuell;
+        if (m_läsning == Läsning::Ingen) {
+            ++r.lästa;
+            if (!besökare(plats, post, status)) {
+                r.stoppad = true;
+                break;
+            }
+            continue;
+        }
         try {
-            status = m_läsning == Läsning::Huvud ? läs_huvud(post, plats.sökväg())
+            status = m_läsning == Läsning::Huvud ? Module3::läs_volymhuvud(post, plats.sökväg())
                                                  : Module3::läs_volymfil(post, plats.sökväg());
         } catch (const Fel& fel) {
             r.fel.append({plats.sökväg(), fel.nummer, fel.beskrivning, plats.urvalsrad});

@@ -17,7 +17,7 @@ struct Volymplats {
     QString filmlista;  // the film list's name (its folder's name)
     QString mapp;       // the film list's folder, with a trailing "/"
     QString fil;        // the file name, "NNNN.flm"
-    QString urvalsrad;  // the selection entry that named it; empty when a whole list is walked
+    QString urvalsrad;  // the selection entry (or "<film list>/<number>") that named it; empty when a whole list is walked
 
     // A selection entry that is not of the entry form names no file: its place
     // has an empty `fil` and is reported as a failure, never read.
@@ -54,6 +54,13 @@ struct Vandringsresultat {
     QString felrapport() const;
 };
 
+// A volume as a hit row names it: its film list and its number as the lists
+// show it ("0012").
+struct Volymnamn {
+    QString filmlista;
+    QString nr;
+};
+
 class Volymvandring {
 public:
     // The *.flm files of one folder, in ascending name order.
@@ -66,12 +73,20 @@ public:
     static Volymvandring urval(const QString& mapp, const QStringList& urvalsrader);
     // The *.flm files of every film list, the lists in the program's order.
     static Volymvandring alla_filmlistor();
+    // Named volumes, in the order given, each in its film list's folder. A
+    // number that is not four ASCII digits, or a film list name that cannot
+    // name a film list folder, names no file: its place is reported as a
+    // failure of its own (Fel 13, the entry "<film list>/<number>") and not
+    // read. So no malformed row ever names a file to read, copy or delete.
+    static Volymvandring volymer(const QList<Volymnamn>& namn);
     // Exactly these places.
     static Volymvandring platser(QList<Volymplats> platser);
 
     // Whether a selection entry names a volume: four ASCII digits and twenty
     // flag digits.
     static bool är_urvalsrad(const QString& rad);
+    // Whether a text is a volume number as file names hold it: four ASCII digits.
+    static bool är_volymnummer(const QString& nr);
 
     const QList<Volymplats>& platserna() const { return m_platser; }
     qint32 antal() const { return qint32(m_platser.size()); }
@@ -82,10 +97,13 @@ public:
     enum class Äldre { Hoppa, Lämna };
     Volymvandring& äldre_format(Äldre val);
 
-    // How much of each file is read: the whole volume (the default), or only its
+    // How much of each file is read: the whole volume (the default), only its
     // head: the marker, the archive number, the bought flag and the film count,
-    // the rest of the record left empty (for counting).
-    enum class Läsning { Hel, Huvud };
+    // the rest of the record left empty (for counting), or nothing: the visitor
+    // gets each checked place with an empty record and Volymstatus::Aktuell,
+    // whether its file exists or not, for work on the files themselves
+    // (deleting, copying) with the walk's progress, cancel and entry check.
+    enum class Läsning { Hel, Huvud, Ingen };
     Volymvandring& läsning(Läsning val);
 
     // A file that fails ends the walk (it is the one entry of `fel`), for callers

@@ -25,20 +25,6 @@ bool kan_skriva_över_annan_volym(const Sparmål& m)
     return m.ny_volym || m.nummer != m.öppnat_nummer || (m.från_huvudlistan && m.målmapp != m.aktuell_mapp);
 }
 
-int läs_ändringsräknare(const QString& listmapp)
-{
-    try {
-        const QStringList rader = textfil::läs_rader(listmapp + k_ändringsfil);
-        if (rader.isEmpty())
-            return 0;
-        bool ok = false;
-        const int n = rader.front().trimmed().toInt(&ok);
-        return ok ? qBound(-32768, n, 32767) : 0;
-    } catch (const Fel&) {
-        return 0;
-    }
-}
-
 void öka_ändringsräknare(const QString& listmapp)
 {
     const QString fil = listmapp + k_ändringsfil;

@@ -1,6 +1,7 @@
 #pragma once
 // The checks of a save and the change counter that counts saves for the backup
 // reminder.
+#include "core/backup.h"
 #include "core/volympost.h"
 
 #include <QString>
@@ -35,9 +36,9 @@ struct Sparmål {
 bool kan_skriva_över_annan_volym(const Sparmål& m);
 
 // backup_info.ini in a film list's folder: its first line is the number of
-// editor saves since the list's last backup. A missing or unreadable file is 0.
-inline const QString k_ändringsfil = QStringLiteral("backup_info.ini");
-int läs_ändringsräknare(const QString& listmapp);
+// editor saves since the list's last backup, read as the reminder at exit reads it.
+using backup::k_ändringsfil;
+using backup::läs_ändringsräknare;
 // Adds one (up to 32767), writes the file anew and makes its backup copy; a
 // failure is ignored.
 void öka_ändringsräknare(const QString& listmapp);

@@ -1,3 +1,4 @@
+#include "bevakning.h"
 #include "core/backup.h"
 #include "core/volympost.h"
 #include "testmiljo.h"
@@ -163,4 +164,86 @@ TEST_F(Backup, BilderSomInteKopieras)
     QString rot = QStringLiteral("/");
     Module1::kopiera_bild_till_backup(QStringLiteral("x.jpg"), rot);
     EXPECT_TRUE(QDir(m_backup).isEmpty());
+}
+
+// The change counter as the editor and the reminder at exit both read it: the
+// number the file holds, within the 16 bits the counter has.
+TEST_F(Backup, ÄndringsräknarenLäsesSomFilenHållerDen)
+{
+    const QString mapp = sökväg("Filmer/A/");
+    const struct { QByteArray bytes; int väntat; } fall[] = {
+        {"12\r\n", 12},
+        {" 9 \r\n", 9},
+        {"\t7\t\n", 7},
+        {"15", 15},
+        {"+7\r\n", 7},
+        {"\xEF\xBB\xBF" "11\r\n", 11},  // a UTF-8 byte-order mark
+        {"32767\r\n", 32767},
+        {"32768\r\n", 32767},
+        {"40000\r\n", 32767},
+        {"99999999999999999999999\r\n", 32767},
+        {"-5\r\n", -5},
+        {"-40000\r\n", -32768},
+        {"0\r\n", 0},
+        {"12\r\n40\r\n", 12},  // only the first line counts
+        {"", 0},
+        {"\r\n12\r\n", 0},
+        {"x\r\n", 0},
+        {"12.5\r\n", 0},
+        {"1 2\r\n", 0},
+        {"12abc\r\n", 0},
+        {"0x10\r\n", 0},
+        {"-\r\n", 0},
+        {"+\r\n", 0},
+        {"\xD9\xA1\xD9\xA2\r\n", 0},  // digits of another script
+    };
+    EXPECT_EQ(backup::läs_ändringsräknare(mapp), 0);  // no folder, no file
+    for (const auto& f : fall) {
+        skriv_fil("Filmer/A/backup_info.ini", f.bytes);
+        EXPECT_EQ(backup::läs_ändringsräknare(mapp), f.väntat) << f.bytes.toPercentEncoding().constData();
+    }
+    // A folder in the file's place is no readable file.
+    QFile::remove(mapp + "backup_info.ini");
+    QDir().mkpath(mapp + "backup_info.ini");
+    EXPECT_EQ(backup::läs_ändringsräknare(mapp), 0);
+}
+
+// The old mirror is replaced by one rename of the new copy: it is never removed
+// first, so a kill at any moment leaves one of the two in place.
+TEST_F(Backup, SpegelnErsättsMedEttNamnbyte)
+{
+    const QString fil = sökväg("Filmer/Standard/0001.flm");
+    const QString spegelmapp = m_backup + QStringLiteral("Filmer/Standard");
+    skriv_fil("Filmer/Standard/0001.flm", "ny");
+    sätt_tid(fil, m_tid);
+    QDir().mkpath(spegelmapp);
+    QFile s(spegelmapp + QStringLiteral("/0001.flm"));
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write("gammal");
+    s.close();
+    s.setPermissions(QFileDevice::ReadOwner);  // a write-protected mirror is replaced as well
+
+    Mappbevakning bevakning(spegelmapp);
+    ASSERT_TRUE(bevakning.fungerar());
+    Module1::kopiera_till_backup(fil);
+    const QStringList h = bevakning.händelser();
+    EXPECT_FALSE(h.contains(QStringLiteral("borttagen 0001.flm"))) << h.join(" | ").toStdString();
+    ASSERT_FALSE(h.isEmpty());
+    EXPECT_EQ(h.back(), QStringLiteral("flyttad till 0001.flm"));
+    EXPECT_EQ(innehåll(spegelmapp + QStringLiteral("/0001.flm")), QByteArray("ny"));
+    EXPECT_EQ(QFileInfo(spegelmapp + QStringLiteral("/0001.flm")).lastModified().toSecsSinceEpoch(),
+              m_tid.toSecsSinceEpoch());
+    EXPECT_EQ(QDir(spegelmapp).entryList(QDir::Files | QDir::Hidden), QStringList{"0001.flm"});
+}
+
+// A link in the mirror's place is not written through into the file it names.
+TEST_F(Backup, LänkISpegelnsStälleFöljsInte)
+{
+    skriv_fil("Filmer/Standard/0001.flm", "ny");
+    skriv_fil("annat.txt", "användarens");
+    QDir().mkpath(m_backup + QStringLiteral("Filmer/Standard"));
+    ASSERT_TRUE(QFile::link(sökväg("annat.txt"), m_backup + QStringLiteral("Filmer/Standard/0001.flm")));
+    Module1::kopiera_till_backup(sökväg("Filmer/Standard/0001.flm"));
+    EXPECT_EQ(läs_fil("annat.txt"), QByteArray("användarens"));
+    EXPECT_TRUE(QFileInfo(m_backup + QStringLiteral("Filmer/Standard/0001.flm")).isSymLink());
 }

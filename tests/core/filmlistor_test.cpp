@@ -181,16 +181,21 @@ TEST_F(Filmlistor_, NyFilmlista)
 TEST_F(Filmlistor_, NyFilmlistaVägras)
 {
     skriv_fil("Filmer/fil", "x");
+    const QString finns_redan = QStringLiteral("Det finns redan en filmlista med detta namn!");
+    const QString ogiltigt = QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte innehålla / "
+                                            "eller \\, inte börja med en punkt och inte innehålla styrtecken.");
+    const QString tomt =
+        QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte bestå av bara blanksteg och punkter.");
     const struct { const char* namn; QString text; } fall[] = {
-        {"standard", filmlistor::k_finns_redan},
-        {"ZEBRA", filmlistor::k_finns_redan},
-        {"FIL", filmlistor::k_finns_redan},
-        {"a/b", filmlistor::k_ogiltigt_namn},
-        {"a\\b", filmlistor::k_ogiltigt_namn},
-        {"..", filmlistor::k_tomt_namn},  // trailing dots are dropped
-        {"../../ut", filmlistor::k_ogiltigt_namn},
-        {".dold", filmlistor::k_ogiltigt_namn},
-        {"rad\nbrytning", filmlistor::k_ogiltigt_namn},
+        {"standard", finns_redan},
+        {"ZEBRA", finns_redan},
+        {"FIL", finns_redan},
+        {"a/b", ogiltigt},
+        {"a\\b", ogiltigt},
+        {"..", tomt},  // trailing dots are dropped
+        {"../../ut", ogiltigt},
+        {".dold", ogiltigt},
+        {"rad\nbrytning", ogiltigt},
     };
     for (const auto& f : fall) {
         svar().visade.clear();
@@ -244,7 +249,9 @@ TEST_F(Filmlistor_, BytNamn)
     }
     svar().skriv(QStringLiteral("x/y"));
     filmlistor::byt_namn();
-    EXPECT_EQ(svar().sista_text(), filmlistor::k_ogiltigt_namn);
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte "
+                                                   "innehålla / eller \\, inte börja med en punkt och inte "
+                                                   "innehålla styrtecken."));
     EXPECT_EQ(svar().visade.size(), visade + 2);
     EXPECT_TRUE(finns("Filmer/Barn"));
     EXPECT_EQ(aktuell(), QStringLiteral("Filmer/Annat/"));
@@ -531,14 +538,20 @@ TEST_F(Filmlistor_, NamnRensasOchProvas)
 {
     const QString lång = QString(128, u'ö');  // 256 bytes as UTF-8
     const QString nästan_lång = QString(127, u'ö') + u'x';
+    const QString tomt =
+        QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte bestå av bara blanksteg och punkter.");
+    const QString för_långt = QStringLiteral("Namnet är för långt för en filmlista! Välj ett kortare namn.");
+    const QString finns_redan = QStringLiteral("Det finns redan en filmlista med detta namn!");
     const struct { QString svar; QString mapp; QString text; } fall[] = {
-        {QStringLiteral("   "), {}, filmlistor::k_tomt_namn},
-        {QStringLiteral(" . ."), {}, filmlistor::k_tomt_namn},
-        {QStringLiteral("..."), {}, filmlistor::k_tomt_namn},
-        {QStringLiteral("Barn "), {}, filmlistor::k_finns_redan},
-        {QStringLiteral("barn."), {}, filmlistor::k_finns_redan},
-        {QStringLiteral(".dold ."), {}, filmlistor::k_ogiltigt_namn},
-        {lång, {}, filmlistor::k_för_långt_namn},
+        {QStringLiteral("   "), {}, tomt},
+        {QStringLiteral(" . ."), {}, tomt},
+        {QStringLiteral("..."), {}, tomt},
+        {QStringLiteral("Barn "), {}, finns_redan},
+        {QStringLiteral("barn."), {}, finns_redan},
+        {QStringLiteral(".dold ."), {},
+         QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte innehålla / eller \\, inte börja "
+                        "med en punkt och inte innehålla styrtecken.")},
+        {lång, {}, för_långt},
         {QStringLiteral("Nya filmer. "), QStringLiteral("Nya filmer"), {}},
         {QStringLiteral(" Inledande"), QStringLiteral(" Inledande"), {}},
         {nästan_lång, nästan_lång, {}},
@@ -560,8 +573,7 @@ TEST_F(Filmlistor_, NamnRensasOchProvas)
 
     // Renaming: the same rules; a name that cleans to the old one changes nothing.
     välj("Zebra");
-    for (const auto& [svaret, text] : {std::pair{QStringLiteral("  "), filmlistor::k_tomt_namn},
-                                       std::pair{lång, filmlistor::k_för_långt_namn}}) {
+    for (const auto& [svaret, text] : {std::pair{QStringLiteral("  "), tomt}, std::pair{lång, för_långt}}) {
         svar().skriv(svaret);
         filmlistor::byt_namn();
         EXPECT_EQ(svar().sista_text(), text);
@@ -581,8 +593,8 @@ TEST_F(Filmlistor_, NamnRensasOchProvas)
     // before the first folder is renamed, and the message says which.
     QDir().mkpath(sökväg("Filmer/A"));
     QDir().mkpath(sökväg("Filmer/B"));
-    for (const auto& [post, text] : {std::pair{QByteArray("\"B  \""), filmlistor::k_tomt_namn},
-                                     std::pair{"\"B" + lång.toUtf8() + "\"", filmlistor::k_för_långt_namn}}) {
+    for (const auto& [post, text] : {std::pair{QByteArray("\"B  \""), tomt},
+                                     std::pair{"\"B" + lång.toUtf8() + "\"", för_långt}}) {
         skriv_fil("Listor.ini", "2\r\n\"AAction \"\r\n" + post + "\r\n");
         svar().svara(Svar::Ja);
         filmlistor::fixa_gamla_listor();

@@ -1,8 +1,14 @@
+#include "bevakning.h"
 #include "core/textfil.h"
 #include "testmiljo.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 using textfil::Kodning;
 
@@ -131,4 +137,114 @@ TEST_F(Textfil, LäsningGerHelaFilenOchTomFilSomTomText)
     skriv_fil("tom.txt", QByteArray());
     EXPECT_TRUE(textfil::läs(sökväg("tom.txt")).isNull());
     EXPECT_TRUE(textfil::läs_rader(sökväg("tom.txt")).isEmpty());
+}
+
+// A file is replaced in one step: its temporary file appears beside it under
+// the writers' own name and is renamed over it; the old file is never removed
+// first, so a kill at any moment leaves the old file or the new one.
+TEST_F(Textfil, ErsättningÄrEttNamnbyte)
+{
+    // Both ways: the file unnamed until complete, and named from the start.
+    for (const bool namnlös : {true, false}) {
+        textfil::använd_namnlösa_filer(namnlös);
+        skriv_fil("Filmer/A/0012.flm", "gammal");
+        Mappbevakning bevakning(sökväg("Filmer/A"));
+        ASSERT_TRUE(bevakning.fungerar());
+        textfil::skriv(sökväg("Filmer/A/0012.flm"), QStringLiteral("ny"));
+        textfil::använd_namnlösa_filer(true);
+        const QStringList h = bevakning.händelser();
+        ASSERT_EQ(h.size(), 3) << h.join(" | ").toStdString();
+        const QString tillfällig = h[0].mid(QStringLiteral("skapad ").size());
+        EXPECT_TRUE(tillfällig.startsWith(".0012.flm.kvtmp-")) << tillfällig.toStdString();
+        EXPECT_TRUE(textfil::är_tillfällig_fil(tillfällig)) << tillfällig.toStdString();
+        EXPECT_EQ(h[1], "flyttad från " + tillfällig);
+        EXPECT_EQ(h[2], QStringLiteral("flyttad till 0012.flm"));
+        EXPECT_EQ(läs_fil("Filmer/A/0012.flm"), QByteArray("ny"));
+        EXPECT_EQ(QDir(sökväg("Filmer/A")).entryList(QDir::Files | QDir::Hidden), QStringList{"0012.flm"});
+    }
+}
+
+TEST_F(Textfil, SkrivningBehållerRättigheterTidOchLänk)
+{
+    skriv_fil("a/x.ini", "gammal");
+    QFile::setPermissions(sökväg("a/x.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    const QDateTime tid = QDateTime::fromMSecsSinceEpoch(1700000000250);
+    textfil::skriv_atomiskt(sökväg("a/x.ini"), "ny", tid);
+    EXPECT_EQ(läs_fil("a/x.ini"), QByteArray("ny"));
+    const QFileDevice::Permissions ägare_grupp_andra(0x7777 & ~0x0700);  // not the bits of the user running
+    EXPECT_EQ(QFileInfo(sökväg("a/x.ini")).permissions() & ägare_grupp_andra,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    EXPECT_EQ(QFileInfo(sökväg("a/x.ini")).lastModified(), tid);
+    // A time before 1970 as well.
+    const QDateTime förr = QDateTime::fromMSecsSinceEpoch(-86400250);
+    textfil::skriv_atomiskt(sökväg("a/x.ini"), "förr", förr);
+    EXPECT_EQ(QFileInfo(sökväg("a/x.ini")).lastModified(), förr);
+
+    // A path that is a link replaces the file it names; the link stays.
+    ASSERT_TRUE(QFile::link(sökväg("a/x.ini"), sökväg("a/länk.ini")));
+    textfil::skriv(sökväg("a/länk.ini"), QStringLiteral("genom"));
+    EXPECT_TRUE(QFileInfo(sökväg("a/länk.ini")).isSymLink());
+    EXPECT_EQ(läs_fil("a/x.ini"), QByteArray("genom"));
+}
+
+// What a killed write left behind is removed; nothing else is, however like it
+// it looks, and never a temporary file a running write still holds.
+TEST_F(Textfil, KvarlämnadeTillfälligaFilerRensas)
+{
+    const QString mapp = sökväg("Filmer/A/");
+    struct Fall { const char* namn; bool rensas; };
+    const Fall fall[] = {
+        {".0012.flm.kvtmp-aFEofv", true},
+        {".setup.ini.kvtmp-ABCDEF", true},
+        {".Åsa Öberg.txt.kvtmp-zzzzzz", true},
+        {"0012.flm", false},
+        {"0012.flm.aFEofv", false},          // another program's temporary, or a user's name
+        {"0012.flm.backup", false},
+        {"0012.flm.kvtmp-aFEofv", false},    // no leading dot
+        {".kvtmp-aFEofv", false},            // names no file
+        {"..kvtmp-aFEofv", false},
+        {".0012.flm.kvtmp-aFEof", false},    // five letters
+        {".0012.flm.kvtmp-aFEofvx", false},  // seven
+        {".0012.flm.kvtmp-aFEof1", false},
+        {".0012.flm.kvtmp-aFEöfv", false},
+        {".0012.flm.KVTMP-aFEofv", false},
+        {".0012.flm.kvtmp_aFEofv", false},
+    };
+    for (const Fall& f : fall) {
+        skriv_fil("Filmer/A/" + QString::fromUtf8(f.namn), "innehåll");
+        EXPECT_EQ(textfil::är_tillfällig_fil(QString::fromUtf8(f.namn)), f.rensas) << f.namn;
+    }
+    // A folder and a link with the temporary name, and one a running write holds.
+    QDir().mkpath(mapp + ".mapp.kvtmp-aFEofv");
+    skriv_fil("användarens.txt", "behålls");
+    ASSERT_TRUE(QFile::link(sökväg("användarens.txt"), mapp + ".länk.kvtmp-aFEofv"));
+    skriv_fil("Filmer/A/.pågår.flm.kvtmp-QwErTy", "skrivs");
+    const int hållen = ::open(QFile::encodeName(mapp + ".pågår.flm.kvtmp-QwErTy").constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(hållen, 0);
+    ASSERT_EQ(::flock(hållen, LOCK_EX), 0);
+
+    EXPECT_EQ(textfil::rensa_tillfälliga_filer(mapp), 3);
+    for (const Fall& f : fall)
+        EXPECT_EQ(QFileInfo::exists(mapp + QString::fromUtf8(f.namn)), !f.rensas) << f.namn;
+    EXPECT_TRUE(QFileInfo(mapp + ".mapp.kvtmp-aFEofv").isDir());
+    EXPECT_TRUE(QFileInfo(mapp + ".länk.kvtmp-aFEofv").isSymLink());
+    EXPECT_EQ(läs_fil("användarens.txt"), QByteArray("behålls"));
+    EXPECT_TRUE(QFileInfo::exists(mapp + ".pågår.flm.kvtmp-QwErTy"));
+
+    // Once the write is gone (killed: its lock goes with it), its file goes too.
+    ::close(hållen);
+    EXPECT_EQ(textfil::rensa_tillfälliga_filer(mapp), 1);
+    EXPECT_FALSE(QFileInfo::exists(mapp + ".pågår.flm.kvtmp-QwErTy"));
+    EXPECT_EQ(textfil::rensa_tillfälliga_filer(sökväg("finns/inte")), 0);
+}
+
+// The next save into a folder removes what a killed save left there.
+TEST_F(Textfil, NästaSparningIMappenRensar)
+{
+    skriv_fil("Filmer/B/0012.flm", "volym");
+    skriv_fil("Filmer/B/.0012.flm.kvtmp-aFEofv", "halv");
+    skriv_fil("Filmer/B/0012.flm.backup", "användarens");
+    textfil::skriv(sökväg("Filmer/B/0003.flm"), QStringLiteral("ny"));
+    EXPECT_EQ(QDir(sökväg("Filmer/B")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({"0003.flm", "0012.flm", "0012.flm.backup"}));
 }

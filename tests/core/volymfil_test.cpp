@@ -132,16 +132,19 @@ TEST_F(Volymfil, Speltider)
     try { Module3::läs_volymfil(v, sökväg("0001.flm")); ADD_FAILURE(); } catch (const Fel& e) { EXPECT_EQ(e.nummer, 6); }
 }
 
-// However the head of the file fails after the film count, the record's count
-// stays one it can hold; an in-range count read before the failure stays.
+// A film count the record cannot hold is refused where it stands, whatever
+// follows it; the record's count stays one it can hold. A count that itself
+// fails to read leaves the count as it was.
 TEST_F(Volymfil, FilmantaletHållerSigInomPostenVidFel)
 {
     const struct { QByteArray bytes; int fel; int antal; } fall[] = {
-        {"\"Kinovalvet600\"\r\r\r25", 62, 0},
-        {"\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n-2\r\n", 62, 0},
-        {"\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n240\r\n\"0\"\r\nx\r\n", 13, 0},
-        {"\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n9830\r\n\"0\"\r\n0\r\n", 62, 0},
+        {"\"Kinovalvet600\"\r\r\r25", 9, 0},
+        {"Kinovalvet600\n\r\r-1", 9, 0},
+        {"\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n-2\r\n", 9, 0},
+        {"\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n240\r\n\"0\"\r\nx\r\n", 9, 0},
+        {"\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n9830\r\n\"0\"\r\n0\r\n", 9, 0},
         {"\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n3\r\n\"0\"\r\n", 62, 3},
+        {"\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n3\r\n\"0\"\r\nx\r\n", 13, 3},
         {"\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n99999\r\n", 6, 7},  // the count itself fails: unchanged
     };
     for (const auto& f : fall) {
@@ -204,7 +207,7 @@ TEST_F(Volymfil, SkrivningTillSaknadMappVisarSökvägenOchLämnarIngenFil)
     const QString p = sökväg("Filmer/Saknas/0001.flm");
     EXPECT_FALSE(Module3::spara_volymfil(p, 1));
     EXPECT_FALSE(QFile::exists(p));
-    EXPECT_EQ(v.versionsmärke, k_volymmärke);
+    EXPECT_EQ(v.versionsmärke, QStringLiteral("Kinovalvet600"));
     ASSERT_EQ(svar().visade.size(), 1);
     EXPECT_EQ(svar().visade[0].text, QStringLiteral("Mappen för filen 0001.flm finns inte, så filen kunde inte sparas.\n\n"
                                                     "[76] - Sökvägen hittades inte\n\nHittar inte sökvägen: \n%1\n\n"

@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -263,4 +266,132 @@ TEST_F(Volymvandring_, BaraHuvudet)
     EXPECT_TRUE(lästa[1].film[0].filmtitel.isEmpty());
     ASSERT_EQ(r.fel.size(), 1);
     EXPECT_EQ(r.fel[0].nummer, Fel::IndexUtanfor);
+}
+
+// Counting reads the head, loading the whole file: for one bad file both name
+// the same error, and a file the whole read takes has the same head in both.
+TEST_F(Volymvandring_, HuvudOchHelLäsningFelarLika)
+{
+    volympost tre = testvolym({"A", "B", "C"});
+    tre.arkivnr = "X-1";
+    QByteArray hel;
+    {
+        skriv_volym(99, tre);
+        hel = läs_fil("Filmer/Standard/0099.flm");
+        QFile::remove(sökväg("Filmer/Standard/0099.flm"));
+    }
+    const QByteArray huvud = "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n";
+    // 0 for a file read without failure.
+    const struct { QByteArray bytes; int fel_huvud; int fel_hel; } fall[] = {
+        {"Kinovalvet600\n\r\r-1", 9, 9},
+        {"\"Kinovalvet600\"\r\r\r25", 9, 9},
+        {huvud + "21\r\n\"0\"\r\nx\r\n", 9, 9},
+        {huvud + "-2\r\n", 9, 9},
+        {huvud + "x\r\n", 13, 13},
+        {huvud + "40000\r\n", 6, 6},
+        {huvud, 62, 62},
+        {"", 62, 62},
+        {"\"Kinovalvet600\"", 62, 62},
+        {huvud + "3\r\n\"0\"\r\n", 0, 62},  // the fault lies past the head
+        {hel, 0, 0},
+        {hel.left(hel.indexOf("\"B\"")), 0, 62},  // ends before film 2
+    };
+    QStringList filer;
+    for (int i = 0; i < int(std::size(fall)); ++i) {
+        const QString fil = volymfilnamn(i + 1);
+        skriv_fil("Filmer/Standard/" + fil, fall[i].bytes);
+        filer << fil;
+    }
+    auto utfall = [&](Volymvandring::Läsning läsning) {
+        QMap<QString, int> fel;
+        QMap<QString, volympost> huvuden;
+        const Vandringsresultat r = Volymvandring::filer(mapp, filer).läsning(läsning).kör(
+            [&](const Volymplats& p, const volympost& v, Volymstatus) {
+                volympost h;
+                Module1::töm_volympost(h);
+                h.versionsmärke = v.versionsmärke;
+                h.arkivnr = v.arkivnr;
+                h.köpfilm = v.köpfilm;
+                h.filmantal = v.filmantal;
+                huvuden[p.fil] = h;
+                return true;
+            });
+        for (const Vandringsfel& f : r.fel)
+            fel[QFileInfo(f.sökväg).fileName()] = f.nummer;
+        return std::pair(fel, huvuden);
+    };
+    const auto [fel_huvud, huvuden_huvud] = utfall(Volymvandring::Läsning::Huvud);
+    const auto [fel_hel, huvuden_hel] = utfall(Volymvandring::Läsning::Hel);
+    for (int i = 0; i < int(std::size(fall)); ++i) {
+        const QString fil = filer[i];
+        EXPECT_EQ(fel_huvud.value(fil), fall[i].fel_huvud) << fall[i].bytes.left(60).constData();
+        EXPECT_EQ(fel_hel.value(fil), fall[i].fel_hel) << fall[i].bytes.left(60).constData();
+        if (fall[i].fel_hel == 0) {
+            ASSERT_TRUE(huvuden_hel.contains(fil));
+            EXPECT_EQ(huvuden_huvud.value(fil), huvuden_hel.value(fil));
+        }
+    }
+    EXPECT_EQ(huvuden_hel.value(volymfilnamn(11)).arkivnr, "X-1");
+    EXPECT_EQ(huvuden_hel.value(volymfilnamn(11)).filmantal, 3);
+
+    // The one head reader on its own: the minimal file that once failed
+    // differently when counted and when loaded.
+    volympost v;
+    v.filmantal = 5;
+    try { Module3::läs_volymhuvud(v, mapp + volymfilnamn(1)); ADD_FAILURE(); } catch (const Fel& e) { EXPECT_EQ(e.nummer, 9); }
+    EXPECT_EQ(v.filmantal, 0);
+}
+
+// Hit rows name volumes by film list and number: only a well-formed row names a
+// file, and a walk that reads nothing still checks every row.
+TEST_F(Volymvandring_, NamngivnaVolymerMedRadkontroll)
+{
+    skriv_titlar(1, {"Ett"});
+    skriv_fil("Filmer/Standard/0002.flm", "\"Kinovalvet600\"\r\n");
+    filmlista("Barn");
+    skriv_titlar(7, {"Barnfilm"});
+    const QList<Volymnamn> namn = {
+        {"Standard", "0001"}, {"Barn", "0007"}, {"Standard", "0002"}, {"Barn", "0009"},
+        {"Standard", "12"}, {"Standard", "0x12"}, {"Standard", "١٢٣٤"}, {"Standard", "00012"},
+        {"..", "0001"}, {"", "0001"}, {"Standard/..", "0001"}, {".dold", "0001"},
+    };
+    const QStringList felaktiga = {
+        "Felaktig urvalsrad ''Standard/12'' 13", "Felaktig urvalsrad ''Standard/0x12'' 13",
+        "Felaktig urvalsrad ''Standard/١٢٣٤'' 13", "Felaktig urvalsrad ''Standard/00012'' 13",
+        "Felaktig urvalsrad ''../0001'' 13", "Felaktig urvalsrad ''/0001'' 13",
+        "Felaktig urvalsrad ''Standard/../0001'' 13", "Felaktig urvalsrad ''.dold/0001'' 13",
+    };
+
+    const Spår läst = kör(Volymvandring::volymer(namn));
+    EXPECT_EQ(läst.besök, QStringList({"Standard/0001:Ett", "Barn/0007:Barnfilm"}));
+    EXPECT_EQ(läst.fel, QStringList({"0002.flm 62", "0009.flm 53"}) + felaktiga);
+
+    // Reading nothing: every well-formed row is visited, its file there or not,
+    // with an empty record; the malformed rows fail as before.
+    QStringList platser;
+    const Vandringsresultat r = Volymvandring::volymer(namn).läsning(Volymvandring::Läsning::Ingen).kör(
+        [&](const Volymplats& p, const volympost& v, Volymstatus s) {
+            EXPECT_EQ(s, Volymstatus::Aktuell);
+            EXPECT_TRUE(v.film[0].filmtitel.isEmpty());
+            platser << p.sökväg().mid(m_programmapp.size());
+            return true;
+        });
+    EXPECT_EQ(platser, QStringList({"Filmer/Standard/0001.flm", "Filmer/Barn/0007.flm", "Filmer/Standard/0002.flm",
+                                    "Filmer/Barn/0009.flm"}));
+    QStringList fel;
+    for (const Vandringsfel& f : r.fel)
+        fel << f.namn() + u' ' + QString::number(f.nummer);
+    EXPECT_EQ(fel, felaktiga);
+    EXPECT_EQ(r.lästa, 4);
+
+    // The walk's progress and cancel hold for it too.
+    int steg = 0;
+    const Vandringsresultat avbruten = Volymvandring::volymer(namn).läsning(Volymvandring::Läsning::Ingen).kör(
+        [&](const Volymplats&, const volympost&, Volymstatus) { return true; },
+        [&](qint32 klara, qint32 totalt) {
+            EXPECT_EQ(totalt, namn.size());
+            return ++steg <= 2 && klara < 2;
+        });
+    EXPECT_TRUE(avbruten.avbruten);
+    EXPECT_EQ(avbruten.lästa, 2);
 }

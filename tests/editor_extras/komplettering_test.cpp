@@ -55,8 +55,9 @@ TEST(Lankar, LäggTillÄndraTaBort)
     EXPECT_EQ(r, (QStringList{QStringLiteral("a"), QStringLiteral("http://b")}));
     EXPECT_EQ(länkvärde(r), QStringLiteral("a||http://b"));
 
-    EXPECT_EQ(lägg_till_länk(r, QStringLiteral("HTTP://B"), QStringLiteral("x")), k_länk_finns);
-    EXPECT_EQ(lägg_till_länk(r, QStringLiteral("c\"d"), QString()), k_citattecken_i_länk);
+    EXPECT_EQ(lägg_till_länk(r, QStringLiteral("HTTP://B"), QStringLiteral("x")),
+              QStringLiteral("Länken finns redan i listan!"));
+    EXPECT_EQ(lägg_till_länk(r, QStringLiteral("c\"d"), QString()), QStringLiteral("Länken innehåller citattecken!"));
     EXPECT_EQ(lägg_till_länk(r, QStringLiteral("http://c;d"), QStringLiteral("Recension")), QString());
     EXPECT_EQ(r.last(), QStringLiteral("Recension   ;   http://c;d"));
     EXPECT_EQ(länk_att_öppna(r.last()), QStringLiteral("d"));
@@ -67,7 +68,7 @@ TEST(Lankar, LäggTillÄndraTaBort)
     EXPECT_EQ(r.size(), 4);
 
     EXPECT_EQ(ändra_länk(r, 0, QStringLiteral("a|b - c")), QString());
-    EXPECT_EQ(ändra_länk(r, 1, QStringLiteral("x\"")), k_citattecken_i_länk);
+    EXPECT_EQ(ändra_länk(r, 1, QStringLiteral("x\"")), QStringLiteral("Länken innehåller citattecken!"));
     const QStringList före = r;
     EXPECT_EQ(ändra_länk(r, 1, QString()), QString());
     EXPECT_EQ(r, före);

@@ -27,9 +27,11 @@ TEST_F(AvslutTest, IngenPåminnelseUnderTio)
     EXPECT_TRUE(Module1::påminnelse_text({"Alfa", "Saknas"}).isEmpty());
     skriv_fil("Filmer/Alfa/backup_info.ini", "10\r\n");
     EXPECT_EQ(Module1::påminnelse_text({"Alfa"}).split(u'\n').at(2), QStringLiteral("Alfa (*10)"));
-    // A counter outside 16 bits is no readable number.
+    // A counter beyond its 16 bits is as many changes as it can hold: the
+    // reminder names the list, as the editor's count goes on from there.
     skriv_fil("Filmer/Alfa/backup_info.ini", "40000\r\n");
-    EXPECT_EQ(Module1::läs_ändringsräknare(sökväg("Filmer/Alfa/")), 0);
+    EXPECT_EQ(Module1::läs_ändringsräknare(sökväg("Filmer/Alfa/")), 32767);
+    EXPECT_EQ(Module1::påminnelse_text({"Alfa"}).split(u'\n').at(2), QStringLiteral("Alfa (*32767)"));
 }
 
 TEST_F(AvslutTest, Programtitel)

@@ -43,14 +43,14 @@ TEST(Internetsok, AdressernaBlirBaraWebbadresser)
 {
     const söksidepost imdb = inbyggda_sidor(Titel).first();
     EXPECT_EQ(titeladress(imdb, QStringLiteral("alien")),
-              k_filmdatabasen + QStringLiteral("/M/title-substring?title=Alien&tv=both"));
+              QStringLiteral("https://www.imdb.com/M/title-substring?title=Alien&tv=both"));
     // An empty search text joins the two texts.
     EXPECT_EQ(titeladress(imdb, QString()), imdb.text_före + imdb.text_efter);
     // A title cannot add a query of its own or leave the host.
     EXPECT_EQ(titeladress(imdb, QStringLiteral("x&tv=none#@evil.example")),
-              k_filmdatabasen + QStringLiteral("/M/title-substring?title=X%26tv%3Dnone%23%40evil.example&tv=both"));
+              QStringLiteral("https://www.imdb.com/M/title-substring?title=X%26tv%3Dnone%23%40evil.example&tv=both"));
     EXPECT_EQ(citatadress(QStringLiteral("may the force")),
-              k_filmdatabasen + QStringLiteral("/Find?select=Quotes&for=may+the+force"));
+              QStringLiteral("https://www.imdb.com/Find?select=Quotes&for=may+the+force"));
 
     struct Mall { const char* före; bool giltig; };
     const Mall mallar[] = {

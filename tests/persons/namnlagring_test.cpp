@@ -92,7 +92,7 @@ TEST_F(Namnlagringstest, NyaNamnFårEnPersonfilOchKändaNamnMeritenEnGång)
     EXPECT_EQ(r.skrivfel, 0);
 
     const personpost anna = läs(u("Standard"), u("anna berg.skd"));
-    EXPECT_EQ(anna.versionsmärke, k_personmärke);
+    EXPECT_EQ(anna.versionsmärke, u("Kinovalvet3"));
     EXPECT_EQ(anna.namn, u("Anna Berg"));
     EXPECT_EQ(anna.meritlista, u("Alien"));
     EXPECT_EQ(läs(u("Standard"), u("dan ö.skd")).meritlista, u("Ran||Alien"));

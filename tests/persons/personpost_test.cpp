@@ -28,7 +28,7 @@ TEST_F(Personfil, SkrivsSomFjortonVärdenMedLänkarOchMeriter)
     p.länkar = QStringLiteral("/home/anna/cv.txt|Hemsida; https://example.se/anna|");
     p.meritlista = QStringLiteral("Sommarnatt||Vintergatan");
     ASSERT_TRUE(Module4::spara_personfil(p, fil("anna berg.skd")));
-    EXPECT_EQ(p.versionsmärke, k_personmärke);
+    EXPECT_EQ(p.versionsmärke, QStringLiteral("Kinovalvet3"));
     EXPECT_EQ(läs_fil("Pers/Standard/anna berg.skd"),
               crlf({"\"Kinovalvet3\"", "\"Anna Berg\"", "\"\"", "\"anna.jpg\"", "\"Annie\"", "\"Sverige\"",
                     "\"anna@example.se\"", "\"/home/anna/cv.txt|Hemsida; https://example.se/anna|\"", "\"\"",
@@ -119,7 +119,7 @@ TEST_F(Personfil, SkrivfelRapporterasTillAnroparen)
     p.namn = QStringLiteral("X");
     const QString saknas = sökväg("Pers/Borta/x.skd");
     EXPECT_FALSE(Module4::spara_personfil(p, saknas));
-    EXPECT_EQ(p.versionsmärke, k_personmärke);
+    EXPECT_EQ(p.versionsmärke, QStringLiteral("Kinovalvet3"));
     EXPECT_FALSE(QFileInfo::exists(saknas));
     ASSERT_EQ(svar().visade.size(), 1);
     EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Hittar inte sökvägen: \n") + saknas));

@@ -57,7 +57,8 @@ TEST_F(Bildplats, Namnkontroll)
         const char* namn;
         QString fel;
     };
-    const QString kan_inte = k_kan_inte_använda;
+    const QString kan_inte = "Kan inte använda denna fil:\n";
+    const QString ogiltigt = "Ogiltigt filnamn. Ange namnet med bokstäver och/eller siffror.";
     const Fall fall[] = {
         {"bild.jpg", ""},
         {"BILD.JPG", ""},
@@ -66,16 +67,16 @@ TEST_F(Bildplats, Namnkontroll)
         {"a.gif", ""},
         {"a.bmp", ""},
         {"a.ico", ""},
-        {"bild", k_inget_efternamn},
+        {"bild", "Filen har inget 'efternamn' (Jpg, Gif, Bmp...)!"},
         {"bild.png", kan_inte + "bild.png"},
         {"bild.jpg.txt", kan_inte + "bild.jpg.txt"},
         {"bild.jpg.", kan_inte + "bild.jpg."},
         // A name is one file name: it never leads into another folder.
-        {"../ut.jpg", k_ogiltigt_filnamn},
-        {"under/bild.jpg", k_ogiltigt_filnamn},
-        {"under\\bild.jpg", k_ogiltigt_filnamn},
-        {"a\"b.jpg", k_ogiltigt_filnamn},
-        {"a\nb.jpg", k_ogiltigt_filnamn},
+        {"../ut.jpg", ogiltigt},
+        {"under/bild.jpg", ogiltigt},
+        {"under\\bild.jpg", ogiltigt},
+        {"a\"b.jpg", ogiltigt},
+        {"a\nb.jpg", ogiltigt},
     };
     for (const Fall& f : fall)
         EXPECT_EQ(namnfel(QString::fromUtf8(f.namn)), f.fel) << f.namn;
@@ -134,7 +135,7 @@ TEST_F(Bildplats, FinnsRedanFrågarFörst)
     svar().svara(ui::Svar::Nej);
     EXPECT_FALSE(lägg_in({annan, "a.jpg", "a.jpg", Sätt::Flytta}, mål()).has_value());
     ASSERT_EQ(svar().visade.size(), 1);
-    EXPECT_EQ(svar().visade[0].text, k_namnet_används);
+    EXPECT_EQ(svar().visade[0].text, "Namnet används redan av en annan fil. Vill du skriva över den?");
     EXPECT_EQ(svar().visade[0].titel, "Filnamn finns redan");
     EXPECT_EQ(läs(bildmapp + "a.jpg"), "gammal");
     EXPECT_TRUE(QFileInfo::exists(annan + "a.jpg"));
@@ -212,14 +213,14 @@ TEST_F(Bildplats, BytNamnVägrar)
     // A new name that would lead out of the picture folder.
     svar().skriv(QStringLiteral("../ut.jpg"));
     EXPECT_FALSE(byt_namn("a.jpg", bildmapp).has_value());
-    EXPECT_EQ(svar().sista_text(), k_ogiltigt_filnamn);
+    EXPECT_EQ(svar().sista_text(), "Ogiltigt filnamn. Ange namnet med bokstäver och/eller siffror.");
     EXPECT_TRUE(QFileInfo::exists(bildmapp + "a.jpg"));
     EXPECT_FALSE(QFileInfo::exists(sökväg("Filmer/ut.jpg")));
     // Another file's name: asked first; No keeps both.
     svar().skriv(QStringLiteral("b.jpg"));
     svar().svara(ui::Svar::Nej);
     EXPECT_FALSE(byt_namn("a.jpg", bildmapp).has_value());
-    EXPECT_EQ(svar().sista_text(), k_namnet_används);
+    EXPECT_EQ(svar().sista_text(), "Namnet används redan av en annan fil. Vill du skriva över den?");
     EXPECT_EQ(läs(bildmapp + "b.jpg"), "b");
     EXPECT_EQ(läs(bildmapp + "a.jpg"), "a");
     // Yes: one file of that name, holding the renamed picture.

@@ -277,7 +277,7 @@ TEST_F(Skanning, AvbrytStopparFöreNästaVolym)
     Sökresultat r = sök(framsteg);
     EXPECT_EQ(r.utfall, Utfall::Avbruten);
     EXPECT_EQ(rader(r), QStringList({"0001/1/", "0002/1/"}));
-    EXPECT_EQ(svar().sista_text(), k_avbryt_fråga);
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Vill du avbryta sökningen?"));
     EXPECT_TRUE(r.lbltid.endsWith(QStringLiteral(" 2 träffar.")));
 
     // Answered No: the run goes on.
@@ -326,14 +326,15 @@ TEST_F(Skanning, Vägranden)
     EXPECT_EQ(r.utfall, Utfall::Vägrad);
     EXPECT_FALSE(r.ändrar_resultat());
     ASSERT_TRUE(r.meddelande);
-    EXPECT_EQ(r.meddelande->text, k_tom_filmlista);
+    EXPECT_EQ(r.meddelande->text,
+              QStringLiteral("Den aktuella filmlistan innehåller inga filmer.\nIngen sökning kan därför göras!"));
     EXPECT_EQ(r.meddelande->ikon, ui::Ikon::Utrop);
 
     // Both scopes at once, refused whatever the chosen list holds.
     p.chksök_urval = p.chkallafilmlistor = true;
     r = sök();
     EXPECT_EQ(r.utfall, Utfall::Vägrad);
-    EXPECT_EQ(r.meddelande->text, k_urval_och_alla);
+    EXPECT_EQ(r.meddelande->text, QStringLiteral("Du kan inte söka i sökresultat genom flera filmlistor!"));
 
     // Over every film list an empty chosen list does not matter; empty lists
     // give nothing.

@@ -93,8 +93,8 @@ TEST_F(Tider, IngenTid)
             EXPECT_EQ(r.utfall, Utfall::Klar);
             EXPECT_EQ(r.antal(), 0);
             ASSERT_TRUE(r.meddelande) << kod << text;
-            EXPECT_EQ(r.meddelande->text, k_ange_tid);
-            EXPECT_EQ(r.meddelande->titel, k_ange_tid_titel);
+            EXPECT_EQ(r.meddelande->text, QStringLiteral("Du måste ange en tid!"));
+            EXPECT_EQ(r.meddelande->titel, QStringLiteral("Ingen tid"));
         }
     }
     // Over every film list the message comes once, not once per list.
@@ -194,8 +194,9 @@ TEST_F(Tider, Datum)
         int lästa = 0;
         const Sökresultat r = sök([&](qint32, qint32) { ++lästa; return true; });
         ASSERT_TRUE(r.meddelande);
-        EXPECT_EQ(r.meddelande->text, u8(s.text) + u'\n' + k_datumformat);
-        EXPECT_EQ(r.meddelande->titel, ui::programnamn());
+        EXPECT_EQ(r.meddelande->text,
+                  u8(s.text) + QStringLiteral("\nSkriv datum enligt formatet åååå-mm-dd (t.ex 1999-08-10)"));
+        EXPECT_EQ(r.meddelande->titel, QStringLiteral("Kinovalvet"));
         EXPECT_EQ(r.antal(), 0);
         EXPECT_EQ(lästa, 0);
     }
@@ -221,7 +222,8 @@ TEST_F(Tider, Datum)
             int lästa = 0;
             const Sökresultat r = sök([&](qint32, qint32) { ++lästa; return true; });
             ASSERT_TRUE(r.meddelande) << o.från << " " << o.till;
-            EXPECT_EQ(r.meddelande->text, u8(o.text) + u'\n' + k_datumformat);
+            EXPECT_EQ(r.meddelande->text,
+                      u8(o.text) + QStringLiteral("\nSkriv datum enligt formatet åååå-mm-dd (t.ex 1999-08-10)"));
             EXPECT_EQ(r.antal(), 0);
             EXPECT_EQ(lästa, 0);
         }

@@ -103,7 +103,7 @@ TEST_F(Inforutan, BandlängdSomInteÄrEttTalGerFeltext)
     } catch (const Fel& fel) {
         EXPECT_EQ(fel.nummer, 13);
         EXPECT_EQ(Module2::inforuta_feltext(fel, text),
-                  "[Ett fel uppstod: " + fel.beskrivning + ".\r\nFelkod: 13]\r\n");
+                  "[Ett fel uppstod: Typerna stämmer inte överens.\r\nFelkod: 13]\r\n");
     }
 }
 

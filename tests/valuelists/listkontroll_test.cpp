@@ -86,7 +86,7 @@ TEST_F(Listkontroll, EnOläsbarVolymAvslutarSkanningen)
     } catch (const Fel& f) {
         // The error names the file; the scan went no further than it.
         EXPECT_EQ(f.nummer, Fel::EfterFilslut);
-        EXPECT_EQ(f.beskrivning, "0002.flm: " + Fel::standardtext(Fel::EfterFilslut));
+        EXPECT_EQ(f.beskrivning, "0002.flm: Indata efter filslut");
     }
     EXPECT_EQ(steg, 1);
 }

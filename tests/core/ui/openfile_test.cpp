@@ -90,7 +90,10 @@ TEST_F(Openfile, SkrivbordetSomInteKanÖppnaMeddelas)
         svar().visade.clear();
         EXPECT_FALSE(openfile::öppna_fil(adress)) << adress.toStdString();
         ASSERT_EQ(svar().visade.size(), 1) << adress.toStdString();
-        EXPECT_EQ(svar().visade[0].text, openfile::kunde_inte_öppna_text(adress));
+        EXPECT_EQ(svar().visade[0].text,
+                  QStringLiteral("Kunde inte öppna ''") + adress +
+                      QStringLiteral("''!\nKontrollera att det finns ett program som kan öppna den här typen av fil "
+                                     "eller adress."));
         EXPECT_TRUE(svar().visade[0].text.contains(adress));
         EXPECT_EQ(svar().visade[0].ikon, ui::Ikon::Utrop);
     }

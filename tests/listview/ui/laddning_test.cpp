@@ -317,7 +317,7 @@ TEST_F(Laddning, AvbrytOchLås)
     int v = 0, f = 0;
     EXPECT_NO_THROW(Module1::uppdatera_filmlista(v, f));
     EXPECT_EQ(svar().visade.size(), 3);
-    EXPECT_TRUE(svar().sista_text().endsWith(Fel::standardtext(Fel::FilenSaknas)));
+    EXPECT_TRUE(svar().sista_text().endsWith(QStringLiteral("Filen hittades inte")));
     EXPECT_EQ(filmlistvy().modell->radantal(), 6);
     EXPECT_EQ(upptagen, QList<bool>({true, false}));
     EXPECT_FALSE(data().laddar);

@@ -141,15 +141,15 @@ TEST_F(Huvudfonstertillagg, UppslagsmenynsTitlarOchNamn)
     EXPECT_EQ(frmimdb::skapad(), nullptr);
     f.meny(QStringLiteral("mnuimdbmeny"))->menu()->hide();
     f.mnuimdb1[1]->trigger();
-    EXPECT_EQ(öppnade.last(), internetsok::k_filmdatabasen + QStringLiteral("/M/title-substring?title=The+Stranger&tv=both"));
+    EXPECT_EQ(öppnade.last(), QStringLiteral("https://www.imdb.com/M/title-substring?title=The+Stranger&tv=both"));
     f.mnuimdb2[1]->trigger();
-    EXPECT_EQ(öppnade.last(), internetsok::k_filmdatabasen + QStringLiteral("/Nsearch?name=Bo+Lind"));
+    EXPECT_EQ(öppnade.last(), QStringLiteral("https://www.imdb.com/Nsearch?name=Bo+Lind"));
     // The person window's search for a name goes the same way.
     app().kommandon().kör(kommando::internetsök_person, QStringLiteral("greta garbo"));
-    EXPECT_EQ(öppnade.last(), internetsok::k_filmdatabasen + QStringLiteral("/Nsearch?name=Greta+Garbo"));
+    EXPECT_EQ(öppnade.last(), QStringLiteral("https://www.imdb.com/Nsearch?name=Greta+Garbo"));
     // So does the editor's search for a title.
     app().kommandon().kör(kommando::internetsök_titel, QStringLiteral("the stranger"));
-    EXPECT_EQ(öppnade.last(), internetsok::k_filmdatabasen + QStringLiteral("/M/title-substring?title=The+Stranger&tv=both"));
+    EXPECT_EQ(öppnade.last(), QStringLiteral("https://www.imdb.com/M/title-substring?title=The+Stranger&tv=both"));
     // The search window stays created, hidden, until the next popup.
     ASSERT_NE(frmimdb::skapad(), nullptr);
     EXPECT_FALSE(frmimdb::skapad()->isVisible());
@@ -219,7 +219,7 @@ TEST_F(Huvudfonstertillagg, PersonramenVisarNamnMedPersonfil)
 
     // "Internet-direktlänk" searches for the selected person.
     f.mnuimdb_perslänk_Click();
-    EXPECT_EQ(öppnade.last(), internetsok::k_filmdatabasen + QStringLiteral("/Nsearch?name=Anna+Ek"));
+    EXPECT_EQ(öppnade.last(), QStringLiteral("https://www.imdb.com/Nsearch?name=Anna+Ek"));
 
     // Film 2 names no person with a file.
     välj(1);

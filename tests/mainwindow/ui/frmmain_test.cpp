@@ -10,6 +10,7 @@
 #include "core/volympost.h"
 #include "core/ui/kommandoknapp.h"
 #include "core/ui/openfile.h"
+#include "platform/hjalpvisare.h"
 #include "platform/skal.h"
 #include "settings/programinstallningar.h"
 #include "valuelists/datafalt.h"
@@ -26,6 +27,8 @@
 #include <QFileInfo>
 #include <QTableView>
 #include <QProgressBar>
+#include <QPointer>
+#include <QTextBrowser>
 #include <QToolBar>
 #include "settings/ui/inforuta_vy.h"
 #include "mainwindow/ui/frmstart.h"
@@ -430,16 +433,39 @@ TEST_F(FrmmainTest, HemsidaOchEpostSomInteÖppnasMeddelas)
         f.meny(QString::fromUtf8(meny))->trigger();
         ASSERT_EQ(öppnade.size(), 1) << meny;
         ASSERT_EQ(m_svar->visade.size(), 1) << meny;
-        EXPECT_EQ(m_svar->visade[0].text, openfile::kunde_inte_öppna_text(öppnade[0].toString())) << meny;
+        EXPECT_EQ(m_svar->visade[0].text, QStringLiteral("Kunde inte öppna ''") + öppnade[0].toString() +
+                                              QStringLiteral("''!\nKontrollera att det finns ett program som kan öppna "
+                                                             "den här typen av fil eller adress."))
+            << meny;
     }
     skal::sätt_öppnare([](const QUrl&) { return false; });
 }
 
+// The marker in the program folder opens "Börja här" in the help viewer and is
+// deleted, so that the next start opens nothing.
 TEST_F(FrmmainTest, StartmarkörenÖppnarHjälpenEnGång)
 {
+    ASSERT_FALSE(hjalp::hjälpmapp().isEmpty());
+    starta();
+    EXPECT_EQ(app().finns<Hjalpvisare>(), nullptr);
+
     skriv_fil("start.001", "");
     starta();
     EXPECT_FALSE(QFileInfo::exists(sökväg("start.001")));
+    QPointer<Hjalpvisare> visare = app().finns<Hjalpvisare>();
+    ASSERT_FALSE(visare.isNull());
+    EXPECT_TRUE(visare->isVisible());
+    EXPECT_EQ(visare->visat_ämne(), QStringLiteral("Börja här"));
+    EXPECT_TRUE(visare->text()->toPlainText().contains(QStringLiteral("Börja här")));
+
+    // The user goes to another topic and closes the viewer: the next start
+    // neither shows it again nor turns it back to "Börja här".
+    visare->visa_ämne(QStringLiteral("Fildialog"));
+    visare->close();
+    starta();
+    ASSERT_FALSE(visare.isNull());
+    EXPECT_FALSE(visare->isVisible());
+    EXPECT_EQ(visare->visat_ämne(), QStringLiteral("Fildialog"));
 }
 
 // What the user sees of the layout: every visible control lies inside the window

@@ -134,7 +134,7 @@ TEST_F(Skalfonster, SökfönstretUtanListorFrågarOmÅterställning)
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Du har inte valt någon webbsida att söka på!"));
     f.txtcitat->setText(QStringLiteral("may the force"));
     f.sök_citat();
-    EXPECT_EQ(öppnade, QStringList{internetsok::k_filmdatabasen + QStringLiteral("/Find?select=Quotes&for=may+the+force")});
+    EXPECT_EQ(öppnade, QStringList{QStringLiteral("https://www.imdb.com/Find?select=Quotes&for=may+the+force")});
     EXPECT_FALSE(QFileInfo::exists(internetsok::listfil(internetsok::Titel)));
     frmimdb::släpp();
 
@@ -145,7 +145,7 @@ TEST_F(Skalfonster, SökfönstretUtanListorFrågarOmÅterställning)
     EXPECT_EQ(poster(g.listedit_pers), (QStringList{"Discshop", "Filmdelta", "IMDb"}));
     EXPECT_EQ(g.listtitel->currentText(), QStringLiteral("IMDb"));
     EXPECT_EQ(g.listedit_titel->currentRow(), 3);
-    EXPECT_EQ(g.txtedit_titel1->text(), internetsok::k_filmdatabasen + QStringLiteral("/M/title-substring?title="));
+    EXPECT_EQ(g.txtedit_titel1->text(), QStringLiteral("https://www.imdb.com/M/title-substring?title="));
     EXPECT_EQ(g.cmdstandard_titel->toolTip(), QStringLiteral("Sätt IMDb som standardsökare för titlar."));
     EXPECT_EQ(internetsok::läs_sidor(internetsok::listfil(internetsok::Person)).sidor,
               internetsok::inbyggda_sidor(internetsok::Person));
@@ -171,9 +171,9 @@ TEST_F(Skalfonster, SökningarÖppnarKodadeAdresserPåValdSida)
     f.sök_film();
     f.txtperson->setEditText(QStringLiteral("åsa ek"));
     f.sök_person();
-    EXPECT_EQ(öppnade, (QStringList{internetsok::k_filmdatabasen
-                                        + QStringLiteral("/M/title-substring?title=The+Big++Sleep+%26+Co&tv=both"),
-                                    internetsok::k_filmsajt + QStringLiteral("/search_all.jsp?searchStr=%C3%85sa+Ek")}));
+    EXPECT_EQ(öppnade,
+              (QStringList{QStringLiteral("https://www.imdb.com/M/title-substring?title=The+Big++Sleep+%26+Co&tv=both"),
+                           QStringLiteral("https://www.filmdelta.se/search_all.jsp?searchStr=%C3%85sa+Ek")}));
 
     // The editing fields of the chosen site take part in its searches; a site
     // whose text before the search text is no web address opens nothing.
@@ -516,7 +516,7 @@ TEST_F(Skalfonster, VersionskontrollMotLokalWebbplats)
     skriv_fil("_version.tmp", "999\r\n");
     app().inställningar.webbplats = skräp.adress() + QStringLiteral("/saknas");
     f.cmdsökuppdatering->click();
-    EXPECT_EQ(f.lblnyversion->text(), versionskontroll::misslyckad_text());
+    EXPECT_EQ(f.lblnyversion->text(), QStringLiteral("Nyaste version: ?\n(kunde inte hämta versionsuppgiften)"));
     EXPECT_TRUE(f.lblnyversion->text().startsWith(QStringLiteral("Nyaste version: ?")));
     EXPECT_FALSE(QFileInfo::exists(sökväg("_version.tmp")));
     QTcpServer stängd;
@@ -526,6 +526,6 @@ TEST_F(Skalfonster, VersionskontrollMotLokalWebbplats)
     app().inställningar.webbplats = QStringLiteral("http://127.0.0.1:%1").arg(port);
     f.lblnyversion->clear();
     f.cmdsökuppdatering->click();
-    EXPECT_EQ(f.lblnyversion->text(), versionskontroll::misslyckad_text());
+    EXPECT_EQ(f.lblnyversion->text(), QStringLiteral("Nyaste version: ?\n(kunde inte hämta versionsuppgiften)"));
     EXPECT_EQ(svar().visade.size(), 1);
 }
