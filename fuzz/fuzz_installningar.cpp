@@ -15,6 +15,7 @@
 #include "core/dialogminne.h"
 #include "core/fel.h"
 #include "core/filmlistor.h"
+#include "core/postfil.h"
 #include "core/textfil.h"
 #include "mainwindow/avslut.h"
 #include "settings/inforuta.h"
@@ -115,10 +116,10 @@ QStringList utan_citattecken(QStringList l)
     return l;
 }
 
-// setup.ini. The record can hold what the file does not keep: window measures
-// beyond the seven digits written, "picture frame below" as any number rather than
-// 0 or 1, texts with a double quote. The first save normalises those; the second
-// must write the same bytes.
+// setup.ini. Every number is written as a plain decimal. The record can hold
+// what the file does not keep: window measures beyond the seven digits written,
+// "picture frame below" as any number rather than 0 or 1, texts with a double
+// quote. The first save normalises those; the second must write the same bytes.
 void setup_ini(const QByteArray& bytes)
 {
     const QString fil = app().programmapp + setupfil::k_filnamn;
@@ -130,6 +131,15 @@ void setup_ini(const QByteArray& bytes)
     }
     setupfil::skriv(fil, första);
     const QByteArray skrivet = läs_fil(fil);
+    // Every number stands as a plain decimal, never with an exponent.
+    Postläsare värden(textfil::avkoda(skrivet));
+    while (!värden.slut()) {
+        const Värde v = värden.läs_värde();
+        if (v.typ == Värde::Typ::Tal && v.rå.contains(u'e', Qt::CaseInsensitive)) {
+            std::fprintf(stderr, "setup.ini holds the number %s\n", qPrintable(v.rå));
+            kräv(false, "setup.ini", "a number is written with an exponent");
+        }
+    }
     inställningspost andra;
     kräv(setupfil::läs(fil, andra), "setup.ini", "the written file is refused");
     setupfil::skriv(fil, andra);

@@ -171,7 +171,9 @@ void skriv_personnamnval(const QString& listmapp, bool tillåt)
 bool är_fullständig(const QString& värde)
 {
     static const QRegularExpression enhet(QStringLiteral("^[A-Za-z]:\\\\"));
-    return QDir::isAbsolutePath(värde) || enhet.match(värde).hasMatch();
+    // Not QDir::isAbsolutePath: it takes ":name" for one of Qt's resources, so a
+    // picture named ":a.jpg" in the picture folder would name no file.
+    return värde.startsWith(u'/') || enhet.match(värde).hasMatch();
 }
 
 QString bildsökväg(const QString& värde, const QString& mapp)

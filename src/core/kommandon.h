@@ -144,7 +144,7 @@ using följ_sökningar = void(QObject*, std::function<void(QStringList)>, std::f
     X(visa_sökfönstret, void(), "sökfönstret (frmsök)")                                             \
     X(töm_sökresultat, void(), "sökfönstret (frmsök)")                                              \
     X(sparade_sökningar, QStringList(), "sökfönstret (frmsök)")                                     \
-    X(kör_sparad_sökning, void(int), "sökfönstret (frmsök)")                                        \
+    X(kör_sparad_sökning, bool(int), "sökfönstret (frmsök)")                                        \
     X(följ_sparade_sökningar, kommandotyp::följ_sökningar, "sökfönstret (frmsök)")                  \
     X(visa_dubbletter, void(), "dubblettrapporten (mnudubletter)")                                  \
     X(visa_sloganlistan, void(), "sloganlistan (mnutaglines)")                                      \

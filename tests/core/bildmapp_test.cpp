@@ -40,6 +40,8 @@ TEST(Bildreferens, Tabell)
         {"./a//b.jpg", "/bilder/lista/a/b.jpg"},
         {"..", QString()},
         {"C:x.jpg", "/bilder/lista/C:x.jpg"},            // no backslash after the colon: a bare name
+        {":a.jpg", "/bilder/lista/:a.jpg"},              // a file named with a leading colon is a bare name
+        {":/a.jpg", "/bilder/lista/:/a.jpg"},
     };
     for (const auto& f : fall)
         EXPECT_EQ(bildmapp::bildsökväg(QString::fromUtf8(f.värde), m), f.väntat) << f.värde;

@@ -38,15 +38,6 @@ QList<int> uppslag(const QString& text)
 // others as the program ends; it looks nothing up.
 const QStringList k_tillåtna = {QStringLiteral("mainwindow/ui/frmmain_kommandon.cpp")};
 
-// Known lookups in parts being reworked elsewhere. Each is to go (the window
-// icon is the application's; the main window is kommando::huvudfönstret), and
-// its line here with it: the test fails while a listed file no longer needs it.
-const QStringList k_kvar = {
-    QStringLiteral("pictures/ui/koppla.cpp"),
-    QStringLiteral("persons/ui/frmedit_persbilder.cpp"),
-    QStringLiteral("listview/ui/frmedit_notes.cpp"),
-};
-
 } // namespace
 
 TEST(Fonsteruppslag, KännerIgenUppslag)
@@ -74,7 +65,6 @@ TEST(Fonsteruppslag, IngetFönsterSlåsUppMedNamn)
 {
     const QString rot = QStringLiteral(KV_SOURCE_DIR) + u'/';
     QStringList fynd;
-    QStringList kvar_utan_uppslag = k_kvar;
     int lästa = 0;
     QDirIterator it(rot, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -86,16 +76,10 @@ TEST(Fonsteruppslag, IngetFönsterSlåsUppMedNamn)
         const QList<int> rader = uppslag(QString::fromUtf8(f.readAll()));
         if (rader.isEmpty() || k_tillåtna.contains(relativ))
             continue;
-        if (k_kvar.contains(relativ)) {
-            kvar_utan_uppslag.removeAll(relativ);
-            continue;
-        }
         for (int rad : rader)
             fynd << QStringLiteral("%1:%2").arg(relativ).arg(rad);
     }
     EXPECT_GT(lästa, 100) << "the source tree was not found at " << rot.toStdString();
     EXPECT_TRUE(fynd.isEmpty()) << "windows looked up by name or by walking the top-level windows:\n"
                                 << fynd.join(u'\n').toStdString();
-    EXPECT_TRUE(kvar_utan_uppslag.isEmpty()) << "no lookup left; remove from the known ones: "
-                                             << kvar_utan_uppslag.join(u", ").toStdString();
 }

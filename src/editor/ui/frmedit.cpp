@@ -912,8 +912,10 @@ void frmedit::ladda_fönsterposition()
     }
     try {
         Postläsare in = Postläsare::från_fil(fil);
-        const qint16 topp = in.läs_int16();
-        const qint16 vänster = in.läs_int16();
+        // Read as wide as written: a window left on a second screen lies beyond
+        // what 16 bits of twips can hold, and must open there again.
+        const qint32 topp = in.läs_int32();
+        const qint32 vänster = in.läs_int32();
         move(twips::till_pixlar(vänster), twips::till_pixlar(topp));
     } catch (const Fel&) {
         Module1::centrera_fönster(this);

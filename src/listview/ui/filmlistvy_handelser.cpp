@@ -66,7 +66,7 @@ void Filmlistvy::filmlista2_DblClick()
         return;
     const int val = app().inställningar.dubbelklick;
     if (val != 1 && val != 2 && val != 3) {
-        volymkommandon::mnuedit_Click();
+        volymkommandon::kör(listview::Volymkommando::Öppna);
         return;
     }
     const int rad = vald_rad();
@@ -115,7 +115,7 @@ void Filmlistvy::filmlista2_KeyPress(int tecken)
 {
     if (tecken != 13 || redigerare_upptagen())
         return;
-    volymkommandon::mnuedit_Click();
+    volymkommandon::kör(listview::Volymkommando::Öppna);
 }
 
 void Filmlistvy::filmlista2_ItemClick() { följ_markeringen(); }
@@ -154,7 +154,7 @@ void Filmlistvy::urval_växla(bool på)
         d.meddela_statusrad();
         if (svar == ui::Svar::Ja) {
             app().kommandon().kör(kommando::töm_sökresultat);
-            volymkommandon::mnusök_Click();
+            volymkommandon::kör(listview::Volymkommando::Sök);
         }
         return;
     }
@@ -177,11 +177,13 @@ void Filmlistvy::comboladda_sökning_Click(int index, const QString& text)
     }
     if (text.isEmpty() || index < 0)
         return;
+    bool kördes = false;
     {
         Timglas timglas;
-        app().kommandon().kör(kommando::kör_sparad_sökning, index - 1);
+        kördes = app().kommandon().kör(kommando::kör_sparad_sökning, index - 1);
     }
-    if (d.fillista_urval.isEmpty())
+    // A search that could not be loaded has said why; it found nothing to report.
+    if (kördes && d.fillista_urval.isEmpty())
         app().meddelanden().msgbox(QStringLiteral("Sökningen gav inga träffar"), ui::Knappar::OK,
                                    ui::Ikon::Information, QStringLiteral("Sökning - ") + text);
 }

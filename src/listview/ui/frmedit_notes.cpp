@@ -11,7 +11,6 @@
 #include "core/ui/helbild.h"
 #include "core/meddelanden.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,11 +26,6 @@ frmedit_notes::frmedit_notes(QWidget* förälder)
     setObjectName(QStringLiteral("frmedit_notes"));
     setWindowTitle(QStringLiteral("Anteckningar"));
     setModal(true);
-    QIcon ikon = QApplication::windowIcon();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == u"frmmain")
-            ikon = w->windowIcon();
-    setWindowIcon(ikon);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -172,7 +172,6 @@ void frmfilmlista_alla::Form_Load()
         modell->ikoner[2] = vy->modell->ikoner[1];
     }
     Module1::centrera_fönster(this);
-    setWindowIcon(QApplication::windowIcon());
 }
 
 void frmfilmlista_alla::fyll_list1()

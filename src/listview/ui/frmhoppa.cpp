@@ -44,7 +44,6 @@ frmhoppa::frmhoppa(QWidget* förälder) : QDialog(förälder)
 {
     setObjectName(QStringLiteral("frmhoppa"));
     setWindowTitle(QStringLiteral("Hoppa till film..."));
-    setWindowIcon(QApplication::windowIcon());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     Label3 = new QLabel(QStringLiteral("Använd denna funktion för att snabbt hoppa bland dina filmer i listan."), this);

@@ -93,7 +93,6 @@ void frmkassettnr::Form_Load()
 {
     cmdhelp->setIcon(hjälpbild());
     Module1::centrera_fönster(this);
-    setWindowIcon(QApplication::windowIcon());
     if (m_ta_nummer)
         lbltips->show();
     leta_nummer();

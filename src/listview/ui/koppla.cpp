@@ -16,9 +16,7 @@ void koppla()
         Module1::uppdatera_filmlista(volym, film);
     });
     // The windows of the list view that the main window's menus open.
-    k.registrera(kommando::hoppa_till_film, [] { volymkommandon::mnuhoppatillfilm_Click(); });
-    k.registrera(kommando::hoppa_till_nästa_film, [] { volymkommandon::mnuhoppatillfilm_nästa_Click(); });
-    k.registrera(kommando::visa_lediga_volymnummer, [] { volymkommandon::mnuledigtkassettnr_Click(); });
+    volymkommandon::registrera_egna();
     k.registrera(kommando::visa_sammanställning, [] { frmfilmlista_alla::visa(); });
 }
 

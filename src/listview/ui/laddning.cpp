@@ -9,7 +9,7 @@
 #include "core/volympost.h"
 #include "core/filmlistdata.h"
 #include "core/volymvandring.h"
-#include "listview/listrader.h"
+#include "listview/filmlistladdning.h"
 #include "core/meddelanden.h"
 #include "settings/inforuta.h"
 #include "settings/kolumner.h"
@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QLineEdit>
@@ -29,27 +28,15 @@ using namespace listview;
 
 namespace {
 
-bool tre_siffror(const QString& t)
+// The reminder of overdue loans (status panel 6): the count, or hidden for none.
+void visa_påminnelse(Filmlistdata& d, qint32 försenade)
 {
-    return t.size() == 3 && t[0].isDigit() && t[1].isDigit() && t[2].isDigit() && t[0].unicode() < 128 &&
-           t[1].unicode() < 128 && t[2].unicode() < 128;
-}
-
-// Renames NNN.flm to 0NNN.flm in the same folder. Throws Fel.
-void byt_till_fyra_siffror(const QString& mapp, const QString& volymtext)
-{
-    const QString från = mapp + volymtext + QStringLiteral(".flm");
-    const QString till = mapp + u'0' + volymtext + QStringLiteral(".flm");
-    if (QFile::exists(till))
-        throw Fel(Fel::FilenFinns);
-    if (!QFile::rename(från, till))
-        throw Fel(QFile::exists(från) ? Fel::AtkomstNekad : Fel::FilenSaknas);
-}
-
-// A report line for a step that failed on a file.
-QString felrad(const QString& fil, const Fel& f)
-{
-    return QStringLiteral("%1: [%2] - %3").arg(fil).arg(f.nummer).arg(f.beskrivning);
+    if (försenade <= 0)
+        return;
+    d.påminnelse_tag = QString::number(försenade);
+    d.påminnelse_text = QStringLiteral("Påminnelse!");
+    d.påminnelse_tooltip = d.påminnelse_tag + QStringLiteral(" försenade filmer (klicka för att visa lista)");
+    d.påminnelse_synlig = true;
 }
 
 } // namespace
@@ -69,23 +56,21 @@ void fyll_filmlista()
 
     d.fillista.sätt_mapp(app().aktuell_filmlistmapp);
 
-    // Failures of the load's own steps (an older file met without the
-    // conversion, renames, the column set); the walk keeps the files it could
-    // not read. Both go into the one report at the end.
-    QStringList fel;
     vy.filmlista2->hide();
     modell.töm();
 
     vy.visa_avbryt(true);
     app().avbryt_begärt = false;
 
-    const bool urval = d.chkurval == 1;
+    Laddningsval val;
+    val.rader = Radinställningar::från(app().inställningar);
+    val.idag = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    val.konvertering = app().kommandon().finns(kommando::visa_filuppdatering);
     // Copies: a window that runs during the load may change the lists.
-    const QString mapp = d.fillista.mapp;
-    Volymvandring vandring = urval ? Volymvandring::urval(app().aktuell_filmlistmapp, d.fillista_urval)
-                                   : Volymvandring::filer(mapp, d.fillista.poster);
-    vandring.äldre_format(Volymvandring::Äldre::Lämna);
-    const qint32 antal = vandring.antal();
+    Filmlistladdning laddning =
+        d.chkurval == 1 ? Filmlistladdning::urval(app().aktuell_filmlistmapp, d.fillista_urval, std::move(val))
+                        : Filmlistladdning::filmlista(d.fillista.mapp, d.fillista.poster, std::move(val));
+    const qint32 antal = laddning.antal();
 
     vy.ProgressBar->setValue(0);
     vy.ProgressBar->show();
@@ -95,25 +80,6 @@ void fyll_filmlista()
 
     Timglas timglas;
 
-    qint32 filmer = 0;
-    qint32 försenade = 0;
-    const QString idag = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    const QLocale locale;
-    const Radinställningar radinställningar = Radinställningar::från(app().inställningar);
-    std::vector<Listrad> rader;
-    rader.reserve(size_t(antal) * (radinställningar.enkel() ? 1 : 4));
-
-    // Rows are handed to the list at the end (and before the conversion window).
-    modell.börja_fyllning();
-    auto lämna_rader = [&] {
-        modell.lägg_till(std::move(rader));
-        rader.clear();
-        modell.avsluta_fyllning();
-    };
-
-    // Entries the walk reached (read, failed or passed over); the three-digit
-    // names among them are renamed once the files are read.
-    qint32 nådda = 0;
     const Volymvandring::Framsteg avbryt = avbryt_vid_begäran();
     QElapsedTimer förlopp;
     förlopp.start();
@@ -123,65 +89,27 @@ void fyll_filmlista()
             vy.ProgressBar->setValue(int(klara));
             förlopp.restart();
         }
-        if (!avbryt(klara, totalt))
-            return false;
-        nådda = klara + 1;
-        return true;
+        return avbryt(klara, totalt);
     };
 
-    qint32 omdöpta = 0;
-    auto byt_namn = [&](qint32 till) {
-        if (urval)
-            return;
-        const auto& platser = vandring.platserna();
-        for (qint32 i = omdöpta; i < till; ++i) {
-            const QString volymtext = platser[i].volymtext();
-            if (!tre_siffror(volymtext))
-                continue;
-            try {
-                byt_till_fyra_siffror(mapp, volymtext);
-            } catch (const Fel& f) {
-                fel << felrad(platser[i].fil, f);
-            }
-        }
-        omdöpta = std::max(omdöpta, till);
+    // Rows are handed to the list at the end (and before the conversion window).
+    modell.börja_fyllning();
+    auto lämna_rader = [&](Laddningsresultat& r) {
+        modell.lägg_till(std::move(r.rader));
+        r.rader.clear();
+        modell.avsluta_fyllning();
     };
 
-    bool konverterad = false;
-    auto besök = [&](const Volymplats& plats, const volympost& v, Volymstatus status) {
-        if (status == Volymstatus::Aktuell) {
-            const Filmflaggor flaggor = urval ? filmflaggor_från_urval(v, plats.urvalsrad) : alla_filmer(v);
-            for (int j = 0; j < v.filmantal && j < k_max_filmer; ++j)
-                if (flaggor[j] == 1)
-                    ++filmer;
-            bygg_listrader(v, plats.volymtext(), flaggor, radinställningar, rader, locale);
-            // Overdue: a return date that has come (today included).
-            if (!v.utlånad_återlämning.isEmpty() && v.utlånad_återlämning <= idag) {
-                ++försenade;
-                d.påminnelse_tag = QString::number(försenade);
-                d.påminnelse_text = QStringLiteral("Påminnelse!");
-                d.påminnelse_tooltip =
-                    d.påminnelse_tag + QStringLiteral(" försenade filmer (klicka för att visa lista)");
-                d.påminnelse_synlig = true;
-            }
-            return true;
-        }
-        if (!äldre_versionsmärke(v.versionsmärke))
-            return true;  // any other marker: no row, no message
-        if (!app().kommandon().finns(kommando::visa_filuppdatering)) {
-            // Until the conversion is there the file is left out and named in the
-            // report at the end.
-            fel << QStringLiteral("Volymfilen ''%1'' har ett äldre filformat och måste uppdateras.").arg(plats.fil);
-            return true;
-        }
+    Laddningsresultat resultat = laddning.kör(framsteg);
+    while (!resultat.konvertera.isEmpty()) {
         // The conversion window: the files before this one are done, the rows so
         // far stay, and the load ends when the window closes.
-        byt_namn(nådda - 1);
         timglas.släpp();
-        lämna_rader();
+        lämna_rader(resultat);
         vy.filmlista2->show();
         vy.ProgressBar->hide();
         vy.visa_avbryt(false);
+        visa_påminnelse(d, resultat.försenade);
         d.meddela_statusrad();
         // The conversion reloads the list when it is done: that reload must not
         // be refused as a load inside this one.
@@ -190,36 +118,31 @@ void fyll_filmlista()
             app().kommandon().kör(kommando::visa_filuppdatering);
         } catch (const Fel& f) {
             // The load goes on past the file; the failure is reported at the end.
-            fel << felrad(plats.fil, f);
-            return true;
+            laddning.konvertering_misslyckades(f);
+            resultat = laddning.kör(framsteg);
+            continue;
         }
-        konverterad = true;
-        return false;
-    };
-
-    const Vandringsresultat resultat = vandring.kör(besök, framsteg);
-    if (konverterad)
         return;
-    byt_namn(nådda);
+    }
 
-    lämna_rader();
+    lämna_rader(resultat);
     timglas.släpp();
+    // Every file that failed, each with its own error; then the other steps.
+    QString rapport = resultat.felrapport();
     try {
         Module2::fixa_valda_kolumner();
     } catch (const Fel& f) {
-        fel << QStringLiteral("[%1] - %2").arg(f.nummer).arg(f.beskrivning);
+        rapport += (rapport.isEmpty() ? QString() : QStringLiteral("\n")) +
+                   QStringLiteral("[%1] - %2").arg(f.nummer).arg(f.beskrivning);
     }
     vy.filmlista2->show();
     if (modell.radantal() > 0)
         vy.välj_rad(0);
-    d.sätt_antal(antal, filmer);
+    visa_påminnelse(d, resultat.försenade);
+    d.sätt_antal(antal, resultat.filmer);
     d.laddning_uppskjuten = 0;
     vy.ProgressBar->hide();
     vy.visa_avbryt(false);
-    // Every file that failed, each with its own error; then the other steps.
-    QString rapport = resultat.felrapport();
-    if (!fel.isEmpty())
-        rapport += (rapport.isEmpty() ? QString() : QStringLiteral("\n")) + fel.join(u'\n');
     if (!rapport.isEmpty())
         app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod under inladdning av filmfiler.\n\n") + rapport,
                                    ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Kinovalvet - Felmeddelande"));

@@ -6,8 +6,9 @@ namespace Module1 {
 // Fills the main list with the current film list, or with the volumes of the
 // selection when "Urval" is on: rows, counts, the overdue-loan reminder, the
 // rename of three-digit volume files, progress with cancel, and one report at
-// the end naming each file that failed with its error. The volumes are read
-// through the volume walk into its own record; the shared record is not touched.
+// the end naming each file that failed with its error. The work is the load
+// operation (listview/filmlistladdning.h); this shows what it returns and hands
+// over to the conversion. The shared volume record is not touched.
 // Only ladda_filmlista() calls it.
 void fyll_filmlista();
 

@@ -10,7 +10,10 @@
 #include "core/kommandon.h"
 #include "core/meddelanden.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 using namespace listview;
 
@@ -19,8 +22,6 @@ namespace volymkommandon {
 namespace {
 
 bool redigerare_upptagen() { return app().kommandon().kör(kommando::redigerare_upptagen); }
-
-void kör(const Kommando<void()>& k) { app().kommandon().kör(k); }
 
 } // namespace
 
@@ -53,40 +54,12 @@ bool får_köra(Volymkommando k)
     return b.kör();
 }
 
-void mnuny_Click()
-{
-    if (får_köra(Volymkommando::Ny))
-        kör(kommando::ny_volym);
-}
+namespace {
 
-void mnuedit_Click()
+// "Hoppa till nästa film på volymen": the next row of the current row's volume,
+// or with the user's leave the first one.
+void hoppa_till_nästa_film()
 {
-    if (får_köra(Volymkommando::Öppna))
-        kör(kommando::redigera_volym);
-}
-
-void mnuradera_Click()
-{
-    if (får_köra(Volymkommando::TaBort))
-        kör(kommando::radera_volym);
-}
-
-void mnuexport_markerad_Click()
-{
-    if (får_köra(Volymkommando::SkrivUt))
-        kör(kommando::skriv_ut_markerad_volym);
-}
-
-void mnuhoppatillfilm_Click()
-{
-    if (får_köra(Volymkommando::HoppaTillFilm))
-        frmhoppa::visa();
-}
-
-void mnuhoppatillfilm_nästa_Click()
-{
-    if (!får_köra(Volymkommando::NästaFilm))
-        return;
     Filmlistvy* vy = finns_filmlistvy();
     if (!vy)
         return;
@@ -108,76 +81,79 @@ void mnuhoppatillfilm_nästa_Click()
     }
 }
 
-void mnuledigtkassettnr_Click()
+// A command on the selected volume: what runs once its guard lets it through,
+// and where the main window's menus reach it.
+struct Vaktat {
+    Volymkommando vakt;
+    // The command the guard hands over to (another part provides it), or, with
+    // `eget`, the command the list view registers for its own work.
+    const Kommando<void()>* kommando;
+    void (*eget)();
+    // The main-window menu entries that run it through vakt_för_meny().
+    std::array<const char*, 2> menyer;
+};
+
+const Vaktat k_vaktade[] = {
+    {Volymkommando::Ny, &kommando::ny_volym, nullptr, {"mnuny"}},
+    {Volymkommando::Öppna, &kommando::redigera_volym, nullptr, {"mnuedit"}},
+    {Volymkommando::TaBort, &kommando::radera_volym, nullptr, {"mnuradera", "mnumarkerad_tabort"}},
+    {Volymkommando::SkrivUt, &kommando::skriv_ut_markerad_volym, nullptr, {"mnuexport_markerad"}},
+    {Volymkommando::HoppaTillFilm, &kommando::hoppa_till_film, &frmhoppa::visa, {}},
+    {Volymkommando::NästaFilm, &kommando::hoppa_till_nästa_film, &hoppa_till_nästa_film, {}},
+    {Volymkommando::LedigtNummer, &kommando::visa_lediga_volymnummer, &frmkassettnr::visa, {}},
+    {Volymkommando::Sök, &kommando::visa_sökfönstret, nullptr, {"mnusök"}},
+    {Volymkommando::LånaUt, &kommando::låna_ut_volym, nullptr, {"mnulånautkassett"}},
+    {Volymkommando::VisaBilder, &kommando::visa_volymens_bilder, nullptr, {"mnuvisabilder"}},
+    {Volymkommando::ÄndraNummer, &kommando::ändra_volymnummer, nullptr, {"mnuändrakassettnummer"}},
+    {Volymkommando::Kopiera, &kommando::kopiera_volym, nullptr, {"mnucopy_kassett"}},
+    {Volymkommando::Flytta, &kommando::flytta_volym, nullptr, {"mnucopy_kassett2"}},
+    {Volymkommando::Klona, &kommando::klona_volym, nullptr, {"mnuklonakassett"}},
+};
+
+const Vaktat& vaktat(Volymkommando k)
 {
-    if (får_köra(Volymkommando::LedigtNummer))
-        frmkassettnr::visa();
+    for (const Vaktat& v : k_vaktade)
+        if (v.vakt == k)
+            return v;
+    Q_UNREACHABLE();
 }
 
-void mnusök_Click()
+// One plain function per command, for the menus that keep a function pointer.
+template <Volymkommando K> void vaktad() { kör(K); }
+template <size_t... I> constexpr std::array<Handler, k_antal_volymkommandon> vaktade(std::index_sequence<I...>)
 {
-    if (får_köra(Volymkommando::Sök))
-        kör(kommando::visa_sökfönstret);
+    return {&vaktad<k_volymkommandon[I]>...};
+}
+constexpr std::array<Handler, k_antal_volymkommandon> k_handlare =
+    vaktade(std::make_index_sequence<k_antal_volymkommandon>());
+
+} // namespace
+
+void kör(Volymkommando k)
+{
+    if (!får_köra(k))
+        return;
+    const Vaktat& v = vaktat(k);
+    if (v.eget)
+        v.eget();
+    else
+        app().kommandon().kör(*v.kommando);
 }
 
-void mnulånautkassett_Click()
+void registrera_egna()
 {
-    if (får_köra(Volymkommando::LånaUt))
-        kör(kommando::låna_ut_volym);
-}
-
-void mnuvisabilder_Click()
-{
-    if (får_köra(Volymkommando::VisaBilder))
-        kör(kommando::visa_volymens_bilder);
-}
-
-void mnuändrakassettnummer_Click()
-{
-    if (får_köra(Volymkommando::ÄndraNummer))
-        kör(kommando::ändra_volymnummer);
-}
-
-void mnucopy_kassett_Click()
-{
-    if (får_köra(Volymkommando::Kopiera))
-        kör(kommando::kopiera_volym);
-}
-
-void mnucopy_kassett2_Click()
-{
-    if (får_köra(Volymkommando::Flytta))
-        kör(kommando::flytta_volym);
-}
-
-void mnuklonakassett_Click()
-{
-    if (får_köra(Volymkommando::Klona))
-        kör(kommando::klona_volym);
+    for (const Vaktat& v : k_vaktade)
+        if (v.eget)
+            app().kommandon().registrera(*v.kommando, [k = v.vakt] { kör(k); });
 }
 
 Handler vakt_för_meny(const char* meny)
 {
-    static const struct {
-        const char* meny;
-        Handler handler;
-    } tabell[] = {
-        {"mnuny", &mnuny_Click},
-        {"mnuedit", &mnuedit_Click},
-        {"mnuradera", &mnuradera_Click},
-        {"mnumarkerad_tabort", &mnuradera_Click},
-        {"mnuexport_markerad", &mnuexport_markerad_Click},
-        {"mnusök", &mnusök_Click},
-        {"mnulånautkassett", &mnulånautkassett_Click},
-        {"mnuvisabilder", &mnuvisabilder_Click},
-        {"mnuändrakassettnummer", &mnuändrakassettnummer_Click},
-        {"mnucopy_kassett", &mnucopy_kassett_Click},
-        {"mnucopy_kassett2", &mnucopy_kassett2_Click},
-        {"mnuklonakassett", &mnuklonakassett_Click},
-    };
-    for (const auto& t : tabell)
-        if (std::strcmp(t.meny, meny) == 0)
-            return t.handler;
+    for (const Vaktat& v : k_vaktade)
+        for (const char* m : v.menyer)
+            if (m && std::strcmp(m, meny) == 0)
+                return k_handlare[size_t(std::find(k_volymkommandon.begin(), k_volymkommandon.end(), v.vakt) -
+                                         k_volymkommandon.begin())];
     return nullptr;
 }
 

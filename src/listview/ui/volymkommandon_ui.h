@@ -13,20 +13,14 @@ listview::Listläget listläget(bool räkna_volymfiler = false);
 // Checks the guard of a command and shows its refusal; true when it may run.
 bool får_köra(listview::Volymkommando k);
 
-void mnuny_Click();
-void mnuedit_Click();
-void mnuradera_Click();
-void mnuexport_markerad_Click();
-void mnuhoppatillfilm_Click();
-void mnuhoppatillfilm_nästa_Click();
-void mnuledigtkassettnr_Click();
-void mnusök_Click();
-void mnulånautkassett_Click();
-void mnuvisabilder_Click();
-void mnuändrakassettnummer_Click();
-void mnucopy_kassett_Click();
-void mnucopy_kassett2_Click();
-void mnuklonakassett_Click();
+// Checks the guard of the command, shows its refusal, and otherwise runs it:
+// another part's window through the command registry, or the list view's own
+// window or step.
+void kör(listview::Volymkommando k);
+
+// Registers the commands whose work the list view does itself, each behind its
+// guard (hoppa_till_film, hoppa_till_nästa_film, visa_lediga_volymnummer).
+void registrera_egna();
 
 // The menu entry (mnu...) whose command needs a check before the registry runs
 // it, and that check with the run; nullptr for any other entry.

@@ -40,8 +40,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+QList<frmedit_persbilder*>& frmedit_persbilder::alla()
+{
+    static QList<frmedit_persbilder*> fönster;
+    return fönster;
+}
+
+frmedit_persbilder::~frmedit_persbilder() { alla().removeOne(this); }
+
 frmedit_persbilder::frmedit_persbilder(QWidget* parent) : QDialog(parent)
 {
+    alla().append(this);
     setObjectName(QStringLiteral("frmedit_persbilder"));
     setWindowTitle(QStringLiteral("Personer"));
     setWindowIcon(parent ? parent->windowIcon() : QApplication::windowIcon());
@@ -315,9 +324,8 @@ void frmedit_persbilder::chksparaperson_Click()
 frmedit_persbilder* frmedit_persbilder::synligt()
 {
     frmedit_persbilder* synligt = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* f = qobject_cast<frmedit_persbilder*>(w);
-        if (!f || !f->isVisible())
+    for (frmedit_persbilder* f : alla()) {
+        if (!f->isVisible())
             continue;
         if (f->isModal())
             return f;

@@ -20,6 +20,7 @@ class frmedit_persbilder : public QDialog {
     Q_OBJECT
 public:
     explicit frmedit_persbilder(QWidget* parent = nullptr);
+    ~frmedit_persbilder() override;
 
     QListWidget* List1 = nullptr;         // names; item data: the person list's index
     QList<persons::Filmperson> List2;     // the full list, kept while "Med bild" is in force
@@ -56,6 +57,10 @@ public:
     void pic_Click(int slot, Qt::KeyboardModifiers tangenter);
     void pic_OLEDragDrop(int slot, const QStringList& filer);
     void chksparaperson_Click();
+
+private:
+    // Every window of this kind alive, in the order they were made.
+    static QList<frmedit_persbilder*>& alla();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -17,9 +17,8 @@ std::array<QString, 3> tre(const QStringList& l) { return {l.value(0), l.value(1
 // The main window, which owns the volume pictures window.
 QWidget* huvudfönster()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmmain"))
-            return w;
+    if (QWidget* h = app().kommandon().kör(kommando::huvudfönstret))
+        return h;
     return QApplication::activeWindow();
 }
 

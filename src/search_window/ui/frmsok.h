@@ -174,7 +174,8 @@ public:
     // The main window's saved-search drop-down: runs the saved search at an
     // index of listsöksetup on the main window's film list and loads its hits,
     // without showing the window.
-    void kör_sparad_sökning(int index);
+    // Runs saved search `index`; false when it could not be loaded and nothing ran.
+    bool kör_sparad_sökning(int index);
 
     // ---- Own procedures and handlers -------------------------------------------------------
     void Form_Load();

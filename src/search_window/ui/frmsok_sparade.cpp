@@ -205,12 +205,12 @@ void frmsok::cmdsöksetup_radera_Click()
     Q_EMIT app().del<Sparade_sokningar>().post_borttagen(rad);
 }
 
-void frmsok::kör_sparad_sökning(int index)
+bool frmsok::kör_sparad_sökning(int index)
 {
     if (combofilmlista->count() == 0)
         Activate_kod();
     if (index < 0 || index >= listsöksetup->count() || listsöksetup->item(index)->text().isEmpty())
-        return;
+        return false;
     // The search runs on the main window's film list.
     Filmlistor& listor = filmlistor::mängd();
     combofilmlista->setCurrentIndex(listor.valt);
@@ -227,10 +227,11 @@ void frmsok::kör_sparad_sökning(int index)
     // A saved search that was refused runs nothing: the window's criteria are
     // those of another search, or only partly this one's.
     if (!ladda_sökning())
-        return;
+        return false;
     {
         Timglas timglas;
         Command3_Click();
     }
     cmdladdain_stäng_Click();
+    return true;
 }

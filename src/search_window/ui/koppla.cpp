@@ -24,7 +24,7 @@ void koppla()
                      QObject::connect(&s, &Sparade_sokningar::lista_andrad, följare, std::move(lista));
                      QObject::connect(&s, &Sparade_sokningar::post_borttagen, följare, std::move(borttagen));
                  });
-    k.registrera(kommando::kör_sparad_sökning, [](int index) { app().del<frmsok>().kör_sparad_sökning(index); });
+    k.registrera(kommando::kör_sparad_sökning, [](int index) { return app().del<frmsok>().kör_sparad_sökning(index); });
 }
 
 } // namespace search_window

@@ -451,10 +451,19 @@ TEST_F(Redigerartest, FönsterpositionenSparasOchLäses)
     QFile::remove(sökväg("edit_position.ini"));
     e.ladda_fönsterposition();
     const QPoint mitten = e.pos();
-    skriv_fil("edit_position.ini", "40000\r\n100\r\n");
+    // What cannot be read as a position leaves the window centred.
+    skriv_fil("edit_position.ini", "abc\r\n100\r\n");
     e.move(0, 0);
     e.ladda_fönsterposition();
     EXPECT_EQ(e.pos(), mitten);
+    // A window left on a second screen lies beyond 16 bits of twips; it is
+    // saved and opens there again.
+    e.move(2500, -2400);
+    e.spara_fönsterposition();
+    EXPECT_EQ(läs_fil("edit_position.ini"), crlf({"-36000", "37500"}));
+    e.move(0, 0);
+    e.ladda_fönsterposition();
+    EXPECT_EQ(e.pos(), QPoint(2500, -2400));
     skriv_fil("edit_position.ini", "1500\r\n3000\r\n");
     e.ladda_fönsterposition();
     EXPECT_EQ(e.pos(), QPoint(twips::till_pixlar(3000), twips::till_pixlar(1500)));

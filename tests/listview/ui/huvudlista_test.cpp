@@ -11,11 +11,16 @@
 #include "listview/ui/laddning.h"
 #include "listview/ui/volymkommandon_ui.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <map>
 
 using namespace listview;
 
@@ -132,27 +137,27 @@ TEST_F(Huvudlista, NastaFilmPaVolymen)
 {
     fyll(1);
     vy().välj_rad(0);
-    volymkommandon::mnuhoppatillfilm_nästa_Click();
+    volymkommandon::kör(Volymkommando::NästaFilm);
     EXPECT_EQ(svar().sista_text(), "Denna funktion fungerar bara med filmlistan i Detaljerat läge!");
     EXPECT_EQ(svar().visade.back().titel, "Sökning - nästa film");
     EXPECT_EQ(vy().vald_rad(), 0);
 
     fyll(2);
     vy().välj_rad(rad_med("Alien"));
-    volymkommandon::mnuhoppatillfilm_nästa_Click();
+    volymkommandon::kör(Volymkommando::NästaFilm);
     EXPECT_EQ(vald(3), "Aliens");
     // The volume's last row: asked to start over; Yes goes to its first row.
     svar().svara(ui::Svar::Ja);
-    volymkommandon::mnuhoppatillfilm_nästa_Click();
+    volymkommandon::kör(Volymkommando::NästaFilm);
     EXPECT_EQ(svar().sista_text(), "Sökningen har nått slutet av filmlistan. Vill du söka från början?");
     EXPECT_EQ(vald(3), "Alien");
     // A one-film volume selects itself again; No leaves the selection.
     vy().välj_rad(rad_med("Heat"));
     svar().svara(ui::Svar::Nej);
-    volymkommandon::mnuhoppatillfilm_nästa_Click();
+    volymkommandon::kör(Volymkommando::NästaFilm);
     EXPECT_EQ(vald(3), "Heat");
     svar().svara(ui::Svar::Ja);
-    volymkommandon::mnuhoppatillfilm_nästa_Click();
+    volymkommandon::kör(Volymkommando::NästaFilm);
     EXPECT_EQ(vald(3), "Heat");
 }
 
@@ -450,13 +455,17 @@ TEST_F(Huvudlista, SparadSokning)
     auto& d = app().del<Filmlistdata>();
     QList<int> körda;
     bool träffar = true;
+    bool laddas = true;
     app().kommandon().registrera(kommando::kör_sparad_sökning, [&](int i) {
         körda << i;
+        if (!laddas)
+            return false;
         d.fillista_urval = träffar ? QStringList{"0005" + QString(20, '9')} : QStringList{};
         if (träffar) {
             d.chkurval = 1;
             Module1::ladda_filmlista();
         }
+        return true;
     });
     vy().comboladda_sökning_Click(2, "Västern");
     EXPECT_EQ(körda, QList<int>({1}));
@@ -473,6 +482,12 @@ TEST_F(Huvudlista, SparadSokning)
     EXPECT_EQ(körda.size(), 2);
     EXPECT_EQ(svar().sista_text(), "Sökningen gav inga träffar");
     EXPECT_EQ(svar().visade.back().titel, "Sökning - Västern");
+    // A saved search that could not be loaded ran nothing, so there are no hits to report.
+    laddas = false;
+    svar().visade.clear();
+    vy().comboladda_sökning_Click(3, "Östern");
+    EXPECT_EQ(körda.size(), 3);
+    EXPECT_TRUE(svar().visade.isEmpty());
     EXPECT_EQ(vy().modell->radantal(), 7);
 }
 
@@ -486,20 +501,85 @@ TEST_F(Huvudlista, VolymkommandonGarViaVakten)
     int& ny = räkna(kommando::ny_volym);
 
     vy().välj_rad(1);
-    volymkommandon::mnuradera_Click();
+    volymkommandon::kör(Volymkommando::TaBort);
     EXPECT_EQ(radera, 1);
     // The user clears the selection: the current row stays.
     vy().filmlista2->selectionModel()->clearSelection();
     ASSERT_EQ(vy().aktuell_rad(), 1);
-    volymkommandon::mnuradera_Click();
+    volymkommandon::kör(Volymkommando::TaBort);
     EXPECT_EQ(radera, 1);
     EXPECT_EQ(svar().sista_text(), "Du har inte markerat någon volym i filmlistan att ta bort!");
     EXPECT_EQ(svar().visade.back().titel, "Inget att ta bort");
     EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
-    volymkommandon::mnucopy_kassett_Click();  // copy needs only the row's number
+    volymkommandon::kör(Volymkommando::Kopiera);  // copy needs only the row's number
     EXPECT_EQ(kopiera, 1);
 
     // A new volume: 7 detailed rows, 5 volume files.
-    volymkommandon::mnuny_Click();
+    volymkommandon::kör(Volymkommando::Ny);
     EXPECT_EQ(ny, 1);
+}
+
+// Each menu entry of the main window that runs a command on the selected volume
+// runs its own command through the guard; the list view's own windows are
+// guarded where they are registered, so the menus run those directly.
+TEST_F(Huvudlista, MenyernasVakterKörSittEgetKommando)
+{
+    fyll();
+    vy().välj_rad(1);
+    const std::pair<const char*, const Kommando<void()>*> menyer[] = {
+        {"mnuny", &kommando::ny_volym},
+        {"mnuedit", &kommando::redigera_volym},
+        {"mnuradera", &kommando::radera_volym},
+        {"mnumarkerad_tabort", &kommando::radera_volym},
+        {"mnuexport_markerad", &kommando::skriv_ut_markerad_volym},
+        {"mnusök", &kommando::visa_sökfönstret},
+        {"mnulånautkassett", &kommando::låna_ut_volym},
+        {"mnuvisabilder", &kommando::visa_volymens_bilder},
+        {"mnuändrakassettnummer", &kommando::ändra_volymnummer},
+        {"mnucopy_kassett", &kommando::kopiera_volym},
+        {"mnucopy_kassett2", &kommando::flytta_volym},
+        {"mnuklonakassett", &kommando::klona_volym},
+    };
+    std::map<QString, int*> körda;
+    for (const auto& [meny, k] : menyer)
+        if (!körda.count(k->namnet()))
+            körda[k->namnet()] = &räkna(*k);
+    for (const auto& [meny, k] : menyer) {
+        SCOPED_TRACE(meny);
+        const volymkommandon::Handler h = volymkommandon::vakt_för_meny(meny);
+        ASSERT_NE(h, nullptr);
+        const int förut = *körda[k->namnet()];
+        int övriga = 0;
+        for (const auto& [namn, n] : körda)
+            övriga += *n;
+        h();
+        EXPECT_EQ(*körda[k->namnet()], förut + 1);
+        int efter = 0;
+        for (const auto& [namn, n] : körda)
+            efter += *n;
+        EXPECT_EQ(efter, övriga + 1);
+    }
+    for (const char* meny : {"mnuhoppatillfilm", "mnuhoppatillfilm_nästa", "mnuledigtkassettnr", "mnuokänd"})
+        EXPECT_EQ(volymkommandon::vakt_för_meny(meny), nullptr) << meny;
+    EXPECT_TRUE(svar().visade.isEmpty());
+}
+
+// The notes window shows the program's icon; no window is looked up by name
+// for it.
+TEST_F(Huvudlista, AnteckningsfönstretHarProgrammetsIkon)
+{
+    auto ikon = [](Qt::GlobalColor färg) {
+        QPixmap p(16, 16);
+        p.fill(färg);
+        return QIcon(p);
+    };
+    QApplication::setWindowIcon(ikon(Qt::red));
+    QWidget attrapp;
+    attrapp.setObjectName("frmmain");
+    attrapp.setWindowIcon(ikon(Qt::blue));
+    {
+        frmedit_notes f;
+        EXPECT_EQ(f.windowIcon().pixmap(16, 16).toImage().pixelColor(0, 0).name(), "#ff0000");
+    }
+    QApplication::setWindowIcon(QIcon());
 }

@@ -264,7 +264,7 @@ TEST_F(Sokfonster, SparaLaddaOchKörSparadSökning)
     EXPECT_EQ(f().combosökegenskap->currentIndex(), 2);
 
     f().txtsöktext->setText(QStringLiteral("dune"));
-    app().kommandon().kör(kommando::kör_sparad_sökning, 0);
+    EXPECT_TRUE(app().kommandon().kör(kommando::kör_sparad_sökning, 0));
     EXPECT_EQ(d().chkurval, 1);
     EXPECT_EQ(huvudrader(), 2);
     EXPECT_EQ(d().lblurval, "Sökning: Filmtitel innehåller: alien");
@@ -524,7 +524,7 @@ TEST_F(Sokfonster, VägradSparadSökningKörsInte)
     for (const Fall& fl : fall) {
         SCOPED_TRACE(fl.index);
         svar().visade.clear();
-        app().kommandon().kör(kommando::kör_sparad_sökning, fl.index);
+        EXPECT_FALSE(app().kommandon().kör(kommando::kör_sparad_sökning, fl.index));
         ASSERT_EQ(svar().visade.size(), 1);
         if (fl.text.isEmpty())
             EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Ett fel uppstod vid inladdning av inställning.")))

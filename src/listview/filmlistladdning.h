@@ -1,0 +1,102 @@
+#pragma once
+// The load of the main list as plain work: the volumes of a film list (or of the
+// selection) read through the volume walk, turned into rows, their films and
+// overdue loans counted, three-digit file names made four-digit, and every
+// failure named. The list view runs it and shows what it returns; an older
+// volume file stops it so that the view can hand over to the conversion.
+#include "listrader.h"
+
+#include "core/volymvandring.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct Fel;
+
+namespace listview {
+
+// What the load reads besides the volumes: all of it is given, nothing is
+// looked up while the volumes are read.
+struct Laddningsval {
+    Radinställningar rader;
+    // Today as "yyyy-MM-dd": a return date up to and including it is overdue.
+    QString idag;
+    QLocale locale;
+    // Whether an older volume file stops the load for the conversion; without
+    // it the file gives no row and is named among the failures.
+    bool konvertering = false;
+};
+
+// What one volume read by the walk gives the list: the films its selection
+// entry flags when a selection entry named it, else every film. It depends on
+// nothing but its arguments, so it may run wherever the volume was read.
+struct Volymbidrag {
+    enum class Slag {
+        Rader,  // the current format: rows and counts
+        Äldre,  // an older format, for the conversion
+        Annat,  // any other marker: nothing
+    };
+    Slag slag = Slag::Rader;
+    std::vector<Listrad> rader;
+    qint32 filmer = 0;      // films shown (selection flags applied)
+    bool försenad = false;  // a return date that has come, lent or not
+};
+Volymbidrag volymens_bidrag(const Volymplats& plats, const volympost& v, Volymstatus status,
+                            const Laddningsval& val);
+
+// What a step of the load returns.
+struct Laddningsresultat {
+    // The rows built by this step, in walk order; the next step's rows follow them.
+    std::vector<Listrad> rader;
+    // Totals of the load so far.
+    qint32 antal = 0;       // entries of the source, also those that gave no row or were not reached
+    qint32 filmer = 0;
+    qint32 försenade = 0;   // volumes with an overdue loan
+    bool avbruten = false;  // the progress callback cancelled the load
+    // The load stopped at this older file for the conversion (empty when it
+    // ran to its end or was cancelled).
+    QString konvertera;
+    // Files the walk could not read, in walk order; then the load's own steps
+    // that failed (renames, older files without the conversion, a conversion
+    // that failed), in the order met.
+    QList<Vandringsfel> läsfel;
+    QStringList stegfel;
+
+    // One line per failure, read failures first; empty when nothing failed.
+    QString felrapport() const;
+};
+
+class Filmlistladdning {
+public:
+    // The volume files of one folder, in the order given (the list view's listing);
+    // a file named by three digits is renamed to four once the walk has passed it.
+    static Filmlistladdning filmlista(const QString& mapp, const QStringList& filer, Laddningsval val);
+    // The volumes named by selection entries in that folder, in entry order.
+    static Filmlistladdning urval(const QString& mapp, const QStringList& urvalsrader, Laddningsval val);
+
+    qint32 antal() const { return m_vandring.antal(); }
+
+    // Walks on from where the previous step ended: to the end, to a cancel, or
+    // to an older file the conversion is to take. `framsteg` gets the entries
+    // done and the total of the whole load, also in a later step.
+    Laddningsresultat kör(const Volymvandring::Framsteg& framsteg = {});
+    // The conversion could not take the file the last step stopped at: the
+    // failure is named and the next step goes on past that file.
+    void konvertering_misslyckades(const Fel& f);
+
+private:
+    Filmlistladdning(Volymvandring vandring, bool urval, Laddningsval val);
+    void byt_namn(qint32 till);
+
+    Volymvandring m_vandring;
+    bool m_urval = false;
+    Laddningsval m_val;
+    qint32 m_nästa = 0;     // the entry the next step starts at
+    qint32 m_omdöpta = 0;   // entries before this one were considered for a rename
+    Laddningsresultat m_summa;  // totals and failures; its rows stay empty
+};
+
+} // namespace listview
