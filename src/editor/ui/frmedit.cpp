@@ -2,6 +2,13 @@
 // the window position, the value lists and the data-field settings.
 #include "frmedit.h"
 
+#include "bildflik.h"
+#include "filmsida.h"
+#include "lankflik.h"
+#include "personflik.h"
+#include "utlaningsflik.h"
+#include "volymsida.h"
+
 #include "core/app.h"
 #include "core/backup.h"
 #include "core/fel.h"
@@ -76,11 +83,11 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
     // Commands whose windows come with later parts of the program: they stay
     // disabled until those parts wire them.
     for (QObject* o : std::initializer_list<QObject*>{
-             Command3, Command19, cmdläggtillnamn, cmdläggtillnamn_auto, cmdpersbilder, cmdfilmlänk,
-             cmdfilmlänkedit, cmdfilmlänkradera, cmdhämtabild[0], cmdhämtabild[1], cmdhämtabild[2],
-             Command8, cmdvisabilder, cmdlänkar_läggtill, cmdlänkar_öppna, cmdlänk_ändra, cmdlänk_tabort,
-             cmdlänk_hämta, cmdtabort, mnukopieraspecial, mnuklistrainspecial, mnutabortluckor,
-             mnufilmordning, mnutabort})
+             m_film->Command3, m_personer->Command19, m_personer->cmdläggtillnamn, m_personer->cmdläggtillnamn_auto, m_personer->cmdpersbilder, m_film->cmdfilmlänk,
+             m_film->cmdfilmlänkedit, m_film->cmdfilmlänkradera, m_bilder->cmdhämtabild[0], m_bilder->cmdhämtabild[1], m_bilder->cmdhämtabild[2],
+             m_bilder->Command8, m_bilder->cmdvisabilder, m_länkar->cmdlänkar_läggtill, m_länkar->cmdlänkar_öppna, m_länkar->cmdlänk_ändra, m_länkar->cmdlänk_tabort,
+             m_länkar->cmdlänk_hämta, m_sidval->cmdtabort, m_menyer.mnukopieraspecial, m_menyer.mnuklistrainspecial, m_menyer.mnutabortluckor,
+             m_menyer.mnufilmordning, m_menyer.mnutabort})
         m_väntande.insert(o);
     for (QObject* o : std::as_const(m_väntande)) {
         if (auto* w = qobject_cast<QWidget*>(o))
@@ -88,29 +95,29 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
         else if (auto* a = qobject_cast<QAction*>(o))
             a->setEnabled(false);
     }
-    m_anteckningar = {txtfilmövrigt, txtövrigt, txtövrigt2};
+    m_anteckningar = {m_volym->txtfilmövrigt, m_film->txtövrigt, m_film->txtövrigt2};
 
     ladda_lånare();
 
     // Today's date in both forms, taken once.
     const QDate idag = QDate::currentDate();
-    for (QComboBox* c : {txtköpdatum, txtseddatum})
+    for (QComboBox* c : {m_film->txtköpdatum, m_film->txtseddatum})
         c->addItems({idag.toString(QStringLiteral("yyyy-MM-dd")), idag.toString(QStringLiteral("yyyy.MM.dd"))});
-    for (QComboBox* c : {txtköpdatum, txtseddatum})
+    for (QComboBox* c : {m_film->txtköpdatum, m_film->txtseddatum})
         c->setEditText(QString());
 
     for (int i = 1; i <= k_max_filmer; ++i)
-        combofilmantal->addItem(QString::number(i));
-    combofilmantal->setCurrentIndex(0);
-    SSTab_film->setCurrentIndex(5);
-    combohastighet->addItems({QStringLiteral("SP"), QStringLiteral("LP"), QString()});
-    combohastighet->setCurrentIndex(-1);
-    combofilmnr->addItem(editor::k_generell_info);
+        m_volym->combofilmantal->addItem(QString::number(i));
+    m_volym->combofilmantal->setCurrentIndex(0);
+    m_film->SSTab_film->setCurrentIndex(5);
+    m_film->combohastighet->addItems({QStringLiteral("SP"), QStringLiteral("LP"), QString()});
+    m_film->combohastighet->setCurrentIndex(-1);
+    m_sidval->combofilmnr->addItem(editor::k_generell_info);
     for (int n = 1; n <= k_max_filmer; ++n)
-        combofilmnr->addItem(QString::number(n) + QStringLiteral(" - "));
-    combofilmnr->setCurrentIndex(0);
+        m_sidval->combofilmnr->addItem(QString::number(n) + QStringLiteral(" - "));
+    m_sidval->combofilmnr->setCurrentIndex(0);
     update_kategorier();
-    combobetyg->setCurrentIndex(-1);
+    m_film->combobetyg->setCurrentIndex(-1);
     tillämpa_datafält();
 
     koppla_fält();
@@ -159,6 +166,20 @@ void frmedit::rensa_ändringar()
     film_ändrad.fill(0);
 }
 
+void frmedit::sätt_källa(bool från_huvudlistan, const QString& filmlistmapp)
+{
+    (från_huvudlistan ? optmain : optsök)->setChecked(true);
+    lblsök_sökväg->setText(filmlistmapp);
+}
+
+bool frmedit::från_huvudlistan() const { return optmain->isChecked(); }
+
+QString frmedit::filmlistmapp() const { return lblsök_sökväg->text(); }
+
+int frmedit::öppnat_nummer() const { return lblkassettnr->text().toInt(); }
+
+int frmedit::visad_sida() const { return m_sidval->combofilmnr->currentIndex(); }
+
 void frmedit::släpp_väntande(QObject* o)
 {
     m_väntande.remove(o);
@@ -171,12 +192,12 @@ void frmedit::släpp_väntande(QObject* o)
 void frmedit::visa_posten_igen()
 {
     {
-        const QSignalBlocker tyst(combofilmnr);
-        for (int n = 1; n <= k_max_filmer && n < combofilmnr->count(); ++n)
-            combofilmnr->setItemText(n, editor::sidtext_vid_öppning(n, post().film[size_t(n - 1)]));
+        const QSignalBlocker tyst(m_sidval->combofilmnr);
+        for (int n = 1; n <= k_max_filmer && n < m_sidval->combofilmnr->count(); ++n)
+            m_sidval->combofilmnr->setItemText(n, editor::sidtext_vid_öppning(n, post().film[size_t(n - 1)]));
     }
     visa_filmknappar();
-    välj_sida(combofilmnr->currentIndex());
+    välj_sida(m_sidval->combofilmnr->currentIndex());
 }
 
 void frmedit::sätt_aktiv(QWidget* w, bool på)
@@ -271,13 +292,13 @@ void frmedit::lagra(const Textbindning& b)
         post().film[size_t(qBound(0, aktuell_film, k_max_filmer - 1))].*(b.filmfält) = text;
         markera_film();
     }
-    if (b.kontroll == txtfilmtitel)
+    if (b.kontroll == m_film->txtfilmtitel)
         txtfilmtitel_Change();
-    else if (b.kontroll == txtutlånad_till)
+    else if (b.kontroll == m_utlåning->txtutlånad_till)
         txtutlånad_till_Change();
-    else if (b.kontroll == txtutlånaddatum)
+    else if (b.kontroll == m_utlåning->txtutlånaddatum)
         txtutlånaddatum_Change();
-    else if (b.kontroll == txtutlånad_återlämning)
+    else if (b.kontroll == m_utlåning->txtutlånad_återlämning)
         txtutlånad_återlämning_Change();
 }
 
@@ -355,140 +376,140 @@ void frmedit::koppla_fält()
         bind_text({w, nullptr, f, r, v});
     };
 
-    vol(txtarkivnr, &volympost::arkivnr, R::VersalCitat);
-    vol(combofilmformat, &volympost::filmformat, R::CitatVersal);
-    vol(txtinköpsställe, &volympost::inköpsställe, R::VersalCitat);
-    vol(txtomslagstyp, &volympost::omslagstyp, R::VersalCitat);
-    vol(txtegen_titel, &volympost::egen_titel, R::VersalCitat);
+    vol(m_volym->txtarkivnr, &volympost::arkivnr, R::VersalCitat);
+    vol(m_volym->combofilmformat, &volympost::filmformat, R::CitatVersal);
+    vol(m_volym->txtinköpsställe, &volympost::inköpsställe, R::VersalCitat);
+    vol(m_volym->txtomslagstyp, &volympost::omslagstyp, R::VersalCitat);
+    vol(m_volym->txtegen_titel, &volympost::egen_titel, R::VersalCitat);
     QString volympost::* valfri[] = {nullptr, &volympost::valfri1, &volympost::valfri2, &volympost::valfri3,
                                      &volympost::valfri4, &volympost::valfri5, &volympost::valfri6,
                                      &volympost::valfri7, &volympost::valfri8};
     for (int i = 1; i <= 4; ++i)
-        vol(txtvalfri_text[i], valfri[i], R::VersalCitat);
+        vol(m_volym->txtvalfri_text[i], valfri[i], R::VersalCitat);
     for (int i = 5; i <= 8; ++i)
-        vol(txtvalfri_lista[i], valfri[i], R::VersalCitat, V::MedRegler);
-    vol(txtfilmövrigt, &volympost::filmövrigt, R::Inga);
-    vol(txtutlånad_till, &volympost::utlånad_till, R::Citat);
-    vol(txtutlånaddatum, &volympost::utlånaddatum, R::Citat);
-    vol(txtutlånad_återlämning, &volympost::utlånad_återlämning, R::Citat);
-    vol(txtanteckningar, &volympost::anteckningar, R::Citat);
+        vol(m_volym->txtvalfri_lista[i], valfri[i], R::VersalCitat, V::MedRegler);
+    vol(m_volym->txtfilmövrigt, &volympost::filmövrigt, R::Inga);
+    vol(m_utlåning->txtutlånad_till, &volympost::utlånad_till, R::Citat);
+    vol(m_utlåning->txtutlånaddatum, &volympost::utlånaddatum, R::Citat);
+    vol(m_utlåning->txtutlånad_återlämning, &volympost::utlånad_återlämning, R::Citat);
+    vol(m_utlåning->txtanteckningar, &volympost::anteckningar, R::Citat);
 
-    film(txtfilmtitel, &filmpost::filmtitel, R::VersalCitat);
-    film(txtorginaltitel, &filmpost::orginaltitel, R::CitatVersal);
-    film(txtår, &filmpost::år, R::Citat);
-    film(txtstudio, &filmpost::studio, R::VersalCitat, V::EgetCitat);
-    film(txtland, &filmpost::land, R::VersalCitat, V::EgetCitat);
-    film(txtdialogspråk, &filmpost::dialogspråk, R::VersalCitat, V::EgetCitat);
-    film(txttextspråk, &filmpost::textspråk, R::VersalCitat, V::EgetCitat);
-    film(comboljud, &filmpost::ljud, R::CitatVersal);
-    film(combobildformat, &filmpost::bildformat, R::CitatVersal);
-    film(combofärgfilm, &filmpost::färgfilm, R::VersalCitat);
-    film(txtnyckelord, &filmpost::nyckelord, R::VersalCitat);
-    film(txtskådespelare, &filmpost::skådespelare, R::CitatVersal);
-    film(txtregissör, &filmpost::regissör, R::VersalCitat);
-    film(txtmanus, &filmpost::manus, R::VersalCitat);
-    film(txtmusik, &filmpost::musik, R::VersalCitat);
-    film(txtproducent, &filmpost::producent, R::VersalCitat);
-    film(txthistoria, &filmpost::historia, R::VersalCitat);
-    film(txtklippare, &filmpost::klippare, R::VersalCitat);
-    film(combokategori, &filmpost::kategori, R::CitatVersal);
-    film(combokategori2, &filmpost::kategori2, R::CitatVersal);
-    film(txtarkivnummer, &filmpost::artikelnr, R::VersalCitat);
-    film(combovideokvalitet, &filmpost::videokvalitet, R::CitatVersal);
-    film(comboåldersgräns, &filmpost::åldersgräns, R::CitatVersal);
-    film(txtköpdatum, &filmpost::köpdatum, R::Citat);
-    film(txtseddatum, &filmpost::seddatum, R::Citat);
-    film(txtslogan, &filmpost::slogan, R::Citat);
-    film(txtövrigt, &filmpost::övrigt, R::Inga);
-    film(txtövrigt2, &filmpost::övrigt2, R::Inga);
-    film(lblbildsökväg[0], &filmpost::bildsökväg1, R::Inga);
-    film(lblbildsökväg[1], &filmpost::bildsökväg2, R::Inga);
-    film(lblbildsökväg[2], &filmpost::bildsökväg3, R::Inga);
-    film(lbllänkar, &filmpost::länkar, R::Inga);
-    film(lblfilmlänk, &filmpost::filmlänk, R::Inga);
+    film(m_film->txtfilmtitel, &filmpost::filmtitel, R::VersalCitat);
+    film(m_film->txtorginaltitel, &filmpost::orginaltitel, R::CitatVersal);
+    film(m_film->txtår, &filmpost::år, R::Citat);
+    film(m_film->txtstudio, &filmpost::studio, R::VersalCitat, V::EgetCitat);
+    film(m_film->txtland, &filmpost::land, R::VersalCitat, V::EgetCitat);
+    film(m_film->txtdialogspråk, &filmpost::dialogspråk, R::VersalCitat, V::EgetCitat);
+    film(m_film->txttextspråk, &filmpost::textspråk, R::VersalCitat, V::EgetCitat);
+    film(m_film->comboljud, &filmpost::ljud, R::CitatVersal);
+    film(m_film->combobildformat, &filmpost::bildformat, R::CitatVersal);
+    film(m_film->combofärgfilm, &filmpost::färgfilm, R::VersalCitat);
+    film(m_film->txtnyckelord, &filmpost::nyckelord, R::VersalCitat);
+    film(m_personer->txtskådespelare, &filmpost::skådespelare, R::CitatVersal);
+    film(m_personer->txtregissör, &filmpost::regissör, R::VersalCitat);
+    film(m_personer->txtmanus, &filmpost::manus, R::VersalCitat);
+    film(m_personer->txtmusik, &filmpost::musik, R::VersalCitat);
+    film(m_personer->txtproducent, &filmpost::producent, R::VersalCitat);
+    film(m_personer->txthistoria, &filmpost::historia, R::VersalCitat);
+    film(m_personer->txtklippare, &filmpost::klippare, R::VersalCitat);
+    film(m_film->combokategori, &filmpost::kategori, R::CitatVersal);
+    film(m_film->combokategori2, &filmpost::kategori2, R::CitatVersal);
+    film(m_film->txtarkivnummer, &filmpost::artikelnr, R::VersalCitat);
+    film(m_film->combovideokvalitet, &filmpost::videokvalitet, R::CitatVersal);
+    film(m_film->comboåldersgräns, &filmpost::åldersgräns, R::CitatVersal);
+    film(m_film->txtköpdatum, &filmpost::köpdatum, R::Citat);
+    film(m_film->txtseddatum, &filmpost::seddatum, R::Citat);
+    film(m_film->txtslogan, &filmpost::slogan, R::Citat);
+    film(m_film->txtövrigt, &filmpost::övrigt, R::Inga);
+    film(m_film->txtövrigt2, &filmpost::övrigt2, R::Inga);
+    film(m_bilder->lblbildsökväg[0], &filmpost::bildsökväg1, R::Inga);
+    film(m_bilder->lblbildsökväg[1], &filmpost::bildsökväg2, R::Inga);
+    film(m_bilder->lblbildsökväg[2], &filmpost::bildsökväg3, R::Inga);
+    film(m_länkar->lbllänkar, &filmpost::länkar, R::Inga);
+    film(m_film->lblfilmlänk, &filmpost::filmlänk, R::Inga);
 
     // The keyword picker stores nothing: typing only applies the rules to it.
-    connect(txtnyckelord2->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { tillämpa_regler(txtnyckelord2, Regler::VersalCitat); });
-    connect(txtnyckelord2, &QComboBox::activated, this, [this](int i) { txtnyckelord2_Click(i); });
+    connect(m_film->txtnyckelord2->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { tillämpa_regler(m_film->txtnyckelord2, Regler::VersalCitat); });
+    connect(m_film->txtnyckelord2, &QComboBox::activated, this, [this](int i) { txtnyckelord2_Click(i); });
 
-    connect(txtkassettnr, &QLineEdit::textChanged, this, [this] { txtkassettnr_Change(); });
+    connect(m_volym->txtkassettnr, &QLineEdit::textChanged, this, [this] { txtkassettnr_Change(); });
     // "...": the free numbers of the film list the volume belongs to; a number
     // chosen there becomes the volume's number.
-    connect(Command2, &QPushButton::clicked, this, [this] {
+    connect(m_volym->Command2, &QPushButton::clicked, this, [this] {
         const QString mapp = optmain->isChecked() ? app().aktuell_filmlistmapp : lblsök_sökväg->text();
-        frmkassettnr::visa_för_redigeraren(mapp, [this](int nummer) { txtkassettnr->setText(QString::number(nummer)); });
+        frmkassettnr::visa_för_redigeraren(mapp, [this](int nummer) { m_volym->txtkassettnr->setText(QString::number(nummer)); });
     });
-    connect(txtkassettnr, &QLineEdit::editingFinished, this, [this] { txtkassettnr_LostFocus(); });
-    connect(txtkostnad, &QLineEdit::textChanged, this, [this] { txtkostnad_Change(); });
-    connect(txtkostnad, &QLineEdit::textEdited, this, [this] { filtrera(txtkostnad, editor::kostnadsfilter); });
-    connect(txtfilmtid, &QLineEdit::textEdited, this, [this] { filtrera(txtfilmtid, editor::speltid_filter); });
-    connect(txtbandtid->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { filtrera(txtbandtid->lineEdit(), editor::bandlängd_filter); });
-    connect(txtstarttid->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { filtrera(txtstarttid->lineEdit(), editor::start_stopp_filter); });
-    connect(txtstopptid->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { filtrera(txtstopptid->lineEdit(), editor::start_stopp_filter); });
-    connect(txtbandtid, &QComboBox::editTextChanged, this, [this] { txtbandtid_Change(); });
-    connect(txtbandtid, &QComboBox::activated, this, [this] { txtbandtid_Click(); });
-    connect(txtfilmtid, &QLineEdit::textChanged, this, [this] { txtfilmtid_Change(); });
-    connect(txtstarttid, &QComboBox::editTextChanged, this, [this] { tidsruta_Change(txtstarttid, &filmpost::starttid); });
-    connect(txtstopptid, &QComboBox::editTextChanged, this, [this] { tidsruta_Change(txtstopptid, &filmpost::stopptid); });
-    for (QComboBox* c : {txtstarttid, txtstopptid})
+    connect(m_volym->txtkassettnr, &QLineEdit::editingFinished, this, [this] { txtkassettnr_LostFocus(); });
+    connect(m_volym->txtkostnad, &QLineEdit::textChanged, this, [this] { txtkostnad_Change(); });
+    connect(m_volym->txtkostnad, &QLineEdit::textEdited, this, [this] { filtrera(m_volym->txtkostnad, editor::kostnadsfilter); });
+    connect(m_film->txtfilmtid, &QLineEdit::textEdited, this, [this] { filtrera(m_film->txtfilmtid, editor::speltid_filter); });
+    connect(m_volym->txtbandtid->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { filtrera(m_volym->txtbandtid->lineEdit(), editor::bandlängd_filter); });
+    connect(m_film->txtstarttid->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { filtrera(m_film->txtstarttid->lineEdit(), editor::start_stopp_filter); });
+    connect(m_film->txtstopptid->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { filtrera(m_film->txtstopptid->lineEdit(), editor::start_stopp_filter); });
+    connect(m_volym->txtbandtid, &QComboBox::editTextChanged, this, [this] { txtbandtid_Change(); });
+    connect(m_volym->txtbandtid, &QComboBox::activated, this, [this] { txtbandtid_Click(); });
+    connect(m_film->txtfilmtid, &QLineEdit::textChanged, this, [this] { txtfilmtid_Change(); });
+    connect(m_film->txtstarttid, &QComboBox::editTextChanged, this, [this] { tidsruta_Change(m_film->txtstarttid, &filmpost::starttid); });
+    connect(m_film->txtstopptid, &QComboBox::editTextChanged, this, [this] { tidsruta_Change(m_film->txtstopptid, &filmpost::stopptid); });
+    for (QComboBox* c : {m_film->txtstarttid, m_film->txtstopptid})
         connect(c, &QComboBox::activated, this, [this, c] {
-            tidsruta_Change(c, c == txtstarttid ? &filmpost::starttid : &filmpost::stopptid);
+            tidsruta_Change(c, c == m_film->txtstarttid ? &filmpost::starttid : &filmpost::stopptid);
         });
-    connect(combobetyg, &QComboBox::currentIndexChanged, this, [this] { combobetyg_Click(); });
-    connect(combobetyg, &QComboBox::activated, this, [this] { combobetyg_Click(); });
-    connect(combohastighet, &QComboBox::currentIndexChanged, this, [this] { combohastighet_Click(); });
-    connect(combohastighet, &QComboBox::activated, this, [this] { combohastighet_Click(); });
-    connect(combofilmantal, &QComboBox::currentIndexChanged, this, [this] { combofilmantal_Click(); });
-    connect(combofilmantal, &QComboBox::activated, this, [this] { combofilmantal_Click(); });
-    connect(comboaktuell_filmlista, &QLineEdit::textChanged, this, [this] { comboaktuell_filmlista_Change(); });
+    connect(m_film->combobetyg, &QComboBox::currentIndexChanged, this, [this] { combobetyg_Click(); });
+    connect(m_film->combobetyg, &QComboBox::activated, this, [this] { combobetyg_Click(); });
+    connect(m_film->combohastighet, &QComboBox::currentIndexChanged, this, [this] { combohastighet_Click(); });
+    connect(m_film->combohastighet, &QComboBox::activated, this, [this] { combohastighet_Click(); });
+    connect(m_volym->combofilmantal, &QComboBox::currentIndexChanged, this, [this] { combofilmantal_Click(); });
+    connect(m_volym->combofilmantal, &QComboBox::activated, this, [this] { combofilmantal_Click(); });
+    connect(m_volym->comboaktuell_filmlista, &QLineEdit::textChanged, this, [this] { comboaktuell_filmlista_Change(); });
 
-    connect(chkköpfilm, &QCheckBox::toggled, this, [this](bool på) {
+    connect(m_volym->chkköpfilm, &QCheckBox::toggled, this, [this](bool på) {
         post().köpfilm = Värde::tal(på ? 1 : 0);
         markera_volym();
     });
-    connect(chkvalfri1, &QCheckBox::toggled, this, [this](bool på) {
+    connect(m_volym->chkvalfri1, &QCheckBox::toggled, this, [this](bool på) {
         post().valfri9 = på ? 1 : 0;
         markera_volym();
     });
-    connect(chkvalfri2, &QCheckBox::toggled, this, [this](bool på) {
+    connect(m_volym->chkvalfri2, &QCheckBox::toggled, this, [this](bool på) {
         post().valfri10 = på ? 1 : 0;
         markera_volym();
     });
-    connect(chkutlånad, &QCheckBox::toggled, this, [this] { chkutlånad_Click(); });
+    connect(m_utlåning->chkutlånad, &QCheckBox::toggled, this, [this] { chkutlånad_Click(); });
 
     connect(optmain, &QRadioButton::toggled, this, [this](bool på) {
         if (på) {
-            Toolbar1_knappar[9]->setEnabled(true);
-            Toolbar1_knappar[10]->setEnabled(true);
+            m_menyer.Toolbar1_knappar[9]->setEnabled(true);
+            m_menyer.Toolbar1_knappar[10]->setEnabled(true);
         }
     });
     connect(optsök, &QRadioButton::toggled, this, [this](bool på) {
         if (på) {
-            Toolbar1_knappar[9]->setEnabled(false);
-            Toolbar1_knappar[10]->setEnabled(false);
+            m_menyer.Toolbar1_knappar[9]->setEnabled(false);
+            m_menyer.Toolbar1_knappar[10]->setEnabled(false);
         }
     });
 
-    connect(combofilmnr, &QComboBox::currentIndexChanged, this, [this] { combofilmnr_Click(); });
+    connect(m_sidval->combofilmnr, &QComboBox::currentIndexChanged, this, [this] { combofilmnr_Click(); });
     for (int i = 1; i <= k_max_filmer; ++i)
-        connect(cmdfilmnr[i], &QPushButton::clicked, this, [this, i] { cmdfilmnr_Click(i); });
-    connect(cmdny, &QToolButton::clicked, this, [this] { cmdny_Click(); });
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
-    connect(txtfilmtid, &QLineEdit::editingFinished, this, [this] { txtfilmtid_LostFocus(); });
-    connect(cmdstart_stopptid, &QPushButton::clicked, this, [this] { cmdstart_stopptid_Click(); });
-    connect(cmdtips_kassett, &QPushButton::clicked, this, [this] { cmdtips_kassett_Click(); });
-    connect(cmdimdb, &QPushButton::clicked, this, [this] { cmdimdb_Click(); });
-    connect(cmdimdb2, &QPushButton::clicked, this, [this] { cmdimdb2_Click(); });
+        connect(m_sidval->cmdfilmnr[i], &QPushButton::clicked, this, [this, i] { cmdfilmnr_Click(i); });
+    connect(m_sidval->cmdny, &QToolButton::clicked, this, [this] { cmdny_Click(); });
+    connect(m_volym->SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
+    connect(m_film->txtfilmtid, &QLineEdit::editingFinished, this, [this] { txtfilmtid_LostFocus(); });
+    connect(m_film->cmdstart_stopptid, &QPushButton::clicked, this, [this] { cmdstart_stopptid_Click(); });
+    connect(m_volym->cmdtips_kassett, &QPushButton::clicked, this, [this] { cmdtips_kassett_Click(); });
+    connect(m_personer->cmdimdb, &QPushButton::clicked, this, [this] { cmdimdb_Click(); });
+    connect(m_film->cmdimdb2, &QPushButton::clicked, this, [this] { cmdimdb2_Click(); });
     // The lookups wait for the internet search window.
-    kommandoknapp::följ_kommando(cmdimdb, kommando::internetsök_person.namnet());
-    kommandoknapp::följ_kommando(cmdimdb2, kommando::internetsök_titel.namnet());
+    kommandoknapp::följ_kommando(m_personer->cmdimdb, kommando::internetsök_person.namnet());
+    kommandoknapp::följ_kommando(m_film->cmdimdb2, kommando::internetsök_titel.namnet());
     // The persons button waits for the person window.
-    kommandoknapp::följ_kommando(Command19, kommando::visa_personfönstret_för_redigeraren.namnet());
-    connect(Command19, &QPushButton::clicked, this, [this] { Command19_Click(); });
+    kommandoknapp::följ_kommando(m_personer->Command19, kommando::visa_personfönstret_för_redigeraren.namnet());
+    connect(m_personer->Command19, &QPushButton::clicked, this, [this] { Command19_Click(); });
 }
 
 void frmedit::Command19_Click()
@@ -509,9 +530,9 @@ void frmedit::koppla_tangenter()
     // clicks reach the window through its event filter on the application while
     // it is shown, so it sees every key before the field does.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             txtinköpsställe, txtomslagstyp, txtfilmtitel, txtorginaltitel, txtår, txtstudio, txtland,
-             txtdialogspråk, txttextspråk, comboljud, combobildformat, combofärgfilm, txtnyckelord2, combokategori,
-             combokategori2, txtarkivnummer, txtköpdatum, txtseddatum, txtfilmtid, txtstarttid, txtstopptid})
+             m_volym->txtinköpsställe, m_volym->txtomslagstyp, m_film->txtfilmtitel, m_film->txtorginaltitel, m_film->txtår, m_film->txtstudio, m_film->txtland,
+             m_film->txtdialogspråk, m_film->txttextspråk, m_film->comboljud, m_film->combobildformat, m_film->combofärgfilm, m_film->txtnyckelord2, m_film->combokategori,
+             m_film->combokategori2, m_film->txtarkivnummer, m_film->txtköpdatum, m_film->txtseddatum, m_film->txtfilmtid, m_film->txtstarttid, m_film->txtstopptid})
         m_markera.insert(w);
 }
 
@@ -520,29 +541,29 @@ void frmedit::koppla_tangenter()
 
 void frmedit::txtfilmtitel_Change()
 {
-    const QString titel = txtfilmtitel->text();
+    const QString titel = m_film->txtfilmtitel->text();
     const int knapp = qBound(0, aktuell_film, k_max_filmer - 1) + 1;
-    QFont f = cmdfilmnr[size_t(knapp)]->font();
+    QFont f = m_sidval->cmdfilmnr[size_t(knapp)]->font();
     f.setBold(!titel.isEmpty());
-    cmdfilmnr[size_t(knapp)]->setFont(f);
-    const int c = combofilmnr->currentIndex();
+    m_sidval->cmdfilmnr[size_t(knapp)]->setFont(f);
+    const int c = m_sidval->combofilmnr->currentIndex();
     if (c >= 1 && c <= k_max_filmer) {
-        combofilmnr->setItemText(c, editor::sidtext(c, titel, txtfilmtid->text()));
-        cmdfilmnr[size_t(c)]->setToolTip(titel);
+        m_sidval->combofilmnr->setItemText(c, editor::sidtext(c, titel, m_film->txtfilmtid->text()));
+        m_sidval->cmdfilmnr[size_t(c)]->setToolTip(titel);
     }
 }
 
 void frmedit::txtkassettnr_Change()
 {
-    const editor::Nummerruta r = editor::tolka_volymnummer(txtkassettnr->text());
+    const editor::Nummerruta r = editor::tolka_volymnummer(m_volym->txtkassettnr->text());
     if (r.fel) {
         app().meddelanden().msgbox(editor::volymnummer_felmeddelande(), ui::Knappar::OK, ui::Ikon::Utrop);
-        txtkassettnr->setText(lblkassettnr->text());
-        txtkassettnr->setFocus();
+        m_volym->txtkassettnr->setText(lblkassettnr->text());
+        m_volym->txtkassettnr->setFocus();
         return;
     }
-    if (r.text != txtkassettnr->text()) {
-        txtkassettnr->setText(r.text);  // runs this handler again with the clean text
+    if (r.text != m_volym->txtkassettnr->text()) {
+        m_volym->txtkassettnr->setText(r.text);  // runs this handler again with the clean text
         return;
     }
     aktuellt_volymnummer = qint16(r.nummer);
@@ -550,8 +571,8 @@ void frmedit::txtkassettnr_Change()
 
 void frmedit::txtkassettnr_LostFocus()
 {
-    if (txtkassettnr->text().isEmpty())
-        txtkassettnr->setText(lblkassettnr->text());
+    if (m_volym->txtkassettnr->text().isEmpty())
+        m_volym->txtkassettnr->setText(lblkassettnr->text());
 }
 
 // The digit filters of the cost, tape length, time boxes act on what the user
@@ -559,7 +580,7 @@ void frmedit::txtkassettnr_LostFocus()
 // kept as stored, so opening a volume never changes it.
 void frmedit::txtkostnad_Change()
 {
-    post().kostnad = txtkostnad->text();
+    post().kostnad = m_volym->txtkostnad->text();
     markera_volym();
 }
 
@@ -577,7 +598,7 @@ void frmedit::filtrera(QLineEdit* ruta, QString (*filter)(const QString&))
 
 void frmedit::txtbandtid_Change()
 {
-    post().bandtid = editor::bandlängd_värde(txtbandtid->currentText());
+    post().bandtid = editor::bandlängd_värde(m_volym->txtbandtid->currentText());
     markera_volym();
 }
 
@@ -585,21 +606,21 @@ void frmedit::txtbandtid_Click()
 {
     // A picked entry passes the box's filter as typing does: a value list entry
     // that is no tape length never reaches the file.
-    const QString rent = editor::bandlängd_filter(txtbandtid->currentText());
-    if (rent != txtbandtid->currentText())
-        txtbandtid->setEditText(rent);
+    const QString rent = editor::bandlängd_filter(m_volym->txtbandtid->currentText());
+    if (rent != m_volym->txtbandtid->currentText())
+        m_volym->txtbandtid->setEditText(rent);
     post().bandtid = editor::bandlängd_värde(rent);
     markera_volym();
 }
 
 void frmedit::txtfilmtid_Change()
 {
-    const QString text = txtfilmtid->text();
+    const QString text = m_film->txtfilmtid->text();
     post().film[size_t(qBound(0, aktuell_film, k_max_filmer - 1))].filmtid = text;
     markera_film();
-    const int c = combofilmnr->currentIndex();
+    const int c = m_sidval->combofilmnr->currentIndex();
     if (c >= 1 && c <= k_max_filmer)
-        combofilmnr->setItemText(c, editor::sidtext(c, txtfilmtitel->text(), text));
+        m_sidval->combofilmnr->setItemText(c, editor::sidtext(c, m_film->txtfilmtitel->text(), text));
 }
 
 void frmedit::txtfilmtid_LostFocus() { omvandla_speltid(m_tyst_speltid == 0); }
@@ -607,16 +628,16 @@ void frmedit::txtfilmtid_LostFocus() { omvandla_speltid(m_tyst_speltid == 0); }
 bool frmedit::omvandla_speltid(bool visa_fel)
 {
     try {
-        const QString minuter = editor::tolka_speltid(txtfilmtid->text());
+        const QString minuter = editor::tolka_speltid(m_film->txtfilmtid->text());
         const QString etikett = editor::speltidsetikett(minuter);
-        if (minuter != txtfilmtid->text())
-            txtfilmtid->setText(minuter);
-        lblspeltid->setText(etikett);
+        if (minuter != m_film->txtfilmtid->text())
+            m_film->txtfilmtid->setText(minuter);
+        m_film->lblspeltid->setText(etikett);
         return true;
     } catch (const Fel& fel) {
         // The text stays as typed; a save refuses it and names the film.
         if (visa_fel)
-            app().meddelanden().msgbox(editor::speltid_felmeddelande(txtfilmtid->text(), fel), ui::Knappar::OK,
+            app().meddelanden().msgbox(editor::speltid_felmeddelande(m_film->txtfilmtid->text(), fel), ui::Knappar::OK,
                                        ui::Ikon::Utrop);
         return false;
     }
@@ -630,21 +651,21 @@ void frmedit::tidsruta_Change(QComboBox* ruta, QString filmpost::* fält)
 
 void frmedit::combobetyg_Click()
 {
-    if (combobetyg->currentIndex() == 6) {
-        combobetyg->setCurrentIndex(-1);  // the empty entry: no rating
+    if (m_film->combobetyg->currentIndex() == 6) {
+        m_film->combobetyg->setCurrentIndex(-1);  // the empty entry: no rating
         return;
     }
-    post().film[size_t(qBound(0, aktuell_film, k_max_filmer - 1))].betyg = qint16(combobetyg->currentIndex());
+    post().film[size_t(qBound(0, aktuell_film, k_max_filmer - 1))].betyg = qint16(m_film->combobetyg->currentIndex());
     markera_film();
 }
 
 void frmedit::combohastighet_Click()
 {
-    if (combohastighet->currentIndex() == 2) {
-        combohastighet->setCurrentIndex(-1);
+    if (m_film->combohastighet->currentIndex() == 2) {
+        m_film->combohastighet->setCurrentIndex(-1);
         return;
     }
-    post().film[size_t(qBound(0, aktuell_film, k_max_filmer - 1))].hastighet = qint16(combohastighet->currentIndex());
+    post().film[size_t(qBound(0, aktuell_film, k_max_filmer - 1))].hastighet = qint16(m_film->combohastighet->currentIndex());
     markera_film();
 }
 
@@ -652,9 +673,9 @@ void frmedit::combofilmantal_Click() { markera_volym(); }
 
 void frmedit::comboaktuell_filmlista_Change()
 {
-    const QString namn = comboaktuell_filmlista->text();
-    txtfilmlista->setText(namn);
-    txtfilmlista->setToolTip(namn);
+    const QString namn = m_volym->comboaktuell_filmlista->text();
+    m_sidval->txtfilmlista->setText(namn);
+    m_sidval->txtfilmlista->setToolTip(namn);
     const QString mapp = app().programmapp + QStringLiteral("Filmer/") + namn + u'/';
     if (!namn.isEmpty() && QFileInfo(mapp).isDir())
         lblsök_sökväg->setText(mapp);
@@ -667,18 +688,18 @@ void frmedit::txtnyckelord2_Click(int index)
 {
     if (index < 0)
         return;
-    const QString valt = editor::utan_citattecken(txtnyckelord2->itemText(index));
-    if (valt != txtnyckelord2->currentText()) {
+    const QString valt = editor::utan_citattecken(m_film->txtnyckelord2->itemText(index));
+    if (valt != m_film->txtnyckelord2->currentText()) {
         ++m_i_regel;
-        txtnyckelord2->setEditText(valt);
+        m_film->txtnyckelord2->setEditText(valt);
         --m_i_regel;
     }
-    sätt_text(txtnyckelord, editor::lägg_till_nyckelord(text_i(txtnyckelord), valt));
+    sätt_text(m_film->txtnyckelord, editor::lägg_till_nyckelord(text_i(m_film->txtnyckelord), valt));
 }
 
 void frmedit::fixa_tecken()
 {
-    for (QPlainTextEdit* t : {txtövrigt, txtövrigt2, txtfilmövrigt}) {
+    for (QPlainTextEdit* t : {m_film->txtövrigt, m_film->txtövrigt2, m_volym->txtfilmövrigt}) {
         const QString text = text_i(t);
         const QString utan = editor::utan_citattecken(text);
         if (utan != text)
@@ -692,8 +713,8 @@ void frmedit::fixa_tecken()
 void frmedit::flikstegen(std::initializer_list<int> flikar)
 {
     for (int f : flikar) {
-        if (SSTab_film->isTabVisible(f)) {
-            SSTab_film->setCurrentIndex(f);
+        if (m_film->SSTab_film->isTabVisible(f)) {
+            m_film->SSTab_film->setCurrentIndex(f);
             return;
         }
     }
@@ -701,15 +722,15 @@ void frmedit::flikstegen(std::initializer_list<int> flikar)
 
 void frmedit::enter(QWidget* w)
 {
-    if (w == txtår)
+    if (w == m_film->txtår)
         flikstegen({0, 1, 2, 3, 4});
-    else if (w == txtnyckelord)
+    else if (w == m_film->txtnyckelord)
         flikstegen({1, 2, 3, 4});
-    else if (w == txtklippare)
+    else if (w == m_personer->txtklippare)
         flikstegen({2, 3, 4});
-    else if (w == txtslogan)
+    else if (w == m_film->txtslogan)
         flikstegen({5});
-    else if (w == combohastighet)
+    else if (w == m_film->combohastighet)
         flikstegen({3, 4});
 }
 
@@ -735,11 +756,11 @@ bool frmedit::eventFilter(QObject* o, QEvent* e)
             fixa_tecken();
         break;
     case QEvent::MouseButtonRelease:
-        if (o == lblledigtid)
+        if (o == m_volym->lblledigtid)
             lblledigtid_Click();
-        else if (o == lblfildatum)
+        else if (o == m_volym->lblfildatum)
             lblfildatum_Click();
-        else if (o == SSTab_film->tabBar())
+        else if (o == m_film->SSTab_film->tabBar())
             QTimer::singleShot(0, this, [this] { SSTab_film_MouseUp(); });
         break;
     case QEvent::KeyPress: {
@@ -764,33 +785,33 @@ bool frmedit::eventFilter(QObject* o, QEvent* e)
         if (!är_enter(k))
             break;
         // The loan boxes lead to the next loan box, or nowhere while it is disabled.
-        if (w == txtutlånad_till || w == txtutlånaddatum || w == txtutlånad_återlämning) {
-            QWidget* nästa = w == txtutlånad_till ? static_cast<QWidget*>(txtutlånaddatum)
-                             : w == txtutlånaddatum ? static_cast<QWidget*>(txtutlånad_återlämning)
-                                                    : static_cast<QWidget*>(txtanteckningar);
+        if (w == m_utlåning->txtutlånad_till || w == m_utlåning->txtutlånaddatum || w == m_utlåning->txtutlånad_återlämning) {
+            QWidget* nästa = w == m_utlåning->txtutlånad_till ? static_cast<QWidget*>(m_utlåning->txtutlånaddatum)
+                             : w == m_utlåning->txtutlånaddatum ? static_cast<QWidget*>(m_utlåning->txtutlånad_återlämning)
+                                                    : static_cast<QWidget*>(m_utlåning->txtanteckningar);
             if (nästa->isEnabled())
                 nästa->setFocus();
             return true;
         }
         enter(w);
-        if (w == combofilmantal) {
-            txtkassettnr->setFocus();
+        if (w == m_volym->combofilmantal) {
+            m_volym->txtkassettnr->setFocus();
             return true;
         }
         // Enter moves on to the next field once the field has had the key; boxes
         // of several lines that take no line break, and the drop-down lists, do not
         // get it.
         QTimer::singleShot(0, this, [this] { focusNextChild(); });
-        if (qobject_cast<QPlainTextEdit*>(w) && w != txtanteckningar)
+        if (qobject_cast<QPlainTextEdit*>(w) && w != m_utlåning->txtanteckningar)
             return true;
         if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable())
             return true;
         break;
     }
     case QEvent::MouseButtonDblClick:
-        if (o == SSTab1->tabBar())
+        if (o == m_volym->SSTab1->tabBar())
             QTimer::singleShot(0, this, [this] { SSTab1_DblClick(); });
-        else if (o == SSTab_film->tabBar())
+        else if (o == m_film->SSTab_film->tabBar())
             QTimer::singleShot(0, this, [this] { SSTab_film_DblClick(); });
         break;
     default:
@@ -803,22 +824,22 @@ void frmedit::SSTab1_Click()
 {
     if (!isVisible())
         return;
-    switch (SSTab1->currentIndex()) {
-    case 1: txtutlånad_till->setFocus(); break;
-    case 2: txtfilmövrigt->setFocus(); break;
-    case 3: txtegen_titel->setFocus(); break;
+    switch (m_volym->SSTab1->currentIndex()) {
+    case 1: m_utlåning->txtutlånad_till->setFocus(); break;
+    case 2: m_volym->txtfilmövrigt->setFocus(); break;
+    case 3: m_volym->txtegen_titel->setFocus(); break;
     default: break;
     }
 }
 
 void frmedit::SSTab_film_MouseUp()
 {
-    switch (SSTab_film->currentIndex()) {
-    case 0: txtstudio->setFocus(); break;
-    case 1: txtskådespelare->setFocus(); break;
-    case 2: combokategori->setFocus(); break;
-    case 5: txtövrigt->setFocus(); break;
-    case 6: txtövrigt2->setFocus(); break;
+    switch (m_film->SSTab_film->currentIndex()) {
+    case 0: m_film->txtstudio->setFocus(); break;
+    case 1: m_personer->txtskådespelare->setFocus(); break;
+    case 2: m_film->combokategori->setFocus(); break;
+    case 5: m_film->txtövrigt->setFocus(); break;
+    case 6: m_film->txtövrigt2->setFocus(); break;
     default: break;
     }
 }
@@ -849,7 +870,7 @@ void frmedit::första_fokus()
 {
     // The first field the user edits on the page shown, never the read-only
     // film list name at the top.
-    QWidget* fält = sidor->currentIndex() == 1 ? static_cast<QWidget*>(txtfilmtitel) : txtkassettnr;
+    QWidget* fält = m_sidval->sidor->currentIndex() == 1 ? static_cast<QWidget*>(m_film->txtfilmtitel) : m_volym->txtkassettnr;
     if (!fält->isVisibleTo(this) || !fält->isEnabled())
         return;
     fält->setFocus(Qt::OtherFocusReason);
@@ -965,7 +986,7 @@ void frmedit::mnudatafält_Click()
 {
     Datafalt& d = app().del<Datafalt>();
     d.på = !d.på;
-    mnudatafält->setChecked(d.på);
+    m_menyer.mnudatafält->setChecked(d.på);
     valuelists::ladda_datafält();
 }
 
@@ -981,25 +1002,30 @@ void växla(qint16& inställning, QAction* meny)
 }
 } // namespace
 
-void frmedit::mnuinledversal_Click() { växla(app().inställningar.inledande_versal, mnuinledversal); }
-void frmedit::mnustorbokstav_Click() { växla(app().inställningar.storbokstav, mnustorbokstav); }
-void frmedit::mnuautocomplete_Click() { växla(app().inställningar.autocomplete, mnuautocomplete); }
-void frmedit::mnuautosparanamn_Click() { växla(app().inställningar.edit_autosparanamn, mnuautosparanamn); }
-void frmedit::mnuautouppdateranamn_Click() { växla(app().inställningar.edit_autouppdateranamn, mnuautouppdateranamn); }
+void frmedit::mnuinledversal_Click() { växla(app().inställningar.inledande_versal, m_menyer.mnuinledversal); }
+void frmedit::mnustorbokstav_Click() { växla(app().inställningar.storbokstav, m_menyer.mnustorbokstav); }
+void frmedit::mnuautocomplete_Click() { växla(app().inställningar.autocomplete, m_menyer.mnuautocomplete); }
+void frmedit::mnuautosparanamn_Click() { växla(app().inställningar.edit_autosparanamn, m_menyer.mnuautosparanamn); }
+void frmedit::mnuautouppdateranamn_Click() { växla(app().inställningar.edit_autouppdateranamn, m_menyer.mnuautouppdateranamn); }
 
 // ---------------------------------------------------------------------------
 // Value lists
 
+QComboBox* frmedit::listfält(int nr) const
+{
+    QComboBox* const fält[] = {
+        m_film->combokategori,      m_film->combokategori2,     m_film->comboljud,          m_volym->combofilmformat,
+        m_film->combobildformat,    m_volym->txtbandtid,        m_film->txtstudio,          m_film->txtland,
+        m_film->txtdialogspråk,     m_film->txttextspråk,       m_film->txtnyckelord2,      m_film->combovideokvalitet,
+        m_film->comboåldersgräns,   m_film->combofärgfilm,      m_volym->txtinköpsställe,   m_volym->txtomslagstyp,
+        m_volym->txtvalfri_lista[5], m_volym->txtvalfri_lista[6], m_volym->txtvalfri_lista[7], m_volym->txtvalfri_lista[8]};
+    return nr >= 0 && nr < int(std::size(fält)) ? fält[nr] : nullptr;
+}
+
 void frmedit::update_kategorier()
 {
-    const std::pair<int, QComboBox*> fält[] = {
-        {0, combokategori}, {1, combokategori2}, {2, comboljud}, {3, combofilmformat}, {4, combobildformat},
-        {5, txtbandtid}, {6, txtstudio}, {7, txtland}, {8, txtdialogspråk}, {9, txttextspråk},
-        {10, txtnyckelord2}, {11, combovideokvalitet}, {12, comboåldersgräns}, {13, combofärgfilm},
-        {14, txtinköpsställe}, {15, txtomslagstyp}, {16, txtvalfri_lista[5]}, {17, txtvalfri_lista[6]},
-        {18, txtvalfri_lista[7]}, {19, txtvalfri_lista[8]}};
     const Vardelistor& listor = värdelistor();
-    for (auto [nr, c] : fält) {
+    for (int nr = 0; QComboBox* c = listfält(nr); ++nr) {
         // The field keeps what it shows; refilling its list stores nothing.
         const QSignalBlocker tyst(c);
         const QString text = c->currentText();
@@ -1007,11 +1033,11 @@ void frmedit::update_kategorier()
         c->addItems(listor.listor[size_t(nr)].värden());
         c->setEditText(text);
     }
-    const QSignalBlocker tyst(combobetyg);
-    const int betyg = combobetyg->currentIndex();
-    combobetyg->clear();
-    combobetyg->addItems(betygslista(app().inställningar.nummerbetyg));
-    combobetyg->setCurrentIndex(betyg);
+    const QSignalBlocker tyst(m_film->combobetyg);
+    const int betyg = m_film->combobetyg->currentIndex();
+    m_film->combobetyg->clear();
+    m_film->combobetyg->addItems(betygslista(app().inställningar.nummerbetyg));
+    m_film->combobetyg->setCurrentIndex(betyg);
 }
 
 // ---------------------------------------------------------------------------
@@ -1056,13 +1082,13 @@ void frmedit::datafält_titel(int n)
     if (const int e = etikett_för_titel(n); e >= 0 && lbl[size_t(e)])
         lbl[size_t(e)]->setText(titel);
     else if (n == 4)
-        chkköpfilm->setText(titel);
+        m_volym->chkköpfilm->setText(titel);
     else if (n == 49)
-        chkvalfri1->setText(titel);
+        m_volym->chkvalfri1->setText(titel);
     else if (n == 50)
-        chkvalfri2->setText(titel);
+        m_volym->chkvalfri2->setText(titel);
     else if (const int f = flik_för_titel(n); f >= 0)
-        SSTab_film->setTabText(f, titel);
+        m_film->SSTab_film->setTabText(f, titel);
 }
 
 void frmedit::datafält_fältflagga(int k)
@@ -1071,58 +1097,58 @@ void frmedit::datafält_fältflagga(int k)
     std::vector<QWidget*> mål;
     auto etikett = [&](int i) { mål.push_back(lbl[size_t(i)]); };
     switch (k) {
-    case 0: etikett(0); mål.push_back(txtarkivnr); break;
-    case 1: etikett(1); mål.push_back(txtbandtid); break;
-    case 2: etikett(2); mål.push_back(combofilmformat); break;
-    case 3: etikett(3); mål.push_back(txtkostnad); break;
-    case 4: mål.push_back(chkköpfilm); break;
-    case 5: etikett(4); mål.push_back(txtorginaltitel); break;
-    case 6: etikett(5); mål.push_back(txtfilmtid); mål.push_back(lblspeltid); break;
-    case 7: etikett(6); mål.push_back(txtår); break;
-    case 8: etikett(7); mål.push_back(txtstudio); break;
-    case 9: etikett(8); mål.push_back(txtland); break;
-    case 10: etikett(9); mål.push_back(txtdialogspråk); break;
-    case 11: etikett(10); mål.push_back(txttextspråk); break;
-    case 12: etikett(11); mål.push_back(comboljud); break;
-    case 13: etikett(12); mål.push_back(combobildformat); break;
-    case 14: etikett(13); mål.push_back(combofärgfilm); break;
-    case 15: etikett(14); mål.push_back(txtnyckelord); mål.push_back(txtnyckelord2); break;
-    case 16: etikett(15); mål.push_back(txtskådespelare); break;
-    case 17: etikett(16); mål.push_back(txtregissör); break;
-    case 18: etikett(17); mål.push_back(txtmanus); break;
-    case 19: etikett(18); mål.push_back(txtmusik); break;
-    case 20: etikett(19); mål.push_back(combokategori); break;
-    case 21: etikett(20); mål.push_back(combokategori2); break;
-    case 22: etikett(21); mål.push_back(combobetyg); break;
-    case 23: etikett(22); mål.push_back(txtarkivnummer); break;
-    case 24: etikett(23); mål.push_back(combovideokvalitet); break;
-    case 25: etikett(24); mål.push_back(comboåldersgräns); break;
+    case 0: etikett(0); mål.push_back(m_volym->txtarkivnr); break;
+    case 1: etikett(1); mål.push_back(m_volym->txtbandtid); break;
+    case 2: etikett(2); mål.push_back(m_volym->combofilmformat); break;
+    case 3: etikett(3); mål.push_back(m_volym->txtkostnad); break;
+    case 4: mål.push_back(m_volym->chkköpfilm); break;
+    case 5: etikett(4); mål.push_back(m_film->txtorginaltitel); break;
+    case 6: etikett(5); mål.push_back(m_film->txtfilmtid); mål.push_back(m_film->lblspeltid); break;
+    case 7: etikett(6); mål.push_back(m_film->txtår); break;
+    case 8: etikett(7); mål.push_back(m_film->txtstudio); break;
+    case 9: etikett(8); mål.push_back(m_film->txtland); break;
+    case 10: etikett(9); mål.push_back(m_film->txtdialogspråk); break;
+    case 11: etikett(10); mål.push_back(m_film->txttextspråk); break;
+    case 12: etikett(11); mål.push_back(m_film->comboljud); break;
+    case 13: etikett(12); mål.push_back(m_film->combobildformat); break;
+    case 14: etikett(13); mål.push_back(m_film->combofärgfilm); break;
+    case 15: etikett(14); mål.push_back(m_film->txtnyckelord); mål.push_back(m_film->txtnyckelord2); break;
+    case 16: etikett(15); mål.push_back(m_personer->txtskådespelare); break;
+    case 17: etikett(16); mål.push_back(m_personer->txtregissör); break;
+    case 18: etikett(17); mål.push_back(m_personer->txtmanus); break;
+    case 19: etikett(18); mål.push_back(m_personer->txtmusik); break;
+    case 20: etikett(19); mål.push_back(m_film->combokategori); break;
+    case 21: etikett(20); mål.push_back(m_film->combokategori2); break;
+    case 22: etikett(21); mål.push_back(m_film->combobetyg); break;
+    case 23: etikett(22); mål.push_back(m_film->txtarkivnummer); break;
+    case 24: etikett(23); mål.push_back(m_film->combovideokvalitet); break;
+    case 25: etikett(24); mål.push_back(m_film->comboåldersgräns); break;
     case 26:
         etikett(25);
-        for (QWidget* w : {static_cast<QWidget*>(combolänk), static_cast<QWidget*>(Label26),
-                           static_cast<QWidget*>(cmdfilmlänk), static_cast<QWidget*>(cmdfilmlänkedit),
-                           static_cast<QWidget*>(cmdfilmlänkradera)})
+        for (QWidget* w : {static_cast<QWidget*>(m_film->combolänk), static_cast<QWidget*>(m_film->Label26),
+                           static_cast<QWidget*>(m_film->cmdfilmlänk), static_cast<QWidget*>(m_film->cmdfilmlänkedit),
+                           static_cast<QWidget*>(m_film->cmdfilmlänkradera)})
             mål.push_back(w);
         break;
-    case 27: etikett(26); mål.push_back(txtköpdatum); break;
-    case 28: etikett(27); mål.push_back(txtseddatum); break;
-    case 29: etikett(28); mål.push_back(txtstarttid); break;
-    case 30: etikett(29); mål.push_back(txtstopptid); break;
-    case 31: etikett(30); mål.push_back(combohastighet); break;
-    case 32: etikett(31); mål.push_back(txtinköpsställe); break;
-    case 33: etikett(32); mål.push_back(txtomslagstyp); break;
-    case 34: etikett(34); mål.push_back(txtproducent); break;
-    case 43: mål.push_back(chkvalfri1); break;
-    case 44: mål.push_back(chkvalfri2); break;
-    case 45: mål.push_back(combofilmnr); mål.push_back(lblfilmnr); break;
-    case 46: etikett(46); mål.push_back(txthistoria); break;
-    case 47: etikett(47); mål.push_back(txtklippare); break;
-    case 48: etikett(48); mål.push_back(txtslogan); break;  // the plot box takes the room
+    case 27: etikett(26); mål.push_back(m_film->txtköpdatum); break;
+    case 28: etikett(27); mål.push_back(m_film->txtseddatum); break;
+    case 29: etikett(28); mål.push_back(m_film->txtstarttid); break;
+    case 30: etikett(29); mål.push_back(m_film->txtstopptid); break;
+    case 31: etikett(30); mål.push_back(m_film->combohastighet); break;
+    case 32: etikett(31); mål.push_back(m_volym->txtinköpsställe); break;
+    case 33: etikett(32); mål.push_back(m_volym->txtomslagstyp); break;
+    case 34: etikett(34); mål.push_back(m_personer->txtproducent); break;
+    case 43: mål.push_back(m_volym->chkvalfri1); break;
+    case 44: mål.push_back(m_volym->chkvalfri2); break;
+    case 45: mål.push_back(m_sidval->combofilmnr); mål.push_back(m_sidval->lblfilmnr); break;
+    case 46: etikett(46); mål.push_back(m_personer->txthistoria); break;
+    case 47: etikett(47); mål.push_back(m_personer->txtklippare); break;
+    case 48: etikett(48); mål.push_back(m_film->txtslogan); break;  // the plot box takes the room
     default:
         if (k >= 35 && k <= 42) {
             etikett(k);
-            mål.push_back(k <= 38 ? static_cast<QWidget*>(txtvalfri_text[size_t(k - 34)])
-                                  : static_cast<QWidget*>(txtvalfri_lista[size_t(k - 34)]));
+            mål.push_back(k <= 38 ? static_cast<QWidget*>(m_volym->txtvalfri_text[size_t(k - 34)])
+                                  : static_cast<QWidget*>(m_volym->txtvalfri_lista[size_t(k - 34)]));
         }
         break;
     }
@@ -1135,26 +1161,26 @@ void frmedit::datafält_elementflagga(int k)
 {
     const bool synlig = app().del<Datafalt>().elementflagga(k) != 0;
     if (k >= 0 && k <= 3) {
-        SSTab1->setTabVisible(k, synlig);
+        m_volym->SSTab1->setTabVisible(k, synlig);
         return;
     }
     switch (k) {
-    case 4: lblledigtid->setHidden(!synlig); break;
-    case 5: lblutlånadtill->setHidden(!synlig); break;
-    case 6: txtsummering->setHidden(!synlig); lblsummering->setHidden(!synlig); break;
-    case 7: cmdimdb2->setHidden(!synlig); break;
-    case 8: SSTab_film->setTabVisible(0, synlig); break;
-    case 12: SSTab_film->setTabVisible(1, synlig); break;
-    case 13: SSTab_film->setTabVisible(2, synlig); break;
-    case 15: SSTab_film->setTabVisible(3, synlig); break;
-    case 20: SSTab_film->setTabVisible(4, synlig); break;
-    case 16: SSTab_film->setTabVisible(5, synlig); break;
-    case 17: SSTab_film->setTabVisible(6, synlig); break;
-    case 9: Command19->setHidden(!synlig); break;
-    case 10: cmdläggtillnamn->setHidden(!synlig); break;
-    case 11: cmdimdb->setHidden(!synlig); break;
-    case 18: cmdläggtillnamn_auto->setHidden(!synlig); break;
-    case 19: cmdpersbilder->setHidden(!synlig); break;
+    case 4: m_volym->lblledigtid->setHidden(!synlig); break;
+    case 5: m_volym->lblutlånadtill->setHidden(!synlig); break;
+    case 6: m_film->txtsummering->setHidden(!synlig); m_film->lblsummering->setHidden(!synlig); break;
+    case 7: m_film->cmdimdb2->setHidden(!synlig); break;
+    case 8: m_film->SSTab_film->setTabVisible(0, synlig); break;
+    case 12: m_film->SSTab_film->setTabVisible(1, synlig); break;
+    case 13: m_film->SSTab_film->setTabVisible(2, synlig); break;
+    case 15: m_film->SSTab_film->setTabVisible(3, synlig); break;
+    case 20: m_film->SSTab_film->setTabVisible(4, synlig); break;
+    case 16: m_film->SSTab_film->setTabVisible(5, synlig); break;
+    case 17: m_film->SSTab_film->setTabVisible(6, synlig); break;
+    case 9: m_personer->Command19->setHidden(!synlig); break;
+    case 10: m_personer->cmdläggtillnamn->setHidden(!synlig); break;
+    case 11: m_personer->cmdimdb->setHidden(!synlig); break;
+    case 18: m_personer->cmdläggtillnamn_auto->setHidden(!synlig); break;
+    case 19: m_personer->cmdpersbilder->setHidden(!synlig); break;
     default: break;  // 14 has no target
     }
 }
