@@ -40,7 +40,8 @@ Bildflik::Bildflik()
     }
     auto* b = new QHBoxLayout;
     Command8 = knapp("Command8", QStringLiteral("Bildegenskaper..."), QStringLiteral("Bildegenskaper..."));
-    cmdvisabilder = knapp("cmdvisabilder", QStringLiteral("Visa/Uppdatera bilder"), QStringLiteral("Visa/Uppdatera bilder"));
+    cmdvisabilder =
+        knapp("cmdvisabilder", QStringLiteral("Visa/Uppdatera bilder"), QStringLiteral("Visa/Uppdatera bilder"));
     b->addWidget(Command8);
     b->addStretch(1);
     b->addWidget(cmdvisabilder);

@@ -22,8 +22,8 @@ void frmedit::SSTab1_DblClick()
     if (m_volym->SSTab1->currentIndex() != 2)
         return;
     frmedit_notes f(this);
-    f.från_redigeraren(QStringLiteral("Anteckningar"), QStringLiteral("Anteckningar - Volym"), text_i(m_volym->txtfilmövrigt),
-                       [this](const QString& text) { ta_emot_anteckning(text); });
+    f.från_redigeraren(QStringLiteral("Anteckningar"), QStringLiteral("Anteckningar - Volym"),
+                       text_i(m_volym->txtfilmövrigt), [this](const QString& text) { ta_emot_anteckning(text); });
     app().meddelanden().kör_modalt(f);
 }
 

@@ -129,10 +129,12 @@ void frmedit::bygg_menyer()
         return a;
     };
     QMenu* arkiv = r.menyrad->addMenu(QStringLiteral("&Arkiv"));
-    r.mnusparastäng = ny_åtgärd(arkiv, "mnusparastäng", QStringLiteral("Spara && Stäng"), [this] { mnusparastäng_Click(); });
+    r.mnusparastäng =
+        ny_åtgärd(arkiv, "mnusparastäng", QStringLiteral("Spara && Stäng"), [this] { mnusparastäng_Click(); });
     r.mnuspara = ny_åtgärd(arkiv, "mnuspara", QStringLiteral("Spara"), [this] { mnuspara_Click(); });
     arkiv->addSeparator();
-    r.mnugenerellt = ny_åtgärd(arkiv, "mnugenerellt", QStringLiteral("Visa &generell info"), [this] { mnugenerellt_Click(); });
+    r.mnugenerellt =
+        ny_åtgärd(arkiv, "mnugenerellt", QStringLiteral("Visa &generell info"), [this] { mnugenerellt_Click(); });
     r.mnugenerellt->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     r.mnufilminfo = ny_åtgärd(arkiv, "mnufilminfo", QStringLiteral("Visa &filminfo"), [this] { mnufilminfo_Click(); });
     r.mnufilminfo->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
@@ -149,26 +151,34 @@ void frmedit::bygg_menyer()
     r.mnukopieraspecial = ny_åtgärd(redigera, "mnukopieraspecial", QStringLiteral("Kopiera special..."), [] {});
     r.mnuklistrainspecial = ny_åtgärd(redigera, "mnuklistrainspecial", QStringLiteral("Klistra in special..."), [] {});
     redigera->addSeparator();
-    r.mnutabortluckor = ny_åtgärd(redigera, "mnutabortluckor", QStringLiteral("Ta bort luckor bland filmerna..."), [] {});
+    r.mnutabortluckor =
+        ny_åtgärd(redigera, "mnutabortluckor", QStringLiteral("Ta bort luckor bland filmerna..."), [] {});
     r.mnufilmordning = ny_åtgärd(redigera, "mnufilmordning", QStringLiteral("Ändra filmordningen..."), [] {});
     redigera->addSeparator();
     r.mnutabort = ny_åtgärd(redigera, "mnutabort", QStringLiteral("Ta bort denna film..."), [] {});
 
     QMenu* inst = r.menyrad->addMenu(QStringLiteral("&Inställningar"));
-    r.mnuinledversal = ny_åtgärd(inst, "mnuinledversal", QStringLiteral("Inledande versal i textfält"), [this] { mnuinledversal_Click(); });
-    r.mnustorbokstav = ny_åtgärd(inst, "mnustorbokstav", QStringLiteral("Stor bokstav efter punkt"), [this] { mnustorbokstav_Click(); });
-    r.mnudatafält = ny_åtgärd(inst, "mnudatafält", QStringLiteral("Datafältinställningar på/av"), [this] { mnudatafält_Click(); });
-    r.mnuautocomplete = ny_åtgärd(inst, "mnuautocomplete", QStringLiteral("Komplettera automatiskt"), [this] { mnuautocomplete_Click(); });
+    r.mnuinledversal = ny_åtgärd(inst, "mnuinledversal", QStringLiteral("Inledande versal i textfält"),
+                                 [this] { mnuinledversal_Click(); });
+    r.mnustorbokstav = ny_åtgärd(inst, "mnustorbokstav", QStringLiteral("Stor bokstav efter punkt"),
+                                 [this] { mnustorbokstav_Click(); });
+    r.mnudatafält =
+        ny_åtgärd(inst, "mnudatafält", QStringLiteral("Datafältinställningar på/av"), [this] { mnudatafält_Click(); });
+    r.mnuautocomplete = ny_åtgärd(inst, "mnuautocomplete", QStringLiteral("Komplettera automatiskt"),
+                                  [this] { mnuautocomplete_Click(); });
     inst->addSeparator();
-    r.mnuautosparanamn = ny_åtgärd(inst, "mnuautosparanamn", QStringLiteral("Spara automatiskt namn till vald personlista"),
-                                 [this] { mnuautosparanamn_Click(); });
-    r.mnuautouppdateranamn = ny_åtgärd(inst, "mnuautouppdateranamn", QStringLiteral("Uppdatera namn (meriter) i alla personlistor"),
-                                     [this] { mnuautouppdateranamn_Click(); });
+    r.mnuautosparanamn =
+        ny_åtgärd(inst, "mnuautosparanamn", QStringLiteral("Spara automatiskt namn till vald personlista"),
+                  [this] { mnuautosparanamn_Click(); });
+    r.mnuautouppdateranamn =
+        ny_åtgärd(inst, "mnuautouppdateranamn", QStringLiteral("Uppdatera namn (meriter) i alla personlistor"),
+                  [this] { mnuautouppdateranamn_Click(); });
     inst->addSeparator();
     r.mnuredigera_datafält = ny_åtgärd(inst, "mnuredigera_datafält", QStringLiteral("Redigera datafält..."),
                                      [this] { mnuredigera_datafält_Click(); });
     // The check marks belong to the handlers, which set them from the settings.
-    for (QAction* a : {r.mnuinledversal, r.mnustorbokstav, r.mnudatafält, r.mnuautocomplete, r.mnuautosparanamn, r.mnuautouppdateranamn})
+    for (QAction* a : {r.mnuinledversal, r.mnustorbokstav, r.mnudatafält, r.mnuautocomplete, r.mnuautosparanamn,
+                       r.mnuautouppdateranamn})
         a->setCheckable(true);
     r.mnudatafält->setChecked(app().del<Datafalt>().på);
 

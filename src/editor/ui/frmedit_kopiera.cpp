@@ -128,8 +128,9 @@ void frmedit::samla_in_personnamn()
 {
     m_personer->namnlista_export->clear();
     m_personer->namnlista_export->addItems(editor::samla_personnamn(
-        {text_i(m_personer->txtskådespelare), m_personer->txtregissör->text(), m_personer->txtmanus->text(), m_personer->txtmusik->text(), m_personer->txtproducent->text(),
-         m_personer->txthistoria->text(), m_personer->txtklippare->text()}));
+        {text_i(m_personer->txtskådespelare), m_personer->txtregissör->text(), m_personer->txtmanus->text(),
+         m_personer->txtmusik->text(), m_personer->txtproducent->text(), m_personer->txthistoria->text(),
+         m_personer->txtklippare->text()}));
 }
 
 void frmedit::visa_imdbmeny(const QString& slag, const QStringList& poster)

@@ -115,7 +115,8 @@ void frmedit::Activate_kod()
         });
         steg([&] {
             välj_sida(0);
-            post().bandtid = m_volym->txtbandtid->currentText().isEmpty() ? QStringLiteral("0") : m_volym->txtbandtid->currentText();
+            post().bandtid =
+                m_volym->txtbandtid->currentText().isEmpty() ? QStringLiteral("0") : m_volym->txtbandtid->currentText();
             m_volym->lblfildatum->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
             m_volym->framefilm->setTitle(QString());
         });
@@ -130,8 +131,9 @@ void frmedit::Activate_kod()
                 b->clear();
         });
         steg([&] {
-            const QString nummertext =
-                optsök->isChecked() ? sökträff.nummertext : (finns_filmlistvy() ? filmlistvy().markerad_rad_text() : QString());
+            const QString nummertext = optsök->isChecked()
+                                           ? sökträff.nummertext
+                                           : (finns_filmlistvy() ? filmlistvy().markerad_rad_text() : QString());
             setWindowTitle(nummertext);
             m_volym->txtkassettnr->setText(nummertext);
             lblkassettnr->setText(m_volym->txtkassettnr->text());
@@ -220,16 +222,38 @@ void frmedit::töm_filmfönstret()
     sätt_text(m_film->comboljud, QString());
     sätt_text(m_film->combobildformat, QString());
     sätt_text(m_volym->combofilmformat, QString());
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             m_film->txtfilmtitel, m_personer->txtskådespelare, m_personer->txtregissör, m_personer->txtmanus, m_personer->txtmusik, m_personer->txtproducent, m_film->txtår, m_film->txtfilmtid,
-             m_film->txtövrigt, m_film->txtköpdatum, m_film->txtseddatum, m_film->txtorginaltitel, m_film->txtstudio, m_film->txtland, m_film->txtdialogspråk,
-             m_film->txttextspråk, m_film->combofärgfilm, m_film->txtstarttid, m_film->txtstopptid, m_film->txtnyckelord, m_film->txtnyckelord2, m_länkar->lbllänkar,
-             m_bilder->lblbildsökväg[0], m_bilder->lblbildsökväg[1], m_bilder->lblbildsökväg[2]})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_film->txtfilmtitel,
+                                                      m_personer->txtskådespelare,
+                                                      m_personer->txtregissör,
+                                                      m_personer->txtmanus,
+                                                      m_personer->txtmusik,
+                                                      m_personer->txtproducent,
+                                                      m_film->txtår,
+                                                      m_film->txtfilmtid,
+                                                      m_film->txtövrigt,
+                                                      m_film->txtköpdatum,
+                                                      m_film->txtseddatum,
+                                                      m_film->txtorginaltitel,
+                                                      m_film->txtstudio,
+                                                      m_film->txtland,
+                                                      m_film->txtdialogspråk,
+                                                      m_film->txttextspråk,
+                                                      m_film->combofärgfilm,
+                                                      m_film->txtstarttid,
+                                                      m_film->txtstopptid,
+                                                      m_film->txtnyckelord,
+                                                      m_film->txtnyckelord2,
+                                                      m_länkar->lbllänkar,
+                                                      m_bilder->lblbildsökväg[0],
+                                                      m_bilder->lblbildsökväg[1],
+                                                      m_bilder->lblbildsökväg[2]})
         sätt_text(w, QString());
     for (QLabel* b : m_bilder->filmbild)
         b->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_film->combovideokvalitet, m_film->comboåldersgräns, m_film->txtarkivnummer, m_film->lblfilmlänk,
-                                                      m_personer->txthistoria, m_personer->txtklippare, m_film->txtslogan, m_film->txtövrigt2, m_volym->txtfilmövrigt})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_film->combovideokvalitet, m_film->comboåldersgräns, m_film->txtarkivnummer,
+                                         m_film->lblfilmlänk, m_personer->txthistoria, m_personer->txtklippare,
+                                         m_film->txtslogan, m_film->txtövrigt2, m_volym->txtfilmövrigt})
         sätt_text(w, QString());
     Module1::töm_volympost();
 }
@@ -372,7 +396,8 @@ void frmedit::visa_sidknappar(int sida)
     // The button of the page shown stands out.
     for (int i = 1; i <= k_max_filmer; ++i)
         m_sidval->cmdfilmnr[size_t(i)]->setStyleSheet(
-            i == sida ? QStringLiteral("QPushButton { background-color: palette(highlight); color: palette(highlighted-text); }")
+            i == sida ? QStringLiteral(
+                            "QPushButton { background-color: palette(highlight); color: palette(highlighted-text); }")
                       : QString());
 }
 
@@ -536,7 +561,8 @@ void frmedit::cmdstart_stopptid_Click()
     const auto förslag = editor::start_stopp_förslag(post(), aktuell_film);
     if (!förslag)
         return;
-    for (auto [ruta, text] : {std::pair{m_film->txtstarttid, förslag->start}, std::pair{m_film->txtstopptid, förslag->stopp}}) {
+    for (auto [ruta, text] :
+         {std::pair{m_film->txtstarttid, förslag->start}, std::pair{m_film->txtstopptid, förslag->stopp}}) {
         const QSignalBlocker tyst(ruta);
         const QString visad = ruta->currentText();
         ruta->clear();

@@ -24,10 +24,12 @@ void frmedit::koppla_utlåning()
     // The list keeps the order the borrower file gets from this window.
     m_utlåning->temp_lista->setSortingEnabled(false);
     // The dates stay whole; the borrower list takes what is left over.
-    const int datumbredd = m_utlåning->txtutlånaddatum->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-000")) + 12;
+    const int datumbredd =
+        m_utlåning->txtutlånaddatum->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-000")) + 12;
     m_utlåning->txtutlånaddatum->setMinimumWidth(datumbredd);
     m_utlåning->txtutlånad_återlämning->setMinimumWidth(datumbredd);
-    m_utlåning->temp_lista->setMaximumWidth(m_utlåning->temp_lista->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 18);
+    m_utlåning->temp_lista->setMaximumWidth(
+        m_utlåning->temp_lista->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 18);
     sätt_lånefält_aktiva(false);
     m_volym->lblfildatum->setCursor(Qt::PointingHandCursor);
     connect(m_utlåning->Command3d1, &QPushButton::clicked, this, [this] { Command3d1_Click(); });
@@ -43,8 +45,9 @@ void frmedit::koppla_utlåning()
 
 void frmedit::sätt_lånefält_aktiva(bool på)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_utlåning->txtutlånaddatum, m_utlåning->txtutlånad_återlämning, m_utlåning->txtanteckningar,
-                                                      m_utlåning->Command3d1, m_utlåning->cmdåterlämnas})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_utlåning->txtutlånaddatum, m_utlåning->txtutlånad_återlämning,
+                                                      m_utlåning->txtanteckningar, m_utlåning->Command3d1,
+                                                      m_utlåning->cmdåterlämnas})
         w->setEnabled(på);
 }
 
@@ -56,8 +59,9 @@ void frmedit::chkutlånad_Click()
     } else {
         post().utlånad = 0;
         // Each box empties through its own handler, so the record and the label follow.
-        for (QWidget* w : std::initializer_list<QWidget*>{m_utlåning->txtutlånad_till, m_utlåning->txtutlånaddatum, m_utlåning->txtutlånad_återlämning,
-                                                          m_utlåning->txtanteckningar})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{m_utlåning->txtutlånad_till, m_utlåning->txtutlånaddatum,
+                                             m_utlåning->txtutlånad_återlämning, m_utlåning->txtanteckningar})
             sätt_text(w, QString());
         sätt_lånefält_aktiva(false);
     }
@@ -84,7 +88,8 @@ void frmedit::txtutlånad_återlämning_Change()
     p.setColor(QPalette::Text, d.röd ? QColor(255, 0, 0) : palette().color(QPalette::Text));
     m_utlåning->txtutlånad_återlämning->setPalette(p);
     if (d.text != m_utlåning->txtutlånad_återlämning->text()) {
-        const bool vid_slutet = m_utlåning->txtutlånad_återlämning->cursorPosition() == m_utlåning->txtutlånad_återlämning->text().size();
+        const bool vid_slutet =
+            m_utlåning->txtutlånad_återlämning->cursorPosition() == m_utlåning->txtutlånad_återlämning->text().size();
         sätt_text(m_utlåning->txtutlånad_återlämning, d.text);  // runs this handler again with the written form
         if (vid_slutet)
             m_utlåning->txtutlånad_återlämning->end(false);
@@ -104,7 +109,8 @@ void frmedit::Command3d1_Click() { m_utlåning->txtutlånaddatum->setText(editor
 
 void frmedit::cmdåterlämnas_Click()
 {
-    m_utlåning->txtutlånad_återlämning->setText(editor::sju_dagar_senare(m_utlåning->txtutlånad_återlämning->text(), editor::idag()));
+    m_utlåning->txtutlånad_återlämning->setText(
+        editor::sju_dagar_senare(m_utlåning->txtutlånad_återlämning->text(), editor::idag()));
 }
 
 void frmedit::Command7_Click()
@@ -126,7 +132,8 @@ void frmedit::visa_lånarlista(const QStringList& namn, int vald)
 
 void frmedit::cmdläggtilllånare_Click()
 {
-    editor::lånarlista::lägg_till(m_utlåning->temp_lista, m_utlåning->txtutlånad_till->text(), editor::lånare::Ordning::Alfabetisk);
+    editor::lånarlista::lägg_till(m_utlåning->temp_lista, m_utlåning->txtutlånad_till->text(),
+                                  editor::lånare::Ordning::Alfabetisk);
 }
 
 void frmedit::cmdtabortlånare_Click()

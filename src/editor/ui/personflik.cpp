@@ -29,11 +29,14 @@ Personflik::Personflik(Etiketter& lbl)
              {47, {}, txtklippare, 6, 0}});
     const int rader = 7;
     auto* knappar = new QVBoxLayout;
-    Command19 = bildknapp("Command19", QStyle::SP_FileDialogContentsView, QStringLiteral("Hämta namn från personlista"));
-    cmdläggtillnamn = bildknapp("cmdläggtillnamn", QStyle::SP_ArrowRight, QStringLiteral("Lägg till valda namn i personlista"));
+    Command19 =
+        bildknapp("Command19", QStyle::SP_FileDialogContentsView, QStringLiteral("Hämta namn från personlista"));
+    cmdläggtillnamn =
+        bildknapp("cmdläggtillnamn", QStyle::SP_ArrowRight, QStringLiteral("Lägg till valda namn i personlista"));
     cmdläggtillnamn_auto = bildknapp("cmdläggtillnamn_auto", QStyle::SP_MediaSeekForward,
                                      QStringLiteral("Lägg till namn + merit i personlista - auto"));
-    cmdpersbilder = bildknapp("cmdpersbilder", QStyle::SP_DirHomeIcon, QStringLiteral("Visa personbilder och meritlistor..."));
+    cmdpersbilder =
+        bildknapp("cmdpersbilder", QStyle::SP_DirHomeIcon, QStringLiteral("Visa personbilder och meritlistor..."));
     cmdimdb = bildknapp("cmdimdb", QStyle::SP_BrowserReload, QStringLiteral("Sök på Internet..."));
     for (QPushButton* b : {Command19, cmdläggtillnamn, cmdläggtillnamn_auto, cmdpersbilder, cmdimdb})
         knappar->addWidget(b);

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -43,7 +44,8 @@ TEST_F(Redigerartest, ÖppnarVisarOchSkriverTillbakaByteFörByte)
         EXPECT_TRUE(e.volym().chkvalfri1->isChecked());
         EXPECT_FALSE(e.volym().chkvalfri2->isChecked());
         EXPECT_EQ(e.volym().lblledigtid->text(), QStringLiteral("Ledig tid: 00:25  =  25 min. i SP."));
-        EXPECT_EQ(e.volym().framefilm->title(), QStringLiteral("Medelbetyg för denna volym: ") + QLocale().toString(1.5, 'f', 2).remove(QRegularExpression("^0")));
+        EXPECT_EQ(e.volym().framefilm->title(), QStringLiteral("Medelbetyg för denna volym: ") +
+                                                    QLocale().toString(1.5, 'f', 2).remove(QRegularExpression("^0")));
         EXPECT_EQ(e.sidval().combofilmnr->count(), 21);
         EXPECT_EQ(e.sidval().combofilmnr->itemText(1), QStringLiteral("1 - Titel 1 - (120 min.)"));
         EXPECT_EQ(e.sidval().combofilmnr->itemText(3), QStringLiteral("3 - "));
@@ -59,7 +61,8 @@ TEST_F(Redigerartest, ÖppnarVisarOchSkriverTillbakaByteFörByte)
         EXPECT_EQ(e.film().combobetyg->currentText(), QStringLiteral("Bra"));
         EXPECT_EQ(e.film().combohastighet->currentText(), QStringLiteral("LP"));
         EXPECT_EQ(e.film().lblspeltid->text(), QStringLiteral("= 02:00"));
-        EXPECT_EQ(e.film().txtsummering->toPlainText(), QStringLiteral(" /Drama /Thriller /Bra /Stereo /16:9 /(bilder finns)"));
+        EXPECT_EQ(e.film().txtsummering->toPlainText(),
+                  QStringLiteral(" /Drama /Thriller /Bra /Stereo /16:9 /(bilder finns)"));
         EXPECT_EQ(e.bilder().lblbildsökväg[0]->text(), QStringLiteral("bild1.jpg"));
         EXPECT_EQ(e.film().txtstarttid->itemText(0), QStringLiteral("00:00"));
         EXPECT_EQ(e.film().txtstopptid->itemText(0), QStringLiteral("02:00"));
@@ -173,7 +176,8 @@ TEST_F(Redigerartest, NyVolymFårNummerOchFrågarFöreÖverskrivning)
         skriv_text(e.film().txtfilmtitel, QStringLiteral("Ny film"));
         svar().svara(ui::Svar::Nej);
         EXPECT_FALSE(e.mnuspara_Click());
-        EXPECT_EQ(svar().sista_text(), QStringLiteral("Volymnumret finns redan! Är du säker på att du vill skriva över den?"));
+        EXPECT_EQ(svar().sista_text(),
+                  QStringLiteral("Volymnumret finns redan! Är du säker på att du vill skriva över den?"));
         EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Fil finns redan"));
         EXPECT_EQ(svar().visade.back().standardknapp, 2);
         EXPECT_TRUE(e.ändrad());
@@ -338,7 +342,8 @@ TEST_F(Redigerartest, FilmantaletVidSparande)
     skriv(1, v);
     ladda();
     öppna(1, [&](frmedit& e) {
-        EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Antal ifyllda filmtitlar = 3\nAngett antal filmer = 5")));
+        EXPECT_TRUE(
+            svar().sista_text().contains(QStringLiteral("Antal ifyllda filmtitlar = 3\nAngett antal filmer = 5")));
         svar().svara(ui::Svar::Ja);
         EXPECT_FALSE(e.mnuspara_Click());
         EXPECT_EQ(e.sidval().combofilmnr->currentIndex(), 0);
@@ -748,4 +753,28 @@ TEST_F(Redigerartest, ÖversiktensStreckTäckerInteBokstävernasPrickar)
         EXPECT_EQ(båda, 0);
         e.mnuavbryt_Click();
     });
+}
+
+TEST_F(Redigerartest, SignalerFörÖppnadOchSparadVolym)
+{
+    // The extras follow the editor through these signals: a volume read and
+    // shown, and a volume written; a save that did not write announces nothing.
+    skriv(3, tom_volym({"Tre"}));
+    skriv(4, tom_volym({"Fyra"}));
+    ladda();
+    QSignalSpy öppnad(&f(), &frmedit::volym_oppnad);
+    QSignalSpy sparad(&f(), &frmedit::volym_sparad);
+    öppna(3, [&](frmedit& e) {
+        EXPECT_EQ(öppnad.count(), 1);
+        EXPECT_TRUE(e.mnuspara_Click());
+        EXPECT_EQ(sparad.count(), 1);
+        e.föregående_nästa(1);
+        EXPECT_EQ(öppnad.count(), 2);
+        EXPECT_EQ(e.öppnat_nummer(), 4);
+        e.volym().comboaktuell_filmlista->setText(QStringLiteral("Saknas"));
+        EXPECT_FALSE(e.mnuspara_Click());
+        EXPECT_EQ(sparad.count(), 1);
+        e.mnuavbryt_Click();
+    });
+    EXPECT_EQ(öppnad.count(), 2);
 }
