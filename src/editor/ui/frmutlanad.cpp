@@ -314,8 +314,8 @@ bool frmutlanad::Command1_Click()
         accept();
         return true;
     } catch (const Fel& fel) {
-        app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod: ") + fel.beskrivning +
-                                       QStringLiteral("\nFelkod: ") + QString::number(fel.nummer),
+        app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod: ") + fel.beskrivning + QStringLiteral("\nFelkod: ") +
+                                       QString::number(fel.nummer),
                                    ui::Knappar::OK, ui::Ikon::Utrop);
         return false;
     }

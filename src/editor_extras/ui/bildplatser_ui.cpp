@@ -65,8 +65,8 @@ public:
             }
             Module2::visa_helbild_vid_klick(bildmapp::filmbild(värde), m_f.film().txtfilmtitel->text(), tangenter);
         } catch (const Fel& fel) {
-            app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod: ") + fel.beskrivning +
-                                           QStringLiteral("\nFelkod: ") + QString::number(fel.nummer),
+            app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod: ") + fel.beskrivning + QStringLiteral("\nFelkod: ") +
+                                           QString::number(fel.nummer),
                                        ui::Knappar::OK, ui::Ikon::Utrop);
         }
     }
@@ -79,8 +79,7 @@ public:
                 throw Fel(Fel::IndexUtanfor);
             lägg_till(i, filer.first().toLocalFile());
         } catch (const Fel& fel) {
-            Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"),
-                                        QStringLiteral("Filmfönstret, dragdrop"));
+            Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QStringLiteral("Filmfönstret, dragdrop"));
         }
     }
 

@@ -196,9 +196,8 @@ void frmedit_lank::Command3_Click()
         if (!rad->isSelected())
             continue;
         if (rad->text().contains(u'|'))
-            app().meddelanden().msgbox(
-                QStringLiteral("Filmens titel får inte innehålla |-tecken om länkarna ska fungera!"), ui::Knappar::OK,
-                ui::Ikon::Utrop);
+            app().meddelanden().msgbox(QStringLiteral("Filmens titel får inte innehålla |-tecken om länkarna ska fungera!"),
+                                       ui::Knappar::OK, ui::Ikon::Utrop);
         else
             List2->addItem(rad->text());
     }
@@ -325,9 +324,8 @@ void frmedit_lank::cmdfilmlänkedit_Click(frmedit& f)
         return;
     }
     if (f.ändrad()) {
-        if (m.msgbox(
-                QStringLiteral("Informationen på volymen måste sparas innan du kan skapa länkar.\nVill du spara nu?"),
-                ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Spara ändringar?")) != ui::Svar::Ja)
+        if (m.msgbox(QStringLiteral("Informationen på volymen måste sparas innan du kan skapa länkar.\nVill du spara nu?"),
+                     ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Spara ändringar?")) != ui::Svar::Ja)
             return;
         // The picker works on the volume as its file holds it.
         if (!f.mnuspara_Click())

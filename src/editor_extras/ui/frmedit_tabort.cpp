@@ -316,10 +316,9 @@ void frmedit_tabort::cmdtabort_Click()
         }
         bool ja = true;
         if (!utanför.isEmpty())
-            ja =
-                app().meddelanden().msgbox(
-                    QStringLiteral("Följande bilder ligger utanför bildmappen och tas bort:\n\n") + utanför.join(u'\n'),
-                    ui::Knappar::JaNej, ui::Ikon::Fråga) == ui::Svar::Ja;
+            ja = app().meddelanden().msgbox(QStringLiteral("Följande bilder ligger utanför bildmappen och tas bort:\n\n") +
+                                                utanför.join(u'\n'),
+                                            ui::Knappar::JaNej, ui::Ikon::Fråga) == ui::Svar::Ja;
         if (ja) {
             for (const QString& s : filer) {
                 try {
@@ -471,8 +470,7 @@ void frmedit_tabort::cmdklistrainspecial_Click()
                 QFile::remove(fil);
         }
     } catch (const Fel& fel) {
-        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."),
-                                    QStringLiteral("Film, klistra in special"));
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."), QStringLiteral("Film, klistra in special"));
     }
     accept();
 }

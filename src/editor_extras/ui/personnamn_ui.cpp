@@ -163,8 +163,7 @@ void cmdpersbilder_Click(frmedit& f)
         app().kommandon().kör(kommando::visa_personer_för_redigeraren, f.film().txtfilmtitel->text(), fält);
     } catch (const Fel& fel) {
         väntar.släpp();
-        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."),
-                                    QStringLiteral("Filmfönstret, personbilder"));
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."), QStringLiteral("Filmfönstret, personbilder"));
     }
 }
 
@@ -215,8 +214,7 @@ void koppla_personnamn(frmedit& f)
     kommandoknapp::följ_kommando(f.personer().cmdläggtillnamn_auto, kommando::spara_namn_i_personlistor.namnet());
     kommandoknapp::följ_kommando(f.personer().cmdläggtillnamn, kommando::visa_namnimport.namnet());
     kommandoknapp::följ_kommando(f.personer().cmdpersbilder, kommando::visa_personer_för_redigeraren.namnet());
-    QObject::connect(f.personer().cmdläggtillnamn_auto, &QPushButton::clicked, &f,
-                     [&f] { cmdläggtillnamn_auto_Click(f); });
+    QObject::connect(f.personer().cmdläggtillnamn_auto, &QPushButton::clicked, &f, [&f] { cmdläggtillnamn_auto_Click(f); });
     QObject::connect(f.personer().cmdläggtillnamn, &QPushButton::clicked, &f, [&f] { cmdläggtillnamn_Click(f); });
     QObject::connect(f.personer().cmdpersbilder, &QPushButton::clicked, &f, [&f] { cmdpersbilder_Click(f); });
 }

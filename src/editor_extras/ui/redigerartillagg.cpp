@@ -79,8 +79,8 @@ protected:
         const Listfält l = m_fält.value(o);
         auto* k = static_cast<QKeyEvent*>(e);
         const Qt::KeyboardModifiers mod = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if (k->key() == Qt::Key_Insert && editor_extras::tar_listtangenter(l.värdelista) &&
-            !c->currentText().isEmpty() && (mod == Qt::NoModifier || mod == Qt::ShiftModifier)) {
+        if (k->key() == Qt::Key_Insert && editor_extras::tar_listtangenter(l.värdelista) && !c->currentText().isEmpty() &&
+            (mod == Qt::NoModifier || mod == Qt::ShiftModifier)) {
             listtangent(c, l.värdelista, mod == Qt::ShiftModifier);
             return true;
         }
@@ -171,9 +171,8 @@ public:
                              new QLabel(QStringLiteral("Ev. beskrivning:"), &s), txtlänkbeskrivning});
         connect(s.lbllänkar, &QLineEdit::textChanged, this, [this] { lbllänkar_Change(); });
         connect(s.cmdlänkar_läggtill, &QPushButton::clicked, this, [this] { cmdlänkar_läggtill_Click(); });
-        connect(s.cmdlänk_hämta, &QPushButton::clicked, this, [this] {
-            txtlänk->setText(openfile::välj_fil(QStringLiteral("*.*"), false, false, QStringLiteral("Hämta fil")));
-        });
+        connect(s.cmdlänk_hämta, &QPushButton::clicked, this,
+                [this] { txtlänk->setText(openfile::välj_fil(QStringLiteral("*.*"), false, false, QStringLiteral("Hämta fil"))); });
         connect(s.cmdlänk_ändra, &QPushButton::clicked, this, [this] { cmdlänk_ändra_Click(); });
         connect(s.cmdlänk_tabort, &QPushButton::clicked, this, [this] { cmdlänk_tabort_Click(); });
         connect(s.cmdlänkar_öppna, &QPushButton::clicked, this, [this] { öppna(); });
@@ -230,8 +229,8 @@ public:
         const int i = m_s.listlänkar->currentRow();
         if (i < 0)
             return;
-        const QString svar = app().meddelanden().inputbox(
-            QStringLiteral("Här kan du ändra länken."), QStringLiteral("Ändra länk"), m_s.listlänkar->item(i)->text());
+        const QString svar = app().meddelanden().inputbox(QStringLiteral("Här kan du ändra länken."),
+                                                          QStringLiteral("Ändra länk"), m_s.listlänkar->item(i)->text());
         QStringList r = rader();
         const QStringList före = r;
         const QString fel = editor_extras::ändra_länk(r, i, svar);
@@ -408,8 +407,7 @@ void koppla_in(frmedit& f)
         QObject::connect(a, &QAction::triggered, &f, [&f, l] { öppna_dialog(f, l); });
     }
     f.släpp_väntande(f.sidval().cmdtabort);
-    QObject::connect(f.sidval().cmdtabort, &QToolButton::clicked, &f,
-                     [&f] { öppna_dialog(f, frmedit_tabort::optfilm); });
+    QObject::connect(f.sidval().cmdtabort, &QToolButton::clicked, &f, [&f] { öppna_dialog(f, frmedit_tabort::optfilm); });
     // The film-page commands follow the page shown.
     const bool filmsida = f.visad_sida() > 0;
     for (QAction* a : {f.menyer().mnutabort, f.menyer().mnukopieraspecial, f.menyer().mnuklistrainspecial})

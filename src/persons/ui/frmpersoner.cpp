@@ -56,8 +56,7 @@ namespace {
 
 const QString k_rubrik = QStringLiteral("Personer");
 const QString k_ändrad = QStringLiteral("(ändrad)");
-const std::array<QString, 3> k_flikar = {QStringLiteral("Anteckningar"), QStringLiteral("Länkar"),
-                                         QStringLiteral("Meriter")};
+const std::array<QString, 3> k_flikar = {QStringLiteral("Anteckningar"), QStringLiteral("Länkar"), QStringLiteral("Meriter")};
 const QString k_klicka_för_bild = QStringLiteral("Klicka för att hämta bild");
 const QString k_länk_citat = QStringLiteral("Länken får inte innehålla citattecken!");
 
@@ -311,16 +310,14 @@ void frmpersoner::mnunypersonlista_Click()
 {
     if (!autospara())
         return;
-    const QString namn =
-        app().meddelanden().inputbox(QStringLiteral("Skriv in namnet på den nya personlistan du vill lägga till:"),
-                                     QStringLiteral("Ny personlista"));
+    const QString namn = app().meddelanden().inputbox(
+        QStringLiteral("Skriv in namnet på den nya personlistan du vill lägga till:"), QStringLiteral("Ny personlista"));
     if (namn.isEmpty())
         return;
     try {
         switch (ny_personlista(namn)) {
         case Listresultat::Finns:
-            app().meddelanden().msgbox(QStringLiteral("Finns redan. Välj annat namn."), ui::Knappar::OK,
-                                       ui::Ikon::Utrop);
+            app().meddelanden().msgbox(QStringLiteral("Finns redan. Välj annat namn."), ui::Knappar::OK, ui::Ikon::Utrop);
             return;
         case Listresultat::OgiltigtNamn:
             app().meddelanden().msgbox(pröva_namn(namn), ui::Knappar::OK, ui::Ikon::Utrop);
@@ -342,8 +339,7 @@ void frmpersoner::mnubytnamnpersonlista_Click()
 {
     const int index = combopersonlista->currentIndex();
     if (index < 0) {
-        app().meddelanden().msgbox(QStringLiteral("Du måste först markera en personlista!"), ui::Knappar::OK,
-                                   ui::Ikon::Utrop);
+        app().meddelanden().msgbox(QStringLiteral("Du måste först markera en personlista!"), ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
     if (!autospara())
@@ -356,8 +352,8 @@ void frmpersoner::mnubytnamnpersonlista_Click()
     try {
         switch (byt_namn_personlista(gammalt, nytt)) {
         case Listresultat::Finns:
-            app().meddelanden().msgbox(QStringLiteral("Det finns redan en personlista med detta namn!"),
-                                       ui::Knappar::OK, ui::Ikon::Utrop);
+            app().meddelanden().msgbox(QStringLiteral("Det finns redan en personlista med detta namn!"), ui::Knappar::OK,
+                                       ui::Ikon::Utrop);
             return;
         case Listresultat::OgiltigtNamn:
             app().meddelanden().msgbox(pröva_namn(nytt), ui::Knappar::OK, ui::Ikon::Utrop);
@@ -403,10 +399,9 @@ void frmpersoner::mnuraderapersonlista_Click()
         t.släpp();
         const QString nr = QStringLiteral("[") + QString::number(fel.nummer) + QStringLiteral("] - ") + fel.beskrivning;
         if (fel.nummer == Fel::SokvagsAtkomst)
-            m.msgbox(QStringLiteral(
-                         "Radering misslyckades! Kan bero på att mappen du försöker radera innehåller en undermapp.\n"
-                         "Starta Utforskaren och titta efter. Du kan radera mappen manuellt.\n\n") +
-                         nr,
+            m.msgbox(QStringLiteral("Radering misslyckades! Kan bero på att mappen du försöker radera innehåller en undermapp.\n"
+                                    "Starta Utforskaren och titta efter. Du kan radera mappen manuellt.\n\n")
+                         + nr,
                      ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
         else
             m.msgbox(QStringLiteral("Radering misslyckades!\n\n") + nr, ui::Knappar::OK, ui::Ikon::Utrop,
@@ -484,8 +479,7 @@ void frmpersoner::anpassa_kolumner()
 
 void frmpersoner::sätt_rubrik()
 {
-    setWindowTitle(k_rubrik + QStringLiteral(" - ") + QString::number(ListView1->topLevelItemCount()) +
-                   QStringLiteral(" st."));
+    setWindowTitle(k_rubrik + QStringLiteral(" - ") + QString::number(ListView1->topLevelItemCount()) + QStringLiteral(" st."));
 }
 
 void frmpersoner::hämta_namn()
@@ -542,7 +536,7 @@ bool frmpersoner::personfält_har_fokus() const
     if (!fokus)
         return false;
     for (const QWidget* fält : std::initializer_list<const QWidget*>{txtnamn, txtalias, txtland, txtepost,
-                                                                     txtkommentarer, txtwww, listlänkar, txtmeritlista})
+                                                                      txtkommentarer, txtwww, listlänkar, txtmeritlista})
         if (fokus == fält || fält->isAncestorOf(fokus))
             return true;
     return false;
@@ -650,8 +644,7 @@ bool frmpersoner::mnusave_Click()
     const QString gammal_fil = m_visad_fil;
     const QString ny_fil = personfilnamn(namn);
     const bool nytt_namn = m_visad_namn.toLower() != namn.toLower();
-    if (nytt_namn && ny_fil.compare(gammal_fil, Qt::CaseInsensitive) != 0 &&
-        finns_fil(aktuell_personlistmapp, ny_fil)) {
+    if (nytt_namn && ny_fil.compare(gammal_fil, Qt::CaseInsensitive) != 0 && finns_fil(aktuell_personlistmapp, ny_fil)) {
         app().meddelanden().msgbox(QStringLiteral("Namnet finns redan. Välj ett annat namn."), ui::Knappar::OK,
                                    ui::Ikon::Utrop);
         return false;
@@ -809,8 +802,7 @@ void frmpersoner::txtpersonfält_KeyPress(int tangent)
     autospara();
     if (tangent != Qt::Key_Return && tangent != Qt::Key_Enter)
         return;
-    if (ListView1->topLevelItemCount() > 0 &&
-        markerat_namn().compare(txtpersonfält->text(), Qt::CaseInsensitive) == 0) {
+    if (ListView1->topLevelItemCount() > 0 && markerat_namn().compare(txtpersonfält->text(), Qt::CaseInsensitive) == 0) {
         editera_namn();
         ListView1->setFocus();
         return;
@@ -861,8 +853,7 @@ void frmpersoner::mnunyperson_Click()
     } catch (const Fel& fel) {
         t.släpp();
         ListView1->show();
-        meddela_fel(fel, QStringLiteral("Ett fel uppstod då namnet sparades."),
-                    QStringLiteral("Personfönstret, ny person"));
+        meddela_fel(fel, QStringLiteral("Ett fel uppstod då namnet sparades."), QStringLiteral("Personfönstret, ny person"));
         return;
     }
     if (senaste) {
@@ -912,9 +903,8 @@ void frmpersoner::mnuraderapers_Click()
         if (!bilder.radera.isEmpty()) {
             QString text;
             if (!bilder.andra.isEmpty())
-                text =
-                    QStringLiteral("Dessa filer raderas inte, eftersom de inte är bilder i personlistans bildmapp:\n") +
-                    bilder.andra.join(u'\n') + QStringLiteral("\n\n");
+                text = QStringLiteral("Dessa filer raderas inte, eftersom de inte är bilder i personlistans bildmapp:\n")
+                    + bilder.andra.join(u'\n') + QStringLiteral("\n\n");
             text += QStringLiteral("Vill du även radera bilden/bilderna som är associerad till namnet?\n")
                 + bilder.radera.join(u'\n');
             if (m.msgbox(text, ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Radera bild?"), 2) == ui::Svar::Ja)
@@ -925,8 +915,7 @@ void frmpersoner::mnuraderapers_Click()
         openfile::radera_fil(aktuell_personlistmapp + fil);
     } catch (const Fel& fel) {
         ListView1->setEnabled(true);
-        meddela_fel(fel, QStringLiteral("Ett fel uppstod under raderingen."),
-                    QStringLiteral("Personfönstret, radera person"));
+        meddela_fel(fel, QStringLiteral("Ett fel uppstod under raderingen."), QStringLiteral("Personfönstret, radera person"));
         return;
     }
     töm_personfält();
@@ -1088,8 +1077,8 @@ void frmpersoner::cmdlänk_ändra_Click()
     QListWidgetItem* post = listlänkar->currentItem();
     if (!post)
         return;
-    const QString svar = app().meddelanden().inputbox(QStringLiteral("Här kan du ändra länken."),
-                                                      QStringLiteral("Ändra länk"), post->text());
+    const QString svar =
+        app().meddelanden().inputbox(QStringLiteral("Här kan du ändra länken."), QStringLiteral("Ändra länk"), post->text());
     if (svar.isEmpty() || svar == post->text())
         return;
     if (svar.contains(u'"')) {
@@ -1170,8 +1159,9 @@ void frmpersoner::sätt_lblmeritlista(const QString& värde)
 
 void frmpersoner::mnuraderameritlista_Click()
 {
-    if (app().meddelanden().msgbox(QStringLiteral("Vill du radera meritlistan?"), ui::Knappar::OKAvbryt,
-                                   ui::Ikon::Fråga, QStringLiteral("Radera meritlista?")) != ui::Svar::OK)
+    if (app().meddelanden().msgbox(QStringLiteral("Vill du radera meritlistan?"), ui::Knappar::OKAvbryt, ui::Ikon::Fråga,
+                                   QStringLiteral("Radera meritlista?"))
+        != ui::Svar::OK)
         return;
     sätt_lblmeritlista(QString());
     person_ändrad = 1;

@@ -398,10 +398,9 @@ void frmedit_bilder::spara_bild(bool film)
             return;
         Module2::radera_förra_bildfilen(*gammal, lblfilen, mål.bildmapp);
     } catch (const Fel& fel) {
-        const QString text =
-            fel.nummer == Fel::SokvagsAtkomst
-                ? QStringLiteral("Ett fel uppstod. Förmodligen är filen skrivskyddad och kan inte skrivas över.")
-                : QStringLiteral("Ett fel uppstod.");
+        const QString text = fel.nummer == Fel::SokvagsAtkomst
+                                 ? QStringLiteral("Ett fel uppstod. Förmodligen är filen skrivskyddad och kan inte skrivas över.")
+                                 : QStringLiteral("Ett fel uppstod.");
         Module1::visa_felmeddelande(fel, text,
                                     film ? QStringLiteral("Lägg till bild, spara filmbild")
                                          : QStringLiteral("Lägg till bild, spara personbild"));

@@ -159,8 +159,7 @@ TEST_F(Anteckningstest, StorBokstavIRutan)
     auto skriv_tangenter = [&](const QString& text) {
         for (QChar c : text) {
             const bool enter = c == u'\n';
-            QKeyEvent k(QEvent::KeyPress, enter ? Qt::Key_Return : 0, Qt::NoModifier,
-                        enter ? QStringLiteral("\r") : QString(c));
+            QKeyEvent k(QEvent::KeyPress, enter ? Qt::Key_Return : 0, Qt::NoModifier, enter ? QStringLiteral("\r") : QString(c));
             listview::stor_bokstav_i_ruta(&ruta, &k);
             QApplication::sendEvent(&ruta, &k);
         }
@@ -196,8 +195,7 @@ TEST_F(Anteckningstest, KopieraSidanSomText)
         e.mnukopiera_Click();
         EXPECT_EQ(systemtjanst::urklipp_text(),
                   QStringLiteral("Volymnr: 7, Bandlängd: 240 min. , Filmformat: VHS\r\nInnehåller 2 filmer.\r\n") +
-                      e.volym().lblledigtid->text() +
-                      QStringLiteral("\r\nUtlånad till: Eva\r\nVolymens rad 1\r\nrad 2"));
+                      e.volym().lblledigtid->text() + QStringLiteral("\r\nUtlånad till: Eva\r\nVolymens rad 1\r\nrad 2"));
         e.välj_sida(1);
         // An unsaved edit is copied; a sound that is no entry of the list is not.
         e.film().txtfilmtitel->setText(QStringLiteral("Hajen 2"));

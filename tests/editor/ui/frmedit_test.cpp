@@ -44,8 +44,7 @@ TEST_F(Redigerartest, ÖppnarVisarOchSkriverTillbakaByteFörByte)
         EXPECT_TRUE(e.volym().chkvalfri1->isChecked());
         EXPECT_FALSE(e.volym().chkvalfri2->isChecked());
         EXPECT_EQ(e.volym().lblledigtid->text(), QStringLiteral("Ledig tid: 00:25  =  25 min. i SP."));
-        EXPECT_EQ(e.volym().framefilm->title(), QStringLiteral("Medelbetyg för denna volym: ") +
-                                                    QLocale().toString(1.5, 'f', 2).remove(QRegularExpression("^0")));
+        EXPECT_EQ(e.volym().framefilm->title(), QStringLiteral("Medelbetyg för denna volym: ") + QLocale().toString(1.5, 'f', 2).remove(QRegularExpression("^0")));
         EXPECT_EQ(e.sidval().combofilmnr->count(), 21);
         EXPECT_EQ(e.sidval().combofilmnr->itemText(1), QStringLiteral("1 - Titel 1 - (120 min.)"));
         EXPECT_EQ(e.sidval().combofilmnr->itemText(3), QStringLiteral("3 - "));
@@ -61,8 +60,7 @@ TEST_F(Redigerartest, ÖppnarVisarOchSkriverTillbakaByteFörByte)
         EXPECT_EQ(e.film().combobetyg->currentText(), QStringLiteral("Bra"));
         EXPECT_EQ(e.film().combohastighet->currentText(), QStringLiteral("LP"));
         EXPECT_EQ(e.film().lblspeltid->text(), QStringLiteral("= 02:00"));
-        EXPECT_EQ(e.film().txtsummering->toPlainText(),
-                  QStringLiteral(" /Drama /Thriller /Bra /Stereo /16:9 /(bilder finns)"));
+        EXPECT_EQ(e.film().txtsummering->toPlainText(), QStringLiteral(" /Drama /Thriller /Bra /Stereo /16:9 /(bilder finns)"));
         EXPECT_EQ(e.bilder().lblbildsökväg[0]->text(), QStringLiteral("bild1.jpg"));
         EXPECT_EQ(e.film().txtstarttid->itemText(0), QStringLiteral("00:00"));
         EXPECT_EQ(e.film().txtstopptid->itemText(0), QStringLiteral("02:00"));
@@ -176,8 +174,7 @@ TEST_F(Redigerartest, NyVolymFårNummerOchFrågarFöreÖverskrivning)
         skriv_text(e.film().txtfilmtitel, QStringLiteral("Ny film"));
         svar().svara(ui::Svar::Nej);
         EXPECT_FALSE(e.mnuspara_Click());
-        EXPECT_EQ(svar().sista_text(),
-                  QStringLiteral("Volymnumret finns redan! Är du säker på att du vill skriva över den?"));
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Volymnumret finns redan! Är du säker på att du vill skriva över den?"));
         EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Fil finns redan"));
         EXPECT_EQ(svar().visade.back().standardknapp, 2);
         EXPECT_TRUE(e.ändrad());
@@ -342,8 +339,7 @@ TEST_F(Redigerartest, FilmantaletVidSparande)
     skriv(1, v);
     ladda();
     öppna(1, [&](frmedit& e) {
-        EXPECT_TRUE(
-            svar().sista_text().contains(QStringLiteral("Antal ifyllda filmtitlar = 3\nAngett antal filmer = 5")));
+        EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Antal ifyllda filmtitlar = 3\nAngett antal filmer = 5")));
         svar().svara(ui::Svar::Ja);
         EXPECT_FALSE(e.mnuspara_Click());
         EXPECT_EQ(e.sidval().combofilmnr->currentIndex(), 0);

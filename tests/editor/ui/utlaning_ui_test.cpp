@@ -132,8 +132,7 @@ TEST_F(Utlaningstest, LånarlistanIRedigerarenFöljerFilen)
         skriv_fil(QStringLiteral("loan.ini"), QByteArray("Cecilia\r\nadam\r\nBertil\r\n"));
         skriv_text(e.utlåning().txtutlånad_till, QStringLiteral("Ärla"));
         e.cmdläggtilllånare_Click();
-        EXPECT_EQ(läs_fil(QStringLiteral("loan.ini")),
-                  textfil::koda_1252(QString::fromUtf8("adam\r\nBertil\r\nCecilia\r\nÄrla\r\n")));
+        EXPECT_EQ(läs_fil(QStringLiteral("loan.ini")), textfil::koda_1252(QString::fromUtf8("adam\r\nBertil\r\nCecilia\r\nÄrla\r\n")));
         EXPECT_EQ(e.utlåning().temp_lista->count(), 4);
         // The same name in other letters adds nothing and says nothing.
         e.utlåning().txtutlånad_till->setText(QStringLiteral("BERTIL"));
@@ -148,8 +147,7 @@ TEST_F(Utlaningstest, LånarlistanIRedigerarenFöljerFilen)
         e.utlåning().temp_lista->setCurrentRow(2);
         e.utlåning().txtutlånad_till->setText(QStringLiteral("Eva"));
         e.cmdtabortlånare_Click();
-        EXPECT_EQ(läs_fil(QStringLiteral("loan.ini")),
-                  textfil::koda_1252(QString::fromUtf8("adam\r\nBertil\r\nÄrla\r\n")));
+        EXPECT_EQ(läs_fil(QStringLiteral("loan.ini")), textfil::koda_1252(QString::fromUtf8("adam\r\nBertil\r\nÄrla\r\n")));
         EXPECT_EQ(e.utlåning().temp_lista->currentRow(), 1);
         EXPECT_EQ(e.utlåning().txtutlånad_till->text(), QStringLiteral("Eva"));
         // A click on a name lends the volume to it.
@@ -240,8 +238,7 @@ TEST_F(Utlaningstest, LånedialogenSkriverBaraEnVolymDenKundeLäsa)
     // No row selected.
     filmlistvy().filmlista2->selectionModel()->clear();
     app().kommandon().kör(kommando::låna_ut_volym);
-    EXPECT_EQ(svar().sista_text(),
-              QStringLiteral("Ingen volym markerad.\nDu måste markera en volym för att låna ut den!"));
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Ingen volym markerad.\nDu måste markera en volym för att låna ut den!"));
 
     // A volume of another format is not shown, so nothing can be written over it.
     const QByteArray äldre = fil(2);

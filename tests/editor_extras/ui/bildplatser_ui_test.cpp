@@ -307,9 +307,8 @@ TEST_F(Bildplatstest, KlickPåBilderOchNamn)
         klicka(e.bilder().lblbildsökväg[2]);
         EXPECT_EQ(int(svar().visade.size()), meddelanden);
         klicka(e.bilder().lblbildsökväg[0]);
-        EXPECT_EQ(svar().sista_text(),
-                  "Bilden ligger lokalt, i den valda bildmappen.\nFilnamn: finns.bmp\nHela sökvägen: " + mapp +
-                      "finns.bmp");
+        EXPECT_EQ(svar().sista_text(), "Bilden ligger lokalt, i den valda bildmappen.\nFilnamn: finns.bmp\nHela sökvägen: " +
+                                           mapp + "finns.bmp");
         e.bilder().lblbildsökväg[2]->setText(annan);
         EXPECT_EQ(e.film_ändrad[0], -1);
         EXPECT_EQ(app().aktuell_volympost.film[0].bildsökväg3, annan);

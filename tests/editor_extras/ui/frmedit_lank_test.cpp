@@ -124,9 +124,8 @@ TEST_F(Filmlänkfönster, EnÄndradVolymSparasFörstOchAvbrytLämnarPostenOrörd
         ASSERT_TRUE(e.ändrad());
         svar().svara(ui::Svar::Nej);
         e.film().cmdfilmlänkedit->click();
-        EXPECT_EQ(
-            svar().sista_text(),
-            QStringLiteral("Informationen på volymen måste sparas innan du kan skapa länkar.\nVill du spara nu?"));
+        EXPECT_EQ(svar().sista_text(),
+                  QStringLiteral("Informationen på volymen måste sparas innan du kan skapa länkar.\nVill du spara nu?"));
         EXPECT_FALSE(svar().modala.contains(QStringLiteral("frmedit_länk")));
         EXPECT_EQ(läs(1).film[0].slogan, QString());
 
@@ -180,8 +179,7 @@ TEST_F(Filmlänkfönster, SamtligaFilmlänkarRaderasOchÄldreFormatHoppasÖver)
             p.List2->addItem(QStringLiteral("0004 - 1 - Gammal"));
             p.optlänk[1]->setChecked(true);
             p.Command1->click();
-            EXPECT_EQ(svar().sista_text(),
-                      QStringLiteral("Dessa volymer har ett äldre filformat och hoppades över:\n0004.flm"));
+            EXPECT_EQ(svar().sista_text(), QStringLiteral("Dessa volymer har ett äldre filformat och hoppades över:\n0004.flm"));
             EXPECT_EQ(p.result(), QDialog::Accepted);
         });
         for (int nr : {1, 2, 3})

@@ -51,8 +51,7 @@ protected:
         personpost p;
         p.namn = u(namn);
         p.meritlista = u(meriter);
-        ASSERT_TRUE(
-            Module4::spara_personfil(p, sökväg(u("Pers/") + u(lista) + u("/")) + persons::personfilnamn(p.namn)));
+        ASSERT_TRUE(Module4::spara_personfil(p, sökväg(u("Pers/") + u(lista) + u("/")) + persons::personfilnamn(p.namn)));
     }
     personpost läs(const char* lista, const char* namn)
     {
@@ -93,8 +92,7 @@ TEST_F(Personnamnstest, SparandetFrågarEnGångOchLagrarVarjeFilmsNamn)
         EXPECT_TRUE(fråga.text.endsWith(u("'')\n\nAktivera för denna filmlista?")));
         EXPECT_EQ(flagga(), std::optional<bool>(true));
 
-        EXPECT_EQ(personfiler(),
-                  (QStringList{u("Standard/anna berg.skd"), u("Standard/bo ek.skd"), u("Standard/cia ek.skd")}));
+        EXPECT_EQ(personfiler(), (QStringList{u("Standard/anna berg.skd"), u("Standard/bo ek.skd"), u("Standard/cia ek.skd")}));
         const personpost anna = läs("Standard", "anna berg");
         EXPECT_EQ(anna.namn, u("Anna Berg"));
         EXPECT_EQ(anna.meritlista, u("Alien||Ran orig."));
@@ -182,8 +180,7 @@ TEST_F(Personnamnstest, KnappenLagrarEfterInställningarnaOchSägerVadSomInteGjo
         EXPECT_EQ(svar().sista_text(), u("Personlistan har uppdaterats enligt dina inställningar:\n"
                                          "* Lägg till nya namn och meritlistor\n\n"
                                          "1 namn kan inte bli filnamn och hoppades över."));
-        EXPECT_EQ(personfiler(),
-                  (QStringList{u("Andra/anna berg.skd"), u("Standard/anna berg.skd"), u("Standard/okänd.skd")}));
+        EXPECT_EQ(personfiler(), (QStringList{u("Andra/anna berg.skd"), u("Standard/anna berg.skd"), u("Standard/okänd.skd")}));
 
         // The message comes also when the film list does not allow the storing.
         bildmapp::skriv_personnamnval(mapp, false);

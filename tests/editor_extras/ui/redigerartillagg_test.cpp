@@ -106,8 +106,7 @@ TEST_F(Tillaggstest, InsertLäggerTillOchShiftInsertTarBortIListanOchFilen)
 
         svar().svara(ui::Svar::Ja);
         tangent(ruta, Qt::Key_Insert);
-        EXPECT_EQ(svar().sista_text(),
-                  QStringLiteral("Vill du lägga till Komedi till listan?\nIngen dublett-kontroll kommer att göras!"));
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Vill du lägga till Komedi till listan?\nIngen dublett-kontroll kommer att göras!"));
         EXPECT_EQ(värdelistor().listor[0].värden(), (QStringList{QStringLiteral("Drama"), QStringLiteral("Komedi")}));
         EXPECT_EQ(valuelists::läs_listfil(listfil), värdelistor().listor[0].värden());
         EXPECT_EQ(e.film().combokategori->count(), 2);
@@ -191,8 +190,7 @@ TEST_F(Tillaggstest, OmordningOchLuckorBehållerVärdenaByteFörByte)
         });
         EXPECT_EQ(e.sidval().combofilmnr->currentIndex(), 4);
         EXPECT_EQ(e.film().txtfilmtitel->text(), QStringLiteral("Två"));
-        EXPECT_TRUE(e.sidval().combofilmnr->itemText(1).startsWith(QStringLiteral("1 - Tre")))
-            << e.sidval().combofilmnr->itemText(1).toStdString();
+        EXPECT_TRUE(e.sidval().combofilmnr->itemText(1).startsWith(QStringLiteral("1 - Tre"))) << e.sidval().combofilmnr->itemText(1).toStdString();
         EXPECT_EQ(app().aktuell_volympost.film[0].filmtitel, QStringLiteral("Tre"));
         EXPECT_TRUE(e.ändrad());
         e.mnusparastäng_Click();
@@ -214,8 +212,7 @@ TEST_F(Tillaggstest, OmordningOchLuckorBehållerVärdenaByteFörByte)
             d.cmdtabortluckor->click();
         });
         EXPECT_TRUE(kördes);
-        EXPECT_EQ(app().aktuell_volympost.film[1].filmtitel, QStringLiteral("Två"))
-            << svar().sista_text().toStdString();
+        EXPECT_EQ(app().aktuell_volympost.film[1].filmtitel, QStringLiteral("Två")) << svar().sista_text().toStdString();
         // The film count stays 7: the save asks about it, and No saves as it is.
         svar().svara(ui::Svar::Nej);
         e.mnusparastäng_Click();
@@ -253,8 +250,7 @@ TEST_F(Tillaggstest, KopieraOchKlistraInSpecial)
             d.txtkopieraspecial->setText(QStringLiteral("Kopia"));
             svar().svara(ui::Svar::Nej);
             d.cmdkopieraspecial->click();
-            EXPECT_EQ(svar().sista_text(),
-                      QStringLiteral("En kopiering finns redan med detta namn. Ska det skrivas över?"));
+            EXPECT_EQ(svar().sista_text(), QStringLiteral("En kopiering finns redan med detta namn. Ska det skrivas över?"));
             d.reject();
         });
         EXPECT_EQ(läs_fil(QStringLiteral("Klippbok/Kopia.copy")), kopia);
@@ -366,8 +362,7 @@ TEST_F(Tillaggstest, FilmlänkenStannarNärSparandetVägras)
         e.film().combolänk->setCurrentIndex(0);
         svar().svara(ui::Svar::Ja);
         e.film().cmdfilmlänk->click();
-        EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("Speltiden ':30' i film 1")))
-            << svar().sista_text().toStdString();
+        EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("Speltiden ':30' i film 1"))) << svar().sista_text().toStdString();
         EXPECT_EQ(e.aktuellt_volymnummer, 1);
         EXPECT_EQ(e.film().txtfilmtid->text(), QStringLiteral(":30"));
         EXPECT_TRUE(e.ändrad());
@@ -384,65 +379,28 @@ struct Fält {
     QWidget* (*kontroll)(frmedit&);
     QString (*värde)(const volympost&);
 };
-#define KV_VOLYM(s, w, f)                                                                                              \
-    {                                                                                                                  \
-#w, 0, [](frmedit & e) -> QWidget* { return e.s().w; }, [](const volympost& v) { return v.f; }                 \
-    }
-#define KV_FILM(s, w, f)                                                                                               \
-    {                                                                                                                  \
-#w, 1, [](frmedit & e) -> QWidget* { return e.s().w; }, [](const volympost& v) { return v.film[0].f; }         \
-    }
+#define KV_VOLYM(s, w, f) {#w, 0, [](frmedit& e) -> QWidget* { return e.s().w; }, [](const volympost& v) { return v.f; }}
+#define KV_FILM(s, w, f) {#w, 1, [](frmedit& e) -> QWidget* { return e.s().w; }, [](const volympost& v) { return v.film[0].f; }}
 const Fält k_fält[] = {
-    KV_VOLYM(volym, txtarkivnr, arkivnr),
-    KV_VOLYM(volym, txtbandtid, bandtid),
-    KV_VOLYM(volym, combofilmformat, filmformat),
-    KV_VOLYM(volym, txtkostnad, kostnad),
-    KV_VOLYM(volym, txtinköpsställe, inköpsställe),
-    KV_VOLYM(volym, txtomslagstyp, omslagstyp),
-    KV_VOLYM(volym, txtegen_titel, egen_titel),
-    KV_VOLYM(volym, txtvalfri_text[1], valfri1),
-    KV_VOLYM(volym, txtvalfri_text[2], valfri2),
-    KV_VOLYM(volym, txtvalfri_text[3], valfri3),
-    KV_VOLYM(volym, txtvalfri_text[4], valfri4),
-    KV_VOLYM(volym, txtvalfri_lista[5], valfri5),
-    KV_VOLYM(volym, txtvalfri_lista[6], valfri6),
-    KV_VOLYM(volym, txtvalfri_lista[7], valfri7),
-    KV_VOLYM(volym, txtvalfri_lista[8], valfri8),
-    KV_VOLYM(volym, txtfilmövrigt, filmövrigt),
-    KV_VOLYM(utlåning, txtutlånad_till, utlånad_till),
-    KV_VOLYM(utlåning, txtutlånaddatum, utlånaddatum),
-    KV_VOLYM(utlåning, txtutlånad_återlämning, utlånad_återlämning),
+    KV_VOLYM(volym, txtarkivnr, arkivnr), KV_VOLYM(volym, txtbandtid, bandtid), KV_VOLYM(volym, combofilmformat, filmformat),
+    KV_VOLYM(volym, txtkostnad, kostnad), KV_VOLYM(volym, txtinköpsställe, inköpsställe), KV_VOLYM(volym, txtomslagstyp, omslagstyp),
+    KV_VOLYM(volym, txtegen_titel, egen_titel), KV_VOLYM(volym, txtvalfri_text[1], valfri1), KV_VOLYM(volym, txtvalfri_text[2], valfri2),
+    KV_VOLYM(volym, txtvalfri_text[3], valfri3), KV_VOLYM(volym, txtvalfri_text[4], valfri4),
+    KV_VOLYM(volym, txtvalfri_lista[5], valfri5), KV_VOLYM(volym, txtvalfri_lista[6], valfri6),
+    KV_VOLYM(volym, txtvalfri_lista[7], valfri7), KV_VOLYM(volym, txtvalfri_lista[8], valfri8),
+    KV_VOLYM(volym, txtfilmövrigt, filmövrigt), KV_VOLYM(utlåning, txtutlånad_till, utlånad_till),
+    KV_VOLYM(utlåning, txtutlånaddatum, utlånaddatum), KV_VOLYM(utlåning, txtutlånad_återlämning, utlånad_återlämning),
     KV_VOLYM(utlåning, txtanteckningar, anteckningar),
-    KV_FILM(film, txtfilmtitel, filmtitel),
-    KV_FILM(film, txtorginaltitel, orginaltitel),
-    KV_FILM(film, txtfilmtid, filmtid),
-    KV_FILM(film, txtår, år),
-    KV_FILM(film, txtstudio, studio),
-    KV_FILM(film, txtland, land),
-    KV_FILM(film, txtdialogspråk, dialogspråk),
-    KV_FILM(film, txttextspråk, textspråk),
-    KV_FILM(film, comboljud, ljud),
-    KV_FILM(film, combobildformat, bildformat),
-    KV_FILM(film, combofärgfilm, färgfilm),
-    KV_FILM(film, txtnyckelord, nyckelord),
-    KV_FILM(personer, txtskådespelare, skådespelare),
-    KV_FILM(personer, txtregissör, regissör),
-    KV_FILM(personer, txtmanus, manus),
-    KV_FILM(personer, txtmusik, musik),
-    KV_FILM(personer, txtproducent, producent),
-    KV_FILM(personer, txthistoria, historia),
-    KV_FILM(personer, txtklippare, klippare),
-    KV_FILM(film, combokategori, kategori),
-    KV_FILM(film, combokategori2, kategori2),
-    KV_FILM(film, txtarkivnummer, artikelnr),
-    KV_FILM(film, combovideokvalitet, videokvalitet),
-    KV_FILM(film, comboåldersgräns, åldersgräns),
-    KV_FILM(film, txtköpdatum, köpdatum),
-    KV_FILM(film, txtseddatum, seddatum),
-    KV_FILM(film, txtstarttid, starttid),
-    KV_FILM(film, txtstopptid, stopptid),
-    KV_FILM(film, txtslogan, slogan),
-    KV_FILM(film, txtövrigt, övrigt),
+    KV_FILM(film, txtfilmtitel, filmtitel), KV_FILM(film, txtorginaltitel, orginaltitel), KV_FILM(film, txtfilmtid, filmtid),
+    KV_FILM(film, txtår, år), KV_FILM(film, txtstudio, studio), KV_FILM(film, txtland, land), KV_FILM(film, txtdialogspråk, dialogspråk),
+    KV_FILM(film, txttextspråk, textspråk), KV_FILM(film, comboljud, ljud), KV_FILM(film, combobildformat, bildformat),
+    KV_FILM(film, combofärgfilm, färgfilm), KV_FILM(film, txtnyckelord, nyckelord), KV_FILM(personer, txtskådespelare, skådespelare),
+    KV_FILM(personer, txtregissör, regissör), KV_FILM(personer, txtmanus, manus), KV_FILM(personer, txtmusik, musik),
+    KV_FILM(personer, txtproducent, producent), KV_FILM(personer, txthistoria, historia), KV_FILM(personer, txtklippare, klippare),
+    KV_FILM(film, combokategori, kategori), KV_FILM(film, combokategori2, kategori2), KV_FILM(film, txtarkivnummer, artikelnr),
+    KV_FILM(film, combovideokvalitet, videokvalitet), KV_FILM(film, comboåldersgräns, åldersgräns),
+    KV_FILM(film, txtköpdatum, köpdatum), KV_FILM(film, txtseddatum, seddatum), KV_FILM(film, txtstarttid, starttid),
+    KV_FILM(film, txtstopptid, stopptid), KV_FILM(film, txtslogan, slogan), KV_FILM(film, txtövrigt, övrigt),
     KV_FILM(film, txtövrigt2, övrigt2),
 };
 #undef KV_VOLYM
@@ -548,8 +506,7 @@ TEST_F(Tillaggstest, VarjeFältLäsesTillbakaSomDetVisades)
                     ASSERT_EQ(svar().visade.size(), 1) << fall << svar().texter_visade().join("|").toStdString();
                     EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("Speltiden '"))) << fall;
                     EXPECT_TRUE(e.isVisible());
-                    EXPECT_EQ(e.film().txtfilmtid->text(), QString(t.text).remove(QRegularExpression("[^0-9:,]")))
-                        << fall;
+                    EXPECT_EQ(e.film().txtfilmtid->text(), QString(t.text).remove(QRegularExpression("[^0-9:,]"))) << fall;
                     e.film().txtfilmtid->clear();
                     ASSERT_TRUE(e.mnuspara_Click()) << fall;
                 }
