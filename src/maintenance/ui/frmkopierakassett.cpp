@@ -394,11 +394,18 @@ void frmkopierakassett::kopiera_en()
     timglas.släpp();
     if (flytta && !r.kopierade.isEmpty())
         volymfönster::ladda_om_huvudlistan();
-    if (!r.fel.isEmpty() || r.kopierade.isEmpty()) {
-        // The window stays open; what was done stays done.
+    if (r.kopierade.isEmpty()) {
+        // Nothing came over: the window stays open.
         utrop(QStringLiteral("Ett fel uppstod under kopieringen:\n") + fellista(r.fel + r.hoppade));
         return;
     }
+    avsluta(r, flytta);
+}
+
+void frmkopierakassett::avsluta(const volymoperationer::Volymkopiering::Resultat& r, bool flytta)
+{
+    if (!r.fel.isEmpty())
+        utrop(QStringLiteral("Kopieringen är klar, men allt kunde inte kopieras:\n") + fellista(r.fel));
     visa_bilder_finns(r.bilder_finns);
     if (flytta)
         efter_flytt();
@@ -431,15 +438,12 @@ void frmkopierakassett::kopiera_multi()
             t += h.section(u'/', -1) + u'\n';
         app().meddelanden().msgbox(t);
     }
-    if (!r.fel.isEmpty()) {
+    if (r.kopierade.isEmpty() && !r.fel.isEmpty()) {
+        // Nothing came over: the window stays open.
         utrop(QStringLiteral("Ett fel uppstod under kopieringen:\n") + fellista(r.fel));
         return;
     }
-    visa_bilder_finns(r.bilder_finns);
-    if (flytta)
-        efter_flytt();
-    else
-        accept();
+    avsluta(r, flytta);
 }
 
 void frmkopierakassett::efter_flytt()

@@ -4,6 +4,8 @@
 // (each keeping its number) into another film list, with their local pictures
 // when asked. Created at first use and kept hidden between uses, so the chosen
 // target stays; a move unloads it, since the main list changed under it.
+#include "maintenance/volymoperationer.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -64,6 +66,9 @@ public:
 
 private:
     void kopiera_en();
+    // After a run that copied something: names what failed and the pictures
+    // left out, then closes (and after a move, unloads).
+    void avsluta(const volymoperationer::Volymkopiering::Resultat& r, bool flytta);
     // After a move: the window hides, the main list is reloaded, and the
     // window is unloaded once its modal run ended.
     void efter_flytt();
