@@ -3,6 +3,7 @@
 #include "core/filmlistdata.h"
 #include "core/filmlistor.h"
 #include "core/kommandon.h"
+#include "core/skrivbord.h"
 #include "filmlistmiljo.h"
 #include "listview/ui/filmlistvy.h"
 #include "maintenance/ui/frmandrakassettnr.h"
@@ -349,5 +350,70 @@ TEST_F(Volymfonster, RaderaAllaIUrvalet)
     EXPECT_TRUE(QFileInfo::exists(mapp + "0002.flm"));
     EXPECT_EQ(data.chkurval, 0);
     EXPECT_TRUE(data.fillista_urval.isEmpty());
+    EXPECT_EQ(rader(), QStringList({"0002"}));
+}
+
+namespace {
+
+// Deletes as the plain desktop does and asks to cancel after the first file,
+// as Esc during the run does.
+class AvbrytandeSkrivbord : public Skrivbord {
+public:
+    void radera_fil(const QString& sökväg) override
+    {
+        Skrivbord::radera_fil(sökväg);
+        app().avbryt_begärt = true;
+    }
+};
+
+} // namespace
+
+TEST_F(Volymfonster, AvbrutenRaderingLaddarOmListan)
+{
+    for (int n : {1, 2, 3})
+        skriv_titlar(n, {"Film"});
+    visa_listan(1);
+    vy().välj_rad(1);
+    app().sätt_skrivbord(std::make_unique<AvbrytandeSkrivbord>());
+    kör(kommando::radera_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmradera_kassett&>(d);
+        f.chkallakassetter->click();
+        svar().svara(ui::Svar::Ja);
+        f.cmdradera_allt->click();
+        EXPECT_FALSE(f.kör());
+    });
+    EXPECT_EQ(rader(), QStringList({"0002", "0003"}));
+    EXPECT_EQ(app().del<Filmlistdata>().lblantalkassett, 2);
+    EXPECT_FALSE(app().avbryt_begärt);
+}
+
+// A linked picture outside the picture folder is named before it goes; No
+// leaves every file as it was.
+TEST_F(Volymfonster, LänkadBildUtanförBildmappenNämnsFörst)
+{
+    const QString extern_bild = m_tmp.path() + QStringLiteral("/extern/länkad.jpg");
+    skriv_fil(QStringLiteral("../extern/länkad.jpg"), "bild");
+    ASSERT_TRUE(QFileInfo::exists(extern_bild));
+    volympost v = testvolym({"Alien"});
+    v.film[0].bildsökväg1 = extern_bild;
+    skriv_volym(1, v);
+    skriv_titlar(2, {"Brazil"});
+    visa_listan(1);
+    vy().välj_rad(0);
+    kör(kommando::radera_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmradera_kassett&>(d);
+        ASSERT_EQ(f.bildlista->count(), 1);
+        f.chkbildradera->setChecked(true);
+        svar().svara(ui::Svar::Nej);
+        f.cmdradera_kassett->click();
+        EXPECT_EQ(svar().sista_text(), "Dessa bilder ligger utanför filmlistans bildmapp och raderas också:\n"
+                                           + extern_bild + "\n\nVill du fortsätta?");
+        EXPECT_TRUE(QFileInfo::exists(mapp + "0001.flm"));
+        EXPECT_TRUE(QFileInfo::exists(extern_bild));
+        svar().svara(ui::Svar::Ja);
+        f.cmdradera_kassett->click();
+    });
+    EXPECT_FALSE(QFileInfo::exists(mapp + "0001.flm"));
+    EXPECT_FALSE(QFileInfo::exists(extern_bild));
     EXPECT_EQ(rader(), QStringList({"0002"}));
 }
