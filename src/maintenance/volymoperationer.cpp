@@ -228,6 +228,12 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
         // from the source only when the whole volume came over.
         bool hel = true;
         QStringList flyttade_bilder;
+        if (m_in.bilder && status != Volymstatus::Aktuell && m_in.flytta) {
+            // Its pictures cannot be read: it is copied, but its source stays
+            // with the pictures it names.
+            r.fel << felrad(källa, k_annat_format);
+            hel = false;
+        }
         if (m_in.bilder && status == Volymstatus::Aktuell) {
             Bildreferenser bilder;
             samla_bilder(post, bilder);

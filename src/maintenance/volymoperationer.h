@@ -118,7 +118,9 @@ public:
     // lacks are copied there; only picture files, never over another file.
     // When moving, the source's pictures that were copied and then the source
     // volume file are deleted for good, and only when the volume and every
-    // picture it needed were copied; otherwise the source stays and is named.
+    // picture it needed were copied (a volume of another format, whose
+    // pictures cannot be read, is not whole); otherwise the source stays and
+    // is named.
     Resultat kör(const Framsteg& framsteg = {}) const;
 
 private:

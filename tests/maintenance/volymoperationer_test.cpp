@@ -186,6 +186,14 @@ TEST_F(Volymoperationer, FlyttSomInteBlevHelLämnarKällan)
     EXPECT_EQ(läs(källa + "a.jpg"), "bild a");
     EXPECT_EQ(läs(källa + "under/b.jpg"), "bild b");
     EXPECT_EQ(läs(mål + "a.jpg"), "bild a");
+
+    // A volume of another format: its pictures cannot be read, so it is copied
+    // and its source stays.
+    skriv_annat_format(3);
+    const Volymkopiering::Resultat äldre = Volymkopiering(kopiering("0003", QString(), true, true)).kör();
+    EXPECT_EQ(äldre.fel, QStringList({källa + "0003.flm: volymfilen har ett annat format",
+                                      källa + "0003.flm: flyttades inte helt: volymen ligger kvar i sin filmlista"}));
+    EXPECT_EQ(läs(mål + "0003.flm"), läs(källa + "0003.flm"));
 }
 
 TEST_F(Volymoperationer, ÄndraNummer)
