@@ -166,7 +166,7 @@ void frmradera_kassett::Form_Load()
     // lists no titles and no pictures.
     QString titlar;
     QStringList bilder;
-    Volymvandring::urval(app().aktuell_filmlistmapp, {m_nr + QString(k_max_filmer, u'9')})
+    const Vandringsresultat läst = Volymvandring::urval(app().aktuell_filmlistmapp, {m_nr + QString(k_max_filmer, u'9')})
         .kör([&](const Volymplats&, const volympost& v, Volymstatus) {
             const int n = qBound(0, int(v.filmantal), k_max_filmer);
             for (int k = 0; k < n; ++k) {
@@ -181,6 +181,12 @@ void frmradera_kassett::Form_Load()
         });
     list_kassett->setPlainText(list_kassett->toPlainText() + titlar);
     bildlista->addItems(bilder);
+    if (!läst.fel.isEmpty()) {
+        // The dialog opens with what could be read; "Ta bort" names a missing file.
+        const Vandringsfel& f = läst.fel.first();
+        Module1::visa_felmeddelande(Fel(f.nummer, f.text), QStringLiteral("Ett fel uppstod."),
+                                    QStringLiteral("Radera volym, load"));
+    }
     if (bildlista->count() == 0) {
         chkbildradera->setChecked(false);
         chkbildradera->setEnabled(false);
