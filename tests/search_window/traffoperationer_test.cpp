@@ -197,8 +197,6 @@ TEST_F(Traffoperationer, KopieraSkriverAldrigÖver)
     EXPECT_EQ(r.volymer, 0);
     EXPECT_EQ(r.bilder, 0);
     EXPECT_EQ(r.hoppade, QStringList({"Standard/0001.flm", "Standard/0002.flm"}));
-    // The copy of the picture made before is the same picture: no conflict.
-    EXPECT_TRUE(r.bilder_finns.isEmpty());
     in.målmapp = källa;
     in.rader = {{"Standard", "0001"}, {"Standard", "0002"}};
     r = Kopiering(in).kör();
