@@ -103,7 +103,6 @@ frmspecial1::frmspecial1(QWidget* förälder) : QDialog(förälder)
     Label3->setStyleSheet(QStringLiteral("background: black; color: yellow; border: 1px solid gray; padding: 4px;"));
     combofunktion = new QListWidget(this);
     combofunktion->setObjectName(QStringLiteral("combofunktion"));
-    combofunktion->setFixedWidth(twips::tw(1815));
     Frame = new QStackedWidget(this);
     combofilmlista = new QComboBox(this);
     combofilmlista->setObjectName(QStringLiteral("combofilmlista"));
@@ -161,6 +160,12 @@ frmspecial1::frmspecial1(QWidget* förälder) : QDialog(förälder)
         "Radera bilder",        "Växla textfält",     "Skapa lucka"};
     for (const char* f : funktioner)
         combofunktion->addItem(QString::fromUtf8(f));
+    // The picture tools' pages come with those tools; until then their entries
+    // cannot be chosen.
+    for (int i : {OanvandaBilder, VerifieraBilder, RaderaBilder})
+        combofunktion->item(i)->setFlags(combofunktion->item(i)->flags() & ~Qt::ItemIsEnabled);
+    combofunktion->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    combofunktion->setFixedWidth(qMax(twips::tw(1815), combofunktion->sizeHintForColumn(0) + 2 * combofunktion->frameWidth() + 8));
     lblsortering->setText(app().del<Filmlistdata>().lblsortering);
     const QStringList personlistor = persons::personlistnamn();
     for (const QString& p : personlistor)
@@ -186,7 +191,7 @@ frmspecial1::frmspecial1(QWidget* förälder) : QDialog(förälder)
     combofilmlista_Click();
     combopersonlista_Click();
     m_laddad = true;
-    resize(twips::tw(8490), twips::tw(5040));
+    resize(qMax(twips::tw(8490), sizeHint().width()), qMax(twips::tw(5640), sizeHint().height()));
     Module1::centrera_fönster(this);
 }
 
@@ -463,6 +468,8 @@ void frmspecial1::sätt_sida(int index, QWidget* sida)
     Frame->insertWidget(index, sida);
     Frame->removeWidget(gammal);
     gammal->deleteLater();
+    if (QListWidgetItem* post = combofunktion->item(index))
+        post->setFlags(post->flags() | Qt::ItemIsEnabled);
     if (synlig)
         Frame->setCurrentIndex(index);
 }
