@@ -483,3 +483,19 @@ TEST_F(Specialverktyg, RenumberingRefusesAPlanThatWouldOverwrite)
         EXPECT_EQ(filer(), före);
     }
 }
+
+TEST_F(Specialverktyg, ACancelledRunKeepsWhatItWroteAndCountsItOnly)
+{
+    for (int nr = 1; nr <= 3; ++nr) {
+        volympost v = testvolym({"F"});
+        v.film[0].länkar = QStringLiteral("||");
+        skriv_volym(nr, v);
+    }
+    const QByteArray tre = bytes(vol(3));
+    const Resultat r = länkfix(mapp, [](qint32 klara, qint32) { return klara < 2; });
+    EXPECT_TRUE(r.avbruten);
+    EXPECT_EQ(r.antal, 2);
+    EXPECT_EQ(r.skrivna, QStringList({vol(1), vol(2)}));
+    EXPECT_EQ(bytes(vol(3)), tre);
+    EXPECT_EQ(urval({urvalsrad(1, "1"), urvalsrad(2, "1")}).antal(), 2);
+}
