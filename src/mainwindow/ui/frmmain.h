@@ -51,7 +51,7 @@ public:
     //   Verktygsrader   the two toolbars, the row of drop-downs and "Urval"
     //   Statusrad       the status bar and its panels
     //   Inforamar       the information box and the picture frame
-    //   Personramsdel     the person frame and its fill
+    //   Personramsdel   the person frame and its fill
     //   Uppslagsmenyer  the link and lookup popups of the selected row
     //   Huvudlayout     where everything lies, in twips, and the frames' switches
     //   Startsekvens    the start-up and the window's place on the screen

@@ -13,24 +13,19 @@
 #include "listview/ui/filmlistvy.h"
 #include "platform/twips.h"
 
-#include <QAction>
-#include <QMenuBar>
-#include <QLineEdit>
-#include <QToolButton>
-#include <QTableView>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QResizeEvent>
 #include <QStatusBar>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
-#include <QCheckBox>
 #include <algorithm>
 #include <cmath>
 

@@ -19,9 +19,10 @@ class Verktygsrader : public QObject {
 public:
     // Builds the toolbars and the row's drop-downs on the window's client area.
     Verktygsrader(frmmain& f, QWidget* yta);
-    // Builds "Urval" (after the frames, which it lies over) and the buttons, and
-    // binds them; once the window's other parts stand.
+    // Builds "Urval", which is made after the frames and lies over them.
     void bygg_urval(QWidget* yta);
+    // Fills the toolbars with their buttons and binds everything, once the
+    // window's menus stand.
     void koppla();
 
     void Toolbar1_ButtonClick(int knapp);
