@@ -70,30 +70,14 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
 
     // Commands whose windows come with later parts of the program: they stay
     // disabled until those parts wire them.
-    for (QObject* o : std::initializer_list<QObject*>{m_film->Command3,
-                                                      m_personer->Command19,
-                                                      m_personer->cmdläggtillnamn,
-                                                      m_personer->cmdläggtillnamn_auto,
-                                                      m_personer->cmdpersbilder,
-                                                      m_film->cmdfilmlänk,
-                                                      m_film->cmdfilmlänkedit,
-                                                      m_film->cmdfilmlänkradera,
-                                                      m_bilder->cmdhämtabild[0],
-                                                      m_bilder->cmdhämtabild[1],
-                                                      m_bilder->cmdhämtabild[2],
-                                                      m_bilder->Command8,
-                                                      m_bilder->cmdvisabilder,
-                                                      m_länkar->cmdlänkar_läggtill,
-                                                      m_länkar->cmdlänkar_öppna,
-                                                      m_länkar->cmdlänk_ändra,
-                                                      m_länkar->cmdlänk_tabort,
-                                                      m_länkar->cmdlänk_hämta,
-                                                      m_sidval->cmdtabort,
-                                                      m_menyer.mnukopieraspecial,
-                                                      m_menyer.mnuklistrainspecial,
-                                                      m_menyer.mnutabortluckor,
-                                                      m_menyer.mnufilmordning,
-                                                      m_menyer.mnutabort})
+    for (QObject* o : std::initializer_list<QObject*>{
+             m_film->Command3, m_personer->Command19, m_personer->cmdläggtillnamn, m_personer->cmdläggtillnamn_auto,
+             m_personer->cmdpersbilder, m_film->cmdfilmlänk, m_film->cmdfilmlänkedit, m_film->cmdfilmlänkradera,
+             m_bilder->cmdhämtabild[0], m_bilder->cmdhämtabild[1], m_bilder->cmdhämtabild[2], m_bilder->Command8,
+             m_bilder->cmdvisabilder, m_länkar->cmdlänkar_läggtill, m_länkar->cmdlänkar_öppna,
+             m_länkar->cmdlänk_ändra, m_länkar->cmdlänk_tabort, m_länkar->cmdlänk_hämta, m_sidval->cmdtabort,
+             m_menyer.mnukopieraspecial, m_menyer.mnuklistrainspecial, m_menyer.mnutabortluckor,
+             m_menyer.mnufilmordning, m_menyer.mnutabort})
         m_väntande.insert(o);
     for (QObject* o : std::as_const(m_väntande)) {
         if (auto* w = qobject_cast<QWidget*>(o))

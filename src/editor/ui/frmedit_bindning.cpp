@@ -378,13 +378,14 @@ void frmedit::koppla_tangenter()
     // clicks reach the window through its event filter on the application while
     // it is shown, so it sees every key before the field does.
     for (QWidget* w :
-         std::initializer_list<QWidget*>{m_volym->txtinköpsställe, m_volym->txtomslagstyp,  m_film->txtfilmtitel,
-                                         m_film->txtorginaltitel,  m_film->txtår,           m_film->txtstudio,
-                                         m_film->txtland,          m_film->txtdialogspråk,  m_film->txttextspråk,
-                                         m_film->comboljud,        m_film->combobildformat, m_film->combofärgfilm,
-                                         m_film->txtnyckelord2,    m_film->combokategori,   m_film->combokategori2,
-                                         m_film->txtarkivnummer,   m_film->txtköpdatum,     m_film->txtseddatum,
-                                         m_film->txtfilmtid,       m_film->txtstarttid,     m_film->txtstopptid})
+         std::initializer_list<QWidget*>{
+                  m_volym->txtinköpsställe, m_volym->txtomslagstyp,  m_film->txtfilmtitel,
+                  m_film->txtorginaltitel,  m_film->txtår,           m_film->txtstudio,
+                  m_film->txtland,          m_film->txtdialogspråk,  m_film->txttextspråk,
+                  m_film->comboljud,        m_film->combobildformat, m_film->combofärgfilm,
+                  m_film->txtnyckelord2,    m_film->combokategori,   m_film->combokategori2,
+                  m_film->txtarkivnummer,   m_film->txtköpdatum,     m_film->txtseddatum,
+                  m_film->txtfilmtid,       m_film->txtstarttid,     m_film->txtstopptid})
         m_markera.insert(w);
 }
 

@@ -222,31 +222,13 @@ void frmedit::töm_filmfönstret()
     sätt_text(m_film->comboljud, QString());
     sätt_text(m_film->combobildformat, QString());
     sätt_text(m_volym->combofilmformat, QString());
-    for (QWidget* w : std::initializer_list<QWidget*>{m_film->txtfilmtitel,
-                                                      m_personer->txtskådespelare,
-                                                      m_personer->txtregissör,
-                                                      m_personer->txtmanus,
-                                                      m_personer->txtmusik,
-                                                      m_personer->txtproducent,
-                                                      m_film->txtår,
-                                                      m_film->txtfilmtid,
-                                                      m_film->txtövrigt,
-                                                      m_film->txtköpdatum,
-                                                      m_film->txtseddatum,
-                                                      m_film->txtorginaltitel,
-                                                      m_film->txtstudio,
-                                                      m_film->txtland,
-                                                      m_film->txtdialogspråk,
-                                                      m_film->txttextspråk,
-                                                      m_film->combofärgfilm,
-                                                      m_film->txtstarttid,
-                                                      m_film->txtstopptid,
-                                                      m_film->txtnyckelord,
-                                                      m_film->txtnyckelord2,
-                                                      m_länkar->lbllänkar,
-                                                      m_bilder->lblbildsökväg[0],
-                                                      m_bilder->lblbildsökväg[1],
-                                                      m_bilder->lblbildsökväg[2]})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_film->txtfilmtitel, m_personer->txtskådespelare, m_personer->txtregissör, m_personer->txtmanus,
+             m_personer->txtmusik, m_personer->txtproducent, m_film->txtår, m_film->txtfilmtid, m_film->txtövrigt,
+             m_film->txtköpdatum, m_film->txtseddatum, m_film->txtorginaltitel, m_film->txtstudio, m_film->txtland,
+             m_film->txtdialogspråk, m_film->txttextspråk, m_film->combofärgfilm, m_film->txtstarttid,
+             m_film->txtstopptid, m_film->txtnyckelord, m_film->txtnyckelord2, m_länkar->lbllänkar,
+             m_bilder->lblbildsökväg[0], m_bilder->lblbildsökväg[1], m_bilder->lblbildsökväg[2]})
         sätt_text(w, QString());
     for (QLabel* b : m_bilder->filmbild)
         b->clear();
