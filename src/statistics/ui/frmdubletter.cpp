@@ -185,9 +185,14 @@ void frmdubletter::save_taglines()
     Module1::kopiera_till_backup(sökväg);
 }
 
+namespace {
+QPointer<frmdubletter> fönster;
+} // namespace
+
+frmdubletter* frmdubletter::öppet() { return fönster.data(); }
+
 void frmdubletter::visa(int läge)
 {
-    static QPointer<frmdubletter> fönster;
     if (!fönster) {
         fönster = new frmdubletter(app().kommandon().kör(kommando::huvudfönstret));
         fönster->setAttribute(Qt::WA_DeleteOnClose);

@@ -33,4 +33,6 @@ public:
 
     // Selects a mode and shows the window (the command behind both reports).
     static void visa(int läge);
+    // The open report window, null when none.
+    static frmdubletter* öppet();
 };
