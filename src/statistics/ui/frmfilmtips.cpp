@@ -103,7 +103,7 @@ frmfilmtips::frmfilmtips(QWidget* förälder)
     allt->addLayout(höger);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    resize(470, 318);
+    resize(520, 330);
     Module1::centrera_fönster(this);
 }
 

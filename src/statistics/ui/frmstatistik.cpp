@@ -315,9 +315,9 @@ frmstatistik::frmstatistik(QWidget* förälder)
         f.setBold(true);
         Command2->setFont(f);
     }
-    cmdsparaprint = knapp(QStringLiteral("Spara textfil, html-fil eller skriv ut..."), "cmdsparaprint");
-    cmdsparaprint->setMaximumWidth(150);
-    cmdsparaprint->setStyleSheet(QStringLiteral("text-align: center;"));
+    // The caption on two lines, so the column stays narrow.
+    cmdsparaprint = knapp(QStringLiteral("Spara textfil, html-fil\neller skriv ut..."), "cmdsparaprint");
+    cmdsparaprint->setToolTip(QStringLiteral("Spara textfil, html-fil eller skriv ut..."));
     cmdhelp = new QToolButton;
     lbltid = new QLabel;
     lbltid->setObjectName(QStringLiteral("lbltid"));
