@@ -517,7 +517,8 @@ void frmstatistik::cmdstatistik_Click()
     if (fillista.isEmpty() || m_kör)
         return;
     m_kör = true;
-    const QString klocka = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+    m_klocka = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+    const QString klocka = m_klocka;
     const Filmlistdata& data = app().del<Filmlistdata>();
     Statistikpass pass;
     pass.mapp = fillista_mapp;
@@ -609,7 +610,6 @@ void frmstatistik::cmdköralla_Click()
     räknare.nollställ();
     köralla_tag = QStringLiteral("1");
     const int n = combofilmlista->count();
-    QString klocka;
     for (int i = 0; i < n; ++i) {
         combofilmlista->setCurrentIndex(i);
         combofilmlista_Click();
@@ -621,8 +621,7 @@ void frmstatistik::cmdköralla_Click()
         cmdstatistik_Click();
     }
     köralla_tag.clear();
-    klocka = QTime::currentTime().toString(QStringLiteral("hh:mm"));
-    lblstat_info->setText(QStringLiteral("Senast utfört kl.") + klocka + QStringLiteral(", i samtliga filmlistor, (") +
+    lblstat_info->setText(QStringLiteral("Senast utfört kl.") + m_klocka + QStringLiteral(", i samtliga filmlistor, (") +
                           QString::number(n) + QStringLiteral(" st)."));
     chknollställ->setChecked(true);
     lbltid->setText(QStringLiteral("Tidsåtgång: ") +

@@ -134,5 +134,6 @@ private:
     void stat_setup_save();
     QString listvalsökväg() const;
     qint64 m_start_ms = 0;
+    QString m_klocka;  // the time of day the last pass started
     bool m_kör = false;
 };

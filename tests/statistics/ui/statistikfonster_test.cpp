@@ -14,6 +14,7 @@
 #include "statistics/ui/koppla.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -194,6 +195,31 @@ TEST_F(Statistikfonster, CancelAsksAndShowsWhatWasCounted)
         EXPECT_EQ(kolumn(f.listview_allmänt, 1).mid(0, 2), (QStringList{QStringLiteral("2"), QStringLiteral("0")}));
         EXPECT_FALSE(app().avbryt_begärt);
         EXPECT_TRUE(f.Command1->isEnabled());
+    });
+    app().kommandon().kör(kommando::visa_statistik);
+}
+
+TEST_F(Statistikfonster, RunAllSumsEveryFilmList)
+{
+    volymer();
+    filmlista(QStringLiteral("Andra"));
+    skriv_titlar(7, {"Dune"});
+    filmlista(QStringLiteral("Standard"));
+    svar().hantera([&](QDialog& d) {
+        auto& f = static_cast<frmstatistik&>(d);
+        vänta_på_räkning(f);
+        ASSERT_EQ(f.combofilmlista->count(), 2);
+        f.cmdköralla->click();
+        EXPECT_EQ(kolumn(f.listview_allmänt, 1).mid(0, 2), (QStringList{QStringLiteral("3"), QStringLiteral("4")}));
+        EXPECT_TRUE(f.lblstat_info->text().endsWith(QStringLiteral(", i samtliga filmlistor, (2 st).")));
+        EXPECT_TRUE(f.chknollställ->isChecked());
+        // A later count of the list shown ("Standard") starts from zero again.
+        f.Command1->click();
+        QElapsedTimer t;
+        t.start();
+        while (f.listview_allmänt->topLevelItemCount() == 0 && t.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(kolumn(f.listview_allmänt, 1).mid(0, 1), QStringList{QStringLiteral("2")});
     });
     app().kommandon().kör(kommando::visa_statistik);
 }
