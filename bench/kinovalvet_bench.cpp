@@ -3,8 +3,8 @@
 // through the list view's own load, a sort by a column click, the quick search
 // for a text in the last rows, the overview of all film lists over three such
 // lists, the search engine (a title word, a category, and a title word over the
-// three film lists), each against the floor of the same files, and the peak
-// resident memory.
+// three film lists), the search and replace of one field, the statistics pass,
+// each against the floor of the same files, and the peak resident memory.
 //
 //   kinovalvet-bench [--smoke] [--volymer N] [--filmer M]
 #include "statistics/statistik.h"
@@ -20,6 +20,7 @@
 #include "search_engine/sokmotor.h"
 #include "persons/meriter.h"
 #include "persons/personpost.h"
+#include "maintenance/specialverktyg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -400,6 +401,29 @@ int main(int argc, char** argv)
     std::printf("merits_sync: %.1f ms (%d persons, %d updated, %d new merits) floor %.1f ms ratio %.2f\n", merit,
                 int(synk.personer), int(synk.uppdaterade), int(synk.nya_meriter), golv_merit, merit / golv_merit);
 
+    // (g) Search and replace of one film field over the film list (every volume
+    // read, changed and written), against the floor of reading and writing the
+    // same files whole.
+    t.restart();
+    for (const QString& namn : QDir(mapp).entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name)) {
+        QFile f(mapp + namn);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray b = f.readAll();
+            f.close();
+            textfil::skriv_atomiskt(mapp + namn, b);
+        }
+    }
+    const double golv_ersätt = ms(t);
+    specialverktyg::Ersättning ersättning;
+    ersättning.fält = 35;  // the director
+    ersättning.gammalt = QStringLiteral("göran näslund");
+    ersättning.nytt = QStringLiteral("Göran Näslund (regi)");
+    t.restart();
+    const specialverktyg::Resultat ersatt = specialverktyg::Sökersätt({mapp, false, {}}, ersättning).kör();
+    const double ersätt = ms(t);
+    std::printf("replace_field: %.1f ms (%d values, %lld volumes written) floor %.1f ms ratio %.2f\n", ersätt,
+                ersatt.antal, qlonglong(ersatt.skrivna.size()), golv_ersätt, ersätt / golv_ersätt);
+
     QStringList mappar = {mapp};
     for (const char* lista : {"Lista 2", "Lista 3"}) {
         mappar << programmapp + QStringLiteral("Filmer/") + QString::fromUtf8(lista) + u'/';
@@ -469,6 +493,7 @@ int main(int argc, char** argv)
     std::printf("ratio_search_all=%.2f\n", sök_alla);
     std::printf("ratio_merits=%.2f\n", merit / golv_merit);
     std::printf("ratio_statistics=%.2f\n", statistiktid / golv_statistik);
+    std::printf("ratio_replace=%.2f\n", ersätt / golv_ersätt);
     std::fflush(stdout);
     app().stäng_alla();
     return 0;
