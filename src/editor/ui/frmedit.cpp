@@ -3,6 +3,8 @@
 #include "frmedit.h"
 
 #include "core/app.h"
+#include "core/installningar.h"
+#include "core/volympost.h"
 #include "core/backup.h"
 #include "core/fel.h"
 #include "core/kommandon.h"
@@ -974,18 +976,19 @@ void frmedit::mnuredigera_datafält_Click() { valuelists::visa_datafältfönstre
 void frmedit::mnuhjälp2_Click() { openfile::visa_hjälp(QStringLiteral("Filmfönstret - Generellt")); }
 
 namespace {
-void växla(qint16& inställning, QAction* meny)
+void växla(qint16 inställningspost::*inställning, QAction* meny)
 {
-    inställning = inställning == 1 ? 0 : 1;
-    meny->setChecked(inställning == 1);
+    const qint16 ny = app().inställningar.*inställning == 1 ? 0 : 1;
+    inställningar().sätt(inställning, ny);
+    meny->setChecked(ny == 1);
 }
 } // namespace
 
-void frmedit::mnuinledversal_Click() { växla(app().inställningar.inledande_versal, mnuinledversal); }
-void frmedit::mnustorbokstav_Click() { växla(app().inställningar.storbokstav, mnustorbokstav); }
-void frmedit::mnuautocomplete_Click() { växla(app().inställningar.autocomplete, mnuautocomplete); }
-void frmedit::mnuautosparanamn_Click() { växla(app().inställningar.edit_autosparanamn, mnuautosparanamn); }
-void frmedit::mnuautouppdateranamn_Click() { växla(app().inställningar.edit_autouppdateranamn, mnuautouppdateranamn); }
+void frmedit::mnuinledversal_Click() { växla(&inställningspost::inledande_versal, mnuinledversal); }
+void frmedit::mnustorbokstav_Click() { växla(&inställningspost::storbokstav, mnustorbokstav); }
+void frmedit::mnuautocomplete_Click() { växla(&inställningspost::autocomplete, mnuautocomplete); }
+void frmedit::mnuautosparanamn_Click() { växla(&inställningspost::edit_autosparanamn, mnuautosparanamn); }
+void frmedit::mnuautouppdateranamn_Click() { växla(&inställningspost::edit_autouppdateranamn, mnuautouppdateranamn); }
 
 // ---------------------------------------------------------------------------
 // Value lists

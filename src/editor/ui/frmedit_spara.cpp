@@ -2,6 +2,7 @@
 #include "frmedit.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/fel.h"
 #include "core/felruta.h"
 #include "core/kommandon.h"

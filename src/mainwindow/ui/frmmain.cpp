@@ -6,6 +6,7 @@
 #include "mainwindow/uppstart.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/felruta.h"
 #include "core/kommandon.h"
 #include "core/ui/kommandoknapp.h"

@@ -7,6 +7,7 @@
 #include "mainwindow/uppstart.h"
 
 #include "core/app.h"
+#include "core/installningar.h"
 #include "core/felruta.h"
 #include "core/filmlistor.h"
 #include "core/kommandon.h"
@@ -269,7 +270,7 @@ void frmmain::mnuvisa_sökfält_Click()
     }
     const bool på = !bocka(QStringLiteral("mnuvisa_sökfält"));
     sätt_bock(QStringLiteral("mnuvisa_sökfält"), på);
-    app().inställningar.visa_sökfält = på;
+    inställningar().sätt_visa_sökfält(på);
     // The row under the toolbar shows it; in the half state it waits there.
     comboladda_sökning->setVisible(på && Toolbar1_knapp25_tag == u"full");
     resize_filmlistahöjd();
@@ -279,7 +280,7 @@ void frmmain::mnuvisa_kolumnval_Click()
 {
     const bool på = !bocka(QStringLiteral("mnuvisa_kolumnval"));
     sätt_bock(QStringLiteral("mnuvisa_kolumnval"), på);
-    app().inställningar.visa_kolumnval = på;
+    inställningar().sätt_visa_kolumnval(på);
     combokolumnval->setVisible(på && Toolbar1_knapp25_tag == u"full");
     resize_filmlistahöjd();
 }
@@ -387,7 +388,7 @@ void frmmain::mnuavsluta_Click()
     if (m_i_avslut || upptagen())
         return;
     m_i_avslut = true;
-    auto& s = app().inställningar;
+    const auto& s = app().inställningar;
     // The HTML list at exit, when asked for.
     if (s.avslut_sparahtml == 1
         && app().meddelanden().msgbox(QStringLiteral("Vill du spara filmlistan som ett html-dokument nu?"),
@@ -402,24 +403,24 @@ void frmmain::mnuavsluta_Click()
 
     // The window's state into the settings, then the settings file. Places and
     // sizes are whole twips.
-    s.maximerad = isMaximized() ? -1 : 0;
+    inställningar().sätt_maximerad(isMaximized() ? -1 : 0);
     const QRect r = isMaximized() ? geometry() : frameGeometry();
-    s.fönsterhöjd = float(std::round(twips::från_pixlar(r.height())));
-    s.fönsterbredd = float(std::round(twips::från_pixlar(r.width())));
-    s.fönstervänster = float(std::round(twips::från_pixlar(r.x())));
-    s.fönstertopp = float(std::round(twips::från_pixlar(r.y())));
+    inställningar().sätt_fönsterhöjd(float(std::round(twips::från_pixlar(r.height()))));
+    inställningar().sätt_fönsterbredd(float(std::round(twips::från_pixlar(r.width()))));
+    inställningar().sätt_fönstervänster(float(std::round(twips::från_pixlar(r.x()))));
+    inställningar().sätt_fönstertopp(float(std::round(twips::från_pixlar(r.y()))));
     // The main list's sort as it stands, in either list mode.
     if (auto* m = filmlistvy().modell) {
-        s.sorteringskolumn = qint16(m->sorteringsnyckel());
-        s.sorteringsordning = m->sorteringsordning() == Qt::DescendingOrder ? 1 : 0;
+        inställningar().sätt_sorteringskolumn(qint16(m->sorteringsnyckel()));
+        inställningar().sätt_sorteringsordning(m->sorteringsordning() == Qt::DescendingOrder ? 1 : 0);
     }
-    s.inforuta_höjd = float(Hh(lblInfo));
-    s.bildram_under = bocka(QStringLiteral("mnuvisabildram_bredvid")) ? 0 : 1;
-    s.listläge = bocka(QStringLiteral("mnufilmlista_enkel2")) ? 1 : 2;
-    s.visa_inforuta = bocka(QStringLiteral("mnuinforuta"));
-    s.visabildram = bocka(QStringLiteral("mnuvisabildram"));
-    s.visapersonram = bocka(QStringLiteral("mnuvisapersonram"));
-    s.toolbarcaption = bocka(QStringLiteral("mnutoolbarcaption"));
+    inställningar().sätt_inforuta_höjd(float(Hh(lblInfo)));
+    inställningar().sätt_bildram_under(bocka(QStringLiteral("mnuvisabildram_bredvid")) ? 0 : 1);
+    inställningar().sätt_listläge(bocka(QStringLiteral("mnufilmlista_enkel2")) ? 1 : 2);
+    inställningar().sätt_visa_inforuta(bocka(QStringLiteral("mnuinforuta")));
+    inställningar().sätt_visabildram(bocka(QStringLiteral("mnuvisabildram")));
+    inställningar().sätt_visapersonram(bocka(QStringLiteral("mnuvisapersonram")));
+    inställningar().sätt_toolbarcaption(bocka(QStringLiteral("mnutoolbarcaption")));
     settings::spara_inställningar();
     tyst([] { Module2::spara_kolumnordning(); });
     tyst([] { Module2::spara_kolumnval(); });

@@ -3,6 +3,7 @@
 #include "frmmain.h"
 
 #include "core/app.h"
+#include "core/installningar.h"
 #include "settings/ui/inforuta_vy.h"
 #include "core/kommandon.h"
 #include "listview/ui/filmlistvy.h"
@@ -223,7 +224,7 @@ void frmmain::mnuvisabildram_Click()
         bildframe->show();
         filmlistvy().visa_volyminfo();
     }
-    app().inställningar.visabildram = bocka(QStringLiteral("mnuvisabildram"));
+    inställningar().sätt_visabildram(bocka(QStringLiteral("mnuvisabildram")));
     resize_filmlistahöjd();
 }
 
@@ -258,7 +259,7 @@ void frmmain::mnuvisabildram_bredvid_Click()
 {
     sätt_bock(QStringLiteral("mnuvisabildram_bredvid"), true);
     sätt_bock(QStringLiteral("mnuvisabildram_under"), false);
-    app().inställningar.bildram_under = 0;
+    inställningar().sätt_bildram_under(0);
     sätt_top(bildframe, T(filmlista2));
     // 1500 x 1725 thumbnails, smaller in the same proportion while the window is
     // too low for them.
@@ -286,7 +287,7 @@ void frmmain::mnuvisabildram_under_Click()
 {
     sätt_bock(QStringLiteral("mnuvisabildram_bredvid"), false);
     sätt_bock(QStringLiteral("mnuvisabildram_under"), true);
-    app().inställningar.bildram_under = 1;
+    inställningar().sätt_bildram_under(1);
     // Square thumbnails as high as the information box; 1095 x 975 without it,
     // which height the box keeps for when it is shown again.
     double tb = 1095, th = 975;
@@ -349,7 +350,7 @@ void frmmain::lblinfo_KeyUp(int tangent)
     sätt_height(filmlista2, Hh(filmlista2) - d);
     sätt_height(lblInfo, Hh(lblInfo) + d);
     sätt_top(lblInfo, T(lblInfo) - d);
-    app().inställningar.inforuta_höjd = float(Hh(lblInfo));
+    inställningar().sätt_inforuta_höjd(float(Hh(lblInfo)));
     if (bocka(QStringLiteral("mnuvisabildram_under"))) {
         sätt_width(bildframe, Bw(filmlista2) / 2);
         m_under_bildbredd = Hh(lblInfo) - 60;
@@ -372,7 +373,7 @@ void frmmain::mnuvisapersonram_Click()
         resize_filmlistahöjd();
         sätt_bock(QStringLiteral("mnuvisapersonram"), true);
     }
-    app().inställningar.visapersonram = bocka(QStringLiteral("mnuvisapersonram"));
+    inställningar().sätt_visapersonram(bocka(QStringLiteral("mnuvisapersonram")));
 }
 
 void frmmain::mnuinforuta_Click()
@@ -385,14 +386,14 @@ void frmmain::mnuinforuta_Click()
         filmlistvy().visa_volyminfo();
         lblInfo->show();
     }
-    app().inställningar.visa_inforuta = bocka(QStringLiteral("mnuinforuta"));
+    inställningar().sätt_visa_inforuta(bocka(QStringLiteral("mnuinforuta")));
     resize_filmlistahöjd();
 }
 
 void frmmain::mnutoolbarcaption_Click()
 {
     sätt_bock(QStringLiteral("mnutoolbarcaption"), !bocka(QStringLiteral("mnutoolbarcaption")));
-    app().inställningar.toolbarcaption = bocka(QStringLiteral("mnutoolbarcaption"));
+    inställningar().sätt_toolbarcaption(bocka(QStringLiteral("mnutoolbarcaption")));
     bool text = false;
     for (int i = 1; i <= 5; ++i) {
         QAction* a = Toolbar2_knappar[i];
@@ -455,7 +456,7 @@ void frmmain::labelx_MouseDown(Qt::MouseButton knapp)
             sätt_height(bildframe, Hh(lblInfo));
             sätt_width(bildframe, lblInfo->isHidden() ? Bw(filmlista2) : Bw(filmlista2) / 2);
             m_under_bildbredd = Hh(lblInfo) - 60;
-            app().inställningar.inforuta_höjd = float(Hh(lblInfo));
+            inställningar().sätt_inforuta_höjd(float(Hh(lblInfo)));
         }
     }
     sätt_left(persframe, Bw(filmlista2));

@@ -4,6 +4,7 @@
 #include "frmmain.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/bildmapp.h"
 #include "core/felruta.h"
 #include "core/kommandon.h"

@@ -8,6 +8,7 @@
 #include "filmlistmiljo.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "editor/ui/frmedit.h"
 #include "listview/ui/filmlistvy.h"
 #include "settings/setupfil.h"

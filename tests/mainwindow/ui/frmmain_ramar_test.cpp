@@ -5,6 +5,7 @@
 #include "filmlistmiljo.h"
 
 #include "core/app.h"
+#include "core/installningar.h"
 #include "core/kommandon.h"
 #include "listview/ui/filmlistvy.h"
 #include "platform/skal.h"
@@ -67,7 +68,7 @@ protected:
         setupfil::skriv(sökväg("setup.ini"), p);
         m_fönster = std::make_unique<frmmain>();
         m_fönster->Form_Load();
-        app().inställningar.använd_egentitel = 0;
+        inställningar().sätt_använd_egentitel(0);
         return *m_fönster;
     }
     void välj(int rad) { filmlistvy().välj_rad(rad); }
@@ -239,7 +240,7 @@ TEST_F(Huvudfonstertillagg, PersonramenVisarNamnMedPersonfil)
     välj(0);
     f.cmdpersonbilder_MouseDown();
     f.cmdpersonbilder_Click();
-    app().inställningar.använd_egentitel = 1;
+    inställningar().sätt_använd_egentitel(1);
     f.cmdpersonbilder_MouseDown();
     f.cmdpersonbilder_Click();
     EXPECT_EQ(rubriker, (QStringList{"Främlingen", "Volym # 0001"}));
