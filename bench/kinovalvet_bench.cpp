@@ -9,6 +9,7 @@
 //   kinovalvet-bench [--smoke] [--volymer N] [--filmer M]
 #include "statistics/statistik.h"
 #include "core/app.h"
+#include "core/installningar.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
 #include "core/filmlistdata.h"
@@ -234,7 +235,7 @@ int main(int argc, char** argv)
     const QString mapp = programmapp + QStringLiteral("Filmer/Standard/");
     skapa_filmlista(mapp, volymer, filmer);
     app().aktuell_filmlistmapp = mapp;
-    app().inställningar.listläge = 2;
+    inställningar().sätt_listläge(2);
     std::printf("film list: %d volumes x %d films\n", volymer, filmer);
 
     // (a) The floor: every volume file's bytes.

@@ -11,6 +11,7 @@
 // documented and the check allows exactly that replacement or compares the second
 // save with the first.
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/bildmapp.h"
 #include "core/dialogminne.h"
 #include "core/fel.h"

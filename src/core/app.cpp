@@ -1,7 +1,9 @@
 #include "app.h"
+#include "installningar.h"
 #include "kommandon.h"
 #include "skrivbord.h"
 #include "core/meddelanden.h"
+#include "volympost.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -34,7 +36,8 @@ public:
 } // namespace
 
 Applikation::Applikation()
-    : m_kommandon(std::make_unique<Kommandon>()), m_skrivbord(std::make_unique<Skrivbord>()),
+    : m_inställningar(std::make_unique<Installningar>()), m_aktuell_volympost(std::make_unique<volympost>()),
+      aktuell_volympost(*m_aktuell_volympost), inställningar(m_inställningar->post()), m_kommandon(std::make_unique<Kommandon>()), m_skrivbord(std::make_unique<Skrivbord>()),
       m_meddelanden(std::make_unique<TystaMeddelanden>())
 {
 }

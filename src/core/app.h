@@ -1,9 +1,8 @@
 #pragma once
 // The application object: owner of the program's shared state and of the one
 // program-wide instance of each window. Everything reaches it through app().
-#include "installningspost.h"
-#include "volympost.h"
-
+// The records are only declared here, so that a change to one of them rebuilds
+// only the files that use it; such a file includes the record's header itself.
 #include <QString>
 #include <memory>
 #include <typeindex>
@@ -11,10 +10,18 @@
 #include <vector>
 
 namespace ui { class Meddelanden; }
+class Installningar;
 class Kommandon;
 class Skrivbord;
+struct inställningspost;
+struct volympost;
 
 class Applikation {
+    // Declared first, so that they exist before the references below are bound
+    // and outlive every part.
+    std::unique_ptr<Installningar> m_inställningar;
+    std::unique_ptr<volympost> m_aktuell_volympost;
+
 public:
     Applikation();
     ~Applikation();
@@ -27,12 +34,16 @@ public:
     static QString standard_programmapp();
 
     // Shared records and state.
-    volympost aktuell_volympost;
+    volympost& aktuell_volympost;  // core/volympost.h
     QString aktuell_filmlistmapp;  // full path with a trailing "/"
     QString filmbildmapp;          // picture folder of the current film list
     QString personbildmapp;        // picture folder of the current person list
     bool avbryt_begärt = false;    // cancel flag of long loops
-    inställningspost inställningar;
+    // The settings record (core/installningspost.h), read-only: a change goes
+    // through the settings object's setters, which announce it
+    // (core/installningar.h).
+    const inställningspost& inställningar;
+    Installningar& inställningsobjekt() { return *m_inställningar; }
 
     // Message and input boxes; the program installs real dialogs, tests a script.
     ui::Meddelanden& meddelanden();

@@ -1,5 +1,6 @@
 #include "backup.h"
 #include "app.h"
+#include "installningspost.h"
 #include "text.h"
 #include "textfil.h"
 

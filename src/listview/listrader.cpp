@@ -1,5 +1,6 @@
 #include "listrader.h"
 #include "core/volymvandring.h"
+#include "core/installningspost.h"
 
 #include <cmath>
 

@@ -2,7 +2,6 @@
 // The rows of the main list: how the volume just read becomes one row per volume
 // (simple mode, 7 columns) or one row per film (detailed mode, 28 columns), with
 // every column text shaped by the display settings.
-#include "core/installningspost.h"
 #include "core/volympost.h"
 
 #include <QLocale>
@@ -11,6 +10,8 @@
 #include <QStringView>
 #include <array>
 #include <vector>
+
+struct inställningspost;
 
 namespace listview {
 

@@ -2,6 +2,7 @@
 #include "kriterier.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/fel.h"
 #include "core/filmlistor.h"
 #include "core/postfil.h"

@@ -2,6 +2,7 @@
 #include "kolumntitlar.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/backup.h"
 #include "core/felruta.h"
 #include "core/text.h"

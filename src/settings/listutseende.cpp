@@ -1,6 +1,7 @@
 #include "listutseende.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 
 #include <QFileInfo>
 
@@ -73,6 +74,8 @@ QString bakgrundsbild_sökväg(const QString& val)
     if (val.contains(u'/') || val.contains(u'\\')) return val;
     return app().programmapp + val;
 }
+
+int listhöjd(const inställningspost& post) { return post.combohöjd ? 350 : 100; }
 
 Listutseende från(const inställningspost& p)
 {

@@ -5,11 +5,11 @@
 // they set themselves up. The values come from app().inställningar, which the
 // settings window's page "Utseende" edits; settings/ui/listutseende_ui.h applies
 // them to a list widget.
-#include "core/installningspost.h"
-
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+struct inställningspost;
 
 namespace listutseende {
 
@@ -61,6 +61,6 @@ Listutseende aktuellt();
 
 // The drop-down height of the main window's drop-downs in pixels: 350 with long
 // lists ("combohöjd"), else 100.
-inline int listhöjd(const inställningspost& post) { return post.combohöjd ? 350 : 100; }
+int listhöjd(const inställningspost& post);
 
 } // namespace listutseende

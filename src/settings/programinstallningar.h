@@ -1,23 +1,27 @@
 #pragma once
-// The program settings' notifications. The settings record itself is
-// app().inställningar; the settings windows change it and tell the windows that
-// show a part of it through the signals below, so any number of windows can
-// follow. The one instance is app().del<Programinstallningar>().
+// What the settings windows tell the windows that show the main list, so any
+// number of windows can follow. The settings themselves are
+// app().inställningar, changed through the settings object (core/installningar.h),
+// which announces each change; two of the signals below follow it (the toolbar's
+// buttons, the drop-downs' height), so whoever changes those settings reaches
+// the main window. The others are steps of the settings window: it writes the
+// record as the user clicks, and applies the list look, the background picture
+// and the status panels to the main window only with Verkställ or OK. The one
+// instance is app().del<Programinstallningar>().
 #include <QObject>
 #include <QString>
 
 class Programinstallningar : public QObject {
     Q_OBJECT
 public:
-    Programinstallningar() = default;
+    // Follows the settings object from here on.
+    Programinstallningar();
 
     // Each call emits the signal of the same meaning.
     void visa_huvudlista(bool synlig) { Q_EMIT huvudlista_visas(synlig); }
     void ta_listutseende(bool kolumnbredd) { Q_EMIT listutseende_andrat(kolumnbredd); }
     void sätt_bakgrundsbild(const QString& sökväg) { Q_EMIT bakgrundsbild_andrad(sökväg); }
-    void visa_knapp(int nr, bool synlig) { Q_EMIT knapp_visas(nr, synlig); }
     void visa_statuspaneler(bool datum, bool tid) { Q_EMIT statuspaneler_andrade(datum, tid); }
-    void sätt_listhöjd(int höjd) { Q_EMIT listhojd_andrad(höjd); }
 
     // Whether a window shows the main list and takes its look and background
     // picture through the signals (else the settings window applies them to the
@@ -34,12 +38,14 @@ Q_SIGNALS:
     void listutseende_andrat(bool kolumnbredd);
     // The picture tiled behind the main list's rows; the empty text removes it.
     void bakgrundsbild_andrad(const QString& sokvag);
-    // Main toolbar button nr (counted from 1) shows or hides.
+    // Main toolbar button nr (counted from 1) shows or hides: for each part the
+    // setting knapprad_setup gives, as it changes or is read.
     void knapp_visas(int nr, bool synlig);
     // The status bar's date panel (4) and time panel (5) show or hide.
     void statuspaneler_andrade(bool datum, bool tid);
     // The drop-downs of film lists, sort columns and saved searches get this
-    // drop-down height in pixels.
+    // drop-down height in pixels: as the setting combohöjd changes, and when a
+    // settings file read asks for long lists.
     void listhojd_andrad(int hojd);
 };
 

@@ -1,6 +1,7 @@
 #include "setupfil.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/backup.h"
 #include "core/felruta.h"
 #include "core/postfil.h"
@@ -163,62 +164,111 @@ struct Fält {
 
 using P = inställningspost;
 
+// The rules named in the field list (KV_INSTALLNINGAR, core/installningspost.h),
+// each made into a field's row from the field's member pointer.
+namespace regel {
+
+// The marker (field 1) is read and written apart; the build's settings are not
+// in the file. Neither gives a row.
+template <class T> Fält märke(T P::*) { return {}; }
+template <class T> Fält ingen(T P::*) { return {}; }
+
 // A check box: 0 or 1.
-Fält kryssfält(qint16 P::*m)
+Fält kryss(qint16 P::*m)
 {
-    return {[m](const Värde& v, P& p) { kryss(v, p.*m); }, [m](Postskrivare& w, const P& p) { w.heltal(p.*m); }};
+    return {[m](const Värde& v, P& p) { ::kryss(v, p.*m); }, [m](Postskrivare& w, const P& p) { w.heltal(p.*m); }};
 }
 
 // An option group or a list: an index below `antal`.
-Fält valfält(qint16 P::*m, int antal)
+template <int antal> Fält val(qint16 P::*m)
 {
-    return {[m, antal](const Värde& v, P& p) { index(v, p.*m, antal); },
-            [m](Postskrivare& w, const P& p) { w.heltal(p.*m); }};
+    return {[m](const Värde& v, P& p) { index(v, p.*m, antal); }, [m](Postskrivare& w, const P& p) { w.heltal(p.*m); }};
 }
 
 // A whole number that takes any value of its type.
-Fält heltalsfält(qint16 P::*m)
+Fält heltal(qint16 P::*m)
 {
     return {[m](const Värde& v, P& p) { if (auto n = som_int16(v)) p.*m = *n; },
             [m](Postskrivare& w, const P& p) { w.heltal(p.*m); }};
 }
 
-Fält heltalsfält(qint32 P::*m)
+Fält heltal(qint32 P::*m)
 {
     return {[m](const Värde& v, P& p) { if (auto n = som_int32(v)) p.*m = *n; },
             [m](Postskrivare& w, const P& p) { w.heltal(p.*m); }};
 }
 
-Fält sanningsfält(bool P::*m)
+Fält sanning(bool P::*m)
 {
-    return {[m](const Värde& v, P& p) { sanning(v, p.*m); }, [m](Postskrivare& w, const P& p) { w.sanning(p.*m); }};
+    return {[m](const Värde& v, P& p) { ::sanning(v, p.*m); }, [m](Postskrivare& w, const P& p) { w.sanning(p.*m); }};
 }
 
 // A menu option written as a truth value that any non-zero number turns on.
-Fält påslaget_fält(bool P::*m)
+Fält påslaget(bool P::*m)
 {
     return {[m](const Värde& v, P& p) { påslagen(v, p.*m); }, [m](Postskrivare& w, const P& p) { w.sanning(p.*m); }};
 }
 
 // The first of two options, written as a truth value.
-Fält första_om_sant_fält(bool P::*m)
+Fält första_om_sant(bool P::*m)
 {
-    return {[m](const Värde& v, P& p) { första_om_sant(v, p.*m); },
+    return {[m](const Värde& v, P& p) { ::första_om_sant(v, p.*m); },
             [m](Postskrivare& w, const P& p) { w.sanning(p.*m); }};
 }
 
-Fält talfält(float P::*m)
+Fält tal(float P::*m)
 {
-    return {[m](const Värde& v, P& p) { tal(v, p.*m); },
+    return {[m](const Värde& v, P& p) { ::tal(v, p.*m); },
             [m](Postskrivare& w, const P& p) {
                 static const P standard;
                 w.rad(formatera(p.*m, standard.*m));
             }};
 }
 
-Fält textfält(QString P::*m)
+Fält text(QString P::*m)
 {
     return {[m](const Värde& v, P& p) { p.*m = som_text(v); }, [m](Postskrivare& w, const P& p) { w.text(p.*m); }};
+}
+
+// A reserved value: written as the record holds it, ignored when read.
+Fält reserverad(QString P::*m)
+{
+    return {[](const Värde&, P&) {}, [m](Postskrivare& w, const P& p) { w.text(p.*m); }};
+}
+
+// The list mode: 1 is the simple list, anything else the detailed one.
+Fält listläge(qint16 P::*m)
+{
+    return {[m](const Värde& v, P& p) { if (auto d = som_tal(v)) p.*m = *d == 1 ? 1 : 2; },
+            [m](Postskrivare& w, const P& p) { w.heltal(p.*m == 1 ? 1 : 2); }};
+}
+
+// The copy choices as read; the reader normalises them once the file is read.
+Fält kopieringsval(QString P::*m)
+{
+    return {[m](const Värde& v, P& p) { p.*m = som_text(v); },
+            [m](Postskrivare& w, const P& p) { w.text(::kopieringsval::normalisera(p.*m)); }};
+}
+
+// The picture icon: a kind the program does not draw is written as "none".
+Fält bildikon(qint16 P::*m)
+{
+    return {[m](const Värde& v, P& p) { index(v, p.*m, 4); },
+            [m](Postskrivare& w, const P& p) { w.heltal(p.*m >= 0 && p.*m <= 2 ? p.*m : 3); }};
+}
+
+// The new volume number: 0 the highest, anything else the first free.
+Fält nykassett(qint16 P::*m)
+{
+    return {[m](const Värde& v, P& p) { index(v, p.*m, 2); },
+            [m](Postskrivare& w, const P& p) { w.heltal(p.*m == 0 ? 0 : 1); }};
+}
+
+// The picture frame: 0 beside the list, anything else under it.
+Fält bildram(qint32 P::*m)
+{
+    return {[m](const Värde& v, P& p) { if (auto n = som_int32(v)) p.*m = *n; },
+            [m](Postskrivare& w, const P& p) { w.heltal(p.*m == 0 ? 0 : 1); }};
 }
 
 // A field added by a later version of the file: an empty value keeps the field.
@@ -226,86 +276,24 @@ Fält tom_behåller(Fält f)
 {
     return {[läs = std::move(f.läs)](const Värde& v, P& p) { if (!är_tom(v)) läs(v, p); }, std::move(f.skriv)};
 }
+Fält tom_kryss(qint16 P::*m) { return tom_behåller(kryss(m)); }
+Fält tom_sanning(bool P::*m) { return tom_behåller(sanning(m)); }
+Fält tom_tal(float P::*m) { return tom_behåller(tal(m)); }
+Fält tom_text(QString P::*m) { return tom_behåller(text(m)); }
+
+} // namespace regel
 
 // Fields 2 to 62, in file order.
 const std::vector<Fält>& fälten()
 {
-    static const std::vector<Fält> fält = {
-        /* 2 */ valfält(&P::uppstart, 2),
-        // A reserved value: written as the record holds it, ignored when read.
-        /* 3 */ {[](const Värde&, P&) {}, [](Postskrivare& w, const P& p) { w.text(p.uppstart_sökväg); }},
-        /* 4 */ textfält(&P::uppstart_lista),
-        /* 5 */ heltalsfält(&P::maximerad),
-        /* 6 */ talfält(&P::fönsterhöjd),
-        /* 7 */ talfält(&P::fönsterbredd),
-        /* 8 */ talfält(&P::fönstervänster),
-        /* 9 */ talfält(&P::fönstertopp),
-        /* 10 */ valfält(&P::teckensize, 4),
-        /* 11 */ textfält(&P::teckensnitt),
-        /* 12 */ kryssfält(&P::fettext),
-        /* 13 */ valfält(&P::bakgrundsfärg, 17),
-        /* 14 */ valfält(&P::textfärg, 17),
-        /* 15 */ påslaget_fält(&P::filmlista_gridlines),
-        /* 16 */ påslaget_fält(&P::filmlista_trackselect),
-        // The list mode: 1 is the simple list, anything else the detailed one.
-        /* 17 */ {[](const Värde& v, P& p) { if (auto d = som_tal(v)) p.listläge = *d == 1 ? 1 : 2; },
-                  [](Postskrivare& w, const P& p) { w.heltal(p.listläge == 1 ? 1 : 2); }},
-        // The copy choices as read; the reader normalises them once the file is read.
-        /* 18 */ {[](const Värde& v, P& p) { p.kopieringsval = som_text(v); },
-                  [](Postskrivare& w, const P& p) { w.text(kopieringsval::normalisera(p.kopieringsval)); }},
-        /* 19 */ kryssfält(&P::aktivera_ljud),
-        /* 20 */ första_om_sant_fält(&P::nummerbetyg),
-        /* 21 */ kryssfält(&P::ignorera_ledig_tid),
-        /* 22 */ första_om_sant_fält(&P::tidformat_min),
-        /* 23 */ kryssfält(&P::backuppåminnelse),
-        /* 24 */ kryssfält(&P::statusbardatum),
-        /* 25 */ kryssfält(&P::statusbartid),
-        /* 26 */ kryssfält(&P::storbokstav),
-        /* 27 */ sanningsfält(&P::visa_inforuta),
-        /* 28 */ textfält(&P::bakgrundsbild),
-        /* 29 */ kryssfält(&P::använd_originaltitel),
-        /* 30 */ heltalsfält(&P::sorteringsordning),
-        /* 31 */ heltalsfält(&P::sorteringskolumn),
-        /* 32 */ kryssfält(&P::the_a),
-        /* 33 */ kryssfält(&P::ritabildauto),
-        /* 34 */ kryssfält(&P::hoppatillrättfilm),
-        /* 35 */ sanningsfält(&P::toolbarcaption),
-        /* 36 */ kryssfält(&P::inledande_versal),
-        /* 37 */ valfält(&P::dubbelklick, 4),
-        /* 38 */ kryssfält(&P::använd_egentitel),
-        /* 39 */ kryssfält(&P::autokolumnbredd),
-        /* 40 */ kryssfält(&P::avslut_sparahtml),
-        // The picture icon: a kind the program does not draw is written as "none".
-        /* 41 */ {[](const Värde& v, P& p) { index(v, p.bildikontyp, 4); },
-                  [](Postskrivare& w, const P& p) {
-                      w.heltal(p.bildikontyp >= 0 && p.bildikontyp <= 2 ? p.bildikontyp : 3);
-                  }},
-        /* 42 */ sanningsfält(&P::visa_tips_vid_start),
-        /* 43 */ sanningsfält(&P::visabildram),
-        /* 44 */ kryssfält(&P::bildprogram),
-        /* 45 */ sanningsfält(&P::visa_sökfält),
-        /* 46 */ tom_behåller(kryssfält(&P::papperskorgen)),
-        /* 47 */ tom_behåller(kryssfält(&P::combohöjd)),
-        // The new volume number: 0 the highest, anything else the first free.
-        /* 48 */ {[](const Värde& v, P& p) { index(v, p.nykassettnr, 2); },
-                  [](Postskrivare& w, const P& p) { w.heltal(p.nykassettnr == 0 ? 0 : 1); }},
-        /* 49 */ sanningsfält(&P::visa_kolumnval),
-        /* 50 */ textfält(&P::knapprad_setup),
-        /* 51 */ tom_behåller(sanningsfält(&P::ensurevisible)),
-        /* 52 */ tom_behåller(talfält(&P::inforuta_höjd)),
-        /* 53 */ tom_behåller(kryssfält(&P::autobackup)),
-        /* 54 */ tom_behåller(textfält(&P::backupmapp)),
-        /* 55 */ tom_behåller(kryssfält(&P::autobackup_bilder)),
-        /* 56 */ tom_behåller(textfält(&P::autospara_personlista)),
-        /* 57 */ tom_behåller(kryssfält(&P::edit_autosparanamn)),
-        /* 58 */ tom_behåller(kryssfält(&P::edit_autouppdateranamn)),
-        /* 59 */ tom_behåller(kryssfält(&P::autosparanamn_original)),
-        // The picture frame: 0 beside the list, anything else under it.
-        /* 60 */ {[](const Värde& v, P& p) { if (auto n = som_int32(v)) p.bildram_under = *n; },
-                  [](Postskrivare& w, const P& p) { w.heltal(p.bildram_under == 0 ? 0 : 1); }},
-        /* 61 */ sanningsfält(&P::visapersonram),
-        /* 62 */ kryssfält(&P::autocomplete),
-    };
+    static const std::vector<Fält> fält = [] {
+        std::vector<Fält> rader;
+#define KV_SETUPFIL_RAD(typ, namn, standard, r) rader.push_back(regel::r(&P::namn));
+        KV_INSTALLNINGAR(KV_SETUPFIL_RAD)
+#undef KV_SETUPFIL_RAD
+        std::erase_if(rader, [](const Fält& f) { return !f.läs; });
+        return rader;
+    }();
     return fält;
 }
 

@@ -5,10 +5,10 @@
 // One value a line (CR LF): texts in double quotes, numbers bare, truth values
 // #TRUE#/#FALSE#, in the 62-field order of inställningspost. The first value is
 // the format marker "4.0"; a file without it is not used.
-#include "core/installningspost.h"
-
 #include <QString>
 #include <array>
+
+struct inställningspost;
 
 namespace setupfil {
 

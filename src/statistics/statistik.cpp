@@ -1,6 +1,7 @@
 #include "statistik.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/fel.h"
 #include "core/text.h"
 #include "core/textfil.h"
@@ -437,7 +438,7 @@ QStringList htmlrader(const QString& datum, const QString& statusrad, const QStr
         QStringLiteral("<br>") + typsnitt + e(statusrad) + QStringLiteral("</font></font>"),
         QStringLiteral("<br>") + typsnitt + (urvalstext.isNull() ? QString() : QStringLiteral("Baserad på ") + e(urvalstext)) +
             QStringLiteral("</font></font></td>"),
-        QStringLiteral("<td>") + typsnitt + QStringLiteral("Lista skapad i <a href=\"") + e(k_hemsideadress) +
+        QStringLiteral("<td>") + typsnitt + QStringLiteral("Lista skapad i <a href=\"") + e(app().inställningar.hemsida) +
             QStringLiteral("\">Kinovalvet</a></font></font></td>"),
         QStringLiteral("</tr>"),
         QStringLiteral("</table>"),

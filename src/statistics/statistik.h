@@ -17,8 +17,6 @@ namespace statistik {
 constexpr int k_allmänna_rader = 16;  // rows of the general view (its choice list)
 constexpr int k_tabeller = 14;        // category tables, the ratings last
 constexpr int k_betygstabell = 13;
-// The link target of "Lista skapad i" in the HTML output.
-inline const QString k_hemsideadress = QStringLiteral("https://kinovalvet.se/");
 
 // Table index -> the data field whose title heads it, and the value list
 // (valuelists numbering) that names its values (-1 for the ratings).

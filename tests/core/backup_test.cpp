@@ -2,6 +2,7 @@
 #include "core/backup.h"
 #include "core/volympost.h"
 #include "testmiljo.h"
+#include "core/installningar.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -32,8 +33,8 @@ protected:
         Testmiljo::SetUp();
         m_backup = m_tmp.path() + QStringLiteral("/backup/");
         QDir().mkpath(m_backup);
-        app().inställningar.autobackup = 1;
-        app().inställningar.backupmapp = m_backup;
+        inställningar().sätt_autobackup(1);
+        inställningar().sätt_backupmapp(m_backup);
     }
     QString m_backup;
     const QDateTime m_tid = QDateTime::fromSecsSinceEpoch(1700000000);
@@ -42,12 +43,12 @@ protected:
 TEST_F(Backup, AvstängdEllerSaknadMappSkaparIngenting)
 {
     skriv_fil("Filmer/Standard/0001.flm", "x");
-    app().inställningar.autobackup = 0;
+    inställningar().sätt_autobackup(0);
     Module1::kopiera_till_backup(sökväg("Filmer/Standard/0001.flm"));
-    app().inställningar.autobackup = 1;
-    app().inställningar.backupmapp = m_tmp.path() + QStringLiteral("/finns_inte/");
+    inställningar().sätt_autobackup(1);
+    inställningar().sätt_backupmapp(m_tmp.path() + QStringLiteral("/finns_inte/"));
     Module1::kopiera_till_backup(sökväg("Filmer/Standard/0001.flm"));
-    app().inställningar.backupmapp.clear();
+    inställningar().sätt_backupmapp(QString());
     Module1::kopiera_till_backup(sökväg("Filmer/Standard/0001.flm"));
     EXPECT_TRUE(QDir(m_backup).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(m_tmp.path() + QStringLiteral("/finns_inte")));
@@ -123,7 +124,7 @@ TEST_F(Backup, VolymfilensSkrivningSpeglas)
 
 TEST_F(Backup, BilderUrEnAnnanMapp)
 {
-    app().inställningar.autobackup_bilder = 1;
+    inställningar().sätt_autobackup_bilder(1);
     const QString bilder = m_tmp.path() + QStringLiteral("/Bilder/Action");
     QDir().mkpath(bilder);
     QFile b(bilder + QStringLiteral("/x.jpg"));
@@ -156,7 +157,7 @@ TEST_F(Backup, BilderSomInteKopieras)
     QString mapp = bilder;
     // Pictures not included.
     Module1::kopiera_bild_till_backup(QStringLiteral("x.jpg"), mapp);
-    app().inställningar.autobackup_bilder = 1;
+    inställningar().sätt_autobackup_bilder(1);
     // A missing picture, and names that lead out of the picture folder.
     for (const char* namn : {"saknas.jpg", "../x.jpg", ".."})
         Module1::kopiera_bild_till_backup(QString::fromUtf8(namn), mapp);

@@ -1,4 +1,5 @@
 #include "core/app.h"
+#include "core/volympost.h"
 #include "core/fel.h"
 #include "core/filmlistor.h"
 #include "core/volymvandring.h"

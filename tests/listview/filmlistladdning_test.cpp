@@ -2,6 +2,7 @@
 #include "filmlistmiljo.h"
 
 #include "core/app.h"
+#include "core/installningar.h"
 #include "core/fel.h"
 
 #include <QFile>
@@ -72,7 +73,7 @@ TEST_F(Laddningsoperation, VolymensBidragAvGivnaInställningar)
         {"tomt märke", {}, 2, "", {}, Slag::Äldre, {}, 0, false},
         {"okänt märke", {}, 2, "Annat", "2026-03-14", Slag::Annat, {}, 0, false},
     };
-    app().inställningar.listläge = 1;
+    inställningar().sätt_listläge(1);
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.namn);
         volympost v = testvolym({"A", "B", "C"});

@@ -1,6 +1,7 @@
 // Times and dates: the conversion of a typed time, the playing-time, free-time,
 // date and rating criteria with their limits, and the missing search values.
 #include "sokfixtur.h"
+#include "core/installningar.h"
 
 using namespace sökmotor;
 using Utfall = Sökresultat::Utfall;
@@ -146,7 +147,7 @@ TEST_F(Tider, LedigTid)
 
     // Bought volumes left out by setting.
     p.combosökegenskap = Blank;
-    app().inställningar.ignorera_ledig_tid = 1;
+    inställningar().sätt_ignorera_ledig_tid(1);
     EXPECT_EQ(rader(sök()), QStringList({"0001/0/00:30 = 30 min. i SP", "0003/0/00:35 = 35 min. i SP"}));
 }
 
@@ -245,7 +246,7 @@ TEST_F(Tider, Betyg)
     EXPECT_EQ(rader(r), QStringList{"0001/1/-"});  // never an unrated film
     EXPECT_EQ(r.fönstertext, u8("Sökning: Betyg : 0"));
 
-    app().inställningar.nummerbetyg = false;  // words elsewhere, digits here
+    inställningar().sätt_nummerbetyg(false);  // words elsewhere, digits here
     p.combobetyg = 4;
     p.combosökegenskap = StörreÄn;
     EXPECT_EQ(rader(sök()), QStringList{"0001/4/5"});

@@ -1,4 +1,5 @@
 #include "settings/import.h"
+#include "core/fel.h"
 #include "testmiljo.h"
 
 #include <QDir>

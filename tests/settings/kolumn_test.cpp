@@ -1,6 +1,7 @@
 #include "core/kommandon.h"
 #include "settings/kolumner.h"
 #include "testmiljo.h"
+#include "core/installningar.h"
 
 #include <QDir>
 
@@ -171,8 +172,8 @@ TEST_F(Kolumner, SparaSomOchTaBort)
     EXPECT_EQ(läs_fil("Filmer/A/kolumnval.ini"), crlf({k_standardrad, "Min", k_standardrad, "Bas"}));
 
     EXPECT_FALSE(Module2::ta_bort_kolumnval("Finns inte"));
-    app().inställningar.autobackup = 1;
-    app().inställningar.backupmapp = m_tmp.path() + "/backup/";
+    inställningar().sätt_autobackup(1);
+    inställningar().sätt_backupmapp(m_tmp.path() + "/backup/");
     QDir().mkpath(m_tmp.path() + "/backup");
     EXPECT_TRUE(Module2::ta_bort_kolumnval("Min"));
     EXPECT_EQ(s.namn, QStringList({"Bas"}));

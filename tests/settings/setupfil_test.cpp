@@ -2,6 +2,7 @@
 #include "settings/listutseende.h"
 #include "settings/setupfil.h"
 #include "testmiljo.h"
+#include "core/installningspost.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -3,6 +3,7 @@
 #include "fonster.h"
 #include "openfile.h"
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/felruta.h"
@@ -76,14 +77,14 @@ bool frmhelbild::eventFilter(QObject* o, QEvent* e)
 
 namespace Module2 {
 
-void visa_helbild(const QString& sökväg, const QString& namn)
+void visa_helbild(const QString& sökväg, const QString& namn, bool bildprogram)
 {
     if (!QFileInfo(sökväg).isFile()) {
         app().meddelanden().msgbox(QStringLiteral("Kunde inte hitta bildfilen!\n") + sökväg, ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
     try {
-        if (app().inställningar.bildprogram != 0) {
+        if (bildprogram) {
             openfile::öppna_fil(sökväg, QApplication::activeWindow());
             return;
         }
@@ -106,19 +107,15 @@ void visa_helbild(const QString& sökväg, const QString& namn)
     }
 }
 
+void visa_helbild(const QString& sökväg, const QString& namn)
+{
+    visa_helbild(sökväg, namn, app().inställningar.bildprogram != 0);
+}
+
 void visa_helbild_vid_klick(const QString& sökväg, const QString& namn, Qt::KeyboardModifiers tangenter)
 {
-    auto& inst = app().inställningar;
-    const qint16 förut = inst.bildprogram;
-    if ((tangenter & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier)
-        inst.bildprogram = förut != 0 ? 0 : 1;
-    try {
-        visa_helbild(sökväg, namn);
-    } catch (...) {
-        app().inställningar.bildprogram = förut;
-        throw;
-    }
-    app().inställningar.bildprogram = förut;
+    const bool shift = (tangenter & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier;
+    visa_helbild(sökväg, namn, (app().inställningar.bildprogram != 0) != shift);
 }
 
 void radera_förra_bildfilen(const QString& gammal, const QString& ny, const QString& mapp)

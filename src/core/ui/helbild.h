@@ -29,12 +29,14 @@ protected:
 namespace Module2 {
 
 // Shows the picture file in full size: in the program's own window, or with the
-// program the desktop associates with it when the setting bildprogram is on.
+// program the desktop associates with it when `bildprogram` is true.
 // `namn` (a film title, a person's name or a file name) goes into the caption.
+void visa_helbild(const QString& sökväg, const QString& namn, bool bildprogram);
+// The same with the setting bildprogram.
 void visa_helbild(const QString& sökväg, const QString& namn);
 
-// For a mouse press over a picture: Shift alone inverts bildprogram for this one
-// call; the setting is restored afterwards.
+// For a mouse press over a picture: the setting bildprogram, inverted when Shift
+// alone is held. The setting itself does not change.
 void visa_helbild_vid_klick(const QString& sökväg, const QString& namn, Qt::KeyboardModifiers tangenter);
 
 // After a picture slot got a new value: offers to delete the file the old value

@@ -1,5 +1,6 @@
 #include "openfile.h"
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/felruta.h"
 #include "platform/hjalpvisare.h"
 #include "core/meddelanden.h"

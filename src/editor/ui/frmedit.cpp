@@ -9,6 +9,8 @@
 #include "utlaningsflik.h"
 #include "volymsida.h"
 
+#include "core/installningar.h"
+#include "core/installningspost.h"
 #include "core/app.h"
 #include "core/backup.h"
 #include "core/fel.h"
@@ -312,18 +314,19 @@ void frmedit::mnuredigera_datafält_Click() { valuelists::visa_datafältfönstre
 void frmedit::mnuhjälp2_Click() { openfile::visa_hjälp(QStringLiteral("Filmfönstret - Generellt")); }
 
 namespace {
-void växla(qint16& inställning, QAction* meny)
+void växla(qint16 inställningspost::*inställning, QAction* meny)
 {
-    inställning = inställning == 1 ? 0 : 1;
-    meny->setChecked(inställning == 1);
+    const qint16 ny = app().inställningar.*inställning == 1 ? 0 : 1;
+    inställningar().sätt(inställning, ny);
+    meny->setChecked(ny == 1);
 }
 } // namespace
 
-void frmedit::mnuinledversal_Click() { växla(app().inställningar.inledande_versal, m_menyer.mnuinledversal); }
-void frmedit::mnustorbokstav_Click() { växla(app().inställningar.storbokstav, m_menyer.mnustorbokstav); }
-void frmedit::mnuautocomplete_Click() { växla(app().inställningar.autocomplete, m_menyer.mnuautocomplete); }
-void frmedit::mnuautosparanamn_Click() { växla(app().inställningar.edit_autosparanamn, m_menyer.mnuautosparanamn); }
+void frmedit::mnuinledversal_Click() { växla(&inställningspost::inledande_versal, m_menyer.mnuinledversal); }
+void frmedit::mnustorbokstav_Click() { växla(&inställningspost::storbokstav, m_menyer.mnustorbokstav); }
+void frmedit::mnuautocomplete_Click() { växla(&inställningspost::autocomplete, m_menyer.mnuautocomplete); }
+void frmedit::mnuautosparanamn_Click() { växla(&inställningspost::edit_autosparanamn, m_menyer.mnuautosparanamn); }
 void frmedit::mnuautouppdateranamn_Click()
 {
-    växla(app().inställningar.edit_autouppdateranamn, m_menyer.mnuautouppdateranamn);
+    växla(&inställningspost::edit_autouppdateranamn, m_menyer.mnuautouppdateranamn);
 }

@@ -8,6 +8,7 @@
 #include "utlaningsflik.h"
 #include "volymsida.h"
 
+#include "core/installningspost.h"
 #include "core/app.h"
 #include "core/backup.h"
 #include "core/fel.h"

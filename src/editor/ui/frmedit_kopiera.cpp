@@ -7,6 +7,7 @@
 #include "volymsida.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/fel.h"
 #include "core/felruta.h"
 #include "core/kommandon.h"

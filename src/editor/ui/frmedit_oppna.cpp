@@ -9,6 +9,7 @@
 #include "volymsida.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/kommandon.h"
 #include "core/fel.h"
 #include "core/felruta.h"

@@ -3,6 +3,7 @@
 #include "frmutlanad.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/kommandon.h"
 #include "core/fel.h"
 #include "core/felruta.h"

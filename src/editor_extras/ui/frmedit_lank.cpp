@@ -1,6 +1,7 @@
 #include "frmedit_lank.h"
 
 #include "core/app.h"
+#include "core/volympost.h"
 #include "core/fel.h"
 #include "core/felruta.h"
 #include "core/timglas.h"

@@ -1,6 +1,7 @@
 #include "frmedit_tabort.h"
 
 #include "core/app.h"
+#include "core/volympost.h"
 #include "core/backup.h"
 #include "core/bildmapp.h"
 #include "core/fel.h"

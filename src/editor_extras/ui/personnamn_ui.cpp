@@ -1,6 +1,7 @@
 #include "personnamn_ui.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/felruta.h"

@@ -2,6 +2,7 @@
 #include "laddning.h"
 
 #include "core/app.h"
+#include "core/installningar.h"
 #include "core/kommandon.h"
 #include "core/felruta.h"
 #include "core/filmlistdata.h"
@@ -429,7 +430,7 @@ void Filmlistvy::combosortering_Click()
 
 void Filmlistvy::mnuensurevisible_Click()
 {
-    app().inställningar.ensurevisible = !app().inställningar.ensurevisible;
+    inställningar().sätt_ensurevisible(!app().inställningar.ensurevisible);
     Q_EMIT menyval_andrade();
 }
 
@@ -532,7 +533,7 @@ void Filmlistvy::välj_listläge(int läge)
 {
     if (data().laddar)
         return;  // no second load inside a running one
-    app().inställningar.listläge = qint16(läge == 1 ? 1 : 2);
+    inställningar().sätt_listläge(qint16(läge == 1 ? 1 : 2));
     Q_EMIT menyval_andrade();
     skapa_kolumnrubriker();
     fyll_sorteringslista();
@@ -582,14 +583,14 @@ void Filmlistvy::sätt_bakgrundsbild(const QString& sökväg)
 
 void Filmlistvy::mnufilmlista_gridlines_Click()
 {
-    app().inställningar.filmlista_gridlines = !app().inställningar.filmlista_gridlines;
+    inställningar().sätt_filmlista_gridlines(!app().inställningar.filmlista_gridlines);
     Q_EMIT menyval_andrade();
     fixa_filmlista();
 }
 
 void Filmlistvy::mnufilmlista_trackselect_Click()
 {
-    app().inställningar.filmlista_trackselect = !app().inställningar.filmlista_trackselect;
+    inställningar().sätt_filmlista_trackselect(!app().inställningar.filmlista_trackselect);
     Q_EMIT menyval_andrade();
     fixa_filmlista();
 }

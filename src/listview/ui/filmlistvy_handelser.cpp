@@ -8,6 +8,7 @@
 #include "listview/anteckningar.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/fel.h"
 #include "core/filmlistdata.h"
 #include "core/kommandon.h"

@@ -3,6 +3,7 @@
 #include "listview/anteckningar.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/felruta.h"

@@ -5,6 +5,7 @@
 #include "listview/sammanstallning.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/fel.h"
 #include "core/felruta.h"
 #include "core/filmlistor.h"

@@ -2,6 +2,7 @@
 #include "filmlistvy.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/fel.h"
 
 #include <QScopeGuard>

@@ -6,6 +6,7 @@
 #include "listview/hoppa.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/filmlistdata.h"
 #include "core/kommandon.h"
 #include "core/meddelanden.h"

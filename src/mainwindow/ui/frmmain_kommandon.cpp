@@ -7,6 +7,7 @@
 #include "settings/ui/inforuta_vy.h"
 #include "mainwindow/avslut.h"
 
+#include "core/installningar.h"
 #include "core/app.h"
 #include "core/kommandon.h"
 #include "core/meddelanden.h"
@@ -51,7 +52,7 @@ void frmmain::mnuavsluta_Click()
     if (m_i_avslut || upptagen())
         return;
     m_i_avslut = true;
-    auto& s = app().inställningar;
+    const auto& s = app().inställningar;
     // The HTML list at exit, when asked for.
     if (s.avslut_sparahtml == 1
         && app().meddelanden().msgbox(QStringLiteral("Vill du spara filmlistan som ett html-dokument nu?"),
@@ -66,25 +67,25 @@ void frmmain::mnuavsluta_Click()
 
     // The window's state into the settings, then the settings file. Places and
     // sizes are whole twips.
-    s.maximerad = isMaximized() ? -1 : 0;
+    inställningar().sätt_maximerad(isMaximized() ? -1 : 0);
     const QRect r = isMaximized() ? geometry() : frameGeometry();
-    s.fönsterhöjd = float(std::round(twips::från_pixlar(r.height())));
-    s.fönsterbredd = float(std::round(twips::från_pixlar(r.width())));
-    s.fönstervänster = float(std::round(twips::från_pixlar(r.x())));
-    s.fönstertopp = float(std::round(twips::från_pixlar(r.y())));
+    inställningar().sätt_fönsterhöjd(float(std::round(twips::från_pixlar(r.height()))));
+    inställningar().sätt_fönsterbredd(float(std::round(twips::från_pixlar(r.width()))));
+    inställningar().sätt_fönstervänster(float(std::round(twips::från_pixlar(r.x()))));
+    inställningar().sätt_fönstertopp(float(std::round(twips::från_pixlar(r.y()))));
     // The main list's sort as it stands, in either list mode.
     if (auto* m = filmlistvy().modell) {
-        s.sorteringskolumn = qint16(m->sorteringsnyckel());
-        s.sorteringsordning = m->sorteringsordning() == Qt::DescendingOrder ? 1 : 0;
+        inställningar().sätt_sorteringskolumn(qint16(m->sorteringsnyckel()));
+        inställningar().sätt_sorteringsordning(m->sorteringsordning() == Qt::DescendingOrder ? 1 : 0);
     }
     const Huvudmenyer& m = *m_menyer;
-    s.inforuta_höjd = float(m_layout->Hh(m_inforamar->lblInfo));
-    s.bildram_under = m.bocka(QStringLiteral("mnuvisabildram_bredvid")) ? 0 : 1;
-    s.listläge = m.bocka(QStringLiteral("mnufilmlista_enkel2")) ? 1 : 2;
-    s.visa_inforuta = m.bocka(QStringLiteral("mnuinforuta"));
-    s.visabildram = m.bocka(QStringLiteral("mnuvisabildram"));
-    s.visapersonram = m.bocka(QStringLiteral("mnuvisapersonram"));
-    s.toolbarcaption = m.bocka(QStringLiteral("mnutoolbarcaption"));
+    inställningar().sätt_inforuta_höjd(float(m_layout->Hh(m_inforamar->lblInfo)));
+    inställningar().sätt_bildram_under(m.bocka(QStringLiteral("mnuvisabildram_bredvid")) ? 0 : 1);
+    inställningar().sätt_listläge(m.bocka(QStringLiteral("mnufilmlista_enkel2")) ? 1 : 2);
+    inställningar().sätt_visa_inforuta(m.bocka(QStringLiteral("mnuinforuta")));
+    inställningar().sätt_visabildram(m.bocka(QStringLiteral("mnuvisabildram")));
+    inställningar().sätt_visapersonram(m.bocka(QStringLiteral("mnuvisapersonram")));
+    inställningar().sätt_toolbarcaption(m.bocka(QStringLiteral("mnutoolbarcaption")));
     settings::spara_inställningar();
     tyst([] { Module2::spara_kolumnordning(); });
     tyst([] { Module2::spara_kolumnval(); });

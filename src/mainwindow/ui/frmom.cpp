@@ -3,6 +3,7 @@
 #include "core/ui/ikoner.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "mainwindow/versionskontroll.h"

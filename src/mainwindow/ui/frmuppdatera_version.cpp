@@ -3,6 +3,7 @@
 #include "core/ui/ikoner.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/felruta.h"
 #include "core/textfil.h"
 #include "core/ui/fonster.h"

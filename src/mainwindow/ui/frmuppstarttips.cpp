@@ -2,6 +2,7 @@
 #include "fonsterstod.h"
 
 #include "core/app.h"
+#include "core/installningar.h"
 #include "core/felruta.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
@@ -167,7 +168,7 @@ void frmuppstarttips::visa_tips(int nr)
 
 void frmuppstarttips::Command1_Click()
 {
-    app().inställningar.visa_tips_vid_start = chkvisaviduppstart->isChecked();
+    inställningar().sätt_visa_tips_vid_start(chkvisaviduppstart->isChecked());
     close();
 }
 

@@ -7,6 +7,7 @@
 #include "statusrad.h"
 #include "verktygsrader.h"
 
+#include "core/installningar.h"
 #include "core/app.h"
 #include "settings/ui/inforuta_vy.h"
 #include "core/kommandon.h"
@@ -212,7 +213,7 @@ void Huvudlayout::mnuvisabildram_Click()
         m_i.bildframe->show();
         filmlistvy().visa_volyminfo();
     }
-    app().inställningar.visabildram = bocka("mnuvisabildram");
+    inställningar().sätt_visabildram(bocka("mnuvisabildram"));
     resize_filmlistahöjd();
 }
 
@@ -247,7 +248,7 @@ void Huvudlayout::mnuvisabildram_bredvid_Click()
 {
     sätt_bock("mnuvisabildram_bredvid", true);
     sätt_bock("mnuvisabildram_under", false);
-    app().inställningar.bildram_under = 0;
+    inställningar().sätt_bildram_under(0);
     sätt_top(m_i.bildframe, T(m_f.filmlista2));
     // 1500 x 1725 thumbnails, smaller in the same proportion while the window is
     // too low for them.
@@ -275,7 +276,7 @@ void Huvudlayout::mnuvisabildram_under_Click()
 {
     sätt_bock("mnuvisabildram_bredvid", false);
     sätt_bock("mnuvisabildram_under", true);
-    app().inställningar.bildram_under = 1;
+    inställningar().sätt_bildram_under(1);
     // Square thumbnails as high as the information box; 1095 x 975 without it,
     // which height the box keeps for when it is shown again.
     double tb = 1095, th = 975;
@@ -338,7 +339,7 @@ void Huvudlayout::lblinfo_KeyUp(int tangent)
     sätt_height(m_f.filmlista2, Hh(m_f.filmlista2) - d);
     sätt_height(m_i.lblInfo, Hh(m_i.lblInfo) + d);
     sätt_top(m_i.lblInfo, T(m_i.lblInfo) - d);
-    app().inställningar.inforuta_höjd = float(Hh(m_i.lblInfo));
+    inställningar().sätt_inforuta_höjd(float(Hh(m_i.lblInfo)));
     if (bocka("mnuvisabildram_under")) {
         sätt_width(m_i.bildframe, Bw(m_f.filmlista2) / 2);
         m_under_bildbredd = Hh(m_i.lblInfo) - 60;
@@ -361,7 +362,7 @@ void Huvudlayout::mnuvisapersonram_Click()
         resize_filmlistahöjd();
         sätt_bock("mnuvisapersonram", true);
     }
-    app().inställningar.visapersonram = bocka("mnuvisapersonram");
+    inställningar().sätt_visapersonram(bocka("mnuvisapersonram"));
 }
 
 void Huvudlayout::mnuinforuta_Click()
@@ -374,7 +375,7 @@ void Huvudlayout::mnuinforuta_Click()
         filmlistvy().visa_volyminfo();
         m_i.lblInfo->show();
     }
-    app().inställningar.visa_inforuta = bocka("mnuinforuta");
+    inställningar().sätt_visa_inforuta(bocka("mnuinforuta"));
     resize_filmlistahöjd();
 }
 
@@ -432,7 +433,7 @@ void Huvudlayout::labelx_MouseDown(Qt::MouseButton knapp)
             sätt_height(m_i.bildframe, Hh(m_i.lblInfo));
             sätt_width(m_i.bildframe, m_i.lblInfo->isHidden() ? Bw(m_f.filmlista2) : Bw(m_f.filmlista2) / 2);
             m_under_bildbredd = Hh(m_i.lblInfo) - 60;
-            app().inställningar.inforuta_höjd = float(Hh(m_i.lblInfo));
+            inställningar().sätt_inforuta_höjd(float(Hh(m_i.lblInfo)));
         }
     }
     sätt_left(m_p.persframe, Bw(m_f.filmlista2));

@@ -6,6 +6,7 @@
 #include "personramsdel.h"
 #include "verktygsrader.h"
 
+#include "core/installningspost.h"
 #include "core/app.h"
 #include "core/filmlistdata.h"
 #include "core/kommandon.h"

@@ -3,6 +3,7 @@
 #include "huvudmenyer.h"
 #include "frmmain.h"
 
+#include "core/installningspost.h"
 #include "core/app.h"
 #include "core/felruta.h"
 #include "core/meddelanden.h"

@@ -1,5 +1,6 @@
 #include "markerad.h"
 
+#include "core/installningspost.h"
 #include "core/app.h"
 #include "core/felruta.h"
 #include "listview/ui/filmlistvy.h"

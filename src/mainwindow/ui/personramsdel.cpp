@@ -4,6 +4,7 @@
 #include "huvudmenyer.h"
 #include "markerad.h"
 
+#include "core/installningspost.h"
 #include "core/app.h"
 #include "core/bildmapp.h"
 #include "core/felruta.h"

@@ -14,6 +14,7 @@
 #include "mainwindow/uppstart.h"
 
 #include "core/app.h"
+#include "core/installningar.h"
 #include "core/felruta.h"
 #include "core/filmlistdata.h"
 #include "core/filmlistor.h"
@@ -231,7 +232,7 @@ void Startsekvens::flytta_standardmapp()
 
 void Startsekvens::open_setup()
 {
-    auto& s = app().inställningar;
+    const auto& s = app().inställningar;
     auto försök = [](const std::function<void()>& f) {
         try {
             f();
@@ -242,7 +243,7 @@ void Startsekvens::open_setup()
 
     if (!settings::läs_inställningar()) {
         // No usable settings file: the defaults, Standard in detailed mode.
-        s.visa_tips_vid_start = true;
+        inställningar().sätt_visa_tips_vid_start(true);
         försök([&] { sätt_radikoner(0); });
         if (m_menyer.bocka(QStringLiteral("mnuinforuta")))
             m_ramar.lblInfo->show();
@@ -315,7 +316,7 @@ void Startsekvens::open_setup()
                                 ? s.bakgrundsbild
                                 : app().programmapp + s.bakgrundsbild;
         if (!QFileInfo(fil).isFile())
-            s.bakgrundsbild.clear();
+            inställningar().sätt_bakgrundsbild(QString());
     }
     // 12. and 14. The list's font and text colour, and its back colour or the
     // background picture.
@@ -402,7 +403,7 @@ void Startsekvens::håll_på_skärmen()
 
 void Startsekvens::välj_startlista()
 {
-    auto& s = app().inställningar;
+    const auto& s = app().inställningar;
     auto chooser = [&] {
         const bool vald = frmfilmlista::visa() == QDialog::Accepted;
         if (vald)
@@ -431,14 +432,14 @@ void Startsekvens::välj_startlista()
     QString funnen = Module1::hitta_filmlista(namn);
     if (funnen.isEmpty()) {
         app().meddelanden().msgbox(k_saknad_lista_1 + namn + k_saknad_lista_2, ui::Knappar::OK, ui::Ikon::Utrop);
-        s.uppstart_lista.clear();
+        inställningar().sätt_uppstart_lista(QString());
         chooser();
         // The list chosen there is the start list from now on, in both modes.
         funnen = listnamn(app().aktuell_filmlistmapp);
-        s.uppstart_lista = funnen;
+        inställningar().sätt_uppstart_lista(funnen);
     } else if (argument) {
         // An argument naming an existing list is also the start list at exit.
-        s.uppstart_lista = funnen;
+        inställningar().sätt_uppstart_lista(funnen);
     }
     if (!frågeläge || argument)
         öppna_startlista(funnen);

@@ -4,6 +4,7 @@
 #include "huvudmenyer.h"
 #include "uppslagsmenyer.h"
 
+#include "core/installningar.h"
 #include "core/app.h"
 #include "core/filmlistdata.h"
 #include "core/filmlistor.h"
@@ -316,7 +317,7 @@ void Verktygsrader::mnutoolbarcaption_Click()
 {
     Huvudmenyer& menyer = m_f.del<Huvudmenyer>();
     menyer.sätt_bock(QStringLiteral("mnutoolbarcaption"), !menyer.bocka(QStringLiteral("mnutoolbarcaption")));
-    app().inställningar.toolbarcaption = menyer.bocka(QStringLiteral("mnutoolbarcaption"));
+    inställningar().sätt_toolbarcaption(menyer.bocka(QStringLiteral("mnutoolbarcaption")));
     bool text = false;
     for (int i = 1; i <= 5; ++i) {
         QAction* a = Toolbar2_knappar[i];
@@ -381,7 +382,7 @@ void Verktygsrader::mnuvisa_sökfält_Click()
     Huvudmenyer& menyer = m_f.del<Huvudmenyer>();
     const bool på = !menyer.bocka(QStringLiteral("mnuvisa_sökfält"));
     menyer.sätt_bock(QStringLiteral("mnuvisa_sökfält"), på);
-    app().inställningar.visa_sökfält = på;
+    inställningar().sätt_visa_sökfält(på);
     // The row under the toolbar shows it; in the half state it waits there.
     comboladda_sökning->setVisible(på && hel());
     Q_EMIT faltrad_andrad();
@@ -392,7 +393,7 @@ void Verktygsrader::mnuvisa_kolumnval_Click()
     Huvudmenyer& menyer = m_f.del<Huvudmenyer>();
     const bool på = !menyer.bocka(QStringLiteral("mnuvisa_kolumnval"));
     menyer.sätt_bock(QStringLiteral("mnuvisa_kolumnval"), på);
-    app().inställningar.visa_kolumnval = på;
+    inställningar().sätt_visa_kolumnval(på);
     combokolumnval->setVisible(på && hel());
     Q_EMIT faltrad_andrad();
 }

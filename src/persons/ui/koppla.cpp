@@ -7,6 +7,7 @@
 #include "core/meddelanden.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/kommandon.h"
 
 #include <QApplication>

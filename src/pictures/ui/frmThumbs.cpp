@@ -5,6 +5,7 @@
 #include "pictures/miniatyr.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/felruta.h"

@@ -2,6 +2,7 @@
 #include "frmedit_bilder.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/felruta.h"

@@ -5,6 +5,7 @@
 #include "traffmodell.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/kommandon.h"
 #include "core/bildmapp.h"
 #include "core/filmlistor.h"

@@ -7,6 +7,7 @@
 #include "settings/setupfil.h"
 
 #include "core/app.h"
+#include "core/installningar.h"
 #include "core/fel.h"
 #include "core/felruta.h"
 #include "core/filmlistor.h"
@@ -237,8 +238,8 @@ const std::array<frmsetupTab::Kryssruta, 24> frmsetupTab::k_kryssrutor = {{
      &inställningspost::bildprogram, {}},
     {&frmsetupTab::chkpapperskorgen, "Vid radering av filer: Flytta till papperskorgen",
      &inställningspost::papperskorgen, {}},
-    {&frmsetupTab::chkcombohöjd, "Långa listor (gäller endast huvudfönstret)", &inställningspost::combohöjd,
-     &frmsetupTab::chkcombohöjd_Click},
+    // The main window's drop-downs follow the setting itself (Programinstallningar).
+    {&frmsetupTab::chkcombohöjd, "Långa listor (gäller endast huvudfönstret)", &inställningspost::combohöjd, {}},
     // Filmlistan: the title options change what the main list shows, so OK rebuilds it.
     {&frmsetupTab::chkoriginaltitel, "Använd Originaltiteln i filmlistan, om den är angiven (endast Detaljerat läge)",
      &inställningspost::använd_originaltitel, [](frmsetupTab& f) { f.sätt_ombyggnad(true); }},
@@ -663,40 +664,40 @@ void frmsetupTab::bygg_fönstret()
     connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
 
     connect(optnummerbetyg, &QRadioButton::clicked, this, [this] {
-        app().inställningar.nummerbetyg = true;
+        inställningar().sätt_nummerbetyg(true);
         sätt_ombyggnad(true);
     });
     connect(opttextbetyg, &QRadioButton::clicked, this, [this] {
-        app().inställningar.nummerbetyg = false;
+        inställningar().sätt_nummerbetyg(false);
         sätt_ombyggnad(true);
     });
     connect(opttidformat_min, &QRadioButton::clicked, this, [this] {
-        app().inställningar.tidformat_min = true;
+        inställningar().sätt_tidformat_min(true);
         sätt_ombyggnad(true);
     });
     connect(opttidformat_ttmm, &QRadioButton::clicked, this, [this] {
-        app().inställningar.tidformat_min = false;
+        inställningar().sätt_tidformat_min(false);
         sätt_ombyggnad(true);
     });
     for (int i = 0; i < 2; ++i)
-        connect(optuppstart[i], &QRadioButton::clicked, this, [i] { app().inställningar.uppstart = qint16(i); });
+        connect(optuppstart[i], &QRadioButton::clicked, this, [i] { inställningar().sätt_uppstart(qint16(i)); });
     for (int i = 0; i < 4; ++i) {
-        connect(optbildikonval[i], &QRadioButton::clicked, this, [i] { app().inställningar.bildikontyp = qint16(i); });
-        connect(optdubbelklick[i], &QRadioButton::clicked, this, [i] { app().inställningar.dubbelklick = qint16(i); });
+        connect(optbildikonval[i], &QRadioButton::clicked, this, [i] { inställningar().sätt_bildikontyp(qint16(i)); });
+        connect(optdubbelklick[i], &QRadioButton::clicked, this, [i] { inställningar().sätt_dubbelklick(qint16(i)); });
     }
     for (int i = 0; i < 2; ++i)
-        connect(optnykassettnr[i], &QRadioButton::clicked, this, [i] { app().inställningar.nykassettnr = qint16(i); });
+        connect(optnykassettnr[i], &QRadioButton::clicked, this, [i] { inställningar().sätt_nykassettnr(qint16(i)); });
 
     for (const Kryssruta& k : k_kryssrutor) {
         connect(this->*k.ruta, &QCheckBox::clicked, this, [this, &k](bool på) {
-            app().inställningar.*k.fält = på ? 1 : 0;
+            inställningar().sätt(k.fält, qint16(på ? 1 : 0));
             if (k.klick) k.klick(*this);
         });
     }
 
     connect(cmduppdaterapersonlista, &QToolButton::clicked, this, [this] { cmduppdaterapersonlista_Click(); });
     connect(combopersonlista, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!m_laddar && i >= 0) app().inställningar.autospara_personlista = combopersonlista->currentText();
+        if (!m_laddar && i >= 0) inställningar().sätt_autospara_personlista(combopersonlista->currentText());
     });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
@@ -705,7 +706,7 @@ void frmsetupTab::bygg_fönstret()
         kopieringsval::Flaggor f{};
         for (int i = 0; i < listkopiera->count() && i < kopieringsval::k_antal; ++i)
             f[i] = listkopiera->item(i)->checkState() == Qt::Checked;
-        app().inställningar.kopieringsval = kopieringsval::text(f);
+        inställningar().sätt_kopieringsval(kopieringsval::text(f));
     });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
@@ -716,7 +717,7 @@ void frmsetupTab::bygg_fönstret()
     connect(combotextfärg, &QComboBox::currentIndexChanged, this, [this] { combotextfärg_Click(); });
     connect(Combobakgrundsfärg, &QComboBox::currentIndexChanged, this, [this] { Combobakgrundsfärg_Click(); });
     connect(combobakgrundsbild, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        if (!m_laddar) app().inställningar.bakgrundsbild = t;
+        if (!m_laddar) inställningar().sätt_bakgrundsbild(t);
     });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
@@ -866,31 +867,31 @@ void frmsetupTab::ladda_från_post()
 
 void frmsetupTab::spara_till_post()
 {
-    inställningspost& p = app().inställningar;
-    p.nummerbetyg = optnummerbetyg->isChecked();
-    p.tidformat_min = opttidformat_min->isChecked();
+    Installningar& p = inställningar();
+    p.sätt_nummerbetyg(optnummerbetyg->isChecked());
+    p.sätt_tidformat_min(opttidformat_min->isChecked());
     for (int i = 0; i < 2; ++i)
-        if (optuppstart[i]->isChecked()) p.uppstart = qint16(i);
+        if (optuppstart[i]->isChecked()) p.sätt_uppstart(qint16(i));
     for (int i = 0; i < 4; ++i) {
-        if (optbildikonval[i]->isChecked()) p.bildikontyp = qint16(i);
-        if (optdubbelklick[i]->isChecked()) p.dubbelklick = qint16(i);
+        if (optbildikonval[i]->isChecked()) p.sätt_bildikontyp(qint16(i));
+        if (optdubbelklick[i]->isChecked()) p.sätt_dubbelklick(qint16(i));
     }
-    p.nykassettnr = optnykassettnr[0]->isChecked() ? 0 : 1;
-    for (const Kryssruta& k : k_kryssrutor) p.*k.fält = (this->*k.ruta)->isChecked() ? 1 : 0;
+    p.sätt_nykassettnr(optnykassettnr[0]->isChecked() ? 0 : 1);
+    for (const Kryssruta& k : k_kryssrutor) p.sätt(k.fält, qint16((this->*k.ruta)->isChecked() ? 1 : 0));
     kopieringsval::Flaggor f{};
     for (int i = 0; i < listkopiera->count() && i < kopieringsval::k_antal; ++i)
         f[i] = listkopiera->item(i)->checkState() == Qt::Checked;
-    p.kopieringsval = kopieringsval::text(f);
-    if (comboteckensize->currentIndex() >= 0) p.teckensize = qint16(comboteckensize->currentIndex());
-    p.teckensnitt = comboteckensnitt->currentIndex() == 0 && comboteckensnitt->currentText() == listutseende::k_standard_val
-                        ? listutseende::k_standard_val
-                        : comboteckensnitt->currentText();
-    if (combotextfärg->currentIndex() >= 0) p.textfärg = qint16(combotextfärg->currentIndex());
-    if (Combobakgrundsfärg->currentIndex() >= 0) p.bakgrundsfärg = qint16(Combobakgrundsfärg->currentIndex());
-    p.bakgrundsbild = combobakgrundsbild->currentText();
-    p.backupmapp = txtbackupmapp->text();
+    p.sätt_kopieringsval(kopieringsval::text(f));
+    if (comboteckensize->currentIndex() >= 0) p.sätt_teckensize(qint16(comboteckensize->currentIndex()));
+    p.sätt_teckensnitt(comboteckensnitt->currentIndex() == 0 && comboteckensnitt->currentText() == listutseende::k_standard_val
+                           ? listutseende::k_standard_val
+                           : comboteckensnitt->currentText());
+    if (combotextfärg->currentIndex() >= 0) p.sätt_textfärg(qint16(combotextfärg->currentIndex()));
+    if (Combobakgrundsfärg->currentIndex() >= 0) p.sätt_bakgrundsfärg(qint16(Combobakgrundsfärg->currentIndex()));
+    p.sätt_bakgrundsbild(combobakgrundsbild->currentText());
+    p.sätt_backupmapp(txtbackupmapp->text());
     // The person list: the choice shown, or the remembered one while nothing is chosen.
-    if (combopersonlista->currentIndex() >= 0) p.autospara_personlista = combopersonlista->currentText();
+    if (combopersonlista->currentIndex() >= 0) p.sätt_autospara_personlista(combopersonlista->currentText());
 }
 
 QString frmsetupTab::startlista_att_spara()
@@ -970,16 +971,11 @@ void frmsetupTab::sätt_ombyggnad(bool bara_detaljerat)
     if (!bara_detaljerat || app().inställningar.listläge != 1) chkuppdatera->setChecked(true);
 }
 
-void frmsetupTab::chkcombohöjd_Click()
-{
-    steg([&] { programinställningar().sätt_listhöjd(listutseende::listhöjd(app().inställningar)); });
-}
-
 // ---- Person lists ----
 
 void frmsetupTab::chkedit_autosparanamn_Click()
 {
-    inställningspost& p = app().inställningar;
+    const inställningspost& p = app().inställningar;
     if (chkedit_autosparanamn->isChecked()) {
         cmduppdaterapersonlista->setEnabled(true);
         if (combopersonlista->count() == 0) {
@@ -1043,7 +1039,7 @@ void frmsetupTab::cmduppdaterapersonlista_Click()
     });
     m_laddar = false;
     if (combopersonlista->currentIndex() >= 0)
-        app().inställningar.autospara_personlista = combopersonlista->currentText();
+        inställningar().sätt_autospara_personlista(combopersonlista->currentText());
 }
 
 void frmsetupTab::Command3_Click()
@@ -1080,22 +1076,22 @@ void frmsetupTab::uppdatera_exempel()
 void frmsetupTab::comboteckensize_Click()
 {
     if (m_laddar || comboteckensize->currentIndex() < 0) return;
-    app().inställningar.teckensize = qint16(comboteckensize->currentIndex());
+    inställningar().sätt_teckensize(qint16(comboteckensize->currentIndex()));
     uppdatera_exempel();
 }
 
 void frmsetupTab::comboteckensnitt_Click()
 {
     if (m_laddar || comboteckensnitt->currentIndex() < 0) return;
-    app().inställningar.teckensnitt = comboteckensnitt->currentIndex() == 0 ? listutseende::k_standard_val
-                                                                             : comboteckensnitt->currentText();
+    inställningar().sätt_teckensnitt(comboteckensnitt->currentIndex() == 0 ? listutseende::k_standard_val
+                                                                        : comboteckensnitt->currentText());
     uppdatera_exempel();
 }
 
 void frmsetupTab::comboteckensnitt_Change()
 {
     if (m_laddar) return;
-    app().inställningar.teckensnitt = comboteckensnitt->currentText();
+    inställningar().sätt_teckensnitt(comboteckensnitt->currentText());
     uppdatera_exempel();
 }
 
@@ -1107,14 +1103,14 @@ void frmsetupTab::chkfettext_Click()
 void frmsetupTab::combotextfärg_Click()
 {
     if (m_laddar || combotextfärg->currentIndex() < 0) return;
-    app().inställningar.textfärg = qint16(combotextfärg->currentIndex());
+    inställningar().sätt_textfärg(qint16(combotextfärg->currentIndex()));
     uppdatera_exempel();
 }
 
 void frmsetupTab::Combobakgrundsfärg_Click()
 {
     if (m_laddar || Combobakgrundsfärg->currentIndex() < 0) return;
-    app().inställningar.bakgrundsfärg = qint16(Combobakgrundsfärg->currentIndex());
+    inställningar().sätt_bakgrundsfärg(qint16(Combobakgrundsfärg->currentIndex()));
     uppdatera_exempel();
 }
 
@@ -1122,12 +1118,12 @@ void frmsetupTab::Command6_Click()
 {
     // "(Standard)" colours and font, size "+1", not bold; the background picture
     // stays, and nothing reaches the main list before Verkställ or OK.
-    inställningspost& p = app().inställningar;
-    p.bakgrundsfärg = 0;
-    p.textfärg = 0;
-    p.teckensnitt = listutseende::k_standard_val;
-    p.teckensize = 1;
-    p.fettext = 0;
+    Installningar& p = inställningar();
+    p.sätt_bakgrundsfärg(0);
+    p.sätt_textfärg(0);
+    p.sätt_teckensnitt(listutseende::k_standard_val);
+    p.sätt_teckensize(1);
+    p.sätt_fettext(0);
     m_laddar = true;
     steg([&] { Combobakgrundsfärg->setCurrentIndex(0); });
     steg([&] { combotextfärg->setCurrentIndex(0); });
@@ -1194,11 +1190,10 @@ QList<bool> frmsetupTab::knappradens_kryss() const
 
 void frmsetupTab::cmdknapprad_verkställ_Click()
 {
-    const QList<bool> kryss = knappradens_kryss();
-    for (int i = 0; i < kryss.size(); ++i) programinställningar().visa_knapp(i + 1, kryss[i]);
-    const QString text = knapprad::text(kryss);
+    // The toolbar follows the setting (Programinstallningar).
+    const QString text = knapprad::text(knappradens_kryss());
     m_tillämpad_knapprad = text;
-    app().inställningar.knapprad_setup = text;
+    inställningar().sätt_knapprad_setup(text);
     txtknapprad_setup->setText(text);
 }
 
@@ -1214,7 +1209,6 @@ void frmsetupTab::tillämpa_knapprad(const QString& text)
     for (int i = 0; i < delar.size(); ++i) {
         if (!delar[i] || i >= listknapprad->count()) continue;
         listknapprad->item(i)->setCheckState(*delar[i] ? Qt::Checked : Qt::Unchecked);
-        steg([&] { programinställningar().visa_knapp(i + 1, *delar[i]); });
     }
     m_tillämpad_knapprad = text;
 }
@@ -1223,7 +1217,6 @@ void frmsetupTab::tillämpa_knapprad(const QString& text)
 
 void frmsetupTab::chkautobackup_Click()
 {
-    inställningspost& p = app().inställningar;
     const bool på = chkautobackup->isChecked();
     txtbackupmapp->setEnabled(på);
     cmdsökvägtext->setEnabled(på);
@@ -1231,14 +1224,14 @@ void frmsetupTab::chkautobackup_Click()
     kommandoknapp::uppdatera(cmdbackup_synkronisera);
     if (!på) {
         chkautobackup_bilder->setChecked(false);
-        p.autobackup_bilder = 0;
+        inställningar().sätt_autobackup_bilder(0);
     }
 }
 
 void frmsetupTab::txtbackupmapp_Change()
 {
     const QString mapp = txtbackupmapp->text();
-    if (!m_laddar) app().inställningar.backupmapp = mapp;
+    if (!m_laddar) inställningar().sätt_backupmapp(mapp);
     QString varning;
     if (!mapp.isEmpty()) {
         if (!QFileInfo(mapp).isDir()) {
@@ -1300,10 +1293,10 @@ void frmsetupTab::Command1_Click()
     try {
         spara_till_post();
         txtbackupmapp_LostFocus();
-        app().inställningar.backupmapp = txtbackupmapp->text();
+        inställningar().sätt_backupmapp(txtbackupmapp->text());
         if (combofilmlista->currentIndex() >= 0) {
             lbluppstart_lista->setText(combofilmlista->currentText());
-            app().inställningar.uppstart_lista = combofilmlista->currentText();
+            inställningar().sätt_uppstart_lista(combofilmlista->currentText());
         }
         cmdknapprad_verkställ_Click();
         p.visa_huvudlista(false);

@@ -8,14 +8,14 @@
 // window without applying; the changes made stay in the record.
 //
 // One instance lives from start-up to the end of the run: app().del<frmsetupTab>().
-#include "core/installningspost.h"
-
 #include <QDialog>
 #include <QList>
 #include <QString>
 
 #include <array>
 #include <functional>
+
+struct inställningspost;
 
 class QCheckBox;
 class QComboBox;
@@ -62,7 +62,6 @@ public:
     void Command1_Click();   // OK
     void cmdhelp_Click();
     void Command11_Click();  // Uppdatera (start lists)
-    void chkcombohöjd_Click();
     void chkedit_autosparanamn_Click();
     void chkedit_autouppdateranamn_Click();
     void cmduppdaterapersonlista_Click();

@@ -1,6 +1,7 @@
 #include "inforuta_vy.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/bildmapp.h"
 #include "core/felruta.h"
 #include "core/filmlistdata.h"

@@ -2,32 +2,30 @@
 
 #include "frmsetup_alla.h"
 #include "frmsetuptab.h"
-#include "settings/listutseende.h"
 #include "settings/setupfil.h"
 
 #include "core/app.h"
-#include "settings/programinstallningar.h"
+#include "core/installningar.h"
 #include "core/meddelanden.h"
 
 namespace settings {
 
 bool läs_inställningar()
 {
-    inställningspost& p = app().inställningar;
+    // The file is read into a copy, which replaces the record in one step.
+    inställningspost p = app().inställningar;
     const bool läst = setupfil::läs(setupfil::sökväg(), p);
+    if (läst)
+        inställningar().ersätt(p);
     app().del<frmsetupTab>().ladda_från_post();
-    // Long lists take effect as the box is ticked.
-    if (läst && p.combohöjd)
-        programinställningar().sätt_listhöjd(listutseende::listhöjd(p));
     return läst;
 }
 
 bool spara_inställningar()
 {
-    inställningspost& p = app().inställningar;
     if (frmsetupTab* f = app().finns<frmsetupTab>())
-        p.uppstart_lista = f->startlista_att_spara();
-    return setupfil::spara(p);
+        inställningar().sätt_uppstart_lista(f->startlista_att_spara());
+    return setupfil::spara(app().inställningar);
 }
 
 void visa_alla_inställningar()

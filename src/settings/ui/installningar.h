@@ -1,13 +1,14 @@
 #pragma once
 // The program settings at start-up and exit, and the settings hub.
 //
-// Start-up: läs_inställningar() reads setup.ini into app().inställningar and puts
-// the values into the settings window, created hidden here, whose handlers then
-// apply them: the toolbar choice shows and hides the main toolbar's buttons, long
-// drop-down lists are given to the main window, the preview takes the list look,
-// the backup and person-list controls are enabled and filled. The main window must
-// have registered knapprad_tips and connected to Programinstallningar before,
-// since the window's toolbar list is filled from the toolbar once.
+// Start-up: läs_inställningar() reads setup.ini and replaces app().inställningar
+// with it in one step (announced once, Installningar::ersatt): the main toolbar's
+// buttons show and hide as stored and long drop-down lists reach the main window
+// (Programinstallningar). It then puts the values into the settings window,
+// created hidden here, whose handlers apply the rest: the preview takes the list
+// look, the backup and person-list controls are enabled and filled. The main
+// window must have registered knapprad_tips and connected to Programinstallningar
+// before, since the window's toolbar list is filled from the toolbar once.
 //
 // Exit: spara_inställningar() writes the record to setup.ini (the main window has
 // put its own state into the record first: window size and place, list mode, sort,

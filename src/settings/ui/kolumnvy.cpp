@@ -1,6 +1,7 @@
 #include "kolumnvy.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/backup.h"
 #include "core/felruta.h"
 #include "core/textfil.h"

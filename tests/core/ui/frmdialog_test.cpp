@@ -3,6 +3,7 @@
 #include "core/ui/valj_fil.h"
 #include "platform/skal.h"
 #include "testmiljo.h"
+#include "core/installningar.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -44,7 +45,7 @@ protected:
     {
         Testmiljo::SetUp();
         skal::sätt_öppnare([this](const QUrl& u) { öppnade << u; return true; });
-        app().inställningar.papperskorgen = 0;
+        inställningar().sätt_papperskorgen(0);
         QDir().mkpath(sökväg("A/under"));
         QDir().mkpath(sökväg("B"));
     }
@@ -366,7 +367,7 @@ TEST_F(Fildialog, ShiftKlickPåFörhandsvisningen)
 {
     bild("A/a.bmp", 10, 10);
     starta_i("A", "a.bmp");
-    app().inställningar.bildprogram = 0;
+    inställningar().sätt_bildprogram(0);
     kör([&](frmDialog& d) {
         klick(d.Picture1, Qt::ShiftModifier);
         EXPECT_EQ(app().inställningar.bildprogram, 0);

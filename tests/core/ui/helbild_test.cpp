@@ -3,6 +3,7 @@
 #include "platform/skal.h"
 #include "platform/twips.h"
 #include "testmiljo.h"
+#include "core/installningar.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +19,7 @@ protected:
     {
         Testmiljo::SetUp();
         skal::sätt_öppnare([this](const QUrl& u) { öppnade << u; return true; });
-        app().inställningar.papperskorgen = 0;
+        inställningar().sätt_papperskorgen(0);
     }
     void TearDown() override
     {
@@ -85,7 +86,7 @@ TEST_F(Helbild, FilSomInteÄrBild)
 TEST_F(Helbild, BildprogramOchShift)
 {
     bild("a.bmp", 10, 10);
-    app().inställningar.bildprogram = 1;
+    inställningar().sätt_bildprogram(1);
     Module2::visa_helbild(sökväg("a.bmp"), QString());
     ASSERT_EQ(öppnade.size(), 1);
     EXPECT_TRUE(svar().modala.isEmpty());
@@ -94,7 +95,7 @@ TEST_F(Helbild, BildprogramOchShift)
     Module2::visa_helbild_vid_klick(sökväg("a.bmp"), QString(), Qt::ShiftModifier);
     EXPECT_EQ(svar().modala.size(), 1);
     EXPECT_EQ(app().inställningar.bildprogram, 1);
-    app().inställningar.bildprogram = 0;
+    inställningar().sätt_bildprogram(0);
     Module2::visa_helbild_vid_klick(sökväg("a.bmp"), QString(), Qt::ShiftModifier);
     EXPECT_EQ(öppnade.size(), 2);
     EXPECT_EQ(app().inställningar.bildprogram, 0);

@@ -4,6 +4,7 @@
 #include "platform/skal.h"
 #include "platform/skrivare.h"
 #include "testmiljo.h"
+#include "core/installningar.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,19 +181,19 @@ TEST_F(Openfile, RaderaTillPapperskorgenEllerFörGott)
 {
     skriv_fil("a.jpg", "a");
     skriv_fil("b.jpg", "b");
-    app().inställningar.papperskorgen = 1;
+    inställningar().sätt_papperskorgen(1);
     openfile::radera_fil(sökväg("a.jpg"));
     EXPECT_FALSE(QFile::exists(sökväg("a.jpg")));
     const QDir papperskorg(m_tmp.path() + QStringLiteral("/xdg/Trash/files"));
     EXPECT_TRUE(papperskorg.exists(QStringLiteral("a.jpg")));
 
-    app().inställningar.papperskorgen = 0;
+    inställningar().sätt_papperskorgen(0);
     openfile::radera_fil(sökväg("b.jpg"));
     EXPECT_FALSE(QFile::exists(sökväg("b.jpg")));
     EXPECT_FALSE(papperskorg.exists(QStringLiteral("b.jpg")));
 
     for (int korg : {0, 1}) {
-        app().inställningar.papperskorgen = korg;
+        inställningar().sätt_papperskorgen(korg);
         try { openfile::radera_fil(sökväg("saknas.jpg")); ADD_FAILURE(); } catch (const Fel& f) { EXPECT_EQ(f.nummer, 53); }
     }
 }
@@ -204,7 +205,7 @@ TEST_F(Openfile, PapperskorgenFungerarInteOchAnvändarenFrågas)
     skriv_fil("hinder", "ingen mapp");
     qputenv("XDG_DATA_HOME", sökväg("hinder/data").toUtf8());
     skriv_fil("a.jpg", "a");
-    app().inställningar.papperskorgen = 1;
+    inställningar().sätt_papperskorgen(1);
     try {
         openfile::radera_fil(sökväg("a.jpg"));
         ADD_FAILURE();

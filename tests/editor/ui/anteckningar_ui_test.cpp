@@ -5,6 +5,8 @@
 #include "platform/system.h"
 #include "settings/setupfil.h"
 #include "valuelists/datafalt.h"
+#include "core/installningar.h"
+#include "core/volympost.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -101,7 +103,7 @@ TEST_F(Anteckningstest, AnteckningsfönstretFrånHuvudlistan)
     }
 
     // Unchanged text: OK writes nothing.
-    app().inställningar.dubbelklick = 1;
+    inställningar().sätt_dubbelklick(1);
     svar().hantera([&](QDialog& d) {
         EXPECT_EQ(notes(d).Label1->text(), QStringLiteral("Anteckningar - Volym #0001"));
         EXPECT_FALSE(notes(d).txtnotes->isReadOnly());
@@ -122,7 +124,7 @@ TEST_F(Anteckningstest, AnteckningsfönstretFrånHuvudlistan)
 
     // All films: read-only, nothing written.
     const QByteArray nu = fil(1);
-    app().inställningar.dubbelklick = 2;
+    inställningar().sätt_dubbelklick(2);
     svar().hantera([&](QDialog& d) {
         EXPECT_TRUE(notes(d).txtnotes->isReadOnly());
         EXPECT_TRUE(notes(d).text().startsWith(QString(48, u'_') + QStringLiteral("\r\n1. HAJEN\r\n\r\nEn haj.")));
@@ -132,8 +134,8 @@ TEST_F(Anteckningstest, AnteckningsfönstretFrånHuvudlistan)
     EXPECT_EQ(fil(1), nu);
 
     // One film, in the detailed list.
-    app().inställningar.dubbelklick = 3;
-    app().inställningar.listläge = 2;
+    inställningar().sätt_dubbelklick(3);
+    inställningar().sätt_listläge(2);
     ladda();
     auto& m = *filmlistvy().modell;
     for (int r = 0; r < m.radantal(); ++r)
@@ -154,7 +156,7 @@ TEST_F(Anteckningstest, AnteckningsfönstretFrånHuvudlistan)
 
 TEST_F(Anteckningstest, StorBokstavIRutan)
 {
-    app().inställningar.storbokstav = 1;
+    inställningar().sätt_storbokstav(1);
     QPlainTextEdit ruta;
     auto skriv_tangenter = [&](const QString& text) {
         for (QChar c : text) {
@@ -185,12 +187,12 @@ TEST_F(Anteckningstest, KopieraSidanSomText)
     v.film[0].betyg = 3;
     v.film[0].kategori = QStringLiteral("Thriller");
     skriv(7, v);
-    app().inställningar.nummerbetyg = false;
+    inställningar().sätt_nummerbetyg(false);
     ladda();
     kopieringsval::Flaggor val{};
     for (int i : {0, 5, 6, 7, 8, 10})
         val[size_t(i)] = true;
-    app().inställningar.kopieringsval = kopieringsval::text(val);
+    inställningar().sätt_kopieringsval(kopieringsval::text(val));
     öppna(7, [&](frmedit& e) {
         e.mnukopiera_Click();
         EXPECT_EQ(systemtjanst::urklipp_text(),

@@ -5,6 +5,8 @@
 #include "listview/ui/frmkassettnr.h"
 #include "platform/twips.h"
 #include "valuelists/datafalt.h"
+#include "core/installningar.h"
+#include "core/volympost.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,7 +26,7 @@
 
 TEST_F(Redigerartest, ÖppnarVisarOchSkriverTillbakaByteFörByte)
 {
-    app().inställningar.nummerbetyg = false;
+    inställningar().sätt_nummerbetyg(false);
     skriv(12, full_volym());
     skriv(13, tom_volym({"Annan"}));
     ladda();
@@ -85,7 +87,7 @@ TEST_F(Redigerartest, SkrivregelnGällerFältetSomÄndrades)
 {
     skriv(1, tom_volym({"Gammal"}));
     ladda();
-    app().inställningar.inledande_versal = 1;
+    inställningar().sätt_inledande_versal(1);
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
         e.film().txtfilmtitel->clear();
@@ -145,7 +147,7 @@ TEST_F(Redigerartest, NyVolymFårNummerOchFrågarFöreÖverskrivning)
         const char* nummer;
     };
     for (Fall fall : {Fall{0, "11"}, Fall{1, "3"}}) {
-        app().inställningar.nykassettnr = qint16(fall.regel);
+        inställningar().sätt_nykassettnr(qint16(fall.regel));
         svar().hantera([&](QDialog& d) {
             auto& e = static_cast<frmedit&>(d);
             EXPECT_EQ(e.windowTitle(), QStringLiteral("Ny"));
@@ -165,7 +167,7 @@ TEST_F(Redigerartest, NyVolymFårNummerOchFrågarFöreÖverskrivning)
     data().chkurval = 1;
     data().fillista_urval.clear();
     ladda();
-    app().inställningar.nykassettnr = 0;
+    inställningar().sätt_nykassettnr(0);
     const QByteArray ettan = fil(1);
     svar().hantera([&](QDialog& d) {
         auto& e = static_cast<frmedit&>(d);

@@ -2,6 +2,7 @@
 // A film list Standard with volumes, loaded into the main list, and the editor
 // with its hooks; helpers to type into fields and to run the editor modally.
 #include "core/app.h"
+#include "core/installningar.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
 #include "editor/ui/bildflik.h"
@@ -30,7 +31,7 @@ protected:
         mapp = sökväg("Filmer/Standard/");
         QDir().mkpath(mapp);
         app().aktuell_filmlistmapp = mapp;
-        app().inställningar.listläge = 1;
+        inställningar().sätt_listläge(1);
         listview::koppla();
         editor::koppla();
     }

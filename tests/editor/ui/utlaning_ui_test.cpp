@@ -6,6 +6,8 @@
 #include "editor/ui/frmutlanad.h"
 #include "editor/ui/frmutlanad_forsenad.h"
 #include "listview/listrader.h"
+#include "core/installningar.h"
+#include "core/volympost.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -160,7 +162,7 @@ TEST_F(Utlaningstest, LånarlistanIRedigerarenFöljerFilen)
 
 TEST_F(Utlaningstest, LånaUtFrånHuvudlistan)
 {
-    app().inställningar.listläge = 2;
+    inställningar().sätt_listläge(2);
     volympost ett = tom_volym({"Ett", "Två"});
     ett.film[0].bildsökväg1 = QStringLiteral("bild.jpg");
     skriv(1, ett);

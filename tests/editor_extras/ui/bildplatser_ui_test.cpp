@@ -5,6 +5,8 @@
 #include "pictures/ui/koppla.h"
 #include "platform/skal.h"
 #include "redigerarfixtur.h"
+#include "core/installningar.h"
+#include "core/volympost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,8 +27,8 @@ protected:
         editor_extras::koppla();
         pictures::koppla();
         app().filmbildmapp = mapp;
-        app().inställningar.ritabildauto = 0;
-        app().inställningar.bildprogram = 0;
+        inställningar().sätt_ritabildauto(0);
+        inställningar().sätt_bildprogram(0);
         skal::sätt_öppnare([this](const QUrl& u) {
             öppnade << u;
             return true;
@@ -163,7 +165,7 @@ TEST_F(Bildplatstest, HämtadBildSparasOchFinnsKvarNärVolymenÖppnasIgen)
     EXPECT_EQ(v.film[0].bildsökväg1, "omslag.bmp");
     EXPECT_TRUE(v.film[1].bildsökväg1.isEmpty());
 
-    app().inställningar.ritabildauto = 1;
+    inställningar().sätt_ritabildauto(1);
     i_redigeraren([&](frmedit& e) {
         EXPECT_EQ(e.bilder().lblbildsökväg[0]->text(), "omslag.bmp");
         EXPECT_TRUE(färgad(visat(e.bilder().filmbild[0]), 5, 5, Qt::blue));
@@ -255,7 +257,7 @@ TEST_F(Bildplatstest, RitningOchAnpassning)
             EXPECT_TRUE(l->pixmap().isNull());
         EXPECT_EQ(e.bilder().filmbild[0]->toolTip(), "stor.bmp");
 
-        app().inställningar.ritabildauto = 1;
+        inställningar().sätt_ritabildauto(1);
         e.välj_sida(1);
         EXPECT_TRUE(färgad(visat(e.bilder().filmbild[1]), 0, 0, Qt::green));
         e.välj_sida(2);

@@ -2,6 +2,7 @@
 #include "editor_extras/ui/frmedit_tabort.h"
 #include "platform/hjalpvisare.h"
 #include "redigerarfixtur.h"
+#include "core/volympost.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+#include "core/installningar.h"
 #include "core/bildmapp.h"
 #include "editor_extras/ui/personnamn_ui.h"
 #include "persons/personpost.h"
@@ -28,11 +29,10 @@ protected:
         persons::koppla();
         for (const char* l : {"Pers/Standard", "Pers/Andra"})
             QDir().mkpath(sökväg(u(l)));
-        auto& s = app().inställningar;
-        s.edit_autosparanamn = 0;
-        s.edit_autouppdateranamn = 0;
-        s.autosparanamn_original = 0;
-        s.autospara_personlista = u("Standard");
+        inställningar().sätt_edit_autosparanamn(0);
+        inställningar().sätt_edit_autouppdateranamn(0);
+        inställningar().sätt_autosparanamn_original(0);
+        inställningar().sätt_autospara_personlista(u("Standard"));
     }
     // Volume 1: Alien (Anna Berg and Bo Ek), Ran (original title "Ran orig.",
     // directed by Anna Berg) and a third film whose director only is named.
@@ -76,9 +76,8 @@ protected:
 TEST_F(Personnamnstest, SparandetFrågarEnGångOchLagrarVarjeFilmsNamn)
 {
     tre_filmer();
-    auto& s = app().inställningar;
-    s.edit_autosparanamn = 1;
-    s.autosparanamn_original = 1;
+    inställningar().sätt_edit_autosparanamn(1);
+    inställningar().sätt_autosparanamn_original(1);
     öppna(1, [&](frmedit& e) {
         e.välj_sida(3);  // a page whose cast is empty: the record's films count
         svar().svara(ui::Svar::Ja);
@@ -118,7 +117,7 @@ TEST_F(Personnamnstest, NejGällerFilmlistanOchAvslagnaInställningarFrågarInge
         EXPECT_TRUE(svar().visade.isEmpty());
         EXPECT_EQ(flagga(), std::nullopt);
 
-        app().inställningar.edit_autouppdateranamn = 1;
+        inställningar().sätt_edit_autouppdateranamn(1);
         person("Andra", "Anna Berg", "Ran");
         const QByteArray anna = läs_fil(u("Pers/Andra/anna berg.skd"));
         svar().svara(ui::Svar::Nej);
@@ -136,7 +135,7 @@ TEST_F(Personnamnstest, NejGällerFilmlistanOchAvslagnaInställningarFrågarInge
 TEST_F(Personnamnstest, SparandetVisarEnPersonfilSomInteKanSkrivasOchSpararVolymen)
 {
     tre_filmer();
-    app().inställningar.edit_autosparanamn = 1;
+    inställningar().sätt_edit_autosparanamn(1);
     bildmapp::skriv_personnamnval(mapp, true);
     QDir().mkpath(sökväg(u("Pers/Standard/bo ek.skd")));  // a folder in the way
     öppna(1, [&](frmedit& e) {
@@ -161,7 +160,7 @@ TEST_F(Personnamnstest, KnappenLagrarEfterInställningarnaOchSägerVadSomInteGjo
     ladda();
     bildmapp::skriv_personnamnval(mapp, true);
     person("Andra", "Anna Berg", "Ran");
-    auto& s = app().inställningar;
+    const auto& s = app().inställningar;
     öppna(1, [&](frmedit& e) {
         // Both settings off: only the known names' merits, and the settings stay off.
         ASSERT_TRUE(e.personer().cmdläggtillnamn_auto->isEnabled());
@@ -175,7 +174,7 @@ TEST_F(Personnamnstest, KnappenLagrarEfterInställningarnaOchSägerVadSomInteGjo
         EXPECT_EQ(personfiler(), QStringList{u("Andra/anna berg.skd")});
         EXPECT_EQ(s.edit_autouppdateranamn, 0);
 
-        s.edit_autosparanamn = 1;
+        inställningar().sätt_edit_autosparanamn(1);
         e.personer().cmdläggtillnamn_auto->click();
         EXPECT_EQ(svar().sista_text(), u("Personlistan har uppdaterats enligt dina inställningar:\n"
                                          "* Lägg till nya namn och meritlistor\n\n"
@@ -184,7 +183,7 @@ TEST_F(Personnamnstest, KnappenLagrarEfterInställningarnaOchSägerVadSomInteGjo
 
         // The message comes also when the film list does not allow the storing.
         bildmapp::skriv_personnamnval(mapp, false);
-        s.edit_autouppdateranamn = 1;
+        inställningar().sätt_edit_autouppdateranamn(1);
         e.personer().cmdläggtillnamn_auto->click();
         EXPECT_EQ(svar().sista_text(), u("Personlistan har uppdaterats enligt dina inställningar:\n"
                                          "* Lägg till nya namn och meritlistor\n"

@@ -3,6 +3,8 @@
 #include "editor_extras/ui/frmedit_tabort.h"
 #include "redigerarfixtur.h"
 #include "valuelists/vardelistor.h"
+#include "core/installningar.h"
+#include "core/volympost.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,7 +23,7 @@ protected:
     {
         Redigerartest::SetUp();
         editor_extras::koppla();
-        app().inställningar.autocomplete = 1;
+        inställningar().sätt_autocomplete(1);
     }
     static void tangent(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& text = {})
     {
@@ -65,8 +67,8 @@ TEST_F(Tillaggstest, VarjeVärdeÖverlevarFältenOchFlikarnaByteFörByte)
     // With the list keys, completion, link lists, picture slots and name
     // collection connected, opening, looking at every page and tab, and saving
     // writes back the file as it was.
-    app().inställningar.nummerbetyg = false;
-    app().inställningar.ritabildauto = 1;
+    inställningar().sätt_nummerbetyg(false);
+    inställningar().sätt_ritabildauto(1);
     skriv(12, full_volym());
     ladda();
     const QByteArray före = fil(12);
@@ -154,7 +156,7 @@ TEST_F(Tillaggstest, KompletteringMedanAnvändarenSkriver)
         tangent(ruta, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
         EXPECT_EQ(ruta->text(), QStringLiteral("Dr"));
 
-        app().inställningar.autocomplete = 0;
+        inställningar().sätt_autocomplete(0);
         tangent(ruta, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         EXPECT_EQ(ruta->text(), QStringLiteral("Dra"));
         e.mnuavbryt_Click();

@@ -4,6 +4,7 @@
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 #include "filmlistmiljo.h"
+#include "core/installningar.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         Filmlistmiljo::SetUp();
-        app().inställningar.listläge = 2;
+        inställningar().sätt_listläge(2);
     }
     // One volume per title, film 1 with the title and the category.
     void fyll(const QList<QPair<const char*, const char*>>& filmer)
@@ -199,13 +200,13 @@ TEST_F(Lista, LaglagenOchUtseende)
     EXPECT_EQ(vy().filmlista2->selectionBehavior(), QAbstractItemView::SelectRows);
 
     // A missing picture leaves the background; a bare name is a file in the program folder.
-    app().inställningar.bakgrundsbild = "saknas.bmp";
+    inställningar().sätt_bakgrundsbild("saknas.bmp");
     vy().fixa_filmlista();
     EXPECT_TRUE(vy().filmlista2->palette().brush(QPalette::Base).texture().isNull());
     QImage bild(8, 8, QImage::Format_RGB32);
     bild.fill(Qt::red);
     ASSERT_TRUE(bild.save(sökväg("moln.bmp")));
-    app().inställningar.bakgrundsbild = "moln.bmp";
+    inställningar().sätt_bakgrundsbild("moln.bmp");
     vy().fixa_filmlista();
     EXPECT_FALSE(vy().filmlista2->palette().brush(QPalette::Base).texture().isNull());
 
@@ -213,7 +214,7 @@ TEST_F(Lista, LaglagenOchUtseende)
     // and the list takes the font of the list look.
     programinställningar().sätt_bakgrundsbild(QString());
     EXPECT_TRUE(vy().filmlista2->palette().brush(QPalette::Base).texture().isNull());
-    app().inställningar.fettext = 1;
+    inställningar().sätt_fettext(1);
     programinställningar().ta_listutseende(false);
     EXPECT_TRUE(vy().filmlista2->font().bold());
 }

@@ -10,6 +10,8 @@
 #include "listview/ui/frmkassettnr.h"
 #include "listview/ui/laddning.h"
 #include "listview/ui/volymkommandon_ui.h"
+#include "core/installningar.h"
+#include "core/volympost.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -31,7 +33,7 @@ protected:
     void SetUp() override
     {
         Filmlistmiljo::SetUp();
-        app().inställningar.listläge = 2;
+        inställningar().sätt_listläge(2);
     }
     // Volumes 1, 2, 5, 9 and 12 (detailed: 1 and 12 have two films).
     void fyll(int läge = 2)
@@ -41,7 +43,7 @@ protected:
         skriv_titlar(5, {"Heat"});
         skriv_titlar(9, {"Ronin"});
         skriv_titlar(12, {"Up", "Tenet"});
-        app().inställningar.listläge = qint16(läge);
+        inställningar().sätt_listläge(qint16(läge));
         filmlistvy().välj_listläge(läge);
     }
     Filmlistvy& vy() { return filmlistvy(); }
@@ -247,10 +249,10 @@ TEST_F(Huvudlista, DubbelklickEfterInstallning)
                                     "Detta fungerar dock endast i Detaljerat läge!"},
     };
     for (const Fall& f : fall) {
-        app().inställningar.listläge = qint16(f.läge);
+        inställningar().sätt_listläge(qint16(f.läge));
         vy().välj_listläge(f.läge);
         vy().välj_rad(f.läge == 2 ? 1 : 0);  // detailed: the row of film 2
-        app().inställningar.dubbelklick = qint16(f.val);
+        inställningar().sätt_dubbelklick(qint16(f.val));
         const int förut = redigerare;
         const int modala = int(svar().modala.size());
         const int visade = int(svar().visade.size());
@@ -287,7 +289,7 @@ TEST_F(Huvudlista, DubbelklickEfterInstallning)
         }
     }
     // Enter opens the editor whatever the setting says.
-    app().inställningar.dubbelklick = 2;
+    inställningar().sätt_dubbelklick(2);
     const int förut = redigerare;
     vy().filmlista2_KeyPress(13);
     EXPECT_EQ(redigerare, förut + 1);
@@ -309,7 +311,7 @@ TEST_F(Huvudlista, AnteckningarSparasBaraIValdVolym)
     rader.emplace_back(QStringList{"0003", "", "", "Gammal"});
     rader.emplace_back(QStringList{"0004", "", "", "Trasig"});
     vy().modell->lägg_till(std::move(rader));
-    app().inställningar.dubbelklick = 1;
+    inställningar().sätt_dubbelklick(1);
     // The shared record holds another volume: it plays no part.
     app().aktuell_volympost = a;
 
@@ -406,7 +408,7 @@ TEST_F(Huvudlista, RadklickOchHogerklick)
     const int visade = info;
     vy().filmlista2_ItemClick();
     vy().filmlista2_KeyPress(13);
-    app().inställningar.dubbelklick = 0;
+    inställningar().sätt_dubbelklick(0);
     vy().filmlista2_DblClick();
     vy().filmlista2_MouseDown(Qt::RightButton, Qt::NoModifier, r0.center());
     EXPECT_EQ(info, visade);

@@ -5,6 +5,7 @@
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 #include "filmlistmiljo.h"
+#include "core/installningar.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         Filmlistmiljo::SetUp();
-        app().inställningar.listläge = 2;
+        inställningar().sätt_listläge(2);
         listview::koppla();
     }
 
@@ -255,7 +256,7 @@ TEST_F(Laddning, Urval)
                                      "Felaktig urvalsrad ''0003xyz'': [13] - Typerna stämmer inte överens");
 
     // Simple mode joins only the flagged titles.
-    app().inställningar.listläge = 1;
+    inställningar().sätt_listläge(1);
     filmlistvy().skapa_kolumnrubriker();
     data().fillista_urval.removeLast();
     Module1::ladda_filmlista();

@@ -6,6 +6,7 @@
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/frmfilmlista_alla.h"
 #include "listview/ui/laddning.h"
+#include "core/installningar.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -27,7 +28,7 @@ protected:
         filmlista("Barn");
         filmlista("Standard");
         skriv_titlar(12, {"Predator"});
-        app().inställningar.listläge = 2;
+        inställningar().sätt_listläge(2);
         filmlistvy().välj_listläge(2);
     }
     static QStringList kolumn(const Listmodell& m, int k)
@@ -92,7 +93,7 @@ TEST_F(Oversikt, LaddarSorterarKopierarOchStanger)
 
 TEST_F(Oversikt, EnkeltLage)
 {
-    app().inställningar.listläge = 1;
+    inställningar().sätt_listläge(1);
     filmlistvy().välj_listläge(1);
     frmfilmlista_alla f;
     f.Form_Activate();

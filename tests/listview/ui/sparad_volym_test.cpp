@@ -4,6 +4,7 @@
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 #include "testmiljo.h"
+#include "core/installningar.h"
 
 #include <QDir>
 
@@ -30,7 +31,7 @@ protected:
     }
     void ladda(int läge, bool sortera = true)
     {
-        app().inställningar.listläge = qint16(läge);
+        inställningar().sätt_listläge(qint16(läge));
         skriv(1, volym({"Bravo"}));
         skriv(2, volym({"Alfa", "Charlie", "Delta"}));
         skriv(3, volym({"Echo"}));
@@ -96,7 +97,7 @@ TEST_F(SparadVolym, DetaljeratLägeByggerOmVolymensRader)
     EXPECT_EQ(vald(0), "0002");
     EXPECT_EQ(vald(k_filmnrkolumn), "1");
     // An own-title row has no film row to select for a film page: the selection stays.
-    app().inställningar.använd_egentitel = 1;
+    inställningar().sätt_använd_egentitel(1);
     filmlistvy().välj_rad(0);
     v.egen_titel = "Samling";
     filmlistvy().uppdatera_sparad_volym(v, 2, e, 2);

@@ -1,5 +1,6 @@
 // The Special window driven through its controls, over a loaded main list,
 // with message boxes answered from a script.
+#include "core/installningar.h"
 #include "core/app.h"
 #include "core/filmlistdata.h"
 #include "core/kommandon.h"
@@ -47,7 +48,7 @@ protected:
     void SetUp() override
     {
         Filmlistmiljo::SetUp();
-        app().inställningar.listläge = 2;
+        inställningar().sätt_listläge(2);
         maintenance::koppla();
     }
     Filmlistdata& data() { return app().del<Filmlistdata>(); }

@@ -1,5 +1,6 @@
 // The volume windows driven through their controls, over a loaded main list,
 // with message boxes answered from a script.
+#include "core/installningar.h"
 #include "core/filmlistdata.h"
 #include "core/filmlistor.h"
 #include "core/kommandon.h"
@@ -46,12 +47,12 @@ protected:
     void SetUp() override
     {
         Filmlistmiljo::SetUp();
-        app().inställningar.listläge = 2;
+        inställningar().sätt_listläge(2);
         maintenance::koppla();
     }
     void visa_listan(int läge = 2)
     {
-        app().inställningar.listläge = qint16(läge);
+        inställningar().sätt_listläge(qint16(läge));
         filmlistvy().välj_listläge(läge);
     }
     Filmlistvy& vy() { return filmlistvy(); }

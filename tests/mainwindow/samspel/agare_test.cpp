@@ -6,6 +6,7 @@
 #include "filmlistmiljo.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/kommandon.h"
 #include "editor/ui/frmedit.h"
 #include "settings/setupfil.h"

@@ -8,6 +8,7 @@
 #include "mainwindow/ui/inforamar.h"
 #include "filmlistmiljo.h"
 
+#include "core/installningspost.h"
 #include "core/app.h"
 #include "editor/ui/filmsida.h"
 #include "editor/ui/frmedit.h"

@@ -8,6 +8,7 @@
 #include "mainwindow/ui/uppslagsmenyer.h"
 #include "filmlistmiljo.h"
 
+#include "core/installningar.h"
 #include "core/app.h"
 #include "core/kommandon.h"
 #include "listview/ui/filmlistvy.h"
@@ -71,7 +72,7 @@ protected:
         setupfil::skriv(sökväg("setup.ini"), p);
         m_fönster = std::make_unique<frmmain>();
         m_fönster->Form_Load();
-        app().inställningar.använd_egentitel = 0;
+        inställningar().sätt_använd_egentitel(0);
         return *m_fönster;
     }
     void välj(int rad) { filmlistvy().välj_rad(rad); }
@@ -243,7 +244,7 @@ TEST_F(Huvudfonstertillagg, PersonramenVisarNamnMedPersonfil)
     välj(0);
     f.del<Personramsdel>().cmdpersonbilder_MouseDown();
     f.del<Personramsdel>().cmdpersonbilder_Click();
-    app().inställningar.använd_egentitel = 1;
+    inställningar().sätt_använd_egentitel(1);
     f.del<Personramsdel>().cmdpersonbilder_MouseDown();
     f.del<Personramsdel>().cmdpersonbilder_Click();
     EXPECT_EQ(rubriker, (QStringList{"Främlingen", "Volym # 0001"}));

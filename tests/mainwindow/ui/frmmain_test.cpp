@@ -39,6 +39,7 @@
 #include <QToolBar>
 #include "settings/ui/inforuta_vy.h"
 #include "core/ui/ikoner.h"
+#include "core/installningar.h"
 
 #include <QLabel>
 #include <QFrame>
@@ -118,7 +119,7 @@ protected:
     {
         m_fönster->mnuavsluta_Click();
         m_fönster.reset();
-        app().inställningar = inställningspost{};
+        inställningar().ersätt(inställningspost{});
         return starta();
     }
     QStringList titlar_i_listan() const
@@ -343,7 +344,7 @@ TEST_F(FrmmainTest, AvslutUtanPåminnelseNärDenÄrAv)
 {
     skriv_fil("Filmer/Arkiv/backup_info.ini", "50\r\n");
     frmmain& f = starta();
-    app().inställningar.backuppåminnelse = 0;
+    inställningar().sätt_backuppåminnelse(0);
     m_svar->visade.clear();
     f.mnuavsluta_Click();
     for (const auto& m : m_svar->visade)
@@ -791,19 +792,19 @@ TEST_F(Huvudfönsterordning, EttNyttHuvudfönsterFöljerSignalernaOchRegistret)
     starta();
     m_fönster.reset();
     // Without a main window the notifications reach nobody, and nothing breaks.
-    programinställningar().visa_knapp(3, false);
+    inställningar().sätt_knapprad_setup(QStringLiteral("1-1-0"));
     app().del<Filmlistdata>().sätt_markerad_har_bilder(true);
     EXPECT_FALSE(app().kommandon().finns(kommando::knapprad_tips));
 
     frmmain& f = starta();
     ASSERT_TRUE(app().kommandon().finns(kommando::knapprad_tips));
     EXPECT_EQ(app().kommandon().kör(kommando::knapprad_tips).size(), 25);
-    programinställningar().visa_knapp(3, false);
-    EXPECT_FALSE(f.knapp1(3)->isVisible());
+    inställningar().sätt_knapprad_setup(QStringLiteral("1-1-1-0"));
+    EXPECT_FALSE(f.knapp1(4)->isVisible());
     programinställningar().visa_statuspaneler(false, true);
     EXPECT_TRUE(f.del<Statusrad>().panel[4]->isHidden());
     // The list look reaches the new window's list once.
-    app().inställningar.fettext = 1;
+    inställningar().sätt_fettext(1);
     programinställningar().ta_listutseende(false);
     EXPECT_TRUE(f.filmlista2->font().bold());
     programinställningar().visa_huvudlista(false);

@@ -9,6 +9,7 @@
 #include "filmlistmiljo.h"
 
 #include "core/app.h"
+#include "core/installningar.h"
 #include "platform/skal.h"
 #include "platform/system.h"
 
@@ -396,7 +397,7 @@ TEST_F(Skalfonster, AnteckningarStängsUtanAttSpara)
 TEST_F(Skalfonster, TipsStegasIEnRing)
 {
     skriv_fil("tips.ini", "Ett\r\n\r\nTv\xE5\r\nTre\r\n");
-    app().inställningar.visa_tips_vid_start = true;
+    inställningar().sätt_visa_tips_vid_start(true);
     svar().hantera([&](QDialog& d) {
         auto& f = static_cast<frmuppstarttips&>(d);
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Dagens tips"));
@@ -490,7 +491,7 @@ TEST_F(Skalfonster, VersionskontrollMotLokalWebbplats)
     };
     for (const Fall& c : fall) {
         Webbplats egen(c.text);
-        app().inställningar.webbplats = egen.adress();
+        inställningar().sätt_webbplats(egen.adress());
         f.Label5->hide();
         f.cmdsökuppdatering->click();
         EXPECT_EQ(f.lblnyversion->text(), QString::fromUtf8(c.visas)) << c.text.constData();
@@ -505,7 +506,7 @@ TEST_F(Skalfonster, VersionskontrollMotLokalWebbplats)
 
     // A text that is no version: the error box, the label as it was.
     Webbplats skräp("<html>fel</html>");
-    app().inställningar.webbplats = skräp.adress();
+    inställningar().sätt_webbplats(skräp.adress());
     f.cmdsökuppdatering->click();
     ASSERT_EQ(svar().visade.size(), 1);
     EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Ett fel uppstod")));
@@ -514,7 +515,7 @@ TEST_F(Skalfonster, VersionskontrollMotLokalWebbplats)
 
     // No such file on the server, and no server at all: said so, no error box.
     skriv_fil("_version.tmp", "999\r\n");
-    app().inställningar.webbplats = skräp.adress() + QStringLiteral("/saknas");
+    inställningar().sätt_webbplats(skräp.adress() + QStringLiteral("/saknas"));
     f.cmdsökuppdatering->click();
     EXPECT_EQ(f.lblnyversion->text(), QStringLiteral("Nyaste version: ?\n(kunde inte hämta versionsuppgiften)"));
     EXPECT_TRUE(f.lblnyversion->text().startsWith(QStringLiteral("Nyaste version: ?")));
@@ -523,7 +524,7 @@ TEST_F(Skalfonster, VersionskontrollMotLokalWebbplats)
     stängd.listen(QHostAddress::LocalHost);
     const quint16 port = stängd.serverPort();
     stängd.close();
-    app().inställningar.webbplats = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    inställningar().sätt_webbplats(QStringLiteral("http://127.0.0.1:%1").arg(port));
     f.lblnyversion->clear();
     f.cmdsökuppdatering->click();
     EXPECT_EQ(f.lblnyversion->text(), QStringLiteral("Nyaste version: ?\n(kunde inte hämta versionsuppgiften)"));

@@ -11,6 +11,7 @@
 #include "filmlistmiljo.h"
 
 #include "core/app.h"
+#include "core/installningspost.h"
 #include "core/kommandon.h"
 #include "listview/ui/filmlistvy.h"
 #include "settings/setupfil.h"

@@ -4,6 +4,7 @@
 #include "core/kommandon.h"
 #include "persons/ui/frmpersoner.h"
 #include "persons/ui/koppla.h"
+#include "core/volympost.h"
 
 #include <QAction>
 #include <QCheckBox>

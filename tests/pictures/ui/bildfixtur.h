@@ -3,6 +3,7 @@
 // list in detailed mode, with the picture commands registered; helpers for
 // picture files and for the main list's rows.
 #include "core/app.h"
+#include "core/installningar.h"
 #include "core/dialogminne.h"
 #include "core/kommandon.h"
 #include "filmlistmiljo.h"
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         Filmlistmiljo::SetUp();
-        app().inställningar.listläge = 2;
+        inställningar().sätt_listläge(2);
         app().filmbildmapp = mapp;
         listview::koppla();
         pictures::koppla();

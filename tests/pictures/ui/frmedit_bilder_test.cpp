@@ -316,6 +316,7 @@ TEST_F(Bildfönster, TillPersonfönstret)
 
 #include "persons/personpost.h"
 #include "persons/ui/frmedit_persbilder.h"
+#include "core/volympost.h"
 #include <QCheckBox>
 #include <QDir>
 

@@ -5,6 +5,7 @@
 #include "core/filmlistdata.h"
 #include "core/ui/bildruta.h"
 #include "listview/listrader.h"
+#include "core/installningar.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -94,7 +95,7 @@ TEST_F(Volymensbilder, ÖppnaOchFöljaListan)
 
 TEST_F(Volymensbilder, EnkelListaVisarFilmEtt)
 {
-    app().inställningar.listläge = 1;
+    inställningar().sätt_listläge(1);
     ladda();
     välj(1);
     frmvisabilder::visa(nullptr);

@@ -14,6 +14,7 @@
 #include "search_window/ui/frmsok_redigera.h"
 #include "search_window/ui/koppla.h"
 #include "search_window/ui/traffmodell.h"
+#include "core/installningar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +40,7 @@ protected:
     void SetUp() override
     {
         Filmlistmiljo::SetUp();
-        app().inställningar.listläge = 2;
+        inställningar().sätt_listläge(2);
         skriv_titlar(1, {"Alien", "Brazil"});
         skriv_titlar(2, {"Casablanca"});
         skriv_titlar(3, {"Aliens"});

@@ -9,6 +9,7 @@
 #include "settings/programinstallningar.h"
 #include "platform/skal.h"
 #include "testmiljo.h"
+#include "core/installningar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,7 +173,7 @@ TEST_F(Inställningsfönster, VarjeKryssrutaVisarLagrarOchSparasSinInställning)
             P post;
             post.autobackup = 1;  // so the pictures' box can be clicked
             post.*rad.fält = värde;
-            app().inställningar = post;
+            inställningar().ersätt(post);
             öppna([&](frmsetupTab& f) {
                 // Each box shows its own setting and no other.
                 for (const auto& annan : rutor) {
@@ -230,14 +231,14 @@ TEST_F(Inställningsfönster, StartlistanSomStartenValdeSparasVidAvslut)
     // never opened.
     setupfil::skriv(sökväg("setup.ini"), inställningspost{});
     ASSERT_TRUE(settings::läs_inställningar());
-    app().inställningar.uppstart_lista = QStringLiteral("Barn");
+    inställningar().sätt_uppstart_lista(QStringLiteral("Barn"));
     ASSERT_TRUE(settings::spara_inställningar());
     inställningspost läst;
     ASSERT_TRUE(setupfil::läs(sökväg("setup.ini"), läst));
     EXPECT_EQ(läst.uppstart_lista, QStringLiteral("Barn"));
 
     // A start list that no longer exists: the entry the choice shows is saved.
-    app().inställningar.uppstart_lista = QStringLiteral("Borttagen");
+    inställningar().sätt_uppstart_lista(QStringLiteral("Borttagen"));
     ASSERT_TRUE(settings::spara_inställningar());
     ASSERT_TRUE(setupfil::läs(sökväg("setup.ini"), läst));
     EXPECT_EQ(läst.uppstart_lista, QStringLiteral("Barn"));
@@ -364,7 +365,7 @@ TEST_F(Inställningsfönster, OmbyggnadEfterOKOchÅterkomstFrånFildialog)
 {
     // Detailed mode: a title option asks for a rebuild, which survives a
     // cancelled picture dialog and its return to the window.
-    app().inställningar.bakgrundsbild = QStringLiteral("gammal.jpg");
+    inställningar().sätt_bakgrundsbild(QStringLiteral("gammal.jpg"));
     öppna([this](frmsetupTab& f) {
         f.chkoriginaltitel->click();
         svar().hantera([](QDialog& d) { d.reject(); });
@@ -376,7 +377,7 @@ TEST_F(Inställningsfönster, OmbyggnadEfterOKOchÅterkomstFrånFildialog)
     EXPECT_EQ(app().inställningar.bakgrundsbild, QStringLiteral("gammal.jpg"));
 
     // Simple mode: only the "A"/"The" option asks for it; opening clears the flag.
-    app().inställningar.listläge = 1;
+    inställningar().sätt_listläge(1);
     öppna([](frmsetupTab& f) {
         f.chkegentitel->click();
         f.opttidformat_ttmm->click();
@@ -494,8 +495,8 @@ TEST_F(Inställningsfönster, PersonlistanGlömsInteNärValetStängsAv)
 {
     QDir().mkpath(sökväg("Pers/Alfa"));
     QDir().mkpath(sökväg("Pers/Beta"));
-    app().inställningar.edit_autosparanamn = 1;
-    app().inställningar.autospara_personlista = QStringLiteral("Beta");
+    inställningar().sätt_edit_autosparanamn(1);
+    inställningar().sätt_autospara_personlista(QStringLiteral("Beta"));
     öppna([](frmsetupTab& f) {
         EXPECT_EQ(f.combopersonlista->count(), 2);
         EXPECT_EQ(f.combopersonlista->currentText(), QStringLiteral("Beta"));
@@ -520,8 +521,8 @@ TEST_F(Inställningsfönster, PersonlistansFyllningOchSaknadLista)
 {
     QDir().mkpath(sökväg("Pers/Alfa"));
     QDir().mkpath(sökväg("Pers/Beta"));
-    app().inställningar.edit_autouppdateranamn = 1;
-    app().inställningar.autospara_personlista = QStringLiteral("Gamma");
+    inställningar().sätt_edit_autouppdateranamn(1);
+    inställningar().sätt_autospara_personlista(QStringLiteral("Gamma"));
     öppna([](frmsetupTab& f) {
         // Only the merit-list option: filled, but the choice and its button stay off.
         EXPECT_EQ(f.combopersonlista->count(), 2);
@@ -548,6 +549,35 @@ TEST_F(Inställningsfönster, FältrubrikerDöperOm)
     });
 }
 
+TEST_F(Inställningsfönster, InläsningenErsätterPostenMedEttBesked)
+{
+    int ersättningar = 0;
+    QList<Installning> ändrade;
+    QObject::connect(&inställningar(), &Installningar::ersatt, lyssnare.get(), [&] { ++ersättningar; });
+    QObject::connect(&inställningar(), &Installningar::andrad, lyssnare.get(), [&](Installning f) { ändrade << f; });
+    // Without a usable file the record stays and nothing is announced.
+    EXPECT_FALSE(settings::läs_inställningar());
+    EXPECT_EQ(ersättningar, 0);
+    skriv_fil("setup.ini", "\"3.0\"\r\n1\r\n");
+    EXPECT_FALSE(settings::läs_inställningar());
+    EXPECT_EQ(ersättningar, 0);
+
+    inställningspost p;
+    p.fettext = 1;
+    p.listläge = 1;
+    p.backupmapp = QStringLiteral("/b/");
+    p.knapprad_setup = QStringLiteral("1-0");
+    setupfil::skriv(sökväg("setup.ini"), p);
+    ASSERT_TRUE(settings::läs_inställningar());
+    EXPECT_EQ(ersättningar, 1);
+    EXPECT_EQ(app().inställningar.fettext, 1);
+    EXPECT_EQ(app().inställningar.listläge, 1);
+    EXPECT_EQ(app().inställningar.backupmapp, QStringLiteral("/b/"));
+    // The stored toolbar reached the main window through that one announcement.
+    EXPECT_EQ(knappar, (QMap<int, bool>{{1, true}, {2, false}}));
+    EXPECT_FALSE(ändrade.contains(Installning::fettext));
+}
+
 TEST_F(Inställningsfönster, LångaListorGällerGenast)
 {
     öppna([](frmsetupTab& f) {
@@ -560,8 +590,8 @@ TEST_F(Inställningsfönster, LångaListorGällerGenast)
 
 TEST_F(Inställningsfönster, ListorFårProgrammetsUtseende)
 {
-    app().inställningar.teckensize = 1;
-    app().inställningar.bakgrundsfärg = 2;
+    inställningar().sätt_teckensize(1);
+    inställningar().sätt_bakgrundsfärg(2);
     QTreeWidget lista;
     listutseende::ge_lista(&lista);
     EXPECT_EQ(lista.font().pointSizeF(), 9.75);
@@ -570,7 +600,7 @@ TEST_F(Inställningsfönster, ListorFårProgrammetsUtseende)
     QImage bild(4, 4, QImage::Format_RGB32);
     bild.fill(Qt::red);
     ASSERT_TRUE(bild.save(sökväg("tapet.jpg")));
-    app().inställningar.bakgrundsbild = QStringLiteral("tapet.jpg");
+    inställningar().sätt_bakgrundsbild(QStringLiteral("tapet.jpg"));
     listutseende::ge_lista(&lista);
     EXPECT_EQ(listutseende::bakgrundsbild(&lista), sökväg("tapet.jpg"));
     EXPECT_FALSE(lista.palette().brush(QPalette::Base).texture().isNull());

@@ -4,6 +4,8 @@
 #include "settings/inforuta.h"
 #include "settings/ui/inforuta_vy.h"
 #include "filmlistmiljo.h"
+#include "core/installningar.h"
+#include "core/volympost.h"
 
 #include <QDir>
 #include <QImage>
@@ -15,9 +17,9 @@ protected:
     {
         Filmlistmiljo::SetUp();
         app().filmbildmapp = mapp;
-        app().inställningar.visa_inforuta = true;
-        app().inställningar.visabildram = true;
-        app().inställningar.listläge = 2;
+        inställningar().sätt_visa_inforuta(true);
+        inställningar().sätt_visabildram(true);
+        inställningar().sätt_listläge(2);
         Module2::registrera_inforuta(&ruta, &ram);
         QObject::connect(&app().del<Filmlistdata>(), &Filmlistdata::bilder_andrade, [this](bool b) { bildikon = b; });
     }

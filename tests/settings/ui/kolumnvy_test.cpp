@@ -1,6 +1,7 @@
 #include "platform/twips.h"
 #include "settings/ui/kolumnvy.h"
 #include "testmiljo.h"
+#include "core/installningar.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -125,7 +126,7 @@ TEST_F(Kolumnvy, ValetTillämpasIDetaljeratLäge)
 {
     auto& s = app().del<Kolumnval>();
     s.urval[3] = false;  // the film title is shown all the same
-    app().inställningar.autokolumnbredd = 1;
+    inställningar().sätt_autokolumnbredd(1);
     Module2::fixa_valda_kolumner(h(), Listläge::Detaljerad);
     QList<int> synliga;
     for (int k = 0; k < 28; ++k)
@@ -144,7 +145,7 @@ TEST_F(Kolumnvy, ValetTillämpasIDetaljeratLäge)
     for (int k = 0; k < 28; ++k)
         rader += "1500\r\n";
     skriv_fil("Filmer/A/kolumnbredd.ini", rader);
-    app().inställningar.autokolumnbredd = 0;
+    inställningar().sätt_autokolumnbredd(0);
     Module2::fixa_valda_kolumner(h(), Listläge::Detaljerad);
     EXPECT_EQ(Module2::kolumnbredd(h(), 3), 100);
     EXPECT_EQ(Module2::kolumnbredd(h(), 1), 0);

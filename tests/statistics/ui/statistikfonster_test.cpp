@@ -1,5 +1,6 @@
 // The statistics window, the film tip and the report window driven through
 // their controls, with message boxes answered from a script.
+#include "core/installningar.h"
 #include "core/filmlistdata.h"
 #include "core/kommandon.h"
 #include "core/textfil.h"
@@ -251,7 +252,7 @@ TEST_F(Statistikfonster, FilmTipShowsADrawnFilm)
 TEST_F(Statistikfonster, ReportWindowFollowsARowAndSaves)
 {
     volymer();
-    app().inställningar.listläge = 2;
+    inställningar().sätt_listläge(2);
     filmlistvy().välj_listläge(2);
     textfil::skriv_rader(rapporter::rapportfil(),
                          {QStringLiteral("0001, 02 - Brazil"), QStringLiteral("0002, 01 - Casablanca"), QString(), QString()});
