@@ -244,4 +244,48 @@ Flyttresultat flytta_oanvända(const QString& bildmapp, const QStringList& namn,
     return r;
 }
 
+bool bild_finns(const QString& sökväg)
+{
+    if (sökväg.isEmpty())
+        return false;
+    // An old drive form ("X:\\...") is no path here and names nothing.
+    const QFileInfo fi(sökväg);
+    return fi.isAbsolute() && fi.isFile() && !fi.isHidden();
+}
+
+QString Bildkontroll::summering(Listslag slag) const
+{
+    return QString::number(saknade.size()) + QStringLiteral(" st bilder saknas! [Totalt ") + QString::number(lokala)
+           + QStringLiteral(" lokala och ") + QString::number(länkade)
+           + (slag == Listslag::Film ? QStringLiteral(" länkade bilder i filmlistan]")
+                                     : QStringLiteral(" länkade bilder i personlistan]"));
+}
+
+Bildkontroll kontrollera_bilder(Listslag slag, const Lista& lista, const Framsteg& framsteg)
+{
+    Bildkontroll k;
+    const Listgång g = gå_igenom(
+        slag, lista.mapp,
+        [&](const QString& fil, const QString& namn, const QString& värde) {
+            if (värde.isEmpty())
+                return true;
+            if (lokal(värde))
+                ++k.lokala;
+            else
+                ++k.länkade;
+            if (!bild_finns(bildmapp::bildsökväg(värde, lista.bildmapp))) {
+                if (slag == Listslag::Film)
+                    k.saknade << värde + QStringLiteral(" - (volym ") + QString::number(fil.left(4).toInt())
+                                     + QStringLiteral(": ") + namn + u')';
+                else
+                    k.saknade << värde + QStringLiteral(" - (") + namn + u')';
+            }
+            return true;
+        },
+        framsteg);
+    k.fel = g.fel;
+    k.avbruten = g.avbruten;
+    return k;
+}
+
 } // namespace bildverktyg

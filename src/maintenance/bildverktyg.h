@@ -104,4 +104,28 @@ Flyttresultat radera_oanvända(const QString& bildmapp, const QStringList& namn)
 // is named in `upptagna`.
 Flyttresultat flytta_oanvända(const QString& bildmapp, const QStringList& namn, const QString& mål);
 
+// ---- Verifying pictures ------------------------------------------------------------------
+
+// Whether a picture exists: an ordinary file that is not hidden (a folder or a
+// hidden file does not count).
+bool bild_finns(const QString& sökväg);
+
+struct Bildkontroll {
+    // One line per missing picture, in file order: the value as stored, then
+    // " - (volym <number>: <title>)" (the number without leading zeros) or, for
+    // a person, " - (<name>)".
+    QStringList saknade;
+    int lokala = 0;    // local pictures, present or missing, each use counted
+    int länkade = 0;   // linked pictures likewise
+    QStringList fel;   // files that could not be read; the run went on past them
+    bool avbruten = false;
+
+    // "<n> st bilder saknas! [Totalt <l> lokala och <k> länkade bilder i filmlistan]"
+    // (or "i personlistan]").
+    QString summering(Listslag slag) const;
+};
+// Checks every picture value of the list's films (persons): linked ones at
+// their own path, local ones in the list's picture folder.
+Bildkontroll kontrollera_bilder(Listslag slag, const Lista& lista, const Framsteg& framsteg = {});
+
 } // namespace bildverktyg

@@ -216,3 +216,51 @@ TEST_F(Bildverktyg, MovingAsideNeverReplacesAFile)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "gammal");
 }
+
+TEST_F(Bildverktyg, VerifyingCountsLocalAndLinkedAndListsTheMissing)
+{
+    const QString m = rot() + QStringLiteral("bilder/");
+    fil(m + "finns.jpg");
+    fil(m + ".dold.jpg");
+    QDir().mkpath(m + "mapp.jpg");
+    fil(rot() + "extern/länk.jpg");
+    const Lista a = lista("A", m);
+    volym(a, 1, bildvolym("Alien", "finns.jpg", rot() + "extern/länk.jpg", rot() + "extern/borta.jpg"));
+    volym(a, 12, bildvolym("Brazil", "saknas.jpg", "saknas.jpg", "saknas.jpg"));
+    volym(a, 13, bildvolym("Casablanca", ".dold.jpg", "mapp.jpg", "C:\\bilder\\x.jpg"));
+    volym(a, 14, bildvolym("Gammal", "saknas.jpg"), QStringLiteral("Kinovalvet500"));
+    volym(a, 15, bildvolym("Utan bilder", {}));
+
+    const Bildkontroll k = kontrollera_bilder(Listslag::Film, a);
+    EXPECT_EQ(k.saknade, QStringList({rot() + "extern/borta.jpg - (volym 1: Alien)", "saknas.jpg - (volym 12: Brazil)",
+                                      "saknas.jpg - (volym 12: Brazil)", "saknas.jpg - (volym 12: Brazil)",
+                                      ".dold.jpg - (volym 13: Casablanca)", "mapp.jpg - (volym 13: Casablanca)",
+                                      "C:\\bilder\\x.jpg - (volym 13: Casablanca)"}));
+    EXPECT_EQ(k.lokala, 6);
+    EXPECT_EQ(k.länkade, 3);
+    EXPECT_EQ(k.summering(Listslag::Film), "7 st bilder saknas! [Totalt 6 lokala och 3 länkade bilder i filmlistan]");
+
+    // Cancelled after the first volume: the counts so far.
+    const Bildkontroll del = kontrollera_bilder(Listslag::Film, a, [](qint32 klara, qint32) { return klara < 1; });
+    EXPECT_TRUE(del.avbruten);
+    EXPECT_EQ(del.lokala, 1);
+    EXPECT_EQ(del.länkade, 2);
+    EXPECT_EQ(del.saknade.size(), 1);
+}
+
+TEST_F(Bildverktyg, VerifyingAPersonList)
+{
+    const QString m = rot() + QStringLiteral("pbilder/");
+    fil(m + "anna.jpg");
+    const Lista p = lista("P", m);
+    QDir().mkpath(p.mapp);
+    personpost anna;
+    anna.namn = QStringLiteral("Anna");
+    anna.bildsökväg[0] = QStringLiteral("anna.jpg");
+    anna.bildsökväg[2] = QStringLiteral("borta.jpg");
+    ASSERT_TRUE(Module4::spara_personfil(anna, p.mapp + "anna.skd"));
+    fil(p.mapp + "namnlös.skd", "\"Kinovalvet2\"\r\n\"borta.jpg\"\r\n");
+    const Bildkontroll k = kontrollera_bilder(Listslag::Person, p);
+    EXPECT_EQ(k.saknade, QStringList({"borta.jpg - (Anna)"}));
+    EXPECT_EQ(k.summering(Listslag::Person), "1 st bilder saknas! [Totalt 2 lokala och 0 länkade bilder i personlistan]");
+}

@@ -296,3 +296,88 @@ void oanvanda_bilder_sida::cmdflyttaorphan_Click()
     if (m().msgbox(text, ui::Knappar::JaNej, r.fel.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop) == ui::Svar::Ja)
         app().skrivbord().öppna_fil(mål);
 }
+
+// ---- Verifying pictures -------------------------------------------------------------------
+
+verifiera_bilder_sida::verifiera_bilder_sida(frmspecial1& fönster, QWidget* förälder)
+    : QWidget(förälder), m_fönster(fönster)
+{
+    setObjectName(QStringLiteral("Frame6"));
+    Label13 = textrad(QStringLiteral("Om du vill kontrollera om bilderna som används av filmerna i denna filmlista "
+                                     "finns på den angivna sökvägen - klicka på OK."),
+                      this);
+    Label22 = textrad(QStringLiteral("Funktionen räknar även fram antalet 'lokala' bilder och antalet 'länkade' "
+                                     "bilder vilket presenteras i fältet längst ned. Lokala bilder är de bilder du "
+                                     "kopierat till den valda bildmappen, Länkade bilder är de där sökvägen till "
+                                     "bildfilen används."),
+                      this);
+    list_bildlänkfel = new QListWidget(this);
+    list_bildlänkfel->setObjectName(QStringLiteral("list_bildlänkfel"));
+    list_bildlänkfel->hide();
+    lblbildlänkfel = ruta(this, "lblbildlänkfel");
+    optbildlänk[0] = new QRadioButton(QStringLiteral("Sök i filmlistan"), this);
+    optbildlänk[1] = new QRadioButton(QStringLiteral("Sök i personlistan"), this);
+    optbildlänk[0]->setObjectName(QStringLiteral("optbildlänk0"));
+    optbildlänk[1]->setObjectName(QStringLiteral("optbildlänk1"));
+    optbildlänk[0]->setChecked(true);
+    cmdverifierabildsökväg = knapp(QStringLiteral("OK, kör!"), "cmdverifierabildsökväg", this);
+
+    auto* överdel = new QWidget(this);
+    auto* öl = new QVBoxLayout(överdel);
+    öl->setContentsMargins(0, 0, 0, 0);
+    öl->addWidget(Label13);
+    öl->addWidget(Label22);
+    öl->addStretch();
+    auto* stapel = new QGridLayout;
+    stapel->addWidget(överdel, 0, 0);
+    stapel->addWidget(list_bildlänkfel, 0, 0);
+    auto* val = new QVBoxLayout;
+    val->addWidget(optbildlänk[0]);
+    val->addWidget(optbildlänk[1]);
+    auto* rad = new QHBoxLayout;
+    rad->addWidget(cmdverifierabildsökväg, 0, Qt::AlignTop);
+    rad->addLayout(val);
+    rad->addStretch();
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(stapel, 1);
+    l->addLayout(rad);
+    l->addWidget(lblbildlänkfel);
+    connect(cmdverifierabildsökväg, &QPushButton::clicked, this, [this] { cmdverifierabildsökväg_Click(); });
+}
+
+void verifiera_bilder_sida::cmdverifierabildsökväg_Click()
+{
+    if (optbildlänk[1]->isChecked())
+        cmdbildlänk2_Click();
+    else
+        cmdbildlänk1_Click();
+}
+
+void verifiera_bilder_sida::cmdbildlänk1_Click() { kontrollera(false); }
+void verifiera_bilder_sida::cmdbildlänk2_Click() { kontrollera(true); }
+
+void verifiera_bilder_sida::kontrollera(bool pers)
+{
+    list_bildlänkfel->clear();
+    const Lista lista{pers ? m_fönster.combopersonlista->currentText() : m_fönster.combofilmlista->currentText(),
+                      pers ? m_fönster.vald_personlistmapp : m_fönster.vald_filmlistmapp,
+                      pers ? app().personbildmapp : app().filmbildmapp};
+    const Listslag slag = pers ? Listslag::Person : Listslag::Film;
+    Bildkontroll k;
+    if (!lista.mapp.isEmpty()) {
+        Timglas timglas;
+        k = kontrollera_bilder(slag, lista, m_fönster.starta_körning(0, true));
+    }
+    m_fönster.låsupp_knappar();
+    list_bildlänkfel->addItems(k.saknade);
+    lblbildlänkfel->setText(k.summering(slag));
+    if (!k.saknade.isEmpty()) {
+        // Once shown the list stays, over the explanations.
+        Label13->hide();
+        Label22->hide();
+        list_bildlänkfel->show();
+    }
+    // Files that could not be read were passed over: their pictures are not counted.
+    if (!k.fel.isEmpty())
+        m().msgbox(felrader(k.fel).mid(4), ui::Knappar::OK, ui::Ikon::Utrop);
+}

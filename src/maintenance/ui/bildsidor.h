@@ -1,5 +1,6 @@
 #pragma once
-// The Special window's picture pages: unused pictures ("Finn oanvända bilder"),
+// The Special window's picture pages: unused pictures ("Finn oanvända bilder")
+// and the check of picture paths ("Verifiera bilder"),
 // each a class owning its controls. They only choose and show: the work is
 // maintenance/bildverktyg.h. The window supplies the chosen lists, the
 // picture folders, the progress bar and the locking.
@@ -42,6 +43,28 @@ private:
     QString bildmapp() const;
     QStringList markerade() const;
     void ta_bort(const QStringList& namn);
+
+    frmspecial1& m_fönster;
+};
+
+class verifiera_bilder_sida : public QWidget {
+    Q_OBJECT
+public:
+    explicit verifiera_bilder_sida(frmspecial1& fönster, QWidget* förälder = nullptr);
+
+    QLabel* Label13 = nullptr;
+    QLabel* Label22 = nullptr;
+    QListWidget* list_bildlänkfel = nullptr;
+    QLabel* lblbildlänkfel = nullptr;
+    QRadioButton* optbildlänk[2] = {nullptr, nullptr};  // "Sök i filmlistan", "Sök i personlistan"
+    QPushButton* cmdverifierabildsökväg = nullptr;
+
+    void cmdverifierabildsökväg_Click();
+    void cmdbildlänk1_Click();
+    void cmdbildlänk2_Click();
+
+private:
+    void kontrollera(bool personer);
 
     frmspecial1& m_fönster;
 };

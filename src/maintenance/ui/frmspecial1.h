@@ -123,6 +123,7 @@ protected:
 private:
     // The picture pages run through the window's progress and locking.
     friend class oanvanda_bilder_sida;
+    friend class verifiera_bilder_sida;
 
     void bygg_sidor();
 #ifndef Q_MOC_RUN

@@ -105,3 +105,27 @@ TEST_F(Bildsidor, UnusedPicturesOfASharedFolderAreFoundDeletedAndMovedAside)
     s->cmdraderaorphan->click();
     EXPECT_EQ(svar().sista_text(), "Listan är tom. Inget att radera!");
 }
+
+TEST_F(Bildsidor, VerifyingShowsTheMissingAndTheCounts)
+{
+    skriv_volym(1, testvolym({"Utan bilder"}));
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::VerifieraBilder);
+    auto* s = qobject_cast<verifiera_bilder_sida*>(f.Frame->currentWidget());
+    ASSERT_NE(s, nullptr);
+    f.show();
+    s->cmdverifierabildsökväg->click();
+    EXPECT_EQ(s->lblbildlänkfel->text(), "0 st bilder saknas! [Totalt 0 lokala och 0 länkade bilder i filmlistan]");
+    EXPECT_FALSE(s->list_bildlänkfel->isVisible());
+    EXPECT_TRUE(svar().visade.isEmpty());
+
+    fil(mapp + "a.jpg");
+    skriv_volym(12, bildvolym("Brazil", "a.jpg", "b.jpg"));
+    s->cmdverifierabildsökväg->click();
+    EXPECT_EQ(s->lblbildlänkfel->text(), "1 st bilder saknas! [Totalt 2 lokala och 0 länkade bilder i filmlistan]");
+    ASSERT_EQ(s->list_bildlänkfel->count(), 1);
+    EXPECT_EQ(s->list_bildlänkfel->item(0)->text(), "b.jpg - (volym 12: Brazil)");
+    EXPECT_TRUE(s->list_bildlänkfel->isVisible());
+    EXPECT_TRUE(f.Command2->isEnabled());
+    bild(f, "verifiera");
+}
