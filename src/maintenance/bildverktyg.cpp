@@ -4,9 +4,11 @@
 #include "persons/personpost.h"
 
 #include "core/app.h"
+#include "core/backup.h"
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/skrivbord.h"
+#include "core/textfil.h"
 
 #include <QDir>
 #include <QFile>
@@ -286,6 +288,128 @@ Bildkontroll kontrollera_bilder(Listslag slag, const Lista& lista, const Framste
     k.fel = g.fel;
     k.avbruten = g.avbruten;
     return k;
+}
+
+Referensradering ta_bort_bildreferenser(Listslag slag, const Lista& lista, bool länkade, bool lokala,
+                                        const Framsteg& framsteg)
+{
+    Referensradering r;
+    auto samla = [&](std::initializer_list<QString*> värden) {
+        for (QString* v : värden) {
+            if (v->isEmpty())
+                continue;
+            if (lokal(*v)) {
+                if (lokala) {
+                    const QString sökväg = bildmapp::bildsökväg(*v, lista.bildmapp);
+                    if (!sökväg.isEmpty())
+                        r.insamlade << sökväg;
+                }
+            } else if (länkade) {
+                r.insamlade << *v;
+            }
+        }
+        for (QString* v : värden)
+            v->clear();
+    };
+    if (slag == Listslag::Film) {
+        const Vandringsresultat vr = Volymvandring::filmlista(lista.mapp).kör(
+            [&](const Volymplats& plats, const volympost& läst, Volymstatus) {
+                volympost v = läst;
+                const qsizetype före = r.insamlade.size();
+                for (int i = 0; i < v.filmantal && i < k_max_filmer; ++i) {
+                    filmpost& f = v.film[size_t(i)];
+                    samla({&f.bildsökväg1, &f.bildsökväg2, &f.bildsökväg3});
+                }
+                try {
+                    v.versionsmärke = k_volymmärke;
+                    textfil::skriv(plats.sökväg(), Module3::volymfil_innehåll(v));
+                    Module1::kopiera_till_backup(plats.sökväg());
+                    r.skrivna << plats.sökväg();
+                } catch (const Fel& f) {
+                    // Not written: its references stay, so its files are not deleted.
+                    r.insamlade.resize(före);
+                    r.fel << f.felrad(plats.fil);
+                }
+                return true;
+            },
+            framsteg);
+        for (const Vandringsfel& f : vr.fel)
+            r.fel << Fel::felrad(f.namn(), f.nummer, f.text);
+        r.äldre_format = vr.äldre_format;
+        r.avbruten = vr.avbruten;
+        return r;
+    }
+    const QStringList filer = persons::personfiler(lista.mapp);
+    const qint32 totalt = qint32(filer.size());
+    for (qint32 i = 0; i < totalt; ++i) {
+        if (framsteg && !framsteg(i, totalt)) {
+            r.avbruten = true;
+            break;
+        }
+        const QString sökväg = lista.mapp + filer.at(i);
+        if (!QFileInfo(sökväg).isReadable()) {
+            r.fel << Fel(Fel::SokvagsAtkomst).felrad(filer.at(i));
+            continue;
+        }
+        personpost p;
+        Module4::läs_personfil(p, sökväg);
+        if (p.namn.isEmpty())
+            continue;
+        const qsizetype före = r.insamlade.size();
+        samla({&p.bildsökväg[0], &p.bildsökväg[1], &p.bildsökväg[2]});
+        try {
+            p.versionsmärke = k_personmärke;
+            textfil::skriv(sökväg, persons::personfil_innehåll(p));
+            Module1::kopiera_till_backup(sökväg);
+            r.skrivna << sökväg;
+        } catch (const Fel& f) {
+            r.insamlade.resize(före);
+            r.fel << f.felrad(filer.at(i));
+        }
+    }
+    if (framsteg && !r.avbruten)
+        framsteg(totalt, totalt);
+    return r;
+}
+
+QStringList utanför_bildmappen(const QStringList& sökvägar, const QString& bildmapp)
+{
+    QStringList utanför;
+    for (const QString& s : sökvägar)
+        if (!utanför.contains(s) && !bildmapp::ligger_i_mapp(s, bildmapp))
+            utanför << s;
+    return utanför;
+}
+
+Flyttresultat radera_bildfiler(const QStringList& sökvägar)
+{
+    Flyttresultat r;
+    QSet<QString> sedda;
+    for (const QString& s : sökvägar) {
+        if (sedda.contains(s))
+            continue;
+        sedda.insert(s);
+        const QFileInfo fi(s);
+        if (!fi.isAbsolute()) {
+            r.fel << Fel(Fel::FilenSaknas).felrad(s);
+            continue;
+        }
+        if (!fi.exists() && !fi.isSymLink()) {
+            r.saknades << s;
+            continue;
+        }
+        if (!fi.isFile() || !bildmapp::är_bildfil(s)) {
+            r.fel << s + QStringLiteral(": ingen bildfil");
+            continue;
+        }
+        try {
+            app().skrivbord().radera_fil(s);
+            r.klara << s;
+        } catch (const Fel& e) {
+            r.fel << e.felrad(s);
+        }
+    }
+    return r;
 }
 
 } // namespace bildverktyg

@@ -128,4 +128,33 @@ struct Bildkontroll {
 // their own path, local ones in the list's picture folder.
 Bildkontroll kontrollera_bilder(Listslag slag, const Lista& lista, const Framsteg& framsteg = {});
 
+// ---- Deleting pictures --------------------------------------------------------------------
+
+struct Referensradering {
+    // The picture files the removed references named, in the order met, for
+    // the kinds asked for: a linked value as it stands, a local one inside the
+    // list's picture folder. A file two films used stands twice.
+    QStringList insamlade;
+    QStringList skrivna;    // the volume or person files written
+    QStringList fel;        // files that could not be read or written: left as they were
+    int äldre_format = 0;   // volumes of another format: never written
+    bool avbruten = false;  // the files after the cancel keep their references
+};
+// Empties the three picture values of every film of every current-format
+// volume (of every person whose name reads non-empty) and writes each such
+// file, also one without pictures (atomically, with its backup copy). The two
+// flags choose only what is collected; every reference is removed.
+Referensradering ta_bort_bildreferenser(Listslag slag, const Lista& lista, bool länkade, bool lokala,
+                                        const Framsteg& framsteg = {});
+
+// The collected paths that lie outside the list's picture folder (real paths
+// compared), each once: what the user is to see before anything is deleted.
+QStringList utanför_bildmappen(const QStringList& sökvägar, const QString& bildmapp);
+
+// Deletes collected picture files through the desktop (to the trash when the
+// settings say so), each path once. Only files of a picture type are deleted;
+// anything else is refused and named. A file already gone is named in
+// `saknades`, not taken for a failure.
+Flyttresultat radera_bildfiler(const QStringList& sökvägar);
+
 } // namespace bildverktyg

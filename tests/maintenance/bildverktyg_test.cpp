@@ -264,3 +264,107 @@ TEST_F(Bildverktyg, VerifyingAPersonList)
     EXPECT_EQ(k.saknade, QStringList({"borta.jpg - (Anna)"}));
     EXPECT_EQ(k.summering(Listslag::Person), "1 st bilder saknas! [Totalt 2 lokala och 0 länkade bilder i personlistan]");
 }
+
+TEST_F(Bildverktyg, RemovingReferencesCollectsTheKindsAskedFor)
+{
+    const QString m = rot() + QStringLiteral("bilder/");
+    const QString ext = rot() + QStringLiteral("extern/länk.jpg");
+    struct Fall {
+        bool länkade, lokala;
+        QStringList insamlade;
+    };
+    const QList<Fall> fall = {
+        {true, true, {m + "a.jpg", ext, m + "b.jpg", m + "a.jpg"}},
+        {true, false, {ext}},
+        {false, true, {m + "a.jpg", m + "b.jpg", m + "a.jpg"}},
+    };
+    for (const Fall& f : fall) {
+        const Lista a = lista("A", m);
+        volym(a, 1, bildvolym("Alien", "a.jpg", ext, "b.jpg"));
+        volym(a, 2, bildvolym("Brazil", {}, "a.jpg"));
+        volym(a, 3, testvolym({"Utan bilder"}));
+        volym(a, 4, bildvolym("Gammal", "a.jpg"), QStringLiteral("Kinovalvet500"));
+        const QByteArray gammal = [&] {
+            QFile g(a.mapp + "0004.flm");
+            return g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray();
+        }();
+
+        const Referensradering r = ta_bort_bildreferenser(Listslag::Film, a, f.länkade, f.lokala);
+        EXPECT_EQ(r.insamlade, f.insamlade) << f.länkade << f.lokala;
+        EXPECT_EQ(r.skrivna, QStringList({a.mapp + "0001.flm", a.mapp + "0002.flm", a.mapp + "0003.flm"}));
+        EXPECT_EQ(r.äldre_format, 1);
+        EXPECT_TRUE(r.fel.isEmpty());
+        for (int nr : {1, 2}) {
+            volympost v;
+            Module3::läs_volymfil(v, a.mapp + volymfilnamn(nr));
+            EXPECT_TRUE(v.film[0].bildsökväg1.isEmpty() && v.film[0].bildsökväg2.isEmpty()
+                        && v.film[0].bildsökväg3.isEmpty())
+                << nr;
+            EXPECT_EQ(v.film[0].filmtitel, nr == 1 ? "Alien" : "Brazil");
+        }
+        QFile g(a.mapp + "0004.flm");
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_EQ(g.readAll(), gammal);
+    }
+}
+
+TEST_F(Bildverktyg, RemovingReferencesOfPersonsAndStoppingAtACancel)
+{
+    const QString m = rot() + QStringLiteral("pbilder/");
+    const Lista p = lista("P", m);
+    QDir().mkpath(p.mapp);
+    personpost anna;
+    anna.namn = QStringLiteral("Anna");
+    anna.bildsökväg[1] = QStringLiteral("anna.jpg");
+    ASSERT_TRUE(Module4::spara_personfil(anna, p.mapp + "anna.skd"));
+    const QByteArray namnlös = "\"Kinovalvet2\"\r\n\"x.jpg\"\r\n";
+    fil(p.mapp + "namnlös.skd", namnlös);
+    const Referensradering r = ta_bort_bildreferenser(Listslag::Person, p, false, true);
+    EXPECT_EQ(r.insamlade, QStringList({m + "anna.jpg"}));
+    EXPECT_EQ(r.skrivna, QStringList({p.mapp + "anna.skd"}));
+    personpost läst;
+    Module4::läs_personfil(läst, p.mapp + "anna.skd");
+    EXPECT_EQ(läst.namn, "Anna");
+    EXPECT_TRUE(läst.bildsökväg[1].isEmpty());
+    QFile g(p.mapp + "namnlös.skd");
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.readAll(), namnlös);
+
+    // A cancel after the first volume leaves the second as it was.
+    const Lista a = lista("A", m);
+    volym(a, 1, bildvolym("Alien", "a.jpg"));
+    volym(a, 2, bildvolym("Brazil", "b.jpg"));
+    const Referensradering c =
+        ta_bort_bildreferenser(Listslag::Film, a, true, true, [](qint32 klara, qint32) { return klara < 1; });
+    EXPECT_TRUE(c.avbruten);
+    EXPECT_EQ(c.insamlade, QStringList({m + "a.jpg"}));
+    volympost v;
+    Module3::läs_volymfil(v, a.mapp + "0002.flm");
+    EXPECT_EQ(v.film[0].bildsökväg1, "b.jpg");
+}
+
+TEST_F(Bildverktyg, DeletingCollectedFilesOnlyPicturesEachOnceFailuresNamed)
+{
+    auto skrivbord = std::make_unique<LåstSkrivbord>();
+    skrivbord->låsta = {QStringLiteral("låst.jpg")};
+    app().sätt_skrivbord(std::move(skrivbord));
+    const QString m = rot() + QStringLiteral("bilder/");
+    for (const char* n : {"bilder/a.jpg", "bilder/låst.jpg", "extern/b.gif", "extern/dokument.txt"})
+        fil(rot() + QString::fromUtf8(n));
+    QDir().mkpath(rot() + "extern/mapp.jpg");
+    ASSERT_TRUE(QFile::link(m, rot() + "genväg"));
+
+    const QStringList insamlade = {m + "a.jpg", m + "a.jpg", rot() + "extern/b.gif", rot() + "extern/dokument.txt",
+                                   m + "låst.jpg", m + "borta.jpg", rot() + "extern/mapp.jpg", "C:\\bilder\\x.jpg",
+                                   rot() + "genväg/låst.jpg"};
+    EXPECT_EQ(utanför_bildmappen(insamlade, m),
+              QStringList({rot() + "extern/b.gif", rot() + "extern/dokument.txt", rot() + "extern/mapp.jpg",
+                           "C:\\bilder\\x.jpg"}));
+
+    const Flyttresultat r = radera_bildfiler(insamlade);
+    EXPECT_EQ(r.klara, QStringList({m + "a.jpg", rot() + "extern/b.gif"}));
+    EXPECT_EQ(r.saknades, QStringList({m + "borta.jpg"}));
+    EXPECT_EQ(r.fel.size(), 5) << r.fel.join(" | ").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(rot() + "extern/dokument.txt"));
+    EXPECT_TRUE(QFileInfo::exists(m + "låst.jpg"));
+}

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -380,4 +381,108 @@ void verifiera_bilder_sida::kontrollera(bool pers)
     // Files that could not be read were passed over: their pictures are not counted.
     if (!k.fel.isEmpty())
         m().msgbox(felrader(k.fel).mid(4), ui::Knappar::OK, ui::Ikon::Utrop);
+}
+
+// ---- Deleting pictures -------------------------------------------------------------------
+
+radera_bilder_sida::radera_bilder_sida(frmspecial1& fönster, QWidget* förälder)
+    : QWidget(förälder), m_fönster(fönster)
+{
+    setObjectName(QStringLiteral("Frame8"));
+    Label19 = textrad(QStringLiteral("Här kan du radera filmlistans bilder, eller länkar till bilder, om du så vill."),
+                      this);
+    auto* ram = new QGroupBox(QStringLiteral("Val av lista"), this);
+    optbildradera_film = new QRadioButton(QStringLiteral("Filmlista"), ram);
+    optbildradera_film->setObjectName(QStringLiteral("optbildradera_film"));
+    optbildradera_film->setChecked(true);
+    optbildradera_pers = new QRadioButton(QStringLiteral("Personlista"), ram);
+    optbildradera_pers->setObjectName(QStringLiteral("optbildradera_pers"));
+    auto* rl = new QHBoxLayout(ram);
+    rl->addStretch();
+    rl->addWidget(optbildradera_film);
+    rl->addWidget(optbildradera_pers);
+    rl->addStretch();
+    optbildradera_fil = new QRadioButton(QStringLiteral("Radera bildfiler och ta bort bildlänkarna från filmerna"), this);
+    optbildradera_fil->setObjectName(QStringLiteral("optbildradera_fil"));
+    optbildradera_länk = new QRadioButton(QStringLiteral("Ta endast bort bildlänkarna från filmerna"), this);
+    optbildradera_länk->setObjectName(QStringLiteral("optbildradera_länk"));
+    optbildradera_länk->setChecked(true);
+    chkbildradera_länk = new QCheckBox(QStringLiteral("Länkade bilder"), this);
+    chkbildradera_länk->setObjectName(QStringLiteral("chkbildradera_länk"));
+    chkbildradera_länk->setChecked(true);
+    chkbildradera_lokal = new QCheckBox(QStringLiteral("Lokala bilder"), this);
+    chkbildradera_lokal->setObjectName(QStringLiteral("chkbildradera_lokal"));
+    chkbildradera_lokal->setChecked(true);
+    cmdraderabilder = knapp(QStringLiteral("OK, kör!"), "cmdraderabilder", this);
+    list_raderabilder = new QListWidget(this);
+    list_raderabilder->setObjectName(QStringLiteral("list_raderabilder"));
+    list_raderabilder->hide();
+
+    auto* gäller = new QVBoxLayout;
+    gäller->addWidget(new QLabel(QStringLiteral("Gäller för:"), this));
+    gäller->addWidget(chkbildradera_länk);
+    gäller->addWidget(chkbildradera_lokal);
+    auto* rad = new QHBoxLayout;
+    rad->addLayout(gäller);
+    rad->addStretch();
+    rad->addWidget(cmdraderabilder, 0, Qt::AlignBottom);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Label19);
+    l->addWidget(ram);
+    l->addWidget(optbildradera_fil);
+    l->addWidget(optbildradera_länk);
+    l->addLayout(rad);
+    l->addWidget(list_raderabilder);
+    l->addStretch();
+    connect(cmdraderabilder, &QPushButton::clicked, this, [this] { cmdraderabilder_Click(); });
+}
+
+void radera_bilder_sida::cmdraderabilder_Click()
+{
+    if (!chkbildradera_länk->isChecked() && !chkbildradera_lokal->isChecked()) {
+        m().msgbox(QStringLiteral("Du måste välja Länkade bilder, Lokala bilder, eller båda, innan du kan fortsätta."));
+        return;
+    }
+    list_raderabilder->clear();
+    const bool pers = optbildradera_pers->isChecked();
+    if (m().msgbox(QStringLiteral("Detta kommer att ta bort alla ")
+                       + (pers ? QStringLiteral("Personlista") : QStringLiteral("Filmlista"))
+                       + QStringLiteral("ns hänvisningar till bilder, samt radera dem om du valt det. Vill du "
+                                        "fortsätta?"),
+                   ui::Knappar::JaNej, ui::Ikon::Fråga)
+        != ui::Svar::Ja)
+        return;
+    const Lista lista{pers ? m_fönster.combopersonlista->currentText() : m_fönster.combofilmlista->currentText(),
+                      pers ? m_fönster.vald_personlistmapp : m_fönster.vald_filmlistmapp,
+                      pers ? app().personbildmapp : app().filmbildmapp};
+    Referensradering r;
+    if (!lista.mapp.isEmpty()) {
+        Timglas timglas;
+        r = ta_bort_bildreferenser(pers ? Listslag::Person : Listslag::Film, lista, chkbildradera_länk->isChecked(),
+                                   chkbildradera_lokal->isChecked(), m_fönster.starta_körning(0, true));
+    }
+    m_fönster.låsupp_knappar();
+    list_raderabilder->addItems(r.insamlade);
+    QStringList fel = r.fel;
+    if (optbildradera_fil->isChecked() && !r.insamlade.isEmpty()) {
+        // Each file once; the files outside the list's picture folder are named
+        // before anything is deleted.
+        QStringList filer;
+        for (const QString& s : r.insamlade)
+            if (!filer.contains(s))
+                filer << s;
+        QString fråga = QStringLiteral("Samtliga hänvisningar till bilder är nu borttagna och ")
+                        + QString::number(filer.size())
+                        + QStringLiteral(" bilder är insamlade och kommer att raderas. Vill du fortsätta?");
+        const QStringList utanför = utanför_bildmappen(filer, lista.bildmapp);
+        if (!utanför.isEmpty())
+            fråga += crlf + crlf + QStringLiteral("Dessa bilder ligger utanför listans bildmapp:") + crlf
+                     + utanför.join(crlf);
+        if (m().msgbox(fråga, ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Radera bilder")) == ui::Svar::Ja) {
+            Timglas timglas;
+            fel << radera_bildfiler(filer).fel;
+        }
+    }
+    const QString tillägg = felrader(fel);
+    m().msgbox(QStringLiteral("Klar!") + tillägg, ui::Knappar::OK, tillägg.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop);
 }

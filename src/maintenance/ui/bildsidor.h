@@ -1,6 +1,7 @@
 #pragma once
 // The Special window's picture pages: unused pictures ("Finn oanvända bilder")
-// and the check of picture paths ("Verifiera bilder"),
+// the check of picture paths ("Verifiera bilder") and removing a list's
+// picture references ("Radera bilder"),
 // each a class owning its controls. They only choose and show: the work is
 // maintenance/bildverktyg.h. The window supplies the chosen lists, the
 // picture folders, the progress bar and the locking.
@@ -66,5 +67,26 @@ public:
 private:
     void kontrollera(bool personer);
 
+    frmspecial1& m_fönster;
+};
+
+class radera_bilder_sida : public QWidget {
+    Q_OBJECT
+public:
+    explicit radera_bilder_sida(frmspecial1& fönster, QWidget* förälder = nullptr);
+
+    QLabel* Label19 = nullptr;
+    QRadioButton* optbildradera_film = nullptr;
+    QRadioButton* optbildradera_pers = nullptr;
+    QRadioButton* optbildradera_fil = nullptr;
+    QRadioButton* optbildradera_länk = nullptr;
+    QCheckBox* chkbildradera_länk = nullptr;
+    QCheckBox* chkbildradera_lokal = nullptr;
+    QPushButton* cmdraderabilder = nullptr;
+    QListWidget* list_raderabilder = nullptr;  // the collected files of the last run
+
+    void cmdraderabilder_Click();
+
+private:
     frmspecial1& m_fönster;
 };

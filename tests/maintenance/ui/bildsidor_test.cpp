@@ -129,3 +129,43 @@ TEST_F(Bildsidor, VerifyingShowsTheMissingAndTheCounts)
     EXPECT_TRUE(f.Command2->isEnabled());
     bild(f, "verifiera");
 }
+
+TEST_F(Bildsidor, DeletingPicturesAsksWithThePathsOutsideTheFolder)
+{
+    const QString ext = m_tmp.path() + QStringLiteral("/extern/länk.jpg");
+    fil(ext);
+    fil(mapp + "a.jpg");
+    skriv_volym(1, bildvolym("Alien", "a.jpg", ext));
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::RaderaBilder);
+    auto* s = qobject_cast<radera_bilder_sida*>(f.Frame->currentWidget());
+    ASSERT_NE(s, nullptr);
+    f.show();
+    bild(f, "radera");
+
+    s->chkbildradera_länk->setChecked(false);
+    s->chkbildradera_lokal->setChecked(false);
+    s->cmdraderabilder->click();
+    EXPECT_EQ(svar().sista_text(), "Du måste välja Länkade bilder, Lokala bilder, eller båda, innan du kan fortsätta.");
+
+    s->chkbildradera_länk->setChecked(true);
+    s->chkbildradera_lokal->setChecked(true);
+    s->optbildradera_fil->setChecked(true);
+    svar().svara(ui::Svar::Ja);
+    svar().svara(ui::Svar::Ja);
+    s->cmdraderabilder->click();
+    ASSERT_EQ(svar().visade.size(), 4);
+    EXPECT_EQ(svar().visade[1].text, "Detta kommer att ta bort alla Filmlistans hänvisningar till bilder, samt radera "
+                                     "dem om du valt det. Vill du fortsätta?");
+    EXPECT_EQ(svar().visade[2].titel, "Radera bilder");
+    EXPECT_EQ(svar().visade[2].text, "Samtliga hänvisningar till bilder är nu borttagna och 2 bilder är insamlade och "
+                                     "kommer att raderas. Vill du fortsätta?\r\n\r\nDessa bilder ligger utanför "
+                                     "listans bildmapp:\r\n"
+                                         + ext);
+    EXPECT_EQ(svar().sista_text(), "Klar!");
+    EXPECT_FALSE(QFileInfo::exists(ext));
+    EXPECT_FALSE(QFileInfo::exists(mapp + "a.jpg"));
+    volympost v;
+    Module3::läs_volymfil(v, mapp + "0001.flm");
+    EXPECT_TRUE(v.film[0].bildsökväg1.isEmpty() && v.film[0].bildsökväg2.isEmpty());
+}
