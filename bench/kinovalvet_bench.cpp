@@ -3,10 +3,11 @@
 // through the list view's own load, a sort by a column click, the quick search
 // for a text in the last rows, the overview of all film lists over three such
 // lists, the search engine (a title word, a category, and a title word over the
-// three film lists), the search and replace of one field, each against the
-// floor of the same files, and the peak resident memory.
+// three film lists), the search and replace of one field, the statistics pass,
+// each against the floor of the same files, and the peak resident memory.
 //
 //   kinovalvet-bench [--smoke] [--volymer N] [--filmer M]
+#include "statistics/statistik.h"
 #include "core/app.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
@@ -286,6 +287,24 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // (f2) The statistics pass over the whole list, every category counted
+    // against the value lists in force, against the floor of the same files.
+    const double golv_statistik = läsgolv({mapp});
+    statistik::Statistikpass statpass;
+    statpass.mapp = mapp;
+    statpass.filer = filer;
+    statpass.värden = statistik::aktuella_kategorivärden();
+    statistik::Statistikräknare staträknare;
+    t.restart();
+    const Vandringsresultat statres = statpass.kör(staträknare);
+    const double statistiktid = ms(t);
+    std::printf("statistics: %.1f ms (%.0f films, %lld failed) floor %.1f ms ratio %.2f\n", statistiktid,
+                staträknare.antal_filmer, qlonglong(statres.fel.size()), golv_statistik, statistiktid / golv_statistik);
+    if (statres.fel.size() != 0 || staträknare.antal_filmer != double(volymer) * filmer) {
+        std::fprintf(stderr, "statistics counted %.0f films\n", staträknare.antal_filmer);
+        return 1;
+    }
+
     // (g) The overview of all film lists: three lists of the same size, against
     // the floor of reading those files' bytes, in the main list's detailed mode.
     // The same three lists serve the search over all film lists below.
@@ -473,6 +492,7 @@ int main(int argc, char** argv)
     std::printf("ratio_search_category=%.2f\n", sök_kategori);
     std::printf("ratio_search_all=%.2f\n", sök_alla);
     std::printf("ratio_merits=%.2f\n", merit / golv_merit);
+    std::printf("ratio_statistics=%.2f\n", statistiktid / golv_statistik);
     std::printf("ratio_replace=%.2f\n", ersätt / golv_ersätt);
     std::fflush(stdout);
     app().stäng_alla();

@@ -9,6 +9,7 @@
 #include "persons/ui/koppla.h"
 #include "pictures/ui/koppla.h"
 #include "search_window/ui/koppla.h"
+#include "statistics/ui/koppla.h"
 #include "platform/dialogmeddelanden.h"
 #include "qtsvenska.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     persons::koppla();
     pictures::koppla();
     maintenance::koppla();
+    statistics::koppla();
     const int rc = starta_programmet(program);
     app().stäng_alla();
     return rc;
