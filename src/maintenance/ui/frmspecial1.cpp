@@ -1,4 +1,5 @@
 #include "frmspecial1.h"
+#include "bildsidor.h"
 #include "gemensamt.h"
 
 #include "persons/personlistor.h"
@@ -164,6 +165,9 @@ frmspecial1::frmspecial1(QWidget* förälder) : QDialog(förälder)
     // cannot be chosen.
     for (int i : {OanvandaBilder, VerifieraBilder, RaderaBilder})
         combofunktion->item(i)->setFlags(combofunktion->item(i)->flags() & ~Qt::ItemIsEnabled);
+    sätt_sida(OanvandaBilder, new oanvanda_bilder_sida(*this, Frame));
+    sätt_sida(VerifieraBilder, new verifiera_bilder_sida(*this, Frame));
+    sätt_sida(RaderaBilder, new radera_bilder_sida(*this, Frame));
     combofunktion->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     combofunktion->setFixedWidth(qMax(twips::tw(1815), combofunktion->sizeHintForColumn(0) + 2 * combofunktion->frameWidth() + 8));
     lblsortering->setText(app().del<Filmlistdata>().lblsortering);

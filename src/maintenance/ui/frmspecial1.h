@@ -121,6 +121,11 @@ protected:
     void done(int r) override;
 
 private:
+    // The picture pages run through the window's progress and locking.
+    friend class oanvanda_bilder_sida;
+    friend class verifiera_bilder_sida;
+    friend class radera_bilder_sida;
+
     void bygg_sidor();
 #ifndef Q_MOC_RUN
     // The source of a run on a page that offers "Kör i Urval-listan".

@@ -1,0 +1,415 @@
+#include "bildverktyg.h"
+
+#include "persons/personlistor.h"
+#include "persons/personpost.h"
+
+#include "core/app.h"
+#include "core/backup.h"
+#include "core/bildmapp.h"
+#include "core/fel.h"
+#include "core/skrivbord.h"
+#include "core/textfil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace bildverktyg {
+
+namespace {
+
+const QStringList& bildmönster()
+{
+    static const QStringList m = {QStringLiteral("*.jpeg"), QStringLiteral("*.jpe"), QStringLiteral("*.jpg"),
+                                  QStringLiteral("*.gif"), QStringLiteral("*.bmp")};
+    return m;
+}
+
+// The folder as a real path; a folder that does not exist keeps its cleaned
+// absolute path, so it is still told apart from every other.
+QString verklig_mapp(const QString& mapp)
+{
+    const QFileInfo fi(mapp);
+    const QString verklig = fi.canonicalFilePath();
+    return verklig.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : verklig;
+}
+
+bool lokal(const QString& värde) { return !värde.isEmpty() && !bildmapp::är_fullständig(värde); }
+
+// Visits the three picture values of each film of each current-format volume,
+// or of each person whose name reads non-empty. `besök` returns false to end
+// the list early.
+struct Listgång {
+    QStringList fel;
+    bool avbruten = false;
+};
+Listgång gå_igenom(Listslag slag, const QString& listmapp,
+                   const std::function<bool(const QString& fil, const QString& titel, const QString& värde)>& besök,
+                   const Framsteg& framsteg)
+{
+    Listgång g;
+    if (slag == Listslag::Film) {
+        const Vandringsresultat r = Volymvandring::filmlista(listmapp).kör(
+            [&](const Volymplats& plats, const volympost& v, Volymstatus) {
+                for (int i = 0; i < v.filmantal && i < k_max_filmer; ++i) {
+                    const filmpost& f = v.film[size_t(i)];
+                    for (const QString* b : {&f.bildsökväg1, &f.bildsökväg2, &f.bildsökväg3})
+                        if (!besök(plats.fil, f.filmtitel, *b))
+                            return false;
+                }
+                return true;
+            },
+            framsteg);
+        for (const Vandringsfel& f : r.fel)
+            g.fel << Fel::felrad(f.namn(), f.nummer, f.text);
+        g.avbruten = r.avbruten;
+        return g;
+    }
+    const QStringList filer = persons::personfiler(listmapp);
+    const qint32 totalt = qint32(filer.size());
+    for (qint32 i = 0; i < totalt; ++i) {
+        if (framsteg && !framsteg(i, totalt)) {
+            g.avbruten = true;
+            break;
+        }
+        const QString sökväg = listmapp + filer.at(i);
+        if (!QFileInfo(sökväg).isReadable()) {
+            const Fel fel(Fel::SokvagsAtkomst);
+            g.fel << fel.felrad(filer.at(i));
+            continue;
+        }
+        personpost p;
+        Module4::läs_personfil(p, sökväg);
+        if (p.namn.isEmpty())
+            continue;
+        bool vidare = true;
+        for (const QString& b : p.bildsökväg)
+            if (vidare && !besök(filer.at(i), p.namn, b))
+                vidare = false;
+        if (!vidare)
+            break;
+    }
+    if (framsteg && !g.avbruten)
+        framsteg(totalt, totalt);
+    return g;
+}
+
+bool är_bart_namn(const QString& namn)
+{
+    return !namn.isEmpty() && !namn.contains(u'/') && !namn.contains(u'\\') && namn != u'.' && namn != QStringLiteral("..");
+}
+
+} // namespace
+
+QStringList bildfiler(const QString& mapp)
+{
+    QDir d(mapp);
+    d.setNameFilters(bildmönster());
+    d.setFilter(QDir::Files);  // no hidden and no system files, no folders
+    d.setSorting(QDir::Name);
+    return d.entryList();
+}
+
+bool är_bildnamn(const QString& namn)
+{
+    if (!är_bart_namn(namn))
+        return false;
+    for (const QString& m : bildmönster())
+        if (namn.endsWith(m.mid(1), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool samma_mapp(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    return verklig_mapp(a) == verklig_mapp(b);
+}
+
+Referenser lokala_bilder(Listslag slag, const QString& listmapp, const Framsteg& framsteg)
+{
+    Referenser r;
+    const Listgång g = gå_igenom(
+        slag, listmapp,
+        [&](const QString&, const QString&, const QString& värde) {
+            if (lokal(värde))
+                r.värden << värde;
+            return true;
+        },
+        framsteg);
+    r.fel = g.fel;
+    r.avbruten = g.avbruten;
+    return r;
+}
+
+Oanvända Oanvändasökning::kör(const Framsteg& framsteg) const
+{
+    Oanvända o;
+    const QStringList filer = bildfiler(m_vald.bildmapp);
+    if (filer.isEmpty()) {
+        o.tom_mapp = true;
+        return o;
+    }
+    const Referenser egna = lokala_bilder(m_slag, m_vald.mapp, framsteg);
+    o.fel = egna.fel;
+    o.avbruten = egna.avbruten;
+    // Names compare exactly, letter case counting: the value names the file.
+    const QSet<QString> använda(egna.värden.begin(), egna.värden.end());
+    for (const QString& f : filer)
+        if (!använda.contains(f))
+            o.filer << f;
+    if (!m_multi)
+        return o;
+    for (const Lista& l : m_andra) {
+        if (o.filer.isEmpty())
+            break;
+        if (l.namn == m_vald.namn || !samma_mapp(l.bildmapp, m_vald.bildmapp))
+            continue;
+        o.sökta << l.namn;
+        QStringList& kvar = o.filer;
+        const Listgång g = gå_igenom(
+            m_slag, l.mapp,
+            [&](const QString&, const QString&, const QString& värde) {
+                if (lokal(värde))
+                    kvar.removeOne(värde);
+                return !kvar.isEmpty();
+            },
+            framsteg);
+        o.fel << g.fel;
+    }
+    return o;
+}
+
+Flyttresultat radera_oanvända(const QString& bildmapp, const QStringList& namn)
+{
+    Flyttresultat r;
+    for (const QString& n : namn) {
+        if (!är_bildnamn(n)) {
+            r.fel << n + QStringLiteral(": ingen bildfil");
+            continue;
+        }
+        const QString sökväg = bildmapp::foga(bildmapp, n);
+        const QFileInfo fi(sökväg);
+        if (!fi.exists() && !fi.isSymLink()) {
+            r.saknades << n;
+            continue;
+        }
+        if (!fi.isFile() && !fi.isSymLink()) {
+            r.fel << n + QStringLiteral(": ingen bildfil");
+            continue;
+        }
+        try {
+            app().skrivbord().radera_fil(sökväg);
+            r.klara << n;
+        } catch (const Fel& e) {
+            r.fel << e.felrad(n);
+        }
+    }
+    return r;
+}
+
+Flyttresultat flytta_oanvända(const QString& bildmapp, const QStringList& namn, const QString& mål)
+{
+    Flyttresultat r;
+    if (!QDir().mkpath(mål)) {
+        const Fel fel(Fel::SokvagsAtkomst);
+        for (const QString& n : namn)
+            r.fel << fel.felrad(n);
+        return r;
+    }
+    for (const QString& n : namn) {
+        if (!är_bildnamn(n)) {
+            r.fel << n + QStringLiteral(": ingen bildfil");
+            continue;
+        }
+        const QString från = bildmapp::foga(bildmapp, n);
+        const QString till = bildmapp::foga(mål, n);
+        const QFileInfo målfil(till);
+        if (målfil.exists() || målfil.isSymLink()) {
+            r.upptagna << n;
+            continue;
+        }
+        if (!QFileInfo(från).isFile()) {
+            r.saknades << n;
+            r.fel << Fel(Fel::FilenSaknas).felrad(n);
+            continue;
+        }
+        // QFile::rename never replaces an existing file, also when it has to
+        // copy across file systems.
+        if (QFile::rename(från, till))
+            r.klara << n;
+        else
+            r.fel << Fel(Fel::SokvagsAtkomst).felrad(n);
+    }
+    return r;
+}
+
+bool bild_finns(const QString& sökväg)
+{
+    if (sökväg.isEmpty())
+        return false;
+    // An old drive form ("X:\\...") is no path here and names nothing.
+    const QFileInfo fi(sökväg);
+    return fi.isAbsolute() && fi.isFile() && !fi.isHidden();
+}
+
+QString Bildkontroll::summering(Listslag slag) const
+{
+    return QString::number(saknade.size()) + QStringLiteral(" st bilder saknas! [Totalt ") + QString::number(lokala)
+           + QStringLiteral(" lokala och ") + QString::number(länkade)
+           + (slag == Listslag::Film ? QStringLiteral(" länkade bilder i filmlistan]")
+                                     : QStringLiteral(" länkade bilder i personlistan]"));
+}
+
+Bildkontroll kontrollera_bilder(Listslag slag, const Lista& lista, const Framsteg& framsteg)
+{
+    Bildkontroll k;
+    const Listgång g = gå_igenom(
+        slag, lista.mapp,
+        [&](const QString& fil, const QString& namn, const QString& värde) {
+            if (värde.isEmpty())
+                return true;
+            if (lokal(värde))
+                ++k.lokala;
+            else
+                ++k.länkade;
+            if (!bild_finns(bildmapp::bildsökväg(värde, lista.bildmapp))) {
+                if (slag == Listslag::Film)
+                    k.saknade << värde + QStringLiteral(" - (volym ") + QString::number(fil.left(4).toInt())
+                                     + QStringLiteral(": ") + namn + u')';
+                else
+                    k.saknade << värde + QStringLiteral(" - (") + namn + u')';
+            }
+            return true;
+        },
+        framsteg);
+    k.fel = g.fel;
+    k.avbruten = g.avbruten;
+    return k;
+}
+
+Referensradering ta_bort_bildreferenser(Listslag slag, const Lista& lista, bool länkade, bool lokala,
+                                        const Framsteg& framsteg)
+{
+    Referensradering r;
+    auto samla = [&](std::initializer_list<QString*> värden) {
+        for (QString* v : värden) {
+            if (v->isEmpty())
+                continue;
+            if (lokal(*v)) {
+                if (lokala) {
+                    const QString sökväg = bildmapp::bildsökväg(*v, lista.bildmapp);
+                    if (!sökväg.isEmpty())
+                        r.insamlade << sökväg;
+                }
+            } else if (länkade) {
+                r.insamlade << *v;
+            }
+        }
+        for (QString* v : värden)
+            v->clear();
+    };
+    if (slag == Listslag::Film) {
+        const Vandringsresultat vr = Volymvandring::filmlista(lista.mapp).kör(
+            [&](const Volymplats& plats, const volympost& läst, Volymstatus) {
+                volympost v = läst;
+                const qsizetype före = r.insamlade.size();
+                for (int i = 0; i < v.filmantal && i < k_max_filmer; ++i) {
+                    filmpost& f = v.film[size_t(i)];
+                    samla({&f.bildsökväg1, &f.bildsökväg2, &f.bildsökväg3});
+                }
+                try {
+                    v.versionsmärke = k_volymmärke;
+                    textfil::skriv(plats.sökväg(), Module3::volymfil_innehåll(v));
+                    Module1::kopiera_till_backup(plats.sökväg());
+                    r.skrivna << plats.sökväg();
+                } catch (const Fel& f) {
+                    // Not written: its references stay, so its files are not deleted.
+                    r.insamlade.resize(före);
+                    r.fel << f.felrad(plats.fil);
+                }
+                return true;
+            },
+            framsteg);
+        for (const Vandringsfel& f : vr.fel)
+            r.fel << Fel::felrad(f.namn(), f.nummer, f.text);
+        r.äldre_format = vr.äldre_format;
+        r.avbruten = vr.avbruten;
+        return r;
+    }
+    const QStringList filer = persons::personfiler(lista.mapp);
+    const qint32 totalt = qint32(filer.size());
+    for (qint32 i = 0; i < totalt; ++i) {
+        if (framsteg && !framsteg(i, totalt)) {
+            r.avbruten = true;
+            break;
+        }
+        const QString sökväg = lista.mapp + filer.at(i);
+        if (!QFileInfo(sökväg).isReadable()) {
+            r.fel << Fel(Fel::SokvagsAtkomst).felrad(filer.at(i));
+            continue;
+        }
+        personpost p;
+        Module4::läs_personfil(p, sökväg);
+        if (p.namn.isEmpty())
+            continue;
+        const qsizetype före = r.insamlade.size();
+        samla({&p.bildsökväg[0], &p.bildsökväg[1], &p.bildsökväg[2]});
+        try {
+            p.versionsmärke = k_personmärke;
+            textfil::skriv(sökväg, persons::personfil_innehåll(p));
+            Module1::kopiera_till_backup(sökväg);
+            r.skrivna << sökväg;
+        } catch (const Fel& f) {
+            r.insamlade.resize(före);
+            r.fel << f.felrad(filer.at(i));
+        }
+    }
+    if (framsteg && !r.avbruten)
+        framsteg(totalt, totalt);
+    return r;
+}
+
+QStringList utanför_bildmappen(const QStringList& sökvägar, const QString& bildmapp)
+{
+    QStringList utanför;
+    for (const QString& s : sökvägar)
+        if (!utanför.contains(s) && !bildmapp::ligger_i_mapp(s, bildmapp))
+            utanför << s;
+    return utanför;
+}
+
+Flyttresultat radera_bildfiler(const QStringList& sökvägar)
+{
+    Flyttresultat r;
+    QSet<QString> sedda;
+    for (const QString& s : sökvägar) {
+        if (sedda.contains(s))
+            continue;
+        sedda.insert(s);
+        const QFileInfo fi(s);
+        if (!fi.isAbsolute()) {
+            r.fel << Fel(Fel::FilenSaknas).felrad(s);
+            continue;
+        }
+        if (!fi.exists() && !fi.isSymLink()) {
+            r.saknades << s;
+            continue;
+        }
+        if (!fi.isFile() || !bildmapp::är_bildfil(s)) {
+            r.fel << s + QStringLiteral(": ingen bildfil");
+            continue;
+        }
+        try {
+            app().skrivbord().radera_fil(s);
+            r.klara << s;
+        } catch (const Fel& e) {
+            r.fel << e.felrad(s);
+        }
+    }
+    return r;
+}
+
+} // namespace bildverktyg

@@ -1,0 +1,171 @@
+// The Special window's picture pages driven through their controls, message
+// boxes answered from a script.
+#include "core/app.h"
+#include "core/bildmapp.h"
+#include "core/filmlistor.h"
+#include "filmlistmiljo.h"
+#include "maintenance/ui/bildsidor.h"
+#include "maintenance/ui/frmspecial1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+namespace {
+
+void fil(const QString& sökväg, const QByteArray& innehåll = "bild")
+{
+    QDir().mkpath(QFileInfo(sökväg).path());
+    QFile f(sökväg);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(innehåll);
+}
+
+volympost bildvolym(const QString& titel, const QString& b1, const QString& b2 = {})
+{
+    volympost v = testvolym({titel});
+    v.film[0].bildsökväg1 = b1;
+    v.film[0].bildsökväg2 = b2;
+    return v;
+}
+
+void bild(QWidget& w, const char* namn)
+{
+    w.grab().save(QStringLiteral("/tmp/h32_bilder_%1.png").arg(QString::fromUtf8(namn)));
+}
+
+} // namespace
+
+class Bildsidor : public Filmlistmiljo {};
+
+TEST_F(Bildsidor, UnusedPicturesOfASharedFolderAreFoundDeletedAndMovedAside)
+{
+    // "Annan" keeps its pictures in Standard's folder and uses b.jpg.
+    for (const char* n : {"a.jpg", "b.jpg", "c.jpg", "d.gif", "e.png"})
+        fil(mapp + QString::fromUtf8(n));
+    skriv_volym(1, bildvolym("Alien", "a.jpg"));
+    const QString standard = mapp;
+    const QString annan = filmlista(QStringLiteral("Annan"));
+    skriv_volymfil(annan + "0001.flm", bildvolym("Brazil", "b.jpg"));
+    bildmapp::skriv_egenskaper(annan, standard);
+    filmlista(QStringLiteral("Standard"));
+    fil(app().programmapp + "Filmbilder/d.gif", "gammal");
+
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::OanvandaBilder);
+    ASSERT_TRUE(f.combofunktion->item(frmspecial1::OanvandaBilder)->flags() & Qt::ItemIsEnabled);
+    auto* s = qobject_cast<oanvanda_bilder_sida*>(f.Frame->currentWidget());
+    ASSERT_NE(s, nullptr);
+    f.show();
+    bild(f, "oanvanda_fore");
+    EXPECT_FALSE(s->listorphan->isVisible());
+    EXPECT_FALSE(s->cmdraderaorphan->isEnabled());
+
+    s->Command6->click();
+    EXPECT_EQ(svar().sista_text(),
+              "Följande filmlistor har sökts igenom efter de använder samma bildmapp:\r\n\r\nStandard\r\nAnnan\r\n");
+    EXPECT_EQ(svar().visade.back().titel, "Multikontroll");
+    ASSERT_EQ(s->listorphan->count(), 2);
+    EXPECT_EQ(s->listorphan->item(0)->text(), "c.jpg");
+    EXPECT_EQ(s->listorphan->item(1)->text(), "d.gif");
+    EXPECT_EQ(s->lblantalbilder->text(), "2 st bilder hittades!");
+    EXPECT_TRUE(s->listorphan->isVisible());
+    EXPECT_TRUE(s->cmdraderaorphan->isEnabled());
+    EXPECT_EQ(app().filmbildmapp, standard);
+    bild(f, "oanvanda_efter");
+
+    // d.gif's name is taken in Filmbilder: it stays, and the question says why.
+    s->listorphan->item(1)->setSelected(true);
+    svar().svara(ui::Svar::Ja);
+    svar().svara(ui::Svar::Nej);
+    s->cmdflyttaorphan->click();
+    EXPECT_TRUE(svar().sista_text().startsWith("0 bilder är flyttade (1 ej flyttade bilder).\r\nAtt vissa bilder"))
+        << svar().sista_text().toStdString();
+    EXPECT_EQ(s->listorphan->count(), 2);
+    EXPECT_TRUE(QFileInfo::exists(standard + "d.gif"));
+
+    s->listorphan->clearSelection();
+    s->listorphan->item(0)->setSelected(true);
+    svar().svara(ui::Svar::Ja);
+    s->cmdraderaorphan->click();
+    EXPECT_EQ(svar().sista_text(), "1 bilder är raderade.");
+    EXPECT_FALSE(QFileInfo::exists(standard + "c.jpg"));
+    ASSERT_EQ(s->listorphan->count(), 1);
+
+    s->optsamlainbild[1]->click();
+    EXPECT_EQ(s->listorphan->count(), 0);
+    svar().svara(ui::Svar::OK);
+    s->cmdraderaorphan->click();
+    EXPECT_EQ(svar().sista_text(), "Listan är tom. Inget att radera!");
+}
+
+TEST_F(Bildsidor, VerifyingShowsTheMissingAndTheCounts)
+{
+    skriv_volym(1, testvolym({"Utan bilder"}));
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::VerifieraBilder);
+    auto* s = qobject_cast<verifiera_bilder_sida*>(f.Frame->currentWidget());
+    ASSERT_NE(s, nullptr);
+    f.show();
+    s->cmdverifierabildsökväg->click();
+    EXPECT_EQ(s->lblbildlänkfel->text(), "0 st bilder saknas! [Totalt 0 lokala och 0 länkade bilder i filmlistan]");
+    EXPECT_FALSE(s->list_bildlänkfel->isVisible());
+    EXPECT_TRUE(svar().visade.isEmpty());
+
+    fil(mapp + "a.jpg");
+    skriv_volym(12, bildvolym("Brazil", "a.jpg", "b.jpg"));
+    s->cmdverifierabildsökväg->click();
+    EXPECT_EQ(s->lblbildlänkfel->text(), "1 st bilder saknas! [Totalt 2 lokala och 0 länkade bilder i filmlistan]");
+    ASSERT_EQ(s->list_bildlänkfel->count(), 1);
+    EXPECT_EQ(s->list_bildlänkfel->item(0)->text(), "b.jpg - (volym 12: Brazil)");
+    EXPECT_TRUE(s->list_bildlänkfel->isVisible());
+    EXPECT_TRUE(f.Command2->isEnabled());
+    bild(f, "verifiera");
+}
+
+TEST_F(Bildsidor, DeletingPicturesAsksWithThePathsOutsideTheFolder)
+{
+    const QString ext = m_tmp.path() + QStringLiteral("/extern/länk.jpg");
+    fil(ext);
+    fil(mapp + "a.jpg");
+    skriv_volym(1, bildvolym("Alien", "a.jpg", ext));
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::RaderaBilder);
+    auto* s = qobject_cast<radera_bilder_sida*>(f.Frame->currentWidget());
+    ASSERT_NE(s, nullptr);
+    f.show();
+    bild(f, "radera");
+
+    s->chkbildradera_länk->setChecked(false);
+    s->chkbildradera_lokal->setChecked(false);
+    s->cmdraderabilder->click();
+    EXPECT_EQ(svar().sista_text(), "Du måste välja Länkade bilder, Lokala bilder, eller båda, innan du kan fortsätta.");
+
+    s->chkbildradera_länk->setChecked(true);
+    s->chkbildradera_lokal->setChecked(true);
+    s->optbildradera_fil->setChecked(true);
+    svar().svara(ui::Svar::Ja);
+    svar().svara(ui::Svar::Ja);
+    s->cmdraderabilder->click();
+    ASSERT_EQ(svar().visade.size(), 4);
+    EXPECT_EQ(svar().visade[1].text, "Detta kommer att ta bort alla Filmlistans hänvisningar till bilder, samt radera "
+                                     "dem om du valt det. Vill du fortsätta?");
+    EXPECT_EQ(svar().visade[2].titel, "Radera bilder");
+    EXPECT_EQ(svar().visade[2].text, "Samtliga hänvisningar till bilder är nu borttagna och 2 bilder är insamlade och "
+                                     "kommer att raderas. Vill du fortsätta?\r\n\r\nDessa bilder ligger utanför "
+                                     "listans bildmapp:\r\n"
+                                         + ext);
+    EXPECT_EQ(svar().sista_text(), "Klar!");
+    EXPECT_FALSE(QFileInfo::exists(ext));
+    EXPECT_FALSE(QFileInfo::exists(mapp + "a.jpg"));
+    volympost v;
+    Module3::läs_volymfil(v, mapp + "0001.flm");
+    EXPECT_TRUE(v.film[0].bildsökväg1.isEmpty() && v.film[0].bildsökväg2.isEmpty());
+}
