@@ -1,4 +1,5 @@
 #include "frmbackup.h"
+#include "huvudlistan.h"
 
 #include "backup_restore/sakerhetskopiefil.h"
 #include "core/app.h"
@@ -712,19 +713,7 @@ void frmbackup::visa()
     frmbackup& f = app().del<frmbackup>();
     f.Form_Activate();
     app().meddelanden().kör_modalt(f);
-    if (f.chkåterställning) {
-        Filmlistdata& d = app().del<Filmlistdata>();
-        try {
-            d.peka_fillista(app().aktuell_filmlistmapp);
-        } catch (const Fel&) {
-        }
-        if (d.fillista.antal() > 0) {
-            if (d.urval_på())
-                d.stäng_av_urval();
-            if (Filmlistvy* vy = finns_filmlistvy())
-                vy->modell->töm();
-            Module1::ladda_filmlista();
-        }
-    }
+    if (f.chkåterställning)
+        backup_restore::ladda_om_efter_återställning();
     f.chkåterställning = false;
 }

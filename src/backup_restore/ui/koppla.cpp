@@ -1,5 +1,6 @@
 #include "koppla.h"
 #include "frmbackup.h"
+#include "frmbackup_zip.h"
 
 #include "core/app.h"
 #include "core/kommandon.h"
@@ -10,6 +11,7 @@ void koppla()
 {
     Kommandon& k = app().kommandon();
     k.registrera(kommando::visa_säkerhetskopiering, [] { frmbackup::visa(); });
+    k.registrera(kommando::visa_zip_säkerhetskopiering, [] { frmbackup_zip::visa(); });
 }
 
 } // namespace backup_restore
