@@ -18,6 +18,7 @@
 #include "listview/ui/laddning.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -293,6 +294,16 @@ void frmbackup::keyPressEvent(QKeyEvent* e)
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void frmbackup::closeEvent(QCloseEvent* e)
+{
+    // A running compile or restore reads the window's fields: it ends first.
+    if (m_kör) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
 }
 
 void frmbackup::Form_Load()
