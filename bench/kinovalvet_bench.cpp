@@ -3,12 +3,12 @@
 // through the list view's own load, a sort by a column click, the quick search
 // for a text in the last rows, the overview of all film lists over three such
 // lists, the search engine (a title word, a category, and a title word over the
-// three film lists), each against the floor of the same files, and the peak
-// resident memory.
+// three film lists), the search and replace of one field, the statistics pass,
+// each against the floor of the same files, and the peak resident memory.
 //
 //   kinovalvet-bench [--smoke] [--volymer N] [--filmer M]
 #include "backup_restore/sakerhetskopiefil.h"
-#include "core/textfil.h"
+#include "statistics/statistik.h"
 #include "core/app.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
@@ -21,6 +21,7 @@
 #include "search_engine/sokmotor.h"
 #include "persons/meriter.h"
 #include "persons/personpost.h"
+#include "maintenance/specialverktyg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -287,6 +288,24 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // (f2) The statistics pass over the whole list, every category counted
+    // against the value lists in force, against the floor of the same files.
+    const double golv_statistik = läsgolv({mapp});
+    statistik::Statistikpass statpass;
+    statpass.mapp = mapp;
+    statpass.filer = filer;
+    statpass.värden = statistik::aktuella_kategorivärden();
+    statistik::Statistikräknare staträknare;
+    t.restart();
+    const Vandringsresultat statres = statpass.kör(staträknare);
+    const double statistiktid = ms(t);
+    std::printf("statistics: %.1f ms (%.0f films, %lld failed) floor %.1f ms ratio %.2f\n", statistiktid,
+                staträknare.antal_filmer, qlonglong(statres.fel.size()), golv_statistik, statistiktid / golv_statistik);
+    if (statres.fel.size() != 0 || staträknare.antal_filmer != double(volymer) * filmer) {
+        std::fprintf(stderr, "statistics counted %.0f films\n", staträknare.antal_filmer);
+        return 1;
+    }
+
     // (g) The overview of all film lists: three lists of the same size, against
     // the floor of reading those files' bytes, in the main list's detailed mode.
     // The same three lists serve the search over all film lists below.
@@ -382,6 +401,29 @@ int main(int argc, char** argv)
     const double merit = ms(t);
     std::printf("merits_sync: %.1f ms (%d persons, %d updated, %d new merits) floor %.1f ms ratio %.2f\n", merit,
                 int(synk.personer), int(synk.uppdaterade), int(synk.nya_meriter), golv_merit, merit / golv_merit);
+
+    // (g) Search and replace of one film field over the film list (every volume
+    // read, changed and written), against the floor of reading and writing the
+    // same files whole.
+    t.restart();
+    for (const QString& namn : QDir(mapp).entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name)) {
+        QFile f(mapp + namn);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray b = f.readAll();
+            f.close();
+            textfil::skriv_atomiskt(mapp + namn, b);
+        }
+    }
+    const double golv_ersätt = ms(t);
+    specialverktyg::Ersättning ersättning;
+    ersättning.fält = 35;  // the director
+    ersättning.gammalt = QStringLiteral("göran näslund");
+    ersättning.nytt = QStringLiteral("Göran Näslund (regi)");
+    t.restart();
+    const specialverktyg::Resultat ersatt = specialverktyg::Sökersätt({mapp, false, {}}, ersättning).kör();
+    const double ersätt = ms(t);
+    std::printf("replace_field: %.1f ms (%d values, %lld volumes written) floor %.1f ms ratio %.2f\n", ersätt,
+                ersatt.antal, qlonglong(ersatt.skrivna.size()), golv_ersätt, ersätt / golv_ersätt);
 
     QStringList mappar = {mapp};
     for (const char* lista : {"Lista 2", "Lista 3"}) {
@@ -489,6 +531,8 @@ int main(int argc, char** argv)
     std::printf("ratio_search_category=%.2f\n", sök_kategori);
     std::printf("ratio_search_all=%.2f\n", sök_alla);
     std::printf("ratio_merits=%.2f\n", merit / golv_merit);
+    std::printf("ratio_statistics=%.2f\n", statistiktid / golv_statistik);
+    std::printf("ratio_replace=%.2f\n", ersätt / golv_ersätt);
     std::printf("ratio_backup=%.2f\n", backup / golv_backup);
     std::fflush(stdout);
     app().stäng_alla();

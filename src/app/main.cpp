@@ -10,6 +10,7 @@
 #include "persons/ui/koppla.h"
 #include "pictures/ui/koppla.h"
 #include "search_window/ui/koppla.h"
+#include "statistics/ui/koppla.h"
 #include "platform/dialogmeddelanden.h"
 #include "qtsvenska.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char* argv[])
     persons::koppla();
     pictures::koppla();
     maintenance::koppla();
+    statistics::koppla();
     backup_restore::koppla();
     const int rc = starta_programmet(program);
     app().stäng_alla();

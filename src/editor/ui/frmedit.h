@@ -10,12 +10,16 @@
 // it is shown modally and every way of closing it hides it again. Its caption is
 // empty exactly while it is closed: openers test it and do nothing otherwise.
 #include "core/volympost.h"
+#include "editor/ui/redigerarmenyer.h"
+#include "editor/ui/sidbygge.h"
+#include "editor/ui/sidval.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QSet>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -35,6 +39,12 @@ class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class Bildflik;
+class Filmsida;
+class Lankflik;
+class Personflik;
+class Utlaningsflik;
+class Volymsida;
 
 class frmedit : public QDialog {
     Q_OBJECT
@@ -42,184 +52,42 @@ public:
     frmedit();
     ~frmedit() override;
 
-    // ---- Top bar -----------------------------------------------------------------
-    QMenuBar* menyrad = nullptr;
-    QToolBar* Toolbar1 = nullptr;
-    std::array<QAction*, 11> Toolbar1_knappar{};  // positions 1..10, separators included
-    QLabel* lblfilmlistarubrik = nullptr;         // "Filmlista:"
-    QLineEdit* txtfilmlista = nullptr;            // read-only, its tooltip its own text
-    QLabel* lblfilmnr = nullptr;                  // "Filmnummer:"
-    QComboBox* combofilmnr = nullptr;             // page list: "Generell info" and films 1..20
-    QToolButton* cmdny = nullptr;                 // "Lägg till film"
-    QToolButton* cmdtabort = nullptr;             // "Ta bort film"
-
-    // ---- Left strip: film buttons 1..20 ------------------------------------------
-    QWidget* Picture4 = nullptr;
-    std::array<QPushButton*, 21> cmdfilmnr{};
-
     // ---- Pages -------------------------------------------------------------------
-    QStackedWidget* sidor = nullptr;
-    std::array<QWidget*, 2> tabcontainer{};  // 0 the volume page, 1 the film page
+    // The window is composed of its pages, each owning its controls: the page
+    // choice and the film strip, the volume page with its loan tab, the film page
+    // with its persons, pictures and links tabs; and the menus and toolbar.
+    Sidval& sidval() const { return *m_sidval; }
+    Volymsida& volym() const { return *m_volym; }
+    Utlaningsflik& utlåning() const { return *m_utlåning; }
+    Filmsida& film() const { return *m_film; }
+    Personflik& personer() const { return *m_personer; }
+    Bildflik& bilder() const { return *m_bilder; }
+    Lankflik& länkar() const { return *m_länkar; }
+    const Redigerarmenyer& menyer() const { return m_menyer; }
+    // Data-field label nr (0..48; null for 43..45).
+    QLabel* etikett(int nr) const { return nr >= 0 && nr < int(lbl.size()) ? lbl[size_t(nr)] : nullptr; }
+    // The drop-down that shows value list nr (0..19), null for another number.
+    QComboBox* listfält(int nr) const;
 
-    // ---- Hidden state controls ---------------------------------------------------
-    QGroupBox* Frame3 = nullptr;
-    QRadioButton* optmain = nullptr;   // the volume comes from the main list
-    QRadioButton* optsök = nullptr;    // the volume comes from the search window's hits
-    QLabel* lblsök_sökväg = nullptr;   // folder of the volume's film list, with a trailing "/"
-    QPushButton* Command6 = nullptr;
-    QLabel* lblkassettnr = nullptr;    // the number the volume was opened with
-    QLabel* lblrättbokstav = nullptr;  // "'"
-    QLabel* lblfelbokstav = nullptr;   // a double quote
-
-    // ---- Volume page -------------------------------------------------------------
-    QLabel* lblledigtid = nullptr;
-    QLabel* lblutlånadtill = nullptr;
-    QGroupBox* Frame5 = nullptr;
-    QLineEdit* txtkassettnr = nullptr;
-    QPushButton* Command2 = nullptr;  // "..." free numbers
-    QLabel* lblkassettnrrubrik = nullptr;
-    QLabel* lblfilmantal = nullptr;
-    QComboBox* combofilmantal = nullptr;
-    QLineEdit* txtarkivnr = nullptr;
-    QComboBox* txtbandtid = nullptr;
-    QComboBox* combofilmformat = nullptr;
-    QLineEdit* txtkostnad = nullptr;
-    QCheckBox* chkköpfilm = nullptr;
-    QComboBox* txtinköpsställe = nullptr;
-    QComboBox* txtomslagstyp = nullptr;
-    QLabel* lblegen_titel = nullptr;
-    QLineEdit* txtegen_titel = nullptr;
-    QPushButton* cmdtips_kassett = nullptr;
-    QTabWidget* SSTab1 = nullptr;
-    // tab 0 "Översikt"
-    QGroupBox* framefilm = nullptr;
-    QPlainTextEdit* txtgenerell_sammanfattning = nullptr;
-    QLineEdit* comboaktuell_filmlista = nullptr;  // "Sparas i filmlista:"
-    QLabel* lblfildatum = nullptr;
-    // tab 1 "Utlåning"
-    QGroupBox* Frame2 = nullptr;
-    QCheckBox* chkutlånad = nullptr;
-    QLineEdit* txtutlånad_till = nullptr;
-    QLabel* Label13 = nullptr;
-    QLineEdit* txtutlånaddatum = nullptr;
-    QPushButton* Command3d1 = nullptr;  // "Idag"
-    QLineEdit* txtutlånad_återlämning = nullptr;
-    QPushButton* cmdåterlämnas = nullptr;  // "+7 dar"
-    QPlainTextEdit* txtanteckningar = nullptr;
-    QListWidget* temp_lista = nullptr;
-    QPushButton* cmdläggtilllånare = nullptr;
-    QPushButton* cmdtabortlånare = nullptr;
-    QPushButton* Command7 = nullptr;  // "Tips"
-    // tab 2 "Anteckningar"
-    QGroupBox* Frame4 = nullptr;
-    QPlainTextEdit* txtfilmövrigt = nullptr;
-    // tab 3 "Mer..."
-    QGroupBox* Frame9 = nullptr;
-    std::array<QLineEdit*, 5> txtvalfri_text{};    // 1..4
-    std::array<QComboBox*, 9> txtvalfri_lista{};   // 5..8
-    QCheckBox* chkvalfri1 = nullptr;  // "Valfri 9"
-    QCheckBox* chkvalfri2 = nullptr;  // "Valfri 10"
-
-    // ---- Film page ---------------------------------------------------------------
-    QLineEdit* txtfilmtitel = nullptr;
-    QLineEdit* txtorginaltitel = nullptr;
-    QLineEdit* txtfilmtid = nullptr;
-    QLabel* lblspeltid = nullptr;
-    QLineEdit* txtår = nullptr;
-    QLabel* lblsummering = nullptr;
-    QPlainTextEdit* txtsummering = nullptr;
-    QPushButton* cmdimdb2 = nullptr;
-    QTabWidget* SSTab_film = nullptr;
-    std::array<QWidget*, 7> tabcontainer2{};
-    // tab 0 "Generellt"
-    QComboBox* txtstudio = nullptr;
-    QComboBox* txtland = nullptr;
-    QComboBox* txtdialogspråk = nullptr;
-    QComboBox* txttextspråk = nullptr;
-    QComboBox* comboljud = nullptr;
-    QComboBox* combobildformat = nullptr;
-    QComboBox* combofärgfilm = nullptr;
-    QComboBox* txtnyckelord2 = nullptr;  // keyword picker
-    QPlainTextEdit* txtnyckelord = nullptr;
-    QPushButton* Command3 = nullptr;     // "Tips!"
-    // tab 1 "Personer"
-    QPlainTextEdit* txtskådespelare = nullptr;
-    QLineEdit* txtregissör = nullptr;
-    QLineEdit* txtmanus = nullptr;
-    QLineEdit* txtmusik = nullptr;
-    QLineEdit* txtproducent = nullptr;
-    QLineEdit* txthistoria = nullptr;
-    QLineEdit* txtklippare = nullptr;
-    QPushButton* Command19 = nullptr;
-    QPushButton* cmdläggtillnamn = nullptr;
-    QPushButton* cmdläggtillnamn_auto = nullptr;
-    QPushButton* cmdpersbilder = nullptr;
-    QPushButton* cmdimdb = nullptr;
-    QListWidget* namnlista_export = nullptr;
-    // tab 2 "Arkiv"
-    QComboBox* combokategori = nullptr;
-    QComboBox* combokategori2 = nullptr;
-    QComboBox* combobetyg = nullptr;
-    QLineEdit* txtarkivnummer = nullptr;
-    QComboBox* combovideokvalitet = nullptr;
-    QComboBox* comboåldersgräns = nullptr;
-    QComboBox* txtköpdatum = nullptr;
-    QComboBox* txtseddatum = nullptr;
-    QComboBox* txtstarttid = nullptr;
-    QComboBox* txtstopptid = nullptr;
-    QComboBox* combohastighet = nullptr;
-    QLabel* Label26 = nullptr;
-    QComboBox* combolänk = nullptr;
-    QPushButton* cmdfilmlänk = nullptr;
-    QPushButton* cmdfilmlänkedit = nullptr;
-    QPushButton* cmdfilmlänkradera = nullptr;
-    QPushButton* cmdstart_stopptid = nullptr;  // hidden
-    QLineEdit* lblfilmlänk = nullptr;          // hidden holder of the film links
-    // tab 3 "Bilder"
-    std::array<QLabel*, 3> filmbild{};
-    std::array<QLineEdit*, 3> lblbildsökväg{};
-    std::array<QPushButton*, 3> cmdhämtabild{};
-    QPushButton* Command8 = nullptr;       // "Bildegenskaper..."
-    QPushButton* cmdvisabilder = nullptr;  // "Visa/Uppdatera bilder"
-    // tab 4 "Länkar"
-    QListWidget* listlänkar = nullptr;
-    QLineEdit* lbllänkar = nullptr;        // hidden holder of the links
-    QPushButton* cmdlänkar_läggtill = nullptr;
-    QPushButton* cmdlänkar_öppna = nullptr;
-    QPushButton* cmdlänk_ändra = nullptr;
-    QPushButton* cmdlänk_tabort = nullptr;
-    QPushButton* cmdlänk_hämta = nullptr;
-    // tab 5 "Handling"
-    QPlainTextEdit* txtövrigt = nullptr;
-    QLineEdit* txtslogan = nullptr;
-    // tab 6 "Anteckningar"
-    QPlainTextEdit* txtövrigt2 = nullptr;
-
-    // The labels of the data fields, by label number (43..45 do not exist).
-    std::array<QLabel*, 49> lbl{};
-
-    // ---- Menus -------------------------------------------------------------------
-    QAction* mnusparastäng = nullptr;
-    QAction* mnuspara = nullptr;
-    QAction* mnugenerellt = nullptr;
-    QAction* mnufilminfo = nullptr;
-    std::array<QAction*, 2> mnuföregåendenästa{};
-    QAction* mnuavbryt = nullptr;
-    QAction* mnukopiera = nullptr;
-    QAction* mnukopieraspecial = nullptr;
-    QAction* mnuklistrainspecial = nullptr;
-    QAction* mnutabortluckor = nullptr;
-    QAction* mnufilmordning = nullptr;
-    QAction* mnutabort = nullptr;
-    QAction* mnuinledversal = nullptr;
-    QAction* mnustorbokstav = nullptr;
-    QAction* mnudatafält = nullptr;
-    QAction* mnuautocomplete = nullptr;
-    QAction* mnuautosparanamn = nullptr;
-    QAction* mnuautouppdateranamn = nullptr;
-    QAction* mnuredigera_datafält = nullptr;
-    QAction* mnuhjälp2 = nullptr;
-    QMenu* imdb = nullptr;  // pop-up menu, never in the menu bar
+    // ---- What the volume is ----------------------------------------------------------
+    // Where the volume comes from: the main list's film list, or a search hit's
+    // (set by the openers before Activate_kod).
+    void sätt_källa(bool från_huvudlistan, const QString& filmlistmapp);
+    bool från_huvudlistan() const;
+    // The folder of the volume's film list, with a trailing "/".
+    QString filmlistmapp() const;
+    // The number the volume was opened (or last saved) with.
+    int öppnat_nummer() const;
+    // The page shown: 0 the volume page, k film k, -1 none.
+    int visad_sida() const;
+    // The film slot (0..19) the film page is bound to.
+    int filmplats() const { return qBound(0, aktuell_film, k_max_filmer - 1); }
+    // Marks the film in a slot as changed (its values were changed in the record).
+    void markera_film_ändrad(int plats) { film_ändrad[size_t(qBound(0, plats, k_max_filmer - 1))] = -1; }
+    // Opens another volume of the same film list in place of the one shown, on
+    // the volume page (the caller has saved or dropped the changes). False,
+    // reported and emptied, when it could not be read.
+    bool öppna_volym(const QString& nummertext);
 
     // ---- State -------------------------------------------------------------------
     int volym_ändrad = 0;                        // -1: a volume value changed
@@ -354,11 +222,6 @@ public:
     void cmdimdb2_Click();  // titles
     void mnuimdb_Click(int index);
     void mnuimdbfönstret_Click();
-    QAction* mnuimdbfönstret = nullptr;
-    QAction* mnuimdblinje = nullptr;
-    // Entry 0 is hidden and names the kind ("film" or "pers"), entries 1 up the
-    // candidates of the last popup.
-    std::vector<QAction*> mnuimdb;
 
     // A pending control whose command has been wired by a later part: it leaves
     // the pending set and follows the editor's enabling from now on.
@@ -377,6 +240,11 @@ Q_SIGNALS:
     // A film page has just been shown: its fields are filled from the record and
     // its picture boxes emptied.
     void filmsida_visad();
+    // A volume has been read into the record and shown (also when stepping to
+    // the previous or next volume, or following a film link).
+    void volym_oppnad();
+    // The volume has been written to its file.
+    void volym_sparad();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -389,8 +257,6 @@ protected:
 private:
     // Construction.
     void bygg_kontroller();
-    void bygg_volymsida();
-    void bygg_filmsida();
     void bygg_menyer();
     void bygg_verktygsrad();
     void koppla_fält();
@@ -469,6 +335,27 @@ private:
     int m_tyst_speltid = 0;           // > 0: the save names a time it cannot read itself
     bool m_fönsterposition_laddad = false;
     bool m_filter_installerat = false;
+
+    // The pages (owned by the window as its child widgets) and the labels.
+    std::unique_ptr<Sidval> m_sidval;
+    Volymsida* m_volym = nullptr;
+    Filmsida* m_film = nullptr;
+    Utlaningsflik* m_utlåning = nullptr;
+    Personflik* m_personer = nullptr;
+    Bildflik* m_bilder = nullptr;
+    Lankflik* m_länkar = nullptr;
+    Redigerarmenyer m_menyer;
+    redigerarsidor::Etiketter lbl{};
+
+    // Hidden state of the opening.
+    QGroupBox* Frame3 = nullptr;
+    QRadioButton* optmain = nullptr;   // the volume comes from the main list
+    QRadioButton* optsök = nullptr;    // the volume comes from the search window's hits
+    QLabel* lblsök_sökväg = nullptr;   // folder of the volume's film list, with a trailing "/"
+    QPushButton* Command6 = nullptr;
+    QLabel* lblkassettnr = nullptr;    // the number the volume was opened with
+    QLabel* lblrättbokstav = nullptr;  // "'"
+    QLabel* lblfelbokstav = nullptr;   // a double quote
 };
 
 namespace editor {

@@ -1,6 +1,9 @@
 // The editor's note boxes and the notes window opened from them.
 #include "frmedit.h"
 
+#include "filmsida.h"
+#include "volymsida.h"
+
 #include "listview/ui/frmedit_notes.h"
 
 #include "core/app.h"
@@ -16,27 +19,27 @@ void frmedit::anteckningstangent(QPlainTextEdit* ruta, const QKeyEvent* k) { lis
 
 void frmedit::SSTab1_DblClick()
 {
-    if (SSTab1->currentIndex() != 2)
+    if (m_volym->SSTab1->currentIndex() != 2)
         return;
     frmedit_notes f(this);
-    f.från_redigeraren(QStringLiteral("Anteckningar"), QStringLiteral("Anteckningar - Volym"), text_i(txtfilmövrigt),
-                       [this](const QString& text) { ta_emot_anteckning(text); });
+    f.från_redigeraren(QStringLiteral("Anteckningar"), QStringLiteral("Anteckningar - Volym"),
+                       text_i(m_volym->txtfilmövrigt), [this](const QString& text) { ta_emot_anteckning(text); });
     app().meddelanden().kör_modalt(f);
 }
 
 void frmedit::SSTab_film_DblClick()
 {
-    if (SSTab_film->currentIndex() != 5)
+    if (m_film->SSTab_film->currentIndex() != 5)
         return;
     frmedit_notes f(this);
-    f.från_redigeraren(SSTab_film->tabText(5), txtfilmtitel->text(), text_i(txtövrigt),
+    f.från_redigeraren(m_film->SSTab_film->tabText(5), m_film->txtfilmtitel->text(), text_i(m_film->txtövrigt),
                        [this](const QString& text) { ta_emot_anteckning(text); });
     app().meddelanden().kör_modalt(f);
 }
 
 void frmedit::ta_emot_anteckning(const QString& text)
 {
-    QPlainTextEdit* ruta = combofilmnr->currentIndex() == 0 ? txtfilmövrigt : txtövrigt;
+    QPlainTextEdit* ruta = m_sidval->combofilmnr->currentIndex() == 0 ? m_volym->txtfilmövrigt : m_film->txtövrigt;
     if (text_i(ruta) != text)
         sätt_text(ruta, text);  // stores and marks the volume or the film as changed
 }

@@ -1,6 +1,11 @@
 // The editor's "Kopiera" and its web lookups of titles and names.
 #include "frmedit.h"
 
+#include "filmsida.h"
+#include "personflik.h"
+#include "utlaningsflik.h"
+#include "volymsida.h"
+
 #include "core/app.h"
 #include "core/fel.h"
 #include "core/felruta.h"
@@ -27,37 +32,37 @@
 
 QString frmedit::kopieringstext() const
 {
-    const int sida = combofilmnr->currentIndex();
+    const int sida = m_sidval->combofilmnr->currentIndex();
     if (sida < 0)
         return QString();
     if (sida >= 1) {
-        if (sida > combofilmantal->currentText().toInt())
+        if (sida > m_volym->combofilmantal->currentText().toInt())
             return QString();
         editor::Filmkopia f;
-        f.titel = txtfilmtitel->text();
-        f.originaltitel = txtorginaltitel->text();
-        f.år = txtår->text();
-        f.speltid = txtfilmtid->text();
-        f.speltidsetikett = lblspeltid->text();
-        const int hastighet = combohastighet->currentIndex();
+        f.titel = m_film->txtfilmtitel->text();
+        f.originaltitel = m_film->txtorginaltitel->text();
+        f.år = m_film->txtår->text();
+        f.speltid = m_film->txtfilmtid->text();
+        f.speltidsetikett = m_film->lblspeltid->text();
+        const int hastighet = m_film->combohastighet->currentIndex();
         if (hastighet == 0 || hastighet == 1)
-            f.hastighet = combohastighet->currentText();
+            f.hastighet = m_film->combohastighet->currentText();
         // A sound typed that is no entry of the sound list is left out.
-        const QString ljud = comboljud->currentText();
-        if (!ljud.isEmpty() && comboljud->findText(ljud, Qt::MatchFixedString) >= 0)
+        const QString ljud = m_film->comboljud->currentText();
+        if (!ljud.isEmpty() && m_film->comboljud->findText(ljud, Qt::MatchFixedString) >= 0)
             f.ljud = ljud;
-        f.bildformat = combobildformat->currentText();
-        f.kategori = combokategori->currentText();
-        f.handling = text_i(txtövrigt);
-        f.skådespelare = text_i(txtskådespelare);
-        f.regi = txtregissör->text();
-        f.manus = txtmanus->text();
-        f.musik = txtmusik->text();
-        const int betyg = combobetyg->currentIndex();
+        f.bildformat = m_film->combobildformat->currentText();
+        f.kategori = m_film->combokategori->currentText();
+        f.handling = text_i(m_film->txtövrigt);
+        f.skådespelare = text_i(m_personer->txtskådespelare);
+        f.regi = m_personer->txtregissör->text();
+        f.manus = m_personer->txtmanus->text();
+        f.musik = m_personer->txtmusik->text();
+        const int betyg = m_film->combobetyg->currentIndex();
         if (betyg >= 0 && betyg <= 5)
-            f.betyg = combobetyg->currentText();
-        f.köpdatum = txtköpdatum->currentText();
-        f.seddatum = txtseddatum->currentText();
+            f.betyg = m_film->combobetyg->currentText();
+        f.köpdatum = m_film->txtköpdatum->currentText();
+        f.seddatum = m_film->txtseddatum->currentText();
 
         editor::Kopieringsrubriker r;
         r.medverkande = fälttitel(16);
@@ -74,21 +79,21 @@ QString frmedit::kopieringstext() const
         return editor::filmtext(f, flaggor, r);
     }
     editor::Volymkopia v;
-    v.volymnr = txtkassettnr->text();
-    v.köpfilm = chkköpfilm->isChecked();
-    v.köpfilm_rubrik = chkköpfilm->text();
+    v.volymnr = m_volym->txtkassettnr->text();
+    v.köpfilm = m_volym->chkköpfilm->isChecked();
+    v.köpfilm_rubrik = m_volym->chkköpfilm->text();
     v.bandlängd_rubrik = lbl[1]->text();
-    v.bandtid = txtbandtid->currentText();
+    v.bandtid = m_volym->txtbandtid->currentText();
     v.filmformat_rubrik = lbl[2]->text();
-    v.filmformat = combofilmformat->currentText();
+    v.filmformat = m_volym->combofilmformat->currentText();
     v.inköpsställe_rubrik = lbl[31]->text();
-    v.inköpsställe = txtinköpsställe->currentText();
+    v.inköpsställe = m_volym->txtinköpsställe->currentText();
     v.omslagstyp_rubrik = lbl[32]->text();
-    v.omslagstyp = txtomslagstyp->currentText();
-    v.filmantal = combofilmantal->currentText().toInt();
-    v.ledigtid = lblledigtid->text();
-    v.låntagare = txtutlånad_till->text();
-    v.anteckningar = text_i(txtfilmövrigt);
+    v.omslagstyp = m_volym->txtomslagstyp->currentText();
+    v.filmantal = m_volym->combofilmantal->currentText().toInt();
+    v.ledigtid = m_volym->lblledigtid->text();
+    v.låntagare = m_utlåning->txtutlånad_till->text();
+    v.anteckningar = text_i(m_volym->txtfilmövrigt);
     return editor::volymtext(v);
 }
 
@@ -108,43 +113,44 @@ void frmedit::mnukopiera_Click()
 
 void frmedit::bygg_imdbmeny()
 {
-    mnuimdbfönstret = imdb->addAction(QStringLiteral("Öppna ''Sök på Internet''-fönstret"));
-    mnuimdbfönstret->setObjectName(QStringLiteral("mnuimdbfönstret"));
-    connect(mnuimdbfönstret, &QAction::triggered, this, [this] { mnuimdbfönstret_Click(); });
-    mnuimdblinje = imdb->addSeparator();
-    mnuimdblinje->setObjectName(QStringLiteral("mnuimdblinje"));
-    QAction* slag = imdb->addAction(QStringLiteral("film"));
+    m_menyer.mnuimdbfönstret = m_menyer.imdb->addAction(QStringLiteral("Öppna ''Sök på Internet''-fönstret"));
+    m_menyer.mnuimdbfönstret->setObjectName(QStringLiteral("mnuimdbfönstret"));
+    connect(m_menyer.mnuimdbfönstret, &QAction::triggered, this, [this] { mnuimdbfönstret_Click(); });
+    m_menyer.mnuimdblinje = m_menyer.imdb->addSeparator();
+    m_menyer.mnuimdblinje->setObjectName(QStringLiteral("mnuimdblinje"));
+    QAction* slag = m_menyer.imdb->addAction(QStringLiteral("film"));
     slag->setObjectName(QStringLiteral("mnuimdb0"));
     slag->setVisible(false);
-    mnuimdb.push_back(slag);
+    m_menyer.mnuimdb.push_back(slag);
 }
 
 void frmedit::samla_in_personnamn()
 {
-    namnlista_export->clear();
-    namnlista_export->addItems(editor::samla_personnamn(
-        {text_i(txtskådespelare), txtregissör->text(), txtmanus->text(), txtmusik->text(), txtproducent->text(),
-         txthistoria->text(), txtklippare->text()}));
+    m_personer->namnlista_export->clear();
+    m_personer->namnlista_export->addItems(editor::samla_personnamn(
+        {text_i(m_personer->txtskådespelare), m_personer->txtregissör->text(), m_personer->txtmanus->text(),
+         m_personer->txtmusik->text(), m_personer->txtproducent->text(), m_personer->txthistoria->text(),
+         m_personer->txtklippare->text()}));
 }
 
 void frmedit::visa_imdbmeny(const QString& slag, const QStringList& poster)
 {
-    while (mnuimdb.size() > 1) {
-        delete mnuimdb.back();
-        mnuimdb.pop_back();
+    while (m_menyer.mnuimdb.size() > 1) {
+        delete m_menyer.mnuimdb.back();
+        m_menyer.mnuimdb.pop_back();
     }
     for (const QString& p : poster) {
         // The caption shows the text as it is: an ampersand is no mnemonic here.
-        QAction* a = imdb->addAction(QString(p).replace(u'&', QStringLiteral("&&")));
+        QAction* a = m_menyer.imdb->addAction(QString(p).replace(u'&', QStringLiteral("&&")));
         a->setData(p);
-        const int index = int(mnuimdb.size());
+        const int index = int(m_menyer.mnuimdb.size());
         a->setObjectName(QStringLiteral("mnuimdb%1").arg(index));
         connect(a, &QAction::triggered, this, [this, index] { mnuimdb_Click(index); });
-        mnuimdb.push_back(a);
+        m_menyer.mnuimdb.push_back(a);
     }
-    mnuimdb[0]->setText(slag);
-    mnuimdb[0]->setVisible(false);
-    imdb->popup(QCursor::pos());
+    m_menyer.mnuimdb[0]->setText(slag);
+    m_menyer.mnuimdb[0]->setVisible(false);
+    m_menyer.imdb->popup(QCursor::pos());
 }
 
 void frmedit::cmdimdb_Click()
@@ -152,8 +158,8 @@ void frmedit::cmdimdb_Click()
     try {
         samla_in_personnamn();
         QStringList namn;
-        for (int i = 0; i < namnlista_export->count(); ++i)
-            namn.append(namnlista_export->item(i)->text());
+        for (int i = 0; i < m_personer->namnlista_export->count(); ++i)
+            namn.append(m_personer->namnlista_export->item(i)->text());
         if (namn.isEmpty()) {
             app().kommandon().kör(kommando::visa_internetsökning);
             return;
@@ -167,7 +173,7 @@ void frmedit::cmdimdb_Click()
 void frmedit::cmdimdb2_Click()
 {
     try {
-        const QStringList titlar = editor::titelposter(txtfilmtitel->text(), txtorginaltitel->text());
+        const QStringList titlar = editor::titelposter(m_film->txtfilmtitel->text(), m_film->txtorginaltitel->text());
         if (titlar.isEmpty())
             return;
         visa_imdbmeny(QStringLiteral("film"), titlar);
@@ -178,10 +184,10 @@ void frmedit::cmdimdb2_Click()
 
 void frmedit::mnuimdb_Click(int index)
 {
-    if (index < 1 || index >= int(mnuimdb.size()))
+    if (index < 1 || index >= int(m_menyer.mnuimdb.size()))
         return;
-    const QString text = mnuimdb[size_t(index)]->data().toString();
-    const QString slag = mnuimdb[0]->text();
+    const QString text = m_menyer.mnuimdb[size_t(index)]->data().toString();
+    const QString slag = m_menyer.mnuimdb[0]->text();
     if (slag == u"film")
         app().kommandon().kör(kommando::internetsök_titel, text);
     else if (slag == u"pers")
@@ -192,11 +198,11 @@ void frmedit::mnuimdbfönstret_Click()
 {
     samla_in_personnamn();
     QStringList namn;
-    for (int i = 0; i < namnlista_export->count(); ++i)
-        namn.append(namnlista_export->item(i)->text());
+    for (int i = 0; i < m_personer->namnlista_export->count(); ++i)
+        namn.append(m_personer->namnlista_export->item(i)->text());
     // Both title entries go in, empty ones too; the original title is chosen when
     // the film has one.
-    const QStringList titlar{txtfilmtitel->text(), txtorginaltitel->text()};
-    const int vald = txtorginaltitel->text().isEmpty() ? 0 : 1;
+    const QStringList titlar{m_film->txtfilmtitel->text(), m_film->txtorginaltitel->text()};
+    const int vald = m_film->txtorginaltitel->text().isEmpty() ? 0 : 1;
     app().kommandon().kör(kommando::visa_internetsökning_för_film, titlar, vald, namn);
 }

@@ -1,6 +1,13 @@
 // Opening a volume in the editor, new volumes, film pages and the free-time label.
 #include "frmedit.h"
 
+#include "bildflik.h"
+#include "filmsida.h"
+#include "lankflik.h"
+#include "personflik.h"
+#include "utlaningsflik.h"
+#include "volymsida.h"
+
 #include "core/app.h"
 #include "core/kommandon.h"
 #include "core/fel.h"
@@ -53,18 +60,18 @@ void frmedit::Activate_kod()
 {
     steg([&] {
         setWindowTitle(QStringLiteral("..."));
-        txtgenerell_sammanfattning->clear();
-        SSTab1->setCurrentIndex(0);
+        m_volym->txtgenerell_sammanfattning->clear();
+        m_volym->SSTab1->setCurrentIndex(0);
     });
     // The lend dialog may have changed the borrower file since the last opening.
     steg([&] { ladda_lånare(); });
     steg([&] {
         const inställningspost& s = app().inställningar;
-        mnuinledversal->setChecked(s.inledande_versal == 1);
-        mnuautocomplete->setChecked(s.autocomplete == 1);
-        mnustorbokstav->setChecked(s.storbokstav == 1);
-        mnuautosparanamn->setChecked(s.edit_autosparanamn == 1);
-        mnuautouppdateranamn->setChecked(s.edit_autouppdateranamn == 1);
+        m_menyer.mnuinledversal->setChecked(s.inledande_versal == 1);
+        m_menyer.mnuautocomplete->setChecked(s.autocomplete == 1);
+        m_menyer.mnustorbokstav->setChecked(s.storbokstav == 1);
+        m_menyer.mnuautosparanamn->setChecked(s.edit_autosparanamn == 1);
+        m_menyer.mnuautouppdateranamn->setChecked(s.edit_autouppdateranamn == 1);
     });
 
     bool läst = true;
@@ -74,20 +81,20 @@ void frmedit::Activate_kod()
             senaste_filmsida = 0;
         });
         steg([&] {
-            Toolbar1_knappar[9]->setEnabled(false);
-            Toolbar1_knappar[10]->setEnabled(false);
+            m_menyer.Toolbar1_knappar[9]->setEnabled(false);
+            m_menyer.Toolbar1_knappar[10]->setEnabled(false);
             setWindowTitle(QStringLiteral("Ny"));
         });
         steg([&] {
-            const QSignalBlocker tyst(combofilmnr);
-            combofilmnr->clear();
-            combofilmnr->addItem(editor::k_generell_info);
+            const QSignalBlocker tyst(m_sidval->combofilmnr);
+            m_sidval->combofilmnr->clear();
+            m_sidval->combofilmnr->addItem(editor::k_generell_info);
             for (int n = 1; n <= k_max_filmer; ++n) {
-                combofilmnr->addItem(QString::number(n) + QStringLiteral(" - "));
-                cmdfilmnr[size_t(n)]->setToolTip(QString());
-                QFont f = cmdfilmnr[size_t(n)]->font();
+                m_sidval->combofilmnr->addItem(QString::number(n) + QStringLiteral(" - "));
+                m_sidval->cmdfilmnr[size_t(n)]->setToolTip(QString());
+                QFont f = m_sidval->cmdfilmnr[size_t(n)]->font();
                 f.setBold(false);
-                cmdfilmnr[size_t(n)]->setFont(f);
+                m_sidval->cmdfilmnr[size_t(n)]->setFont(f);
             }
         });
         steg([&] { välj_sida(0); });
@@ -102,33 +109,35 @@ void frmedit::Activate_kod()
                 app().meddelanden().msgbox(
                     QStringLiteral("Du kan inte ha fler än 9.999 filmer inlagda! Kontrollera volymnumret."),
                     ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Meddelande"));
-            txtkassettnr->setText(QString::number(n.nummer));
-            lblkassettnr->setText(txtkassettnr->text());
-            aktuellt_volymnummer = qint16(txtkassettnr->text().toInt());
+            m_volym->txtkassettnr->setText(QString::number(n.nummer));
+            lblkassettnr->setText(m_volym->txtkassettnr->text());
+            aktuellt_volymnummer = qint16(m_volym->txtkassettnr->text().toInt());
         });
         steg([&] {
             välj_sida(0);
-            post().bandtid = txtbandtid->currentText().isEmpty() ? QStringLiteral("0") : txtbandtid->currentText();
-            lblfildatum->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-            framefilm->setTitle(QString());
+            post().bandtid =
+                m_volym->txtbandtid->currentText().isEmpty() ? QStringLiteral("0") : m_volym->txtbandtid->currentText();
+            m_volym->lblfildatum->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+            m_volym->framefilm->setTitle(QString());
         });
     } else {
         steg([&] {
             if (optmain->isChecked()) {
-                Toolbar1_knappar[9]->setEnabled(true);
-                Toolbar1_knappar[10]->setEnabled(true);
+                m_menyer.Toolbar1_knappar[9]->setEnabled(true);
+                m_menyer.Toolbar1_knappar[10]->setEnabled(true);
             }
-            framefilm->setVisible(true);
-            for (QLabel* b : filmbild)
+            m_volym->framefilm->setVisible(true);
+            for (QLabel* b : m_bilder->filmbild)
                 b->clear();
         });
         steg([&] {
-            const QString nummertext =
-                optsök->isChecked() ? sökträff.nummertext : (finns_filmlistvy() ? filmlistvy().markerad_rad_text() : QString());
+            const QString nummertext = optsök->isChecked()
+                                           ? sökträff.nummertext
+                                           : (finns_filmlistvy() ? filmlistvy().markerad_rad_text() : QString());
             setWindowTitle(nummertext);
-            txtkassettnr->setText(nummertext);
-            lblkassettnr->setText(txtkassettnr->text());
-            aktuellt_volymnummer = qint16(txtkassettnr->text().toInt());
+            m_volym->txtkassettnr->setText(nummertext);
+            lblkassettnr->setText(m_volym->txtkassettnr->text());
+            aktuellt_volymnummer = qint16(m_volym->txtkassettnr->text().toInt());
         });
         läst = editera_film();
         if (läst) {
@@ -149,13 +158,13 @@ void frmedit::Activate_kod()
 
 void frmedit::visa_översikt(const QString& text)
 {
-    txtgenerell_sammanfattning->setPlainText(text);
+    m_volym->txtgenerell_sammanfattning->setPlainText(text);
     // An underscore reaches below its own line in common fonts, onto the dots of
     // a capital Å, Ä or Ö on the line beneath: the lines of underscores above
     // the titles are drawn higher, within their own line. The text stays as it is.
     QTextCharFormat upp;
     upp.setBaselineOffset(k_strecklyft);
-    for (QTextBlock b = txtgenerell_sammanfattning->document()->begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = m_volym->txtgenerell_sammanfattning->document()->begin(); b.isValid(); b = b.next()) {
         const QString rad = b.text();
         if (rad.isEmpty() || rad.count(u'_') != rad.size())
             continue;
@@ -170,59 +179,63 @@ void frmedit::visa_volymsammanfattning()
 {
     visa_filmknappar();
     visa_ledigtid();
-    framefilm->setTitle(editor::k_medelbetyg_rubrik + editor::medelbetyg_text(post()));
+    m_volym->framefilm->setTitle(editor::k_medelbetyg_rubrik + editor::medelbetyg_text(post()));
 }
 
 void frmedit::visa_filmknappar()
 {
     for (int n = 1; n <= k_max_filmer; ++n) {
         const QString& titel = post().film[size_t(n - 1)].filmtitel;
-        cmdfilmnr[size_t(n)]->setToolTip(titel);
-        QFont f = cmdfilmnr[size_t(n)]->font();
+        m_sidval->cmdfilmnr[size_t(n)]->setToolTip(titel);
+        QFont f = m_sidval->cmdfilmnr[size_t(n)]->font();
         f.setBold(!titel.isEmpty());
-        cmdfilmnr[size_t(n)]->setFont(f);
+        m_sidval->cmdfilmnr[size_t(n)]->setFont(f);
     }
 }
 
 void frmedit::töm_filmfönstret()
 {
-    combofilmantal->setCurrentIndex(0);
+    m_volym->combofilmantal->setCurrentIndex(0);
     post().filmantal = 1;
-    lblledigtid->clear();
-    chkköpfilm->setChecked(false);
-    chkutlånad->setChecked(false);
-    sätt_text(txtutlånad_till, QString());
-    sätt_text(txtbandtid, QStringLiteral("0"));
+    m_volym->lblledigtid->clear();
+    m_volym->chkköpfilm->setChecked(false);
+    m_utlåning->chkutlånad->setChecked(false);
+    sätt_text(m_utlåning->txtutlånad_till, QString());
+    sätt_text(m_volym->txtbandtid, QStringLiteral("0"));
     post().bandtid = QStringLiteral("0");
-    sätt_text(txtkostnad, QString());
+    sätt_text(m_volym->txtkostnad, QString());
     post().kostnad.clear();
-    sätt_text(txtarkivnr, QString());
+    sätt_text(m_volym->txtarkivnr, QString());
     post().arkivnr.clear();
-    sätt_text(txtegen_titel, QString());
+    sätt_text(m_volym->txtegen_titel, QString());
     for (int i = 1; i <= 4; ++i)
-        sätt_text(txtvalfri_text[size_t(i)], QString());
+        sätt_text(m_volym->txtvalfri_text[size_t(i)], QString());
     for (int i = 5; i <= 8; ++i)
-        sätt_text(txtvalfri_lista[size_t(i)], QString());
-    chkvalfri1->setChecked(false);
-    chkvalfri2->setChecked(false);
-    for (QWidget* w : {static_cast<QWidget*>(txtinköpsställe), static_cast<QWidget*>(txtomslagstyp),
-                       static_cast<QWidget*>(combokategori), static_cast<QWidget*>(combokategori2)})
+        sätt_text(m_volym->txtvalfri_lista[size_t(i)], QString());
+    m_volym->chkvalfri1->setChecked(false);
+    m_volym->chkvalfri2->setChecked(false);
+    for (QWidget* w : {static_cast<QWidget*>(m_volym->txtinköpsställe), static_cast<QWidget*>(m_volym->txtomslagstyp),
+                       static_cast<QWidget*>(m_film->combokategori), static_cast<QWidget*>(m_film->combokategori2)})
         sätt_text(w, QString());
-    combobetyg->setCurrentIndex(-1);
-    combohastighet->setCurrentIndex(-1);
-    sätt_text(comboljud, QString());
-    sätt_text(combobildformat, QString());
-    sätt_text(combofilmformat, QString());
+    m_film->combobetyg->setCurrentIndex(-1);
+    m_film->combohastighet->setCurrentIndex(-1);
+    sätt_text(m_film->comboljud, QString());
+    sätt_text(m_film->combobildformat, QString());
+    sätt_text(m_volym->combofilmformat, QString());
     for (QWidget* w : std::initializer_list<QWidget*>{
-             txtfilmtitel, txtskådespelare, txtregissör, txtmanus, txtmusik, txtproducent, txtår, txtfilmtid,
-             txtövrigt, txtköpdatum, txtseddatum, txtorginaltitel, txtstudio, txtland, txtdialogspråk,
-             txttextspråk, combofärgfilm, txtstarttid, txtstopptid, txtnyckelord, txtnyckelord2, lbllänkar,
-             lblbildsökväg[0], lblbildsökväg[1], lblbildsökväg[2]})
+             m_film->txtfilmtitel, m_personer->txtskådespelare, m_personer->txtregissör, m_personer->txtmanus,
+             m_personer->txtmusik, m_personer->txtproducent, m_film->txtår, m_film->txtfilmtid, m_film->txtövrigt,
+             m_film->txtköpdatum, m_film->txtseddatum, m_film->txtorginaltitel, m_film->txtstudio, m_film->txtland,
+             m_film->txtdialogspråk, m_film->txttextspråk, m_film->combofärgfilm, m_film->txtstarttid,
+             m_film->txtstopptid, m_film->txtnyckelord, m_film->txtnyckelord2, m_länkar->lbllänkar,
+             m_bilder->lblbildsökväg[0], m_bilder->lblbildsökväg[1], m_bilder->lblbildsökväg[2]})
         sätt_text(w, QString());
-    for (QLabel* b : filmbild)
+    for (QLabel* b : m_bilder->filmbild)
         b->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{combovideokvalitet, comboåldersgräns, txtarkivnummer, lblfilmlänk,
-                                                      txthistoria, txtklippare, txtslogan, txtövrigt2, txtfilmövrigt})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_film->combovideokvalitet, m_film->comboåldersgräns, m_film->txtarkivnummer,
+                                         m_film->lblfilmlänk, m_personer->txthistoria, m_personer->txtklippare,
+                                         m_film->txtslogan, m_film->txtövrigt2, m_volym->txtfilmövrigt})
         sätt_text(w, QString());
     Module1::töm_volympost();
 }
@@ -243,12 +256,12 @@ bool frmedit::editera_film()
             filmlista = filmlistor::aktuellt_namn();
             sökväg = app().aktuell_filmlistmapp + nummertext + QStringLiteral(".flm");
         }
-        sätt_text(comboaktuell_filmlista, filmlista);
+        sätt_text(m_volym->comboaktuell_filmlista, filmlista);
 
         const QFileInfo fil(sökväg);
         if (!fil.isFile())
             throw Fel(Fel::FilenSaknas);
-        lblfildatum->setText(fil.lastModified().date().toString(QStringLiteral("yyyy-MM-dd")));
+        m_volym->lblfildatum->setText(fil.lastModified().date().toString(QStringLiteral("yyyy-MM-dd")));
 
         if (Module3::läs_volymfil(post(), sökväg) != Volymstatus::Aktuell) {
             app().meddelanden().msgbox(QStringLiteral("Kan inte läsa denna fil: ") + sökväg, ui::Knappar::OK,
@@ -267,41 +280,41 @@ bool frmedit::editera_film()
                                        ui::Ikon::Utrop);
 
         // The volume fields; each handler stores the same value back.
-        combofilmantal->setCurrentIndex(antal - 1);
-        sätt_text(txtbandtid, v.bandtid);
-        sätt_text(txtarkivnr, v.arkivnr);
-        sätt_text(txtkostnad, v.kostnad);
-        sätt_text(combofilmformat, v.filmformat);
-        sätt_text(txtegen_titel, v.egen_titel);
+        m_volym->combofilmantal->setCurrentIndex(antal - 1);
+        sätt_text(m_volym->txtbandtid, v.bandtid);
+        sätt_text(m_volym->txtarkivnr, v.arkivnr);
+        sätt_text(m_volym->txtkostnad, v.kostnad);
+        sätt_text(m_volym->combofilmformat, v.filmformat);
+        sätt_text(m_volym->txtegen_titel, v.egen_titel);
         const QString valfri[] = {QString(), v.valfri1, v.valfri2, v.valfri3, v.valfri4,
                                   v.valfri5, v.valfri6, v.valfri7, v.valfri8};
         for (int i = 1; i <= 4; ++i)
-            sätt_text(txtvalfri_text[size_t(i)], valfri[i]);
+            sätt_text(m_volym->txtvalfri_text[size_t(i)], valfri[i]);
         for (int i = 5; i <= 8; ++i)
-            sätt_text(txtvalfri_lista[size_t(i)], valfri[i]);
-        sätt_text(txtinköpsställe, v.inköpsställe);
-        sätt_text(txtomslagstyp, v.omslagstyp);
-        chkvalfri1->setChecked(v.valfri9 != 0);
-        chkvalfri2->setChecked(v.valfri10 != 0);
-        chkköpfilm->setChecked(editor::köpfilm_ikryssad(v.köpfilm));
-        chkutlånad->setChecked(v.utlånad == -1);
+            sätt_text(m_volym->txtvalfri_lista[size_t(i)], valfri[i]);
+        sätt_text(m_volym->txtinköpsställe, v.inköpsställe);
+        sätt_text(m_volym->txtomslagstyp, v.omslagstyp);
+        m_volym->chkvalfri1->setChecked(v.valfri9 != 0);
+        m_volym->chkvalfri2->setChecked(v.valfri10 != 0);
+        m_volym->chkköpfilm->setChecked(editor::köpfilm_ikryssad(v.köpfilm));
+        m_utlåning->chkutlånad->setChecked(v.utlånad == -1);
         const QString till = v.utlånad_till, datum = v.utlånaddatum, åter = v.utlånad_återlämning,
                       anteckningar = v.anteckningar;
-        sätt_text(txtutlånad_till, till);
-        sätt_text(txtutlånaddatum, datum);
-        sätt_text(txtutlånad_återlämning, åter);
-        sätt_text(txtanteckningar, anteckningar);
+        sätt_text(m_utlåning->txtutlånad_till, till);
+        sätt_text(m_utlåning->txtutlånaddatum, datum);
+        sätt_text(m_utlåning->txtutlånad_återlämning, åter);
+        sätt_text(m_utlåning->txtanteckningar, anteckningar);
 
         for (int k = antal + 1; k <= k_max_filmer; ++k)
             v.film[size_t(k - 1)].filmtitel.clear();
 
         {
-            const QSignalBlocker tyst(combofilmnr);
-            combofilmnr->clear();
-            combofilmnr->addItem(editor::k_generell_info);
+            const QSignalBlocker tyst(m_sidval->combofilmnr);
+            m_sidval->combofilmnr->clear();
+            m_sidval->combofilmnr->addItem(editor::k_generell_info);
             for (int n = 1; n <= k_max_filmer; ++n)
-                combofilmnr->addItem(editor::sidtext_vid_öppning(n, v.film[size_t(n - 1)]));
-            combofilmnr->setCurrentIndex(-1);
+                m_sidval->combofilmnr->addItem(editor::sidtext_vid_öppning(n, v.film[size_t(n - 1)]));
+            m_sidval->combofilmnr->setCurrentIndex(-1);
         }
 
         int sida = 0;
@@ -317,8 +330,9 @@ bool frmedit::editera_film()
         }
         välj_sida(sida >= 0 && sida <= k_max_filmer ? sida : 0);
 
-        sätt_text(txtfilmövrigt, v.filmövrigt);
+        sätt_text(m_volym->txtfilmövrigt, v.filmövrigt);
         visa_översikt(editor::generell_sammanfattning(v));
+        Q_EMIT volym_oppnad();
         return true;
     } catch (const Fel& fel) {
         steg([&] { töm_filmfönstret(); });
@@ -337,11 +351,11 @@ bool frmedit::editera_film()
 
 void frmedit::välj_sida(int sida)
 {
-    if (combofilmnr->currentIndex() == sida) {
+    if (m_sidval->combofilmnr->currentIndex() == sida) {
         combofilmnr_Click();
         return;
     }
-    combofilmnr->setCurrentIndex(sida);  // runs the page switch
+    m_sidval->combofilmnr->setCurrentIndex(sida);  // runs the page switch
 }
 
 void frmedit::cmdfilmnr_Click(int index) { välj_sida(index); }
@@ -359,28 +373,29 @@ void frmedit::cmdny_Click()
 
 void frmedit::visa_sidknappar(int sida)
 {
-    Toolbar1_knappar[1]->setChecked(sida == 0);
-    Toolbar1_knappar[2]->setChecked(sida > 0);
+    m_menyer.Toolbar1_knappar[1]->setChecked(sida == 0);
+    m_menyer.Toolbar1_knappar[2]->setChecked(sida > 0);
     // The button of the page shown stands out.
     for (int i = 1; i <= k_max_filmer; ++i)
-        cmdfilmnr[size_t(i)]->setStyleSheet(
-            i == sida ? QStringLiteral("QPushButton { background-color: palette(highlight); color: palette(highlighted-text); }")
+        m_sidval->cmdfilmnr[size_t(i)]->setStyleSheet(
+            i == sida ? QStringLiteral(
+                            "QPushButton { background-color: palette(highlight); color: palette(highlighted-text); }")
                       : QString());
 }
 
 void frmedit::combofilmnr_Click()
 {
-    const int p = combofilmnr->currentIndex();
+    const int p = m_sidval->combofilmnr->currentIndex();
     if (p > 0)
         senaste_filmsida = p;
     visa_sidknappar(p);
     if (p < 0)
         return;
     if (p == 0) {
-        sidor->setCurrentIndex(0);
-        for (QAction* a : {mnukopieraspecial, mnuklistrainspecial, mnutabort})
+        m_sidval->sidor->setCurrentIndex(0);
+        for (QAction* a : {m_menyer.mnukopieraspecial, m_menyer.mnuklistrainspecial, m_menyer.mnutabort})
             sätt_aktiv(a, false);
-        sätt_aktiv(cmdtabort, false);
+        sätt_aktiv(m_sidval->cmdtabort, false);
         return;
     }
 
@@ -393,10 +408,10 @@ void frmedit::combofilmnr_Click()
         }
     };
     aktuell_film = p - 1;
-    sidor->setCurrentIndex(1);
-    for (QAction* a : {mnukopieraspecial, mnuklistrainspecial, mnutabort})
+    m_sidval->sidor->setCurrentIndex(1);
+    for (QAction* a : {m_menyer.mnukopieraspecial, m_menyer.mnuklistrainspecial, m_menyer.mnutabort})
         sätt_aktiv(a, true);
-    sätt_aktiv(cmdtabort, true);
+    sätt_aktiv(m_sidval->cmdtabort, true);
 
     const int flagga = film_ändrad[size_t(aktuell_film)];
     const volympost& v = post();
@@ -407,59 +422,59 @@ void frmedit::combofilmnr_Click()
             throw Fel(380, QStringLiteral("Ogiltigt egenskapsvärde"));
         c->setCurrentIndex(värde);
     };
-    gör([&] { sätt_text(txtfilmtitel, f.filmtitel); });
-    gör([&] { sätt_text(txtskådespelare, f.skådespelare); });
-    gör([&] { sätt_text(txtregissör, f.regissör); });
-    gör([&] { sätt_text(txtmanus, f.manus); });
-    gör([&] { sätt_text(txtmusik, f.musik); });
-    gör([&] { sätt_text(txtproducent, f.producent); });
-    gör([&] { sätt_text(txtår, f.år); });
-    gör([&] { sätt_text(txtfilmtid, f.filmtid); });
-    gör([&] { sätt_text(combokategori, f.kategori); });
-    gör([&] { sätt_text(combokategori2, f.kategori2); });
-    gör([&] { lista(combobetyg, f.betyg, 6); });
-    gör([&] { lista(combohastighet, f.hastighet, 2); });
-    gör([&] { sätt_text(comboljud, f.ljud); });
-    gör([&] { sätt_text(combofilmformat, v.filmformat); });
-    gör([&] { sätt_text(txtinköpsställe, v.inköpsställe); });
-    gör([&] { sätt_text(txtomslagstyp, v.omslagstyp); });
-    gör([&] { sätt_text(combobildformat, f.bildformat); });
-    gör([&] { sätt_text(txtövrigt, f.övrigt); });
-    gör([&] { sätt_text(txtköpdatum, f.köpdatum); });
-    gör([&] { sätt_text(txtseddatum, f.seddatum); });
-    gör([&] { sätt_text(txtorginaltitel, f.orginaltitel); });
-    gör([&] { sätt_text(txtstudio, f.studio); });
-    gör([&] { sätt_text(txtland, f.land); });
-    gör([&] { sätt_text(txtdialogspråk, f.dialogspråk); });
-    gör([&] { sätt_text(txttextspråk, f.textspråk); });
-    gör([&] { sätt_text(combofärgfilm, f.färgfilm); });
-    gör([&] { sätt_text(txtstarttid, f.starttid); });
-    gör([&] { sätt_text(txtstopptid, f.stopptid); });
-    gör([&] { sätt_text(txtnyckelord, f.nyckelord); });
-    gör([&] { sätt_text(lbllänkar, f.länkar); });
-    gör([&] { sätt_text(lblbildsökväg[0], f.bildsökväg1); });
-    gör([&] { sätt_text(lblbildsökväg[1], f.bildsökväg2); });
-    gör([&] { sätt_text(lblbildsökväg[2], f.bildsökväg3); });
-    gör([&] { sätt_text(combovideokvalitet, f.videokvalitet); });
-    gör([&] { sätt_text(comboåldersgräns, f.åldersgräns); });
-    gör([&] { sätt_text(txtarkivnummer, f.artikelnr); });
-    gör([&] { sätt_text(lblfilmlänk, f.filmlänk); });
-    gör([&] { sätt_text(txthistoria, f.historia); });
-    gör([&] { sätt_text(txtklippare, f.klippare); });
-    gör([&] { sätt_text(txtslogan, f.slogan); });
-    gör([&] { sätt_text(txtövrigt2, f.övrigt2); });
+    gör([&] { sätt_text(m_film->txtfilmtitel, f.filmtitel); });
+    gör([&] { sätt_text(m_personer->txtskådespelare, f.skådespelare); });
+    gör([&] { sätt_text(m_personer->txtregissör, f.regissör); });
+    gör([&] { sätt_text(m_personer->txtmanus, f.manus); });
+    gör([&] { sätt_text(m_personer->txtmusik, f.musik); });
+    gör([&] { sätt_text(m_personer->txtproducent, f.producent); });
+    gör([&] { sätt_text(m_film->txtår, f.år); });
+    gör([&] { sätt_text(m_film->txtfilmtid, f.filmtid); });
+    gör([&] { sätt_text(m_film->combokategori, f.kategori); });
+    gör([&] { sätt_text(m_film->combokategori2, f.kategori2); });
+    gör([&] { lista(m_film->combobetyg, f.betyg, 6); });
+    gör([&] { lista(m_film->combohastighet, f.hastighet, 2); });
+    gör([&] { sätt_text(m_film->comboljud, f.ljud); });
+    gör([&] { sätt_text(m_volym->combofilmformat, v.filmformat); });
+    gör([&] { sätt_text(m_volym->txtinköpsställe, v.inköpsställe); });
+    gör([&] { sätt_text(m_volym->txtomslagstyp, v.omslagstyp); });
+    gör([&] { sätt_text(m_film->combobildformat, f.bildformat); });
+    gör([&] { sätt_text(m_film->txtövrigt, f.övrigt); });
+    gör([&] { sätt_text(m_film->txtköpdatum, f.köpdatum); });
+    gör([&] { sätt_text(m_film->txtseddatum, f.seddatum); });
+    gör([&] { sätt_text(m_film->txtorginaltitel, f.orginaltitel); });
+    gör([&] { sätt_text(m_film->txtstudio, f.studio); });
+    gör([&] { sätt_text(m_film->txtland, f.land); });
+    gör([&] { sätt_text(m_film->txtdialogspråk, f.dialogspråk); });
+    gör([&] { sätt_text(m_film->txttextspråk, f.textspråk); });
+    gör([&] { sätt_text(m_film->combofärgfilm, f.färgfilm); });
+    gör([&] { sätt_text(m_film->txtstarttid, f.starttid); });
+    gör([&] { sätt_text(m_film->txtstopptid, f.stopptid); });
+    gör([&] { sätt_text(m_film->txtnyckelord, f.nyckelord); });
+    gör([&] { sätt_text(m_länkar->lbllänkar, f.länkar); });
+    gör([&] { sätt_text(m_bilder->lblbildsökväg[0], f.bildsökväg1); });
+    gör([&] { sätt_text(m_bilder->lblbildsökväg[1], f.bildsökväg2); });
+    gör([&] { sätt_text(m_bilder->lblbildsökväg[2], f.bildsökväg3); });
+    gör([&] { sätt_text(m_film->combovideokvalitet, f.videokvalitet); });
+    gör([&] { sätt_text(m_film->comboåldersgräns, f.åldersgräns); });
+    gör([&] { sätt_text(m_film->txtarkivnummer, f.artikelnr); });
+    gör([&] { sätt_text(m_film->lblfilmlänk, f.filmlänk); });
+    gör([&] { sätt_text(m_personer->txthistoria, f.historia); });
+    gör([&] { sätt_text(m_personer->txtklippare, f.klippare); });
+    gör([&] { sätt_text(m_film->txtslogan, f.slogan); });
+    gör([&] { sätt_text(m_film->txtövrigt2, f.övrigt2); });
     gör([&] { cmdstart_stopptid_Click(); });
     film_ändrad[size_t(aktuell_film)] = flagga;
-    for (QLabel* b : filmbild)
+    for (QLabel* b : m_bilder->filmbild)
         b->clear();
     if (isVisible())
-        txtfilmtitel->setFocus();
+        m_film->txtfilmtitel->setFocus();
     // A time typed in a form that cannot be read has no hours and minutes to
     // show; the save names it, the page shows it as typed.
     try {
-        lblspeltid->setText(editor::speltidsetikett(f.filmtid));
+        m_film->lblspeltid->setText(editor::speltidsetikett(f.filmtid));
     } catch (const Fel&) {
-        lblspeltid->setText(QStringLiteral("= ?"));
+        m_film->lblspeltid->setText(QStringLiteral("= ?"));
     }
     gör([&] { uppdatera_summering(); });
     if (fel)
@@ -471,15 +486,15 @@ void frmedit::combofilmnr_Click()
 void frmedit::uppdatera_summering()
 {
     editor::Summeringsfält s;
-    s.titel = txtfilmtitel->text();
-    s.kategori = combokategori->currentText();
-    s.kategori2 = combokategori2->currentText();
-    s.betyg = combobetyg->currentIndex() >= 0 ? combobetyg->currentText() : QString();
-    s.ljud = comboljud->currentText();
-    s.bildformat = combobildformat->currentText();
-    for (QLineEdit* l : lblbildsökväg)
+    s.titel = m_film->txtfilmtitel->text();
+    s.kategori = m_film->combokategori->currentText();
+    s.kategori2 = m_film->combokategori2->currentText();
+    s.betyg = m_film->combobetyg->currentIndex() >= 0 ? m_film->combobetyg->currentText() : QString();
+    s.ljud = m_film->comboljud->currentText();
+    s.bildformat = m_film->combobildformat->currentText();
+    for (QLineEdit* l : m_bilder->lblbildsökväg)
         s.har_bilder = s.har_bilder || !l->text().isEmpty();
-    txtsummering->setPlainText(editor::summering(s, ny_volym));
+    m_film->txtsummering->setPlainText(editor::summering(s, ny_volym));
 }
 
 // ---------------------------------------------------------------------------
@@ -488,22 +503,22 @@ void frmedit::uppdatera_summering()
 void frmedit::visa_ledigtid()
 {
     const editor::Ledigtidsetikett e = editor::ledigtidsetikett(post(), app().inställningar.ignorera_ledig_tid == 1);
-    lblledigtid->setText(e.text);
-    lblledigtid->setToolTip(e.text);
+    m_volym->lblledigtid->setText(e.text);
+    m_volym->lblledigtid->setToolTip(e.text);
     // Every volume sets the colour, so a volume without a computed time never
     // shows the red of the one before.
-    QPalette p = lblledigtid->palette();
+    QPalette p = m_volym->lblledigtid->palette();
     p.setColor(QPalette::WindowText, e.röd ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    lblledigtid->setPalette(p);
-    lblledigtid->setProperty("röd", e.röd);
-    lblledigtid->setProperty("ej_beräknat", e.ej_beräknat);
+    m_volym->lblledigtid->setPalette(p);
+    m_volym->lblledigtid->setProperty("röd", e.röd);
+    m_volym->lblledigtid->setProperty("ej_beräknat", e.ej_beräknat);
 }
 
 void frmedit::lblledigtid_Click()
 {
     editor::Ledigtidsetikett e;
-    e.röd = lblledigtid->property("röd").toBool();
-    e.ej_beräknat = lblledigtid->property("ej_beräknat").toBool();
+    e.röd = m_volym->lblledigtid->property("röd").toBool();
+    e.ej_beräknat = m_volym->lblledigtid->property("ej_beräknat").toBool();
     const bool ignorera = app().inställningar.ignorera_ledig_tid == 1;
     const QString förklaring = editor::ledigtid_förklaring(e, post(), ignorera);
     if (!förklaring.isEmpty())
@@ -528,7 +543,8 @@ void frmedit::cmdstart_stopptid_Click()
     const auto förslag = editor::start_stopp_förslag(post(), aktuell_film);
     if (!förslag)
         return;
-    for (auto [ruta, text] : {std::pair{txtstarttid, förslag->start}, std::pair{txtstopptid, förslag->stopp}}) {
+    for (auto [ruta, text] :
+         {std::pair{m_film->txtstarttid, förslag->start}, std::pair{m_film->txtstopptid, förslag->stopp}}) {
         const QSignalBlocker tyst(ruta);
         const QString visad = ruta->currentText();
         ruta->clear();

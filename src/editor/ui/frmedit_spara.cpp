@@ -1,6 +1,10 @@
 // Saving a volume, and stepping to the previous or next volume.
 #include "frmedit.h"
 
+#include "bildflik.h"
+#include "filmsida.h"
+#include "volymsida.h"
+
 #include "core/app.h"
 #include "core/fel.h"
 #include "core/felruta.h"
@@ -39,7 +43,7 @@ bool frmedit::ok_verkställ_spara(int läge)
     const auto tyst = qScopeGuard([this] { --m_tyst_speltid; });
     try {
         if (!app().aktuell_filmlistmapp.contains(app().programmapp))
-            app().aktuell_filmlistmapp = filmlistmapp_för(txtfilmlista->text());
+            app().aktuell_filmlistmapp = filmlistmapp_för(m_sidval->txtfilmlista->text());
 
         // The volume's names into the person lists first, as the record holds them.
         if (app().inställningar.edit_autosparanamn != 0 || app().inställningar.edit_autouppdateranamn != 0)
@@ -47,13 +51,13 @@ bool frmedit::ok_verkställ_spara(int läge)
 
         // The time shown is converted as leaving its box converts it; one that
         // cannot be read is named below with its film, not here.
-        if (combofilmnr->currentIndex() > 0 && txtfilmtid->text().size() >= 2)
+        if (m_sidval->combofilmnr->currentIndex() > 0 && m_film->txtfilmtid->text().size() >= 2)
             omvandla_speltid(false);
-        post().filmantal = qint16(combofilmantal->currentIndex() + 1);
+        post().filmantal = qint16(m_volym->combofilmantal->currentIndex() + 1);
         fixa_tecken();
         citattecken_i_fälten();
 
-        const QString namn = comboaktuell_filmlista->text();
+        const QString namn = m_volym->comboaktuell_filmlista->text();
         if (namn.isEmpty() || !QFileInfo(filmlistmapp_för(namn)).isDir()) {
             app().meddelanden().msgbox(QStringLiteral("Filmlistan ''") + namn + QStringLiteral("'' finns inte!"),
                                        ui::Knappar::OK, ui::Ikon::Utrop);
@@ -77,7 +81,7 @@ bool frmedit::ok_verkställ_spara(int läge)
 
         const editor::Filmantalskontroll k = editor::kontrollera_filmantal(post());
         if (k.beslut == editor::Filmantalsbeslut::Höjs) {
-            combofilmantal->setCurrentIndex(k.ifyllda - 1);
+            m_volym->combofilmantal->setCurrentIndex(k.ifyllda - 1);
             post().filmantal = qint16(k.ifyllda);
         } else if (k.beslut == editor::Filmantalsbeslut::Fråga) {
             const ui::Svar svar = app().meddelanden().msgbox(
@@ -95,8 +99,8 @@ bool frmedit::ok_verkställ_spara(int läge)
                                        ui::Knappar::OK, ui::Ikon::Utrop);
             välj_sida(*slot + 1);
             activateWindow();  // back from the message box, with the time to mend
-            txtfilmtid->setFocus();
-            txtfilmtid->selectAll();
+            m_film->txtfilmtid->setFocus();
+            m_film->txtfilmtid->selectAll();
             return false;
         }
         // The free time of the films that are saved, after the count is settled.
@@ -134,6 +138,7 @@ bool frmedit::ok_verkställ_spara(int läge)
         väntar.släpp();
         backup_automatik();
 
+        Q_EMIT volym_sparad();
         if (läge == 1) {
             setWindowTitle(QString());
             aktiverad = false;
@@ -161,8 +166,8 @@ void frmedit::mnusparastäng_Click()
     // The field being edited finishes its own leave handling first; a playing
     // time it cannot read is named once, by the save.
     ++m_tyst_speltid;
-    txtfilmlista->setFocus();
-    if (QWidget* w = focusWidget(); w && w != txtfilmlista)
+    m_sidval->txtfilmlista->setFocus();
+    if (QWidget* w = focusWidget(); w && w != m_sidval->txtfilmlista)
         w->clearFocus();
     --m_tyst_speltid;
     if (ok_verkställ_spara(1))
@@ -186,12 +191,12 @@ void frmedit::visa_sparade_värden()
     // The save may have completed values in the record (an empty playing time
     // becomes 0, an empty tape length 0): the boxes show what is written.
     const volympost& v = post();
-    if (txtbandtid->currentText() != v.bandtid)
-        sätt_text(txtbandtid, v.bandtid);
-    if (combofilmnr->currentIndex() > 0) {
+    if (m_volym->txtbandtid->currentText() != v.bandtid)
+        sätt_text(m_volym->txtbandtid, v.bandtid);
+    if (m_sidval->combofilmnr->currentIndex() > 0) {
         const QString& tid = v.film[size_t(qBound(0, aktuell_film, k_max_filmer - 1))].filmtid;
-        if (txtfilmtid->text() != tid)
-            sätt_text(txtfilmtid, tid);
+        if (m_film->txtfilmtid->text() != tid)
+            sätt_text(m_film->txtfilmtid, tid);
     }
 }
 
@@ -200,11 +205,20 @@ void frmedit::backup_automatik() { editor::öka_ändringsräknare(lblsök_sökv�
 void frmedit::edit_updatefilmlista()
 {
     listview::Redigerarvärden e;
-    e.köpfilm_ikryssad = chkköpfilm->isChecked();
-    for (int i = 0; i < 6 && i < combobetyg->count(); ++i)
-        e.betygstexter[size_t(i)] = combobetyg->itemText(i);
-    filmlistvy().uppdatera_sparad_volym(post(), aktuellt_volymnummer, e, combofilmnr->currentIndex());
+    e.köpfilm_ikryssad = m_volym->chkköpfilm->isChecked();
+    for (int i = 0; i < 6 && i < m_film->combobetyg->count(); ++i)
+        e.betygstexter[size_t(i)] = m_film->combobetyg->itemText(i);
+    filmlistvy().uppdatera_sparad_volym(post(), aktuellt_volymnummer, e, m_sidval->combofilmnr->currentIndex());
     rensa_ändringar();
+}
+
+bool frmedit::öppna_volym(const QString& nummertext)
+{
+    m_volym->txtkassettnr->setText(nummertext);
+    lblkassettnr->setText(m_volym->txtkassettnr->text());
+    töm_filmfönstret();
+    aktuellt_volymnummer = qint16(m_volym->txtkassettnr->text().toInt());
+    return editera_film();
 }
 
 void frmedit::föregående_nästa(int riktning)
@@ -231,15 +245,11 @@ void frmedit::föregående_nästa(int riktning)
         return;
     try {
         vy.välj_rad(vy.vald_rad() + (riktning == 1 ? 1 : -1));
-        framefilm->setVisible(true);
-        for (QLabel* b : filmbild)
+        m_volym->framefilm->setVisible(true);
+        for (QLabel* b : m_bilder->filmbild)
             b->clear();
-        txtkassettnr->setText(vy.markerad_rad_text());
-        lblkassettnr->setText(txtkassettnr->text());
-        töm_filmfönstret();
-        aktuellt_volymnummer = qint16(txtkassettnr->text().toInt());
         ny_volym = false;
-        if (!editera_film()) {
+        if (!öppna_volym(vy.markerad_rad_text())) {
             // The volume of the new row could not be read: the editor holds
             // nothing that may be saved, so it closes.
             stäng();

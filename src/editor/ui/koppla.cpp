@@ -3,6 +3,7 @@
 #include "frmedit.h"
 #include "frmutlanad.h"
 #include "frmutlanad_forsenad.h"
+#include "volymsida.h"
 
 #include "core/app.h"
 #include "core/filmlistor.h"
@@ -64,9 +65,8 @@ void ny_volym_från_huvudlistan()
     }
     frmedit& f = redigerare();
     f.ny_volym = true;
-    f.comboaktuell_filmlista->setText(filmlistor::aktuellt_namn());
-    f.optmain->setChecked(true);
-    f.lblsök_sökväg->setText(app().aktuell_filmlistmapp);
+    f.volym().comboaktuell_filmlista->setText(filmlistor::aktuellt_namn());
+    f.sätt_källa(true, app().aktuell_filmlistmapp);
     f.Activate_kod();
     visa_förberedd(f);
 }
@@ -86,8 +86,7 @@ void öppna_från_huvudlistan()
         return;
     }
     frmedit& f = redigerare();
-    f.optmain->setChecked(true);
-    f.lblsök_sökväg->setText(app().aktuell_filmlistmapp);
+    f.sätt_källa(true, app().aktuell_filmlistmapp);
     f.ny_volym = false;
     f.Activate_kod();
     visa_förberedd(f);
@@ -99,9 +98,8 @@ void öppna_sökträff(const QString& filmlista, const QString& nummertext, int 
         return;
     frmedit& f = redigerare();
     f.ny_volym = false;
-    f.lblsök_sökväg->setText(app().programmapp + QStringLiteral("Filmer/") + filmlista + u'/');
     f.sökträff = {nummertext, filmlista, film};
-    f.optsök->setChecked(true);
+    f.sätt_källa(false, app().programmapp + QStringLiteral("Filmer/") + filmlista + u'/');
     f.Activate_kod();
     visa_förberedd(f);
 }

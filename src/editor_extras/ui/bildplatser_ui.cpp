@@ -10,6 +10,8 @@
 #include "core/ui/helbild.h"
 #include "core/ui/kommandoknapp.h"
 #include "core/ui/valj_fil.h"
+#include "editor/ui/bildflik.h"
+#include "editor/ui/filmsida.h"
 #include "editor/ui/frmedit.h"
 #include "editor_extras/bildplatser.h"
 #include "core/meddelanden.h"
@@ -26,31 +28,27 @@ namespace editor_extras {
 
 namespace {
 
-std::array<QString, 3> värden(const frmedit& f)
-{
-    return {f.lblbildsökväg[0]->text(), f.lblbildsökväg[1]->text(), f.lblbildsökväg[2]->text()};
-}
-
 class Bildplatser : public QObject {
 public:
-    explicit Bildplatser(frmedit& f) : QObject(&f), m_f(f)
+    explicit Bildplatser(frmedit& f) : QObject(&f), m_f(f), m_s(f.bilder())
     {
+        Bildflik& s = m_s;
         for (int i = 0; i < 3; ++i) {
-            QLabel* ruta = f.filmbild[size_t(i)];
+            QLabel* ruta = s.filmbild[size_t(i)];
             ruta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             ruta->setAcceptDrops(true);
             ruta->installEventFilter(this);
             ruta->setToolTip(k_klicka_för_bild);
-            f.lblbildsökväg[size_t(i)]->installEventFilter(this);
-            connect(f.cmdhämtabild[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdhämtabild_Click(i); });
-            f.släpp_väntande(f.cmdhämtabild[size_t(i)]);
-            kommandoknapp::följ_kommando(f.cmdhämtabild[size_t(i)], kommando::visa_filmbild.namnet());
+            s.lblbildsökväg[size_t(i)]->installEventFilter(this);
+            connect(s.cmdhämtabild[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdhämtabild_Click(i); });
+            f.släpp_väntande(s.cmdhämtabild[size_t(i)]);
+            kommandoknapp::följ_kommando(s.cmdhämtabild[size_t(i)], kommando::visa_filmbild.namnet());
         }
-        connect(f.Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-        f.släpp_väntande(f.Command8);
-        kommandoknapp::följ_kommando(f.Command8, kommando::visa_filmbildegenskaper.namnet());
-        connect(f.cmdvisabilder, &QPushButton::clicked, this, [this] { skala_editbilder(m_f); });
-        f.släpp_väntande(f.cmdvisabilder);
+        connect(s.Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+        f.släpp_väntande(s.Command8);
+        kommandoknapp::följ_kommando(s.Command8, kommando::visa_filmbildegenskaper.namnet());
+        connect(s.cmdvisabilder, &QPushButton::clicked, this, [this] { skala_editbilder(m_f); });
+        f.släpp_väntande(s.cmdvisabilder);
         connect(&f, &frmedit::filmsida_visad, this, [this] {
             if (app().inställningar.ritabildauto != 0)
                 skala_editbilder(m_f);
@@ -60,12 +58,12 @@ public:
     void filmbild_MouseDown(int i, Qt::KeyboardModifiers tangenter)
     {
         try {
-            const QString värde = m_f.lblbildsökväg[size_t(i)]->text();
+            const QString värde = m_s.lblbildsökväg[size_t(i)]->text();
             if (värde.isEmpty()) {
                 hämta(i);
                 return;
             }
-            Module2::visa_helbild_vid_klick(bildmapp::filmbild(värde), m_f.txtfilmtitel->text(), tangenter);
+            Module2::visa_helbild_vid_klick(bildmapp::filmbild(värde), m_f.film().txtfilmtitel->text(), tangenter);
         } catch (const Fel& fel) {
             app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod: ") + fel.beskrivning + QStringLiteral("\nFelkod: ") +
                                            QString::number(fel.nummer),
@@ -89,14 +87,14 @@ public:
 
     void Command8_Click()
     {
-        const std::array<QString, 3> förut = värden(m_f);
+        const std::array<QString, 3> förut = m_s.värden();
         app().kommandon().kör(kommando::visa_filmbildegenskaper, QStringList{förut[0], förut[1], förut[2]});
         rita_om_vid_ändring(förut);
     }
 
     void lblbildsökväg_Click(int i)
     {
-        const QString text = bildens_läge(m_f.lblbildsökväg[size_t(i)]->text(), app().filmbildmapp);
+        const QString text = bildens_läge(m_s.lblbildsökväg[size_t(i)]->text(), app().filmbildmapp);
         if (!text.isEmpty())
             app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Ingen);
     }
@@ -105,7 +103,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         for (int i = 0; i < 3; ++i) {
-            if (o == m_f.filmbild[size_t(i)]) {
+            if (o == m_s.filmbild[size_t(i)]) {
                 switch (e->type()) {
                 case QEvent::MouseButtonPress:
                     filmbild_MouseDown(i, static_cast<QMouseEvent*>(e)->modifiers());
@@ -131,7 +129,7 @@ protected:
                 default: return false;
                 }
             }
-            if (o == m_f.lblbildsökväg[size_t(i)] && e->type() == QEvent::MouseButtonRelease &&
+            if (o == m_s.lblbildsökväg[size_t(i)] && e->type() == QEvent::MouseButtonRelease &&
                 static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
                 lblbildsökväg_Click(i);
                 return false;
@@ -153,18 +151,19 @@ private:
     }
     void lägg_till(int i, const QString& fil)
     {
-        const std::array<QString, 3> förut = värden(m_f);
+        const std::array<QString, 3> förut = m_s.värden();
         app().kommandon().kör(kommando::visa_filmbild, i, fil);
         rita_om_vid_ändring(förut);
     }
     // The picture dialog has stored a change: the slots are drawn anew.
     void rita_om_vid_ändring(const std::array<QString, 3>& förut)
     {
-        if (värden(m_f) != förut)
+        if (m_s.värden() != förut)
             skala_editbilder(m_f);
     }
 
     frmedit& m_f;
+    Bildflik& m_s;
 };
 
 } // namespace
@@ -174,13 +173,14 @@ void koppla_bildplatser(frmedit& f) { new Bildplatser(f); }
 void skala_editbilder(frmedit& f)
 {
     Timglas timglas;
+    Bildflik& s = f.bilder();
     const QString mapp = app().filmbildmapp;
     for (int i = 0; i < 3; ++i)
-        f.filmbild[size_t(i)]->setToolTip(bildtips(f.lblbildsökväg[size_t(i)]->text()));
+        s.filmbild[size_t(i)]->setToolTip(bildtips(s.lblbildsökväg[size_t(i)]->text()));
     for (int i = 0; i < 3; ++i) {
-        QLabel* ruta = f.filmbild[size_t(i)];
+        QLabel* ruta = s.filmbild[size_t(i)];
         try {
-            const Bildplats p = bildplats(f.lblbildsökväg[size_t(i)]->text(), mapp);
+            const Bildplats p = bildplats(s.lblbildsökväg[size_t(i)]->text(), mapp);
             switch (p.visning) {
             case Bildvisning::Tom: ruta->clear(); break;
             case Bildvisning::Bild: rita_bild_i_etikett(*ruta, p.fil); break;

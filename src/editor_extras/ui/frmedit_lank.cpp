@@ -6,6 +6,7 @@
 #include "core/timglas.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
+#include "editor/ui/filmsida.h"
 #include "editor/ui/frmedit.h"
 #include "core/meddelanden.h"
 
@@ -172,7 +173,7 @@ void frmedit_lank::Form_Load()
 {
     setWindowIcon(m_editor.windowIcon());
     Module1::centrera_fönster(this);
-    const QString mapp = m_editor.lblsök_sökväg->text();
+    const QString mapp = m_editor.filmlistmapp();
     const Filmrader r = lista_filmrader(mapp);
     File1->addItems(r.filer);
     List1->addItems(r.rader);
@@ -214,13 +215,13 @@ QString frmedit_lank::egen_sökväg() const
     QString mapp = lblsökväg->text();
     if (!mapp.isEmpty() && !mapp.endsWith(u'/'))
         mapp += u'/';
-    return mapp + volymfilnamn(m_editor.lblkassettnr->text().toInt());
+    return mapp + volymfilnamn(m_editor.öppnat_nummer());
 }
 
 int frmedit_lank::egen_filmnr() const
 {
-    const int sida = m_editor.combofilmnr->currentIndex();
-    return sida > 0 ? sida : m_editor.aktuell_film + 1;
+    const int sida = m_editor.visad_sida();
+    return sida > 0 ? sida : m_editor.filmplats() + 1;
 }
 
 void frmedit_lank::överför_egna_länkar(const Länkskrivning& r)
@@ -251,7 +252,7 @@ void frmedit_lank::Command1_Click()
         valda << List2->item(i)->text();
     const QString sammanfogad = sammanfogad_länktext(valda);
     const int vald = optlänk[2]->isChecked() ? 2 : optlänk[1]->isChecked() ? 1 : 0;
-    const QString titel = m_editor.txtfilmtitel->text();
+    const QString titel = m_editor.film().txtfilmtitel->text();
     // This film's entry goes into other films' links: a "|" in its title would
     // split it there.
     if (vald != 0 && titel.contains(u'|')) {
@@ -261,17 +262,17 @@ void frmedit_lank::Command1_Click()
     }
 
     auto tillämpa = [&] {
-        m_editor.lblfilmlänk->setText(QString());
-        m_editor.lblfilmlänk->setText(sammanfogad);
+        m_editor.film().lblfilmlänk->setText(QString());
+        m_editor.film().lblfilmlänk->setText(sammanfogad);
         // Also when the text did not change: the record holds it and the film
         // counts as changed.
-        const int slot = qBound(0, m_editor.aktuell_film, k_max_filmer - 1);
+        const int slot = m_editor.filmplats();
         app().aktuell_volympost.film[size_t(slot)].filmlänk = sammanfogad;
-        m_editor.film_ändrad[size_t(slot)] = -1;
+        m_editor.markera_film_ändrad(slot);
     };
     tillämpa();
 
-    const QString egen_rad = egen_filmlänkrad(m_editor.lblkassettnr->text().toInt(), egen_filmnr(), titel);
+    const QString egen_rad = egen_filmlänkrad(m_editor.öppnat_nummer(), egen_filmnr(), titel);
     Länkskrivning r;
     {
         Timglas väntar;
@@ -318,7 +319,7 @@ void frmedit_lank::cmdhelp_Click() { openfile::visa_hjälp(QStringLiteral("Skapa
 void frmedit_lank::cmdfilmlänkedit_Click(frmedit& f)
 {
     ui::Meddelanden& m = app().meddelanden();
-    if (!f.optmain->isChecked() && f.lblsök_sökväg->text() != app().aktuell_filmlistmapp) {
+    if (!f.från_huvudlistan() && f.filmlistmapp() != app().aktuell_filmlistmapp) {
         m.msgbox(k_annan_filmlista, ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
@@ -331,8 +332,8 @@ void frmedit_lank::cmdfilmlänkedit_Click(frmedit& f)
             return;
     }
     frmedit_lank d(f);
-    d.lblsökväg->setText(f.lblsök_sökväg->text());
-    for (int i = 0; i < f.combolänk->count(); ++i)
-        d.List2->addItem(f.combolänk->itemText(i));
+    d.lblsökväg->setText(f.filmlistmapp());
+    for (int i = 0; i < f.film().combolänk->count(); ++i)
+        d.List2->addItem(f.film().combolänk->itemText(i));
     m.kör_modalt(d);
 }

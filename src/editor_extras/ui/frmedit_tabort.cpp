@@ -8,6 +8,8 @@
 #include "core/textfil.h"
 #include "core/timglas.h"
 #include "core/ui/openfile.h"
+#include "editor/ui/bildflik.h"
+#include "editor/ui/filmsida.h"
 #include "editor/ui/frmedit.h"
 #include "editor_extras/filmordning.h"
 #include "editor_extras/klippbok.h"
@@ -104,7 +106,7 @@ frmedit_tabort::frmedit_tabort(frmedit& editor, Läge läge) : QDialog(&editor),
     }
     case optkopiera_special:
         editor_extras::skapa_klippboksmapp();
-        txtkopieraspecial->setText(editor.txtfilmtitel->text());
+        txtkopieraspecial->setText(editor.film().txtfilmtitel->text());
         break;
     case optklistrain_special:
         ladda_klistrainfiler();
@@ -139,17 +141,17 @@ QWidget* frmedit_tabort::panel_film()
     // One line of title on its band, with room around the text.
     lbltitel->setContentsMargins(8, 4, 8, 4);
     lbltitel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    QString titel = m_editor.txtfilmtitel->text();
-    if (!m_editor.txtorginaltitel->text().isEmpty())
-        titel += QStringLiteral(" (") + m_editor.txtorginaltitel->text() + u')';
+    QString titel = m_editor.film().txtfilmtitel->text();
+    if (!m_editor.film().txtorginaltitel->text().isEmpty())
+        titel += QStringLiteral(" (") + m_editor.film().txtorginaltitel->text() + u')';
     lbltitel->setText(titel);
     l->addWidget(lbltitel);
     l->addWidget(text(QStringLiteral("Vill du ta bort filmen från kassetten?"), p));
     chktabortbilder = new QCheckBox(QStringLiteral("Ta bort länkade bilder"), p);
     chktabortbilder->setObjectName(QStringLiteral("chktabortbilder"));
     bool har_bild = false;
-    for (QLineEdit* e : m_editor.lblbildsökväg)
-        har_bild = har_bild || !e->text().isEmpty();
+    for (const QString& värde : m_editor.bilder().värden())
+        har_bild = har_bild || !värde.isEmpty();
     chktabortbilder->setEnabled(har_bild);
     chkluckor = new QCheckBox(QStringLiteral("Sammanfoga resterande filmer (ta bort luckor)"), p);
     chkluckor->setObjectName(QStringLiteral("chkluckor"));
@@ -289,13 +291,12 @@ QWidget* frmedit_tabort::panel_klistra()
 
 void frmedit_tabort::cmdtabort_Click()
 {
-    const int slot = qBound(0, m_editor.aktuell_film, k_max_filmer - 1);
+    const int slot = m_editor.filmplats();
     filmpost& f = post().film[size_t(slot)];
     const QStringList bilder = {f.bildsökväg1, f.bildsökväg2, f.bildsökväg3};
     editor_extras::töm_film(f);
-    m_editor.film_ändrad[size_t(slot)] = -1;
-    for (QLabel* b : m_editor.filmbild)
-        b->clear();
+    m_editor.markera_film_ändrad(slot);
+    m_editor.bilder().töm_rutor();
 
     if (chktabortbilder->isChecked() && chktabortbilder->isEnabled()) {
         // Only picture files are deleted; one named by a full path outside the
@@ -347,7 +348,7 @@ void frmedit_tabort::tabort_luckor()
     }
     // The moved films count as changed, so closing the editor asks to save.
     for (int k : ändrade)
-        m_editor.film_ändrad[size_t(k)] = -1;
+        m_editor.markera_film_ändrad(k);
     m_editor.visa_posten_igen();
 }
 
@@ -386,7 +387,7 @@ void frmedit_tabort::cmdok_ordning_Click()
     for (int r = 0; r < listordning->count(); ++r)
         ordning.push_back(listordning->item(r)->text().left(2).toInt());
     for (int k : editor_extras::ändra_ordning(post(), ordning))
-        m_editor.film_ändrad[size_t(k)] = -1;
+        m_editor.markera_film_ändrad(k);
     m_editor.välj_sida(int(ordning.size()));
     m_editor.visa_posten_igen();
     accept();
@@ -421,7 +422,7 @@ void frmedit_tabort::cmdkopieraspecial_Click()
         return;
     }
     try {
-        const filmpost& f = post().film[size_t(qBound(0, m_editor.aktuell_film, k_max_filmer - 1))];
+        const filmpost& f = post().film[size_t(m_editor.filmplats())];
         textfil::skriv(fil, editor_extras::kopia_innehåll(f));
         Module1::kopiera_till_backup(fil);
     } catch (const Fel& fel) {
@@ -461,9 +462,9 @@ void frmedit_tabort::cmdklistrainspecial_Click()
                                     "Kinovalvet."),
                      ui::Knappar::OK, ui::Ikon::Utrop);
         } else {
-            const int slot = qBound(0, m_editor.aktuell_film, k_max_filmer - 1);
+            const int slot = m_editor.filmplats();
             editor_extras::klistra_in(post().film[size_t(slot)], *kopia, chkklistrainspecial_skrivöver->isChecked());
-            m_editor.film_ändrad[size_t(slot)] = -1;
+            m_editor.markera_film_ändrad(slot);
             m_editor.visa_posten_igen();
             if (chkklistrainspecial_tabort->isChecked())
                 QFile::remove(fil);

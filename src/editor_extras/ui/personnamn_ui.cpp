@@ -8,7 +8,9 @@
 #include "core/timglas.h"
 #include "core/ui/kommandoknapp.h"
 #include "core/volympost.h"
+#include "editor/ui/filmsida.h"
 #include "editor/ui/frmedit.h"
+#include "editor/ui/personflik.h"
 #include "editor/uppslag.h"
 #include "editor_extras/personnamn.h"
 #include "core/meddelanden.h"
@@ -33,17 +35,8 @@ const QString k_flaggfråga = QStringLiteral(
 
 void visa_namnlista(frmedit& f, const QStringList& namn)
 {
-    f.namnlista_export->clear();
-    f.namnlista_export->addItems(namn);
-}
-
-// The seven credit fields as the editor shows them, line breaks as stored.
-QStringList kreditfälten(const frmedit& f)
-{
-    QString rollista = f.txtskådespelare->toPlainText();
-    rollista.replace(u'\n', QStringLiteral("\r\n"));
-    return {rollista,           f.txtregissör->text(),  f.txtmanus->text(),   f.txtmusik->text(),
-            f.txtproducent->text(), f.txthistoria->text(), f.txtklippare->text()};
+    f.personer().namnlista_export->clear();
+    f.personer().namnlista_export->addItems(namn);
 }
 
 // Whether the film list shown in the main window lets the editor store names;
@@ -80,7 +73,7 @@ std::optional<kommandotyp::Namnlagring> SparaPersoneriPersonlista_automatik(frme
         return std::nullopt;
     Timglas väntar;
     try {
-        f.namnlista_export->clear();
+        f.personer().namnlista_export->clear();
         // The films the record counts now: a film count changed in the editor is
         // applied by the save after this.
         const volympost& v = app().aktuell_volympost;
@@ -139,8 +132,8 @@ void cmdläggtillnamn_Click(frmedit& f)
     try {
         f.samla_in_personnamn();
         QStringList namn;
-        for (int i = 0; i < f.namnlista_export->count(); ++i)
-            namn.append(f.namnlista_export->item(i)->text());
+        for (int i = 0; i < f.personer().namnlista_export->count(); ++i)
+            namn.append(f.personer().namnlista_export->item(i)->text());
         if (namn.isEmpty()) {
             app().meddelanden().msgbox(QStringLiteral("Inga namn insamlade."));
             return;
@@ -156,7 +149,7 @@ void cmdpersbilder_Click(frmedit& f)
 {
     Timglas väntar;
     try {
-        const QStringList fält = kreditfälten(f);
+        const QStringList fält = f.personer().kreditfält();
         // Each name once, letter case ignored; the form met first stays.
         QStringList namn;
         QSet<QString> sedda;
@@ -167,7 +160,7 @@ void cmdpersbilder_Click(frmedit& f)
             }
         visa_namnlista(f, namn);
         väntar.släpp();
-        app().kommandon().kör(kommando::visa_personer_för_redigeraren, f.txtfilmtitel->text(), fält);
+        app().kommandon().kör(kommando::visa_personer_för_redigeraren, f.film().txtfilmtitel->text(), fält);
     } catch (const Fel& fel) {
         väntar.släpp();
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."), QStringLiteral("Filmfönstret, personbilder"));
@@ -177,12 +170,12 @@ void cmdpersbilder_Click(frmedit& f)
 void lbl_Click(frmedit& f)
 {
     // Names typed one a line become names separated by commas.
-    const QString före = f.txtskådespelare->toPlainText();
+    const QString före = f.personer().txtskådespelare->toPlainText();
     QString text = före;
     text.replace(u'\n', QStringLiteral(", "));
     text.remove(u'\r');
     if (text != före)
-        f.txtskådespelare->setPlainText(text);  // stored into the film as any edit is
+        f.personer().txtskådespelare->setPlainText(text);  // stored into the film as any edit is
 }
 
 namespace {
@@ -192,8 +185,8 @@ class Etikettklick : public QObject {
 public:
     explicit Etikettklick(frmedit& f) : QObject(&f), m_f(f)
     {
-        for (QLabel* l : f.lbl)
-            if (l)
+        for (int nr = 0; nr < 49; ++nr)
+            if (QLabel* l = f.etikett(nr))
                 l->installEventFilter(this);
     }
 
@@ -215,15 +208,15 @@ void koppla_personnamn(frmedit& f)
 {
     new Etikettklick(f);
     // The label of the cast field.
-    if (f.lbl[15])
-        f.lbl[15]->setToolTip(QStringLiteral("Klicka för att rätta till radbrytningar"));
+    if (QLabel* l = f.etikett(15))
+        l->setToolTip(QStringLiteral("Klicka för att rätta till radbrytningar"));
     // Each button is there while the part of the person lists that serves it is.
-    kommandoknapp::följ_kommando(f.cmdläggtillnamn_auto, kommando::spara_namn_i_personlistor.namnet());
-    kommandoknapp::följ_kommando(f.cmdläggtillnamn, kommando::visa_namnimport.namnet());
-    kommandoknapp::följ_kommando(f.cmdpersbilder, kommando::visa_personer_för_redigeraren.namnet());
-    QObject::connect(f.cmdläggtillnamn_auto, &QPushButton::clicked, &f, [&f] { cmdläggtillnamn_auto_Click(f); });
-    QObject::connect(f.cmdläggtillnamn, &QPushButton::clicked, &f, [&f] { cmdläggtillnamn_Click(f); });
-    QObject::connect(f.cmdpersbilder, &QPushButton::clicked, &f, [&f] { cmdpersbilder_Click(f); });
+    kommandoknapp::följ_kommando(f.personer().cmdläggtillnamn_auto, kommando::spara_namn_i_personlistor.namnet());
+    kommandoknapp::följ_kommando(f.personer().cmdläggtillnamn, kommando::visa_namnimport.namnet());
+    kommandoknapp::följ_kommando(f.personer().cmdpersbilder, kommando::visa_personer_för_redigeraren.namnet());
+    QObject::connect(f.personer().cmdläggtillnamn_auto, &QPushButton::clicked, &f, [&f] { cmdläggtillnamn_auto_Click(f); });
+    QObject::connect(f.personer().cmdläggtillnamn, &QPushButton::clicked, &f, [&f] { cmdläggtillnamn_Click(f); });
+    QObject::connect(f.personer().cmdpersbilder, &QPushButton::clicked, &f, [&f] { cmdpersbilder_Click(f); });
 }
 
 void registrera_personnamn()

@@ -9,7 +9,10 @@
 #include "core/fel.h"
 #include "core/felruta.h"
 #include "core/kommandon.h"
+#include "editor/ui/bildflik.h"
+#include "editor/ui/filmsida.h"
 #include "editor/ui/frmedit.h"
+#include "editor/ui/lankflik.h"
 #include "core/ui/openfile.h"
 #include "core/ui/valj_fil.h"
 #include "editor_extras/komplettering.h"
@@ -39,22 +42,19 @@ struct Listfält {
     bool enter_stoppas = false;
 };
 
+// The editor's list fields, by the value list each shows: whether typing
+// completes from the list, and whether Enter stays in the field.
 class Listtangenter : public QObject {
 public:
-    explicit Listtangenter(frmedit& f) : QObject(&f), m_f(f)
+    explicit Listtangenter(frmedit& f) : QObject(&f)
     {
-        const std::pair<QComboBox*, Listfält> fält[] = {
-            {f.combokategori, {0, true, true}},          {f.combokategori2, {1, true, true}},
-            {f.comboljud, {2, true, true}},              {f.combofilmformat, {3, true, false}},
-            {f.combobildformat, {4, true, true}},        {f.txtbandtid, {5, true, false}},
-            {f.txtstudio, {6, true, true}},              {f.txtland, {7, true, true}},
-            {f.txtdialogspråk, {8, true, true}},         {f.txttextspråk, {9, true, true}},
-            {f.txtnyckelord2, {10, false, true}},        {f.combovideokvalitet, {11, true, true}},
-            {f.comboåldersgräns, {12, true, true}},      {f.combofärgfilm, {13, true, true}},
-            {f.txtinköpsställe, {14, true, true}},       {f.txtomslagstyp, {15, true, true}},
-            {f.txtvalfri_lista[5], {16, true, false}},   {f.txtvalfri_lista[6], {17, true, false}},
-            {f.txtvalfri_lista[7], {18, true, false}},   {f.txtvalfri_lista[8], {19, true, false}}};
-        for (const auto& [c, l] : fält) {
+        const Listfält fält[] = {{0, true, true},   {1, true, true},   {2, true, true},   {3, true, false},
+                                 {4, true, true},   {5, true, false},  {6, true, true},   {7, true, true},
+                                 {8, true, true},   {9, true, true},   {10, false, true}, {11, true, true},
+                                 {12, true, true},  {13, true, true},  {14, true, true},  {15, true, true},
+                                 {16, true, false}, {17, true, false}, {18, true, false}, {19, true, false}};
+        for (const Listfält& l : fält) {
+            QComboBox* c = f.listfält(l.värdelista);
             if (!c)
                 continue;
             m_fält.insert(c, l);
@@ -154,44 +154,35 @@ private:
         }
     }
 
-    frmedit& m_f;
     QHash<QObject*, Listfält> m_fält;
 };
 
-// The links page: the hidden holder lbllänkar carries the value; every change
+// The links tab: the hidden holder lbllänkar carries the value; every change
 // of it refills the list (the editor stores it into the film and marks it).
 class Länkar : public QObject {
 public:
-    explicit Länkar(frmedit& f) : QObject(&f), m_f(f)
+    Länkar(frmedit& f, Lankflik& s) : QObject(&f), m_f(f), m_s(s)
     {
-        txtlänk = new QLineEdit(f.listlänkar->parentWidget());
+        txtlänk = new QLineEdit(&s);
         txtlänk->setObjectName(QStringLiteral("txtlänk"));
-        txtlänkbeskrivning = new QLineEdit(f.listlänkar->parentWidget());
+        txtlänkbeskrivning = new QLineEdit(&s);
         txtlänkbeskrivning->setObjectName(QStringLiteral("txtlänkbeskrivning"));
-        if (auto* h = qobject_cast<QBoxLayout*>(f.listlänkar->parentWidget()->layout())) {
-            auto* v = new QVBoxLayout;
-            h->removeWidget(f.listlänkar);
-            v->addWidget(f.listlänkar, 1);
-            v->addWidget(new QLabel(QStringLiteral("Lägg till länk/genväg:"), f.listlänkar->parentWidget()));
-            v->addWidget(txtlänk);
-            v->addWidget(new QLabel(QStringLiteral("Ev. beskrivning:"), f.listlänkar->parentWidget()));
-            v->addWidget(txtlänkbeskrivning);
-            h->insertLayout(0, v, 1);
-        }
-        connect(f.lbllänkar, &QLineEdit::textChanged, this, [this] { lbllänkar_Change(); });
-        connect(f.cmdlänkar_läggtill, &QPushButton::clicked, this, [this] { cmdlänkar_läggtill_Click(); });
-        connect(f.cmdlänk_hämta, &QPushButton::clicked, this,
+        s.lägg_under_listan({new QLabel(QStringLiteral("Lägg till länk/genväg:"), &s), txtlänk,
+                             new QLabel(QStringLiteral("Ev. beskrivning:"), &s), txtlänkbeskrivning});
+        connect(s.lbllänkar, &QLineEdit::textChanged, this, [this] { lbllänkar_Change(); });
+        connect(s.cmdlänkar_läggtill, &QPushButton::clicked, this, [this] { cmdlänkar_läggtill_Click(); });
+        connect(s.cmdlänk_hämta, &QPushButton::clicked, this,
                 [this] { txtlänk->setText(openfile::välj_fil(QStringLiteral("*.*"), false, false, QStringLiteral("Hämta fil"))); });
-        connect(f.cmdlänk_ändra, &QPushButton::clicked, this, [this] { cmdlänk_ändra_Click(); });
-        connect(f.cmdlänk_tabort, &QPushButton::clicked, this, [this] { cmdlänk_tabort_Click(); });
-        connect(f.cmdlänkar_öppna, &QPushButton::clicked, this, [this] { öppna(); });
-        connect(f.listlänkar, &QListWidget::itemDoubleClicked, this, [this] { öppna(); });
-        for (QObject* o : {static_cast<QObject*>(f.cmdlänkar_läggtill), static_cast<QObject*>(f.cmdlänk_hämta),
-                           static_cast<QObject*>(f.cmdlänk_ändra), static_cast<QObject*>(f.cmdlänk_tabort),
-                           static_cast<QObject*>(f.cmdlänkar_öppna)})
+        connect(s.cmdlänk_ändra, &QPushButton::clicked, this, [this] { cmdlänk_ändra_Click(); });
+        connect(s.cmdlänk_tabort, &QPushButton::clicked, this, [this] { cmdlänk_tabort_Click(); });
+        connect(s.cmdlänkar_öppna, &QPushButton::clicked, this, [this] { öppna(); });
+        connect(s.listlänkar, &QListWidget::itemDoubleClicked, this, [this] { öppna(); });
+        for (QObject* o : {static_cast<QObject*>(s.cmdlänkar_läggtill), static_cast<QObject*>(s.cmdlänk_hämta),
+                           static_cast<QObject*>(s.cmdlänk_ändra), static_cast<QObject*>(s.cmdlänk_tabort),
+                           static_cast<QObject*>(s.cmdlänkar_öppna)})
             f.släpp_väntande(o);
-        f.listlänkar->installEventFilter(this);
-        f.listlänkar->viewport()->installEventFilter(this);
+        s.listlänkar->installEventFilter(this);
+        s.listlänkar->viewport()->installEventFilter(this);
         txtlänk->installEventFilter(this);
         txtlänkbeskrivning->installEventFilter(this);
         lbllänkar_Change();
@@ -202,22 +193,22 @@ public:
 
     void lbllänkar_Change()
     {
-        m_f.listlänkar->clear();
-        m_f.listlänkar->addItems(editor_extras::länkrader(m_f.lbllänkar->text()));
+        m_s.listlänkar->clear();
+        m_s.listlänkar->addItems(editor_extras::länkrader(m_s.lbllänkar->text()));
     }
     QStringList rader() const
     {
         QStringList r;
-        for (int i = 0; i < m_f.listlänkar->count(); ++i)
-            r << m_f.listlänkar->item(i)->text();
+        for (int i = 0; i < m_s.listlänkar->count(); ++i)
+            r << m_s.listlänkar->item(i)->text();
         return r;
     }
     void spara(const QStringList& r, int markera)
     {
-        m_f.lbllänkar->setText(editor_extras::länkvärde(r));
+        m_s.lbllänkar->setText(editor_extras::länkvärde(r));
         lbllänkar_Change();  // also when the value did not change (a cleaned value)
-        if (markera >= 0 && markera < m_f.listlänkar->count())
-            m_f.listlänkar->setCurrentRow(markera);
+        if (markera >= 0 && markera < m_s.listlänkar->count())
+            m_s.listlänkar->setCurrentRow(markera);
     }
     void cmdlänkar_läggtill_Click()
     {
@@ -227,7 +218,7 @@ public:
             app().meddelanden().msgbox(fel, ui::Knappar::OK, ui::Ikon::Utrop);
             return;
         }
-        if (r.size() == m_f.listlänkar->count())
+        if (r.size() == m_s.listlänkar->count())
             return;  // nothing typed
         txtlänk->clear();
         txtlänkbeskrivning->clear();
@@ -235,11 +226,11 @@ public:
     }
     void cmdlänk_ändra_Click()
     {
-        const int i = m_f.listlänkar->currentRow();
+        const int i = m_s.listlänkar->currentRow();
         if (i < 0)
             return;
         const QString svar = app().meddelanden().inputbox(QStringLiteral("Här kan du ändra länken."),
-                                                          QStringLiteral("Ändra länk"), m_f.listlänkar->item(i)->text());
+                                                          QStringLiteral("Ändra länk"), m_s.listlänkar->item(i)->text());
         QStringList r = rader();
         const QStringList före = r;
         const QString fel = editor_extras::ändra_länk(r, i, svar);
@@ -250,7 +241,7 @@ public:
     }
     void cmdlänk_tabort_Click()
     {
-        const int i = m_f.listlänkar->currentRow();
+        const int i = m_s.listlänkar->currentRow();
         if (i < 0)
             return;
         QStringList r = rader();
@@ -259,7 +250,7 @@ public:
     }
     void öppna()
     {
-        QListWidgetItem* rad = m_f.listlänkar->currentItem();
+        QListWidgetItem* rad = m_s.listlänkar->currentItem();
         if (rad)
             openfile::öppna_fil(editor_extras::länk_att_öppna(rad->text()), &m_f);
     }
@@ -267,7 +258,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::MouseButtonRelease && o == m_f.listlänkar->viewport()) {
+        if (e->type() == QEvent::MouseButtonRelease && o == m_s.listlänkar->viewport()) {
             if (static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
                 cmdlänk_ändra_Click();
             return false;
@@ -276,7 +267,7 @@ protected:
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (o == m_f.listlänkar) {
+        if (o == m_s.listlänkar) {
             if (k->key() == Qt::Key_Delete) {
                 cmdlänk_tabort_Click();
                 return true;
@@ -297,51 +288,53 @@ protected:
 
 private:
     frmedit& m_f;
+    Lankflik& m_s;
 };
 
 // Film-to-film links of the shown film: the hidden lblfilmlänk carries the value
 // ("0007 - 3 - Title|" per entry), the drop-down shows its entries.
 class Filmlänkar : public QObject {
 public:
-    explicit Filmlänkar(frmedit& f) : QObject(&f), m_f(f)
+    explicit Filmlänkar(frmedit& f) : QObject(&f), m_f(f), m_s(f.film())
     {
-        connect(f.lblfilmlänk, &QLineEdit::textChanged, this, [this] { lblfilmlänk_Change(); });
-        connect(f.cmdfilmlänkradera, &QPushButton::clicked, this, [this] { cmdfilmlänkradera_Click(); });
-        connect(f.cmdfilmlänk, &QPushButton::clicked, this, [this] { cmdfilmlänk_Click(); });
-        f.cmdfilmlänkradera->setToolTip(QStringLiteral("Töm länklistan"));
-        f.släpp_väntande(f.cmdfilmlänkradera);
-        f.släpp_väntande(f.cmdfilmlänk);
-        connect(f.cmdfilmlänkedit, &QPushButton::clicked, this, [this] { frmedit_lank::cmdfilmlänkedit_Click(m_f); });
-        f.cmdfilmlänkedit->setToolTip(QStringLiteral("Redigera länkar..."));
-        f.släpp_väntande(f.cmdfilmlänkedit);
+        const Filmsida& s = m_s;
+        connect(s.lblfilmlänk, &QLineEdit::textChanged, this, [this] { lblfilmlänk_Change(); });
+        connect(s.cmdfilmlänkradera, &QPushButton::clicked, this, [this] { cmdfilmlänkradera_Click(); });
+        connect(s.cmdfilmlänk, &QPushButton::clicked, this, [this] { cmdfilmlänk_Click(); });
+        s.cmdfilmlänkradera->setToolTip(QStringLiteral("Töm länklistan"));
+        f.släpp_väntande(s.cmdfilmlänkradera);
+        f.släpp_väntande(s.cmdfilmlänk);
+        connect(s.cmdfilmlänkedit, &QPushButton::clicked, this, [this] { frmedit_lank::cmdfilmlänkedit_Click(m_f); });
+        s.cmdfilmlänkedit->setToolTip(QStringLiteral("Redigera länkar..."));
+        f.släpp_väntande(s.cmdfilmlänkedit);
         lblfilmlänk_Change();
     }
 
     void lblfilmlänk_Change()
     {
-        const QSignalBlocker tyst(m_f.combolänk);
-        m_f.combolänk->clear();
-        m_f.combolänk->addItems(editor_extras::filmlänkrader(m_f.lblfilmlänk->text()));
-        m_f.combolänk->setCurrentIndex(-1);
+        const QSignalBlocker tyst(m_s.combolänk);
+        m_s.combolänk->clear();
+        m_s.combolänk->addItems(editor_extras::filmlänkrader(m_s.lblfilmlänk->text()));
+        m_s.combolänk->setCurrentIndex(-1);
     }
     void cmdfilmlänkradera_Click()
     {
         if (app().meddelanden().msgbox(QStringLiteral("Vill du tömma listan med filmlänkar?"), ui::Knappar::JaNej,
                                        ui::Ikon::Fråga, QStringLiteral("Töm länklistan?")) == ui::Svar::Nej)
             return;
-        m_f.lblfilmlänk->setText(QString());
+        m_s.lblfilmlänk->setText(QString());
     }
     void cmdfilmlänk_Click()
     {
-        if (m_f.combolänk->currentIndex() < 0 || m_f.combolänk->currentText().isEmpty())
+        if (m_s.combolänk->currentIndex() < 0 || m_s.combolänk->currentText().isEmpty())
             return;
         ui::Meddelanden& m = app().meddelanden();
-        if (!m_f.optmain->isChecked() && m_f.lblsök_sökväg->text() != app().aktuell_filmlistmapp) {
+        if (!m_f.från_huvudlistan() && m_f.filmlistmapp() != app().aktuell_filmlistmapp) {
             m.msgbox(QStringLiteral("Du kan inte använda länkar för filmer som inte finns i den aktuella filmlistan!"),
                      ui::Knappar::OK, ui::Ikon::Utrop);
             return;
         }
-        const editor_extras::Filmlänk l = editor_extras::tolka_filmlänk(m_f.combolänk->currentText());
+        const editor_extras::Filmlänk l = editor_extras::tolka_filmlänk(m_s.combolänk->currentText());
         // A save that was refused keeps the editor on this volume with its changes.
         if (m_f.ändrad() &&
             m.msgbox(QStringLiteral("Informationen på volymen är ändrad.\nVill du spara nu?"), ui::Knappar::JaNej,
@@ -353,10 +346,9 @@ public:
                      QStringLiteral("Felmeddelande"));
             return;
         }
-        for (QLabel* b : m_f.filmbild)
-            b->clear();
+        m_f.bilder().töm_rutor();
         const QString text = volymnummer_text(l.volym);
-        if (m_f.optmain->isChecked()) {
+        if (m_f.från_huvudlistan()) {
             if (finns_filmlistvy()) {
                 auto& modell = *filmlistvy().modell;
                 for (int r = 0; r < modell.radantal(); ++r)
@@ -368,12 +360,8 @@ public:
         } else {
             m_f.sökträff.nummertext = text;  // the same film list: its file by number
         }
-        const QString vald = m_f.optmain->isChecked() && finns_filmlistvy() ? filmlistvy().markerad_rad_text() : text;
-        m_f.txtkassettnr->setText(vald);
-        m_f.lblkassettnr->setText(m_f.txtkassettnr->text());
-        m_f.töm_filmfönstret();
-        m_f.aktuellt_volymnummer = qint16(m_f.txtkassettnr->text().toInt());
-        if (!m_f.editera_film())
+        const QString vald = m_f.från_huvudlistan() && finns_filmlistvy() ? filmlistvy().markerad_rad_text() : text;
+        if (!m_f.öppna_volym(vald))
             return;
         m_f.välj_sida(qBound(1, l.film, k_max_filmer));
         m_f.rensa_ändringar();
@@ -382,6 +370,7 @@ public:
 
 private:
     frmedit& m_f;
+    Filmsida& m_s;
 };
 
 void öppna_dialog(frmedit& f, frmedit_tabort::Läge läge)
@@ -393,12 +382,12 @@ void öppna_dialog(frmedit& f, frmedit_tabort::Läge läge)
 void koppla_in(frmedit& f)
 {
     new Listtangenter(f);
-    new Länkar(f);
+    new Länkar(f, f.länkar());
     new Filmlänkar(f);
     editor_extras::koppla_bildplatser(f);
     editor_extras::koppla_personnamn(f);
-    f.släpp_väntande(f.Command3);
-    QObject::connect(f.Command3, &QPushButton::clicked, &f, [] {
+    f.släpp_väntande(f.film().Command3);
+    QObject::connect(f.film().Command3, &QPushButton::clicked, &f, [] {
         app().meddelanden().msgbox(
             QStringLiteral("Innehållet i flera av dessa fält kan du själv redigera, genom att välja menyn "
                            "Inställningar || Redigera listor från huvudfönstret.\n\nFör att snabbt lägga till eller "
@@ -407,23 +396,23 @@ void koppla_in(frmedit& f)
             ui::Knappar::OK, ui::Ikon::Information, QStringLiteral("Tips"));
     });
     const std::pair<QAction*, frmedit_tabort::Läge> meny[] = {
-        {f.mnutabort, frmedit_tabort::optfilm},
-        {f.mnutabortluckor, frmedit_tabort::optlucka},
-        {f.mnufilmordning, frmedit_tabort::optordning},
-        {f.mnukopieraspecial, frmedit_tabort::optkopiera_special},
-        {f.mnuklistrainspecial, frmedit_tabort::optklistrain_special}};
+        {f.menyer().mnutabort, frmedit_tabort::optfilm},
+        {f.menyer().mnutabortluckor, frmedit_tabort::optlucka},
+        {f.menyer().mnufilmordning, frmedit_tabort::optordning},
+        {f.menyer().mnukopieraspecial, frmedit_tabort::optkopiera_special},
+        {f.menyer().mnuklistrainspecial, frmedit_tabort::optklistrain_special}};
     for (auto [a, läge] : meny) {
         f.släpp_väntande(a);
         const frmedit_tabort::Läge l = läge;
         QObject::connect(a, &QAction::triggered, &f, [&f, l] { öppna_dialog(f, l); });
     }
-    f.släpp_väntande(f.cmdtabort);
-    QObject::connect(f.cmdtabort, &QToolButton::clicked, &f, [&f] { öppna_dialog(f, frmedit_tabort::optfilm); });
+    f.släpp_väntande(f.sidval().cmdtabort);
+    QObject::connect(f.sidval().cmdtabort, &QToolButton::clicked, &f, [&f] { öppna_dialog(f, frmedit_tabort::optfilm); });
     // The film-page commands follow the page shown.
-    const bool filmsida = f.combofilmnr->currentIndex() > 0;
-    for (QAction* a : {f.mnutabort, f.mnukopieraspecial, f.mnuklistrainspecial})
+    const bool filmsida = f.visad_sida() > 0;
+    for (QAction* a : {f.menyer().mnutabort, f.menyer().mnukopieraspecial, f.menyer().mnuklistrainspecial})
         a->setEnabled(filmsida);
-    f.cmdtabort->setEnabled(filmsida);
+    f.sidval().cmdtabort->setEnabled(filmsida);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "core/ui/openfile.h"
 #include "core/ui/valj_fil.h"
 #include "editor/ui/frmedit.h"
+#include "editor/ui/personflik.h"
 #include "persons/personfalt.h"
 #include "persons/personpost.h"
 #include "core/meddelanden.h"
@@ -1199,7 +1200,7 @@ void frmpersoner::mnusend_Click(int datafält)
     // Only into a volume the editor holds: its fields store into the shared record.
     if (!editor::upptagen())
         return;
-    frmedit& e = editor::redigerare();
+    Personflik& e = editor::redigerare().personer();
     const QString namn = txtskickanamn->toPlainText();
     if (datafält == 16) {
         e.txtskådespelare->setPlainText(lägg_till_namn(e.txtskådespelare->toPlainText(), namn));

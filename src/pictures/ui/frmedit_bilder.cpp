@@ -15,6 +15,7 @@
 #include "core/ui/helbild.h"
 #include "core/ui/openfile.h"
 #include "core/ui/valj_fil.h"
+#include "editor/ui/bildflik.h"
 #include "editor/ui/frmedit.h"
 #include "persons/personlistor.h"
 #include "persons/ui/frmedit_persbilder.h"
@@ -410,7 +411,7 @@ std::optional<QString> frmedit_bilder::gammalt_värde(int plats) const
 {
     if (lblfilm_pers == k_film) {
         if (frmedit* e = synlig_redigerare())
-            return e->lblbildsökväg[size_t(plats)]->text();
+            return e->bilder().värden()[size_t(plats)];
         if (frmvisabilder* v = frmvisabilder::öppet(); v && v->isVisible())
             return v->txtsökväg[size_t(plats)]->text();
         return std::nullopt;
@@ -428,7 +429,7 @@ bool frmedit_bilder::skriv_tillbaka(int plats, const QString& värde)
         if (frmedit* e = synlig_redigerare()) {
             // The label stores the value into the film the editor shows and marks
             // the film changed; the volume is written when the editor saves.
-            e->lblbildsökväg[size_t(plats)]->setText(värde);
+            e->bilder().sätt_värde(plats, värde);
             return true;
         }
         if (frmvisabilder* v = frmvisabilder::öppet(); v && v->isVisible()) {
@@ -460,7 +461,7 @@ void frmedit_bilder::spara_egenskaper()
     if (lblfilm_pers == k_film) {
         if (frmedit* e = synlig_redigerare()) {
             for (int i = 0; i < 3; ++i)
-                e->lblbildsökväg[size_t(i)]->setText(värden[size_t(i)]);
+                e->bilder().sätt_värde(i, värden[size_t(i)]);
             return;
         }
         if (frmvisabilder* v = frmvisabilder::öppet(); v && v->isVisible())
@@ -487,7 +488,7 @@ void frmedit_bilder::cmdbytnamn_Click(int i)
         bilder::Filmplats egen;
         if (frmedit* e = synlig_redigerare()) {
             if (e->aktuellt_volymnummer > 0)
-                egen = {volymfilnamn(e->aktuellt_volymnummer), e->aktuell_film};
+                egen = {volymfilnamn(e->aktuellt_volymnummer), e->filmplats()};
         } else if (frmvisabilder* v = frmvisabilder::öppet(); v && v->isVisible()) {
             egen = {QFileInfo(v->volymfil()).fileName(), v->vald_film()};
         }

@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/felruta.h"
 #include "editor/ui/frmedit.h"
+#include "editor/ui/utlaningsflik.h"
 #include "core/meddelanden.h"
 #include "search_window/kriteriesida.h"
 #include "search_window/sokfalt.h"
@@ -79,9 +80,8 @@ void frmsok::lista_Click()
         try {
             if (l.lista == kriteriesida::Lista::Värdelista)
                 värden = värdelistor().listor.at(size_t(l.värdelista)).värden();
-            else if (QListWidget* lånare = editor::redigerare().temp_lista)
-                for (int i = 0; i < lånare->count(); ++i)
-                    värden << lånare->item(i)->text();
+            else
+                värden = editor::redigerare().utlåning().lånare();
         } catch (const std::exception&) {
         }
         // Refilling the picker leaves the remembered picker text alone.

@@ -40,7 +40,7 @@ TEST_F(Anteckningstest, AnteckningsfönstretFrånRedigeraren)
     ladda();
     öppna(1, [&](frmedit& e) {
         // The volume notes: OK puts the text back, quotes made apostrophes.
-        e.SSTab1->setCurrentIndex(2);
+        e.volym().SSTab1->setCurrentIndex(2);
         svar().hantera([&](QDialog& d) {
             frmedit_notes& n = notes(d);
             EXPECT_EQ(n.windowTitle(), QStringLiteral("Anteckningar"));
@@ -52,11 +52,11 @@ TEST_F(Anteckningstest, AnteckningsfönstretFrånRedigeraren)
         });
         e.SSTab1_DblClick();
         EXPECT_EQ(app().aktuell_volympost.filmövrigt, QStringLiteral("Ny 'text'\r\nrad 2"));
-        EXPECT_EQ(e.txtfilmövrigt->toPlainText(), QStringLiteral("Ny 'text'\nrad 2"));
+        EXPECT_EQ(e.volym().txtfilmövrigt->toPlainText(), QStringLiteral("Ny 'text'\nrad 2"));
         EXPECT_EQ(e.volym_ändrad, -1);
 
         // Another tab opens nothing.
-        e.SSTab1->setCurrentIndex(1);
+        e.volym().SSTab1->setCurrentIndex(1);
         e.SSTab1_DblClick();
         EXPECT_EQ(svar().modala.size(), 2);  // the editor and the one notes window
 
@@ -64,7 +64,7 @@ TEST_F(Anteckningstest, AnteckningsfönstretFrånRedigeraren)
         e.rensa_ändringar();
         e.välj_sida(2);
         app().del<Datafalt>().sätt_titel(39, QStringLiteral("Intrig"));
-        e.SSTab_film->setCurrentIndex(5);
+        e.film().SSTab_film->setCurrentIndex(5);
         svar().hantera([&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Intrig"));
             EXPECT_EQ(notes(d).Label1->text(), QStringLiteral("Ödemark"));
@@ -81,7 +81,7 @@ TEST_F(Anteckningstest, AnteckningsfönstretFrånRedigeraren)
         e.SSTab_film_DblClick();
         EXPECT_EQ(app().aktuell_volympost.film[1].övrigt, QStringLiteral("Snö och is."));
         EXPECT_EQ(e.film_ändrad[1], -1);
-        e.SSTab_film->setCurrentIndex(1);
+        e.film().SSTab_film->setCurrentIndex(1);
         e.SSTab_film_DblClick();
         e.mnuavbryt_Click();
     });
@@ -195,15 +195,15 @@ TEST_F(Anteckningstest, KopieraSidanSomText)
         e.mnukopiera_Click();
         EXPECT_EQ(systemtjanst::urklipp_text(),
                   QStringLiteral("Volymnr: 7, Bandlängd: 240 min. , Filmformat: VHS\r\nInnehåller 2 filmer.\r\n") +
-                      e.lblledigtid->text() + QStringLiteral("\r\nUtlånad till: Eva\r\nVolymens rad 1\r\nrad 2"));
+                      e.volym().lblledigtid->text() + QStringLiteral("\r\nUtlånad till: Eva\r\nVolymens rad 1\r\nrad 2"));
         e.välj_sida(1);
         // An unsaved edit is copied; a sound that is no entry of the list is not.
-        e.txtfilmtitel->setText(QStringLiteral("Hajen 2"));
+        e.film().txtfilmtitel->setText(QStringLiteral("Hajen 2"));
         e.mnukopiera_Click();
         EXPECT_EQ(systemtjanst::urklipp_text(),
                   QStringLiteral("Hajen 2, 1975, 125 min. (= 02:05), Thriller\r\nBetyg: Bra"));
         // A rating cleared to none is left out.
-        e.combobetyg->setCurrentIndex(6);
+        e.film().combobetyg->setCurrentIndex(6);
         EXPECT_EQ(e.kopieringstext(), QStringLiteral("Hajen 2, 1975, 125 min. (= 02:05), Thriller"));
         // A page beyond the film count empties the clipboard.
         e.välj_sida(3);
@@ -238,53 +238,53 @@ TEST_F(Anteckningstest, UppslagPåInternet)
 
     auto poster = [](frmedit& e) {
         QStringList p;
-        for (size_t i = 1; i < e.mnuimdb.size(); ++i)
-            p << e.mnuimdb[i]->data().toString();
+        for (size_t i = 1; i < e.menyer().mnuimdb.size(); ++i)
+            p << e.menyer().mnuimdb[i]->data().toString();
         return p;
     };
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
-        EXPECT_TRUE(e.cmdimdb2->isEnabled());
+        EXPECT_TRUE(e.film().cmdimdb2->isEnabled());
         e.cmdimdb2_Click();
-        EXPECT_EQ(e.mnuimdb[0]->text(), QStringLiteral("film"));
-        EXPECT_FALSE(e.mnuimdb[0]->isVisible());
+        EXPECT_EQ(e.menyer().mnuimdb[0]->text(), QStringLiteral("film"));
+        EXPECT_FALSE(e.menyer().mnuimdb[0]->isVisible());
         EXPECT_EQ(poster(e), (QStringList{"Hajen", "Jaws"}));
-        e.mnuimdb[2]->trigger();
+        e.menyer().mnuimdb[2]->trigger();
         EXPECT_EQ(titlar, QStringList{QStringLiteral("Jaws")});
 
         // Names replace the titles; a name in two fields gives two entries.
         e.cmdimdb_Click();
-        EXPECT_EQ(e.mnuimdb[0]->text(), QStringLiteral("pers"));
+        EXPECT_EQ(e.menyer().mnuimdb[0]->text(), QStringLiteral("pers"));
         EXPECT_EQ(poster(e), (QStringList{"Steven Spielberg", "Peter Benchley", "Steven Spielberg", "Verna Fields"}));
         e.mnuimdb_Click(2);
         EXPECT_EQ(personer, QStringList{QStringLiteral("Peter Benchley")});
 
         // The window gets the titles as typed, the original title chosen, and the names.
-        e.txtorginaltitel->setText(QStringLiteral("Jaws!"));
-        e.mnuimdbfönstret->trigger();
+        e.film().txtorginaltitel->setText(QStringLiteral("Jaws!"));
+        e.menyer().mnuimdbfönstret->trigger();
         ASSERT_EQ(filmfönster.size(), 1);
         EXPECT_EQ(std::get<0>(filmfönster[0]), (QStringList{"Hajen", "Jaws!"}));
         EXPECT_EQ(std::get<1>(filmfönster[0]), 1);
         EXPECT_EQ(std::get<2>(filmfönster[0]).size(), 4);
-        e.imdb->hide();
+        e.menyer().imdb->hide();
         e.mnuavbryt_Click();
     });
     öppna(2, [&](frmedit& e) {
         e.välj_sida(1);
-        const size_t före = e.mnuimdb.size();
+        const size_t före = e.menyer().mnuimdb.size();
         e.cmdimdb2_Click();  // no titles: nothing happens
-        EXPECT_EQ(e.mnuimdb.size(), före);
+        EXPECT_EQ(e.menyer().mnuimdb.size(), före);
         e.cmdimdb_Click();   // no names: the window as it is
         EXPECT_EQ(fönster, QStringList{QStringLiteral("tomt")});
-        e.txtfilmtitel->setText(QStringLiteral("Tom & Jerry"));
+        e.film().txtfilmtitel->setText(QStringLiteral("Tom & Jerry"));
         e.mnuimdbfönstret_Click();
         EXPECT_EQ(std::get<0>(filmfönster.back()), (QStringList{"Tom & Jerry", ""}));
         EXPECT_EQ(std::get<1>(filmfönster.back()), 0);
         e.cmdimdb2_Click();
-        EXPECT_EQ(e.mnuimdb[1]->text(), QStringLiteral("Tom && Jerry"));
+        EXPECT_EQ(e.menyer().mnuimdb[1]->text(), QStringLiteral("Tom && Jerry"));
         e.mnuimdb_Click(1);
         EXPECT_EQ(titlar.back(), QStringLiteral("Tom & Jerry"));
-        e.imdb->hide();
+        e.menyer().imdb->hide();
         e.mnuavbryt_Click();
     });
 }

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -32,40 +33,40 @@ TEST_F(Redigerartest, ÖppnarVisarOchSkriverTillbakaByteFörByte)
     öppna(12, [&](frmedit& e) {
         kördes = true;
         EXPECT_EQ(e.windowTitle(), QStringLiteral("0012 -  [1] Titel 1... [2] Titel 2"));
-        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("12"));
+        EXPECT_EQ(e.volym().txtkassettnr->text(), QStringLiteral("12"));
         EXPECT_EQ(e.aktuellt_volymnummer, 12);
-        EXPECT_EQ(e.txtarkivnr->text(), QStringLiteral("A-17"));
-        EXPECT_EQ(e.combofilmantal->currentText(), QStringLiteral("2"));
-        EXPECT_TRUE(e.chkköpfilm->isChecked());
-        EXPECT_TRUE(e.chkutlånad->isChecked());
-        EXPECT_EQ(e.txtanteckningar->toPlainText(), QStringLiteral("rad ett\nrad två"));
-        EXPECT_EQ(e.txtfilmövrigt->toPlainText(), QStringLiteral("Volymens anteckningar\nandra raden"));
-        EXPECT_TRUE(e.chkvalfri1->isChecked());
-        EXPECT_FALSE(e.chkvalfri2->isChecked());
-        EXPECT_EQ(e.lblledigtid->text(), QStringLiteral("Ledig tid: 00:25  =  25 min. i SP."));
-        EXPECT_EQ(e.framefilm->title(), QStringLiteral("Medelbetyg för denna volym: ") + QLocale().toString(1.5, 'f', 2).remove(QRegularExpression("^0")));
-        EXPECT_EQ(e.combofilmnr->count(), 21);
-        EXPECT_EQ(e.combofilmnr->itemText(1), QStringLiteral("1 - Titel 1 - (120 min.)"));
-        EXPECT_EQ(e.combofilmnr->itemText(3), QStringLiteral("3 - "));
-        EXPECT_EQ(e.combofilmnr->currentIndex(), 0);
-        EXPECT_EQ(e.comboaktuell_filmlista->text(), QStringLiteral("Standard"));
-        EXPECT_TRUE(e.cmdfilmnr[1]->font().bold());
-        EXPECT_FALSE(e.cmdfilmnr[3]->font().bold());
+        EXPECT_EQ(e.volym().txtarkivnr->text(), QStringLiteral("A-17"));
+        EXPECT_EQ(e.volym().combofilmantal->currentText(), QStringLiteral("2"));
+        EXPECT_TRUE(e.volym().chkköpfilm->isChecked());
+        EXPECT_TRUE(e.utlåning().chkutlånad->isChecked());
+        EXPECT_EQ(e.utlåning().txtanteckningar->toPlainText(), QStringLiteral("rad ett\nrad två"));
+        EXPECT_EQ(e.volym().txtfilmövrigt->toPlainText(), QStringLiteral("Volymens anteckningar\nandra raden"));
+        EXPECT_TRUE(e.volym().chkvalfri1->isChecked());
+        EXPECT_FALSE(e.volym().chkvalfri2->isChecked());
+        EXPECT_EQ(e.volym().lblledigtid->text(), QStringLiteral("Ledig tid: 00:25  =  25 min. i SP."));
+        EXPECT_EQ(e.volym().framefilm->title(), QStringLiteral("Medelbetyg för denna volym: ") + QLocale().toString(1.5, 'f', 2).remove(QRegularExpression("^0")));
+        EXPECT_EQ(e.sidval().combofilmnr->count(), 21);
+        EXPECT_EQ(e.sidval().combofilmnr->itemText(1), QStringLiteral("1 - Titel 1 - (120 min.)"));
+        EXPECT_EQ(e.sidval().combofilmnr->itemText(3), QStringLiteral("3 - "));
+        EXPECT_EQ(e.sidval().combofilmnr->currentIndex(), 0);
+        EXPECT_EQ(e.volym().comboaktuell_filmlista->text(), QStringLiteral("Standard"));
+        EXPECT_TRUE(e.sidval().cmdfilmnr[1]->font().bold());
+        EXPECT_FALSE(e.sidval().cmdfilmnr[3]->font().bold());
         EXPECT_FALSE(e.ändrad());
 
         e.välj_sida(1);
-        EXPECT_EQ(e.sidor->currentIndex(), 1);
-        EXPECT_EQ(e.txtfilmtitel->text(), QStringLiteral("Titel 1"));
-        EXPECT_EQ(e.combobetyg->currentText(), QStringLiteral("Bra"));
-        EXPECT_EQ(e.combohastighet->currentText(), QStringLiteral("LP"));
-        EXPECT_EQ(e.lblspeltid->text(), QStringLiteral("= 02:00"));
-        EXPECT_EQ(e.txtsummering->toPlainText(), QStringLiteral(" /Drama /Thriller /Bra /Stereo /16:9 /(bilder finns)"));
-        EXPECT_EQ(e.lblbildsökväg[0]->text(), QStringLiteral("bild1.jpg"));
-        EXPECT_EQ(e.txtstarttid->itemText(0), QStringLiteral("00:00"));
-        EXPECT_EQ(e.txtstopptid->itemText(0), QStringLiteral("02:00"));
+        EXPECT_EQ(e.sidval().sidor->currentIndex(), 1);
+        EXPECT_EQ(e.film().txtfilmtitel->text(), QStringLiteral("Titel 1"));
+        EXPECT_EQ(e.film().combobetyg->currentText(), QStringLiteral("Bra"));
+        EXPECT_EQ(e.film().combohastighet->currentText(), QStringLiteral("LP"));
+        EXPECT_EQ(e.film().lblspeltid->text(), QStringLiteral("= 02:00"));
+        EXPECT_EQ(e.film().txtsummering->toPlainText(), QStringLiteral(" /Drama /Thriller /Bra /Stereo /16:9 /(bilder finns)"));
+        EXPECT_EQ(e.bilder().lblbildsökväg[0]->text(), QStringLiteral("bild1.jpg"));
+        EXPECT_EQ(e.film().txtstarttid->itemText(0), QStringLiteral("00:00"));
+        EXPECT_EQ(e.film().txtstopptid->itemText(0), QStringLiteral("02:00"));
         e.välj_sida(2);
-        EXPECT_EQ(e.combobetyg->currentIndex(), -1);
-        EXPECT_EQ(e.txtstarttid->itemText(0), QStringLiteral("02:00"));  // 120 min before, at full length
+        EXPECT_EQ(e.film().combobetyg->currentIndex(), -1);
+        EXPECT_EQ(e.film().txtstarttid->itemText(0), QStringLiteral("02:00"));  // 120 min before, at full length
         // Showing every page marks nothing.
         for (int s = 0; s <= 20; ++s)
             e.välj_sida(s);
@@ -87,46 +88,46 @@ TEST_F(Redigerartest, SkrivregelnGällerFältetSomÄndrades)
     app().inställningar.inledande_versal = 1;
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
-        e.txtfilmtitel->clear();
-        skriv_text(e.txtfilmtitel, QStringLiteral("the \"long\" night"));
-        EXPECT_EQ(e.txtfilmtitel->text(), QStringLiteral("The 'long' Night"));
+        e.film().txtfilmtitel->clear();
+        skriv_text(e.film().txtfilmtitel, QStringLiteral("the \"long\" night"));
+        EXPECT_EQ(e.film().txtfilmtitel->text(), QStringLiteral("The 'long' Night"));
         EXPECT_EQ(app().aktuell_volympost.film[0].filmtitel, QStringLiteral("The 'long' Night"));
-        EXPECT_EQ(e.combofilmnr->itemText(1), QStringLiteral("1 - The 'long' Night"));
+        EXPECT_EQ(e.sidval().combofilmnr->itemText(1), QStringLiteral("1 - The 'long' Night"));
         EXPECT_EQ(e.film_ändrad[0], -1);
         // Nothing has the focus here: the rule follows the field that changed.
-        skriv_text(e.txtland, QStringLiteral("USA"));
+        skriv_text(e.film().txtland, QStringLiteral("USA"));
         EXPECT_EQ(app().aktuell_volympost.film[0].land, QStringLiteral("Usa"));
         // A text set by the program gets no rule.
-        e.txtorginaltitel->setText(QStringLiteral("a \"b\""));
+        e.film().txtorginaltitel->setText(QStringLiteral("a \"b\""));
         EXPECT_EQ(app().aktuell_volympost.film[0].orginaltitel, QStringLiteral("a \"b\""));
-        skriv_text(e.txtkostnad, QStringLiteral("12,50 kr"));
+        skriv_text(e.volym().txtkostnad, QStringLiteral("12,50 kr"));
         EXPECT_EQ(app().aktuell_volympost.kostnad, QStringLiteral("12,50"));
         EXPECT_EQ(e.volym_ändrad, -1);
         // The keyword picker appends to the keywords and stores nothing itself.
-        e.txtnyckelord2->clear();
-        e.txtnyckelord2->addItem(QStringLiteral("Drama"));
-        e.txtnyckelord->setPlainText(QStringLiteral("Krig"));
-        Q_EMIT e.txtnyckelord2->activated(0);
-        Q_EMIT e.txtnyckelord2->activated(0);
+        e.film().txtnyckelord2->clear();
+        e.film().txtnyckelord2->addItem(QStringLiteral("Drama"));
+        e.film().txtnyckelord->setPlainText(QStringLiteral("Krig"));
+        Q_EMIT e.film().txtnyckelord2->activated(0);
+        Q_EMIT e.film().txtnyckelord2->activated(0);
         EXPECT_EQ(app().aktuell_volympost.film[0].nyckelord, QStringLiteral("Krig, Drama, Drama"));
         // Rating: the empty seventh entry means none.
-        e.combobetyg->setCurrentIndex(3);
+        e.film().combobetyg->setCurrentIndex(3);
         EXPECT_EQ(app().aktuell_volympost.film[0].betyg, 3);
-        e.combobetyg->setCurrentIndex(6);
-        EXPECT_EQ(e.combobetyg->currentIndex(), -1);
+        e.film().combobetyg->setCurrentIndex(6);
+        EXPECT_EQ(e.film().combobetyg->currentIndex(), -1);
         EXPECT_EQ(app().aktuell_volympost.film[0].betyg, -1);
         // Playing time typed as hours and minutes.
-        e.txtfilmtid->clear();
-        skriv_text(e.txtfilmtid, QStringLiteral("1h:30"));
-        EXPECT_EQ(e.txtfilmtid->text(), QStringLiteral("1:30"));
+        e.film().txtfilmtid->clear();
+        skriv_text(e.film().txtfilmtid, QStringLiteral("1h:30"));
+        EXPECT_EQ(e.film().txtfilmtid->text(), QStringLiteral("1:30"));
         e.txtfilmtid_LostFocus();
-        EXPECT_EQ(e.txtfilmtid->text(), QStringLiteral("90"));
-        EXPECT_EQ(e.lblspeltid->text(), QStringLiteral("= 01:30"));
-        EXPECT_EQ(e.combofilmnr->itemText(1), QStringLiteral("1 - The 'long' Night - (90 min.)"));
+        EXPECT_EQ(e.film().txtfilmtid->text(), QStringLiteral("90"));
+        EXPECT_EQ(e.film().lblspeltid->text(), QStringLiteral("= 01:30"));
+        EXPECT_EQ(e.sidval().combofilmnr->itemText(1), QStringLiteral("1 - The 'long' Night - (90 min.)"));
         // Clearing the title makes its button plain again.
-        e.txtfilmtitel->clear();
-        EXPECT_FALSE(e.cmdfilmnr[1]->font().bold());
-        EXPECT_EQ(e.combofilmnr->itemText(1), QStringLiteral("1 -  - (90 min.)"));
+        e.film().txtfilmtitel->clear();
+        EXPECT_FALSE(e.sidval().cmdfilmnr[1]->font().bold());
+        EXPECT_EQ(e.sidval().combofilmnr->itemText(1), QStringLiteral("1 -  - (90 min.)"));
         e.mnuavbryt_Click();
     });
     EXPECT_FALSE(editor::upptagen());
@@ -148,12 +149,12 @@ TEST_F(Redigerartest, NyVolymFårNummerOchFrågarFöreÖverskrivning)
         svar().hantera([&](QDialog& d) {
             auto& e = static_cast<frmedit&>(d);
             EXPECT_EQ(e.windowTitle(), QStringLiteral("Ny"));
-            EXPECT_EQ(e.txtkassettnr->text(), QString::fromUtf8(fall.nummer));
-            EXPECT_EQ(e.combofilmnr->itemText(20), QStringLiteral("20 - "));
-            EXPECT_EQ(e.lblfildatum->text(), QDate::currentDate().toString("yyyy-MM-dd"));
-            EXPECT_FALSE(e.Toolbar1_knappar[10]->isEnabled());
+            EXPECT_EQ(e.volym().txtkassettnr->text(), QString::fromUtf8(fall.nummer));
+            EXPECT_EQ(e.sidval().combofilmnr->itemText(20), QStringLiteral("20 - "));
+            EXPECT_EQ(e.volym().lblfildatum->text(), QDate::currentDate().toString("yyyy-MM-dd"));
+            EXPECT_FALSE(e.menyer().Toolbar1_knappar[10]->isEnabled());
             e.välj_sida(1);
-            EXPECT_EQ(e.txtsummering->toPlainText(), QStringLiteral("[ingen summering tillgänglig]"));
+            EXPECT_EQ(e.film().txtsummering->toPlainText(), QStringLiteral("[ingen summering tillgänglig]"));
             e.mnuavbryt_Click();
         });
         editor::ny_volym_från_huvudlistan();
@@ -168,9 +169,9 @@ TEST_F(Redigerartest, NyVolymFårNummerOchFrågarFöreÖverskrivning)
     const QByteArray ettan = fil(1);
     svar().hantera([&](QDialog& d) {
         auto& e = static_cast<frmedit&>(d);
-        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("1"));
+        EXPECT_EQ(e.volym().txtkassettnr->text(), QStringLiteral("1"));
         e.välj_sida(1);
-        skriv_text(e.txtfilmtitel, QStringLiteral("Ny film"));
+        skriv_text(e.film().txtfilmtitel, QStringLiteral("Ny film"));
         svar().svara(ui::Svar::Nej);
         EXPECT_FALSE(e.mnuspara_Click());
         EXPECT_EQ(svar().sista_text(), QStringLiteral("Volymnumret finns redan! Är du säker på att du vill skriva över den?"));
@@ -179,8 +180,8 @@ TEST_F(Redigerartest, NyVolymFårNummerOchFrågarFöreÖverskrivning)
         EXPECT_TRUE(e.ändrad());
         // Another number that is free is written without a question, and saving
         // again asks nothing: the file is now the volume's own.
-        e.txtkassettnr->setText(QStringLiteral("0005"));
-        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("5"));
+        e.volym().txtkassettnr->setText(QStringLiteral("0005"));
+        EXPECT_EQ(e.volym().txtkassettnr->text(), QStringLiteral("5"));
         const int visade = int(svar().visade.size());
         EXPECT_TRUE(e.mnuspara_Click());
         EXPECT_TRUE(e.mnuspara_Click());
@@ -203,7 +204,7 @@ TEST_F(Redigerartest, HögstaNummerPasserar9999)
     editor::ny_volym_från_huvudlistan();
     EXPECT_EQ(svar().visade.front().text,
               QStringLiteral("Du kan inte ha fler än 9.999 filmer inlagda! Kontrollera volymnumret."));
-    EXPECT_EQ(f().txtkassettnr->text(), QStringLiteral("1"));
+    EXPECT_EQ(f().volym().txtkassettnr->text(), QStringLiteral("1"));
 }
 
 TEST_F(Redigerartest, EnVägradSparningBehållerRedigerarenOchÄndringarna)
@@ -216,8 +217,8 @@ TEST_F(Redigerartest, EnVägradSparningBehållerRedigerarenOchÄndringarna)
     öppna(3, [&](frmedit& e) {
         e.show();
         e.välj_sida(1);
-        skriv_text(e.txtfilmtitel, QStringLiteral(" ändrad"));
-        e.txtkassettnr->setText(QStringLiteral("9"));
+        skriv_text(e.film().txtfilmtitel, QStringLiteral(" ändrad"));
+        e.volym().txtkassettnr->setText(QStringLiteral("9"));
         svar().svara(ui::Svar::Ja);  // overwrite: yes, and the write fails
         e.mnusparastäng_Click();
         EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Felmeddelande"));
@@ -226,7 +227,7 @@ TEST_F(Redigerartest, EnVägradSparningBehållerRedigerarenOchÄndringarna)
         EXPECT_TRUE(e.ändrad());
 
         // No number: refused, the editor stays with its changes.
-        e.txtkassettnr->setText(QStringLiteral("0"));
+        e.volym().txtkassettnr->setText(QStringLiteral("0"));
         e.mnusparastäng_Click();
         EXPECT_EQ(svar().sista_text(), QStringLiteral("Du har inte valt något nummer till denna volym!"));
         EXPECT_TRUE(e.isVisible());
@@ -241,7 +242,7 @@ TEST_F(Redigerartest, EnVägradSparningBehållerRedigerarenOchÄndringarna)
         // Next volume: Yes and a failing save stays on this volume.
         svar().svara(ui::Svar::Ja);
         e.föregående_nästa(1);
-        EXPECT_EQ(e.txtfilmtitel->text(), QStringLiteral("Tre ändrad"));
+        EXPECT_EQ(e.film().txtfilmtitel->text(), QStringLiteral("Tre ändrad"));
         EXPECT_TRUE(e.ändrad());
 
         // No drops the changes and moves on.
@@ -264,7 +265,7 @@ TEST_F(Redigerartest, StängningsrutanFrågarOchSparar)
     öppna(1, [&](frmedit& e) {
         e.show();
         e.välj_sida(1);
-        skriv_text(e.txtfilmtitel, QStringLiteral("!"));
+        skriv_text(e.film().txtfilmtitel, QStringLiteral("!"));
         svar().svara(ui::Svar::Ja);
         e.close();
         EXPECT_EQ(svar().visade.front().titel, QStringLiteral("Spara ändringar?"));
@@ -295,14 +296,14 @@ TEST_F(Redigerartest, FöregåendeOchNästa)
         EXPECT_EQ(e.windowTitle(), QStringLiteral("0001 -  [1] Film"));
         e.föregående_nästa(1);
         EXPECT_EQ(e.windowTitle(), QStringLiteral("0002 -  [1] Röd"));
-        EXPECT_EQ(e.lblledigtid->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        EXPECT_EQ(e.volym().lblledigtid->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         e.föregående_nästa(1);
         EXPECT_EQ(e.windowTitle(), QStringLiteral("0003 -  [1] Film"));
         // A volume without a computed time does not keep the red of the one before.
-        EXPECT_EQ(e.lblledigtid->text(), QStringLiteral("Ledig tid: Ej beräknat"));
-        EXPECT_EQ(e.lblledigtid->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        EXPECT_EQ(e.volym().lblledigtid->text(), QStringLiteral("Ledig tid: Ej beräknat"));
+        EXPECT_EQ(e.volym().lblledigtid->palette().color(QPalette::WindowText), QColor(0, 0, 0));
         e.föregående_nästa(1);  // the last row: nothing, no question
-        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("3"));
+        EXPECT_EQ(e.volym().txtkassettnr->text(), QStringLiteral("3"));
         EXPECT_EQ(filmlistvy().markerad_rad_text(), QStringLiteral("0003"));
         e.mnuavbryt_Click();
     });
@@ -341,16 +342,16 @@ TEST_F(Redigerartest, FilmantaletVidSparande)
         EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Antal ifyllda filmtitlar = 3\nAngett antal filmer = 5")));
         svar().svara(ui::Svar::Ja);
         EXPECT_FALSE(e.mnuspara_Click());
-        EXPECT_EQ(e.combofilmnr->currentIndex(), 0);
+        EXPECT_EQ(e.sidval().combofilmnr->currentIndex(), 0);
         svar().svara(ui::Svar::Nej);
         EXPECT_TRUE(e.mnuspara_Click());
         // A title past the count raises it without a question.
         e.välj_sida(7);
-        skriv_text(e.txtfilmtitel, QStringLiteral("G"));
+        skriv_text(e.film().txtfilmtitel, QStringLiteral("G"));
         const int visade = int(svar().visade.size());
         EXPECT_TRUE(e.mnuspara_Click());
         EXPECT_EQ(int(svar().visade.size()), visade);
-        EXPECT_EQ(e.combofilmantal->currentText(), QStringLiteral("7"));
+        EXPECT_EQ(e.volym().combofilmantal->currentText(), QStringLiteral("7"));
         e.mnuavbryt_Click();
     });
     volympost ut;
@@ -366,46 +367,46 @@ TEST_F(Redigerartest, DatafältensTitlarOchSynlighetFöljsDirekt)
     Datafalt& d = app().del<Datafalt>();
     // Titles: labels, check boxes, film tabs; the main list's headers at once.
     d.sätt_titel(20, QString());
-    EXPECT_EQ(e.lbl[19]->text(), QStringLiteral(" "));
+    EXPECT_EQ(e.etikett(19)->text(), QStringLiteral(" "));
     d.sätt_titel(34, QStringLiteral("Namn"));
-    EXPECT_EQ(e.lbl[33]->text(), QStringLiteral("Namn"));
+    EXPECT_EQ(e.etikett(33)->text(), QStringLiteral("Namn"));
     EXPECT_EQ(filmlistvy().modell->rubriker()[3], QStringLiteral("Namn"));
     d.sätt_titel(49, QStringLiteral("Sedd på bio"));
-    EXPECT_EQ(e.chkvalfri1->text(), QStringLiteral("Sedd på bio"));
+    EXPECT_EQ(e.volym().chkvalfri1->text(), QStringLiteral("Sedd på bio"));
     d.sätt_titel(4, QStringLiteral("Köpt"));
-    EXPECT_EQ(e.chkköpfilm->text(), QStringLiteral("Köpt"));
+    EXPECT_EQ(e.volym().chkköpfilm->text(), QStringLiteral("Köpt"));
     EXPECT_EQ(filmlistvy().modell->rubriker()[6], QStringLiteral("Köpt"));
     d.sätt_titel(55, QStringLiteral("Webb"));
-    EXPECT_EQ(e.SSTab_film->tabText(4), QStringLiteral("Webb"));
+    EXPECT_EQ(e.film().SSTab_film->tabText(4), QStringLiteral("Webb"));
     d.sätt_titel(53, QStringLiteral("Noter"));
-    EXPECT_EQ(e.SSTab_film->tabText(6), QStringLiteral("Noter"));
+    EXPECT_EQ(e.film().SSTab_film->tabText(6), QStringLiteral("Noter"));
     d.sätt_titel(1, QStringLiteral("Längd"));  // no header in the simple list
-    EXPECT_EQ(e.lbl[1]->text(), QStringLiteral("Längd"));
+    EXPECT_EQ(e.etikett(1)->text(), QStringLiteral("Längd"));
     EXPECT_FALSE(filmlistvy().modell->rubriker().contains(QStringLiteral("Längd")));
 
     // Field flags hide a label and its controls.
     d.sätt_fältflagga(26, 0);
-    EXPECT_TRUE(e.combolänk->isHidden());
-    EXPECT_TRUE(e.cmdfilmlänkradera->isHidden());
-    EXPECT_TRUE(e.lbl[25]->isHidden());
+    EXPECT_TRUE(e.film().combolänk->isHidden());
+    EXPECT_TRUE(e.film().cmdfilmlänkradera->isHidden());
+    EXPECT_TRUE(e.etikett(25)->isHidden());
     d.sätt_fältflagga(45, 0);
-    EXPECT_TRUE(e.combofilmnr->isHidden());
-    EXPECT_TRUE(e.lblfilmnr->isHidden());
+    EXPECT_TRUE(e.sidval().combofilmnr->isHidden());
+    EXPECT_TRUE(e.sidval().lblfilmnr->isHidden());
     d.sätt_fältflagga(45, 1);
-    EXPECT_FALSE(e.combofilmnr->isHidden());
+    EXPECT_FALSE(e.sidval().combofilmnr->isHidden());
 
     // Element flags: tabs; the last film tab stays.
     for (int k : {8, 12, 13, 15, 20, 16})
         d.sätt_elementflagga(k, 0);
-    EXPECT_FALSE(e.SSTab_film->isTabVisible(0));
+    EXPECT_FALSE(e.film().SSTab_film->isTabVisible(0));
     d.sätt_elementflagga(17, 0);
-    EXPECT_TRUE(e.SSTab_film->isTabVisible(6));
+    EXPECT_TRUE(e.film().SSTab_film->isTabVisible(6));
     d.sätt_elementflagga(13, 1);
-    EXPECT_TRUE(e.SSTab_film->isTabVisible(2));
+    EXPECT_TRUE(e.film().SSTab_film->isTabVisible(2));
     d.sätt_elementflagga(1, 0);
-    EXPECT_FALSE(e.SSTab1->isTabVisible(1));
+    EXPECT_FALSE(e.volym().SSTab1->isTabVisible(1));
     d.sätt_elementflagga(4, 0);
-    EXPECT_TRUE(e.lblledigtid->isHidden());
+    EXPECT_TRUE(e.volym().lblledigtid->isHidden());
 }
 
 TEST_F(Redigerartest, TangenterFlyttarFokusVäljerSidaOchAvbryter)
@@ -414,30 +415,30 @@ TEST_F(Redigerartest, TangenterFlyttarFokusVäljerSidaOchAvbryter)
     ladda();
     öppna(1, [&](frmedit& e) {
         e.cmdny_Click();  // the first slot without a title
-        EXPECT_EQ(e.combofilmnr->currentIndex(), 2);
+        EXPECT_EQ(e.sidval().combofilmnr->currentIndex(), 2);
         e.välj_sida(0);
         e.show();
         e.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
-        e.txtarkivnr->setFocus();
-        QTest::keyClick(e.txtarkivnr, Qt::Key_Return);
+        e.volym().txtarkivnr->setFocus();
+        QTest::keyClick(e.volym().txtarkivnr, Qt::Key_Return);
         QTest::qWait(20);
-        EXPECT_EQ(QApplication::focusWidget(), e.txtbandtid);
+        EXPECT_EQ(QApplication::focusWidget(), e.volym().txtbandtid);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
-        EXPECT_EQ(e.combofilmnr->currentIndex(), 12);
+        EXPECT_EQ(e.sidval().combofilmnr->currentIndex(), 12);
         // Enter in the production year goes to the first tab of 0..4 shown.
-        e.SSTab_film->setCurrentIndex(6);
-        e.txtår->setFocus();
-        QTest::keyClick(e.txtår, Qt::Key_Return);
-        EXPECT_EQ(e.SSTab_film->currentIndex(), 0);
+        e.film().SSTab_film->setCurrentIndex(6);
+        e.film().txtår->setFocus();
+        QTest::keyClick(e.film().txtår, Qt::Key_Return);
+        EXPECT_EQ(e.film().SSTab_film->currentIndex(), 0);
         // A note box keeps Enter as a line break.
-        e.SSTab_film->setCurrentIndex(6);
-        e.txtövrigt2->setFocus();
-        QTest::keyClicks(e.txtövrigt2, QStringLiteral("a"));
-        QTest::keyClick(e.txtövrigt2, Qt::Key_Return);
-        QTest::keyClicks(e.txtövrigt2, QStringLiteral("\"b"));
+        e.film().SSTab_film->setCurrentIndex(6);
+        e.film().txtövrigt2->setFocus();
+        QTest::keyClicks(e.film().txtövrigt2, QStringLiteral("a"));
+        QTest::keyClick(e.film().txtövrigt2, Qt::Key_Return);
+        QTest::keyClicks(e.film().txtövrigt2, QStringLiteral("\"b"));
         EXPECT_EQ(app().aktuell_volympost.film[11].övrigt2, QStringLiteral("a\r\n\"b"));
-        e.txtfilmtitel->setFocus();  // leaving the note box replaces the quote
+        e.film().txtfilmtitel->setFocus();  // leaving the note box replaces the quote
         EXPECT_EQ(app().aktuell_volympost.film[11].övrigt2, QStringLiteral("a\r\n'b"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(e.isVisible());
@@ -481,13 +482,13 @@ TEST_F(Redigerartest, SökträffIEnAnnanFilmlista)
     svar().hantera([&](QDialog& d) {
         auto& e = static_cast<frmedit&>(d);
         EXPECT_EQ(e.windowTitle(), QStringLiteral("0005 -  [1] A... [2] B... [3] C"));
-        EXPECT_EQ(e.combofilmnr->currentIndex(), 3);  // the hit's film, whatever the setting
-        EXPECT_FALSE(e.Toolbar1_knappar[9]->isEnabled());
-        EXPECT_FALSE(e.Toolbar1_knappar[10]->isEnabled());
-        EXPECT_EQ(e.txtfilmlista->text(), QStringLiteral("Arkiv"));
-        skriv_text(e.txtfilmtitel, QStringLiteral("!"));
+        EXPECT_EQ(e.sidval().combofilmnr->currentIndex(), 3);  // the hit's film, whatever the setting
+        EXPECT_FALSE(e.menyer().Toolbar1_knappar[9]->isEnabled());
+        EXPECT_FALSE(e.menyer().Toolbar1_knappar[10]->isEnabled());
+        EXPECT_EQ(e.sidval().txtfilmlista->text(), QStringLiteral("Arkiv"));
+        skriv_text(e.film().txtfilmtitel, QStringLiteral("!"));
         e.föregående_nästa(1);  // not from the main list: nothing
-        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("5"));
+        EXPECT_EQ(e.volym().txtkassettnr->text(), QStringLiteral("5"));
         EXPECT_TRUE(e.mnuspara_Click());
         e.mnuavbryt_Click();
     });
@@ -506,13 +507,13 @@ TEST_F(Redigerartest, DatafältinställningarPåOchAv)
               "500\r\n1\r\n1\r\nArkivnummer\r\n");
     valuelists::ladda_datafält();
     frmedit& e = f();
-    EXPECT_EQ(e.lbl[0]->text(), QStringLiteral("Arkivnummer"));
+    EXPECT_EQ(e.etikett(0)->text(), QStringLiteral("Arkivnummer"));
     e.mnudatafält_Click();
-    EXPECT_FALSE(e.mnudatafält->isChecked());
-    EXPECT_EQ(e.lbl[0]->text(), QStringLiteral("Arkivnr."));
+    EXPECT_FALSE(e.menyer().mnudatafält->isChecked());
+    EXPECT_EQ(e.etikett(0)->text(), QStringLiteral("Arkivnr."));
     e.mnudatafält_Click();
-    EXPECT_TRUE(e.mnudatafält->isChecked());
-    EXPECT_EQ(e.lbl[0]->text(), QStringLiteral("Arkivnummer"));
+    EXPECT_TRUE(e.menyer().mnudatafält->isChecked());
+    EXPECT_EQ(e.etikett(0)->text(), QStringLiteral("Arkivnummer"));
 }
 
 // "..." beside the volume number lists the free numbers of the volume's film list;
@@ -524,7 +525,7 @@ TEST_F(Redigerartest, LedigtNummerFranListan)
     ladda();
     QStringList listade;
     öppna(4, [&](frmedit& e) {
-        EXPECT_TRUE(e.Command2->isEnabled());
+        EXPECT_TRUE(e.volym().Command2->isEnabled());
         svar().hantera([&](QDialog& d) {
             auto& fönster = static_cast<frmkassettnr&>(d);
             for (int i = 0; i < fönster.List1->count(); ++i)
@@ -532,8 +533,8 @@ TEST_F(Redigerartest, LedigtNummerFranListan)
             fönster.List1->setCurrentRow(1);
             fönster.List1_DblClick();
         });
-        e.Command2->click();
-        EXPECT_EQ(e.txtkassettnr->text(), QStringLiteral("3"));
+        e.volym().Command2->click();
+        EXPECT_EQ(e.volym().txtkassettnr->text(), QStringLiteral("3"));
         e.mnuavbryt_Click();
     });
     EXPECT_EQ(listade, QStringList({"2", "3"}));
@@ -560,9 +561,9 @@ TEST_F(Redigerartest, EnSpeltidSomInteKanLäsasStopparSparandetPåSinFilm)
             e.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
             e.välj_sida(2);
-            e.txtfilmtid->setFocus();
-            e.txtfilmtid->clear();
-            skriv_text(e.txtfilmtid, QString::fromUtf8(fx.tid));
+            e.film().txtfilmtid->setFocus();
+            e.film().txtfilmtid->clear();
+            skriv_text(e.film().txtfilmtid, QString::fromUtf8(fx.tid));
             if (fx.stäng) {
                 e.mnusparastäng_Click();
             } else {
@@ -576,15 +577,15 @@ TEST_F(Redigerartest, EnSpeltidSomInteKanLäsasStopparSparandetPåSinFilm)
                                      "Volymen har inte sparats.").arg(QString::fromUtf8(fx.tid)));
             EXPECT_TRUE(e.isVisible());
             EXPECT_FALSE(e.windowTitle().isEmpty());
-            EXPECT_EQ(e.combofilmnr->currentIndex(), 2);
-            EXPECT_EQ(e.txtfilmtid->text(), QString::fromUtf8(fx.tid));
-            EXPECT_EQ(QApplication::focusWidget(), e.txtfilmtid);
+            EXPECT_EQ(e.sidval().combofilmnr->currentIndex(), 2);
+            EXPECT_EQ(e.film().txtfilmtid->text(), QString::fromUtf8(fx.tid));
+            EXPECT_EQ(QApplication::focusWidget(), e.film().txtfilmtid);
             EXPECT_TRUE(e.ändrad());
             EXPECT_EQ(fil(3), före) << fx.tid;
 
             // Mended, the volume saves and reads back as shown.
-            e.txtfilmtid->clear();
-            skriv_text(e.txtfilmtid, QStringLiteral("1:30"));
+            e.film().txtfilmtid->clear();
+            skriv_text(e.film().txtfilmtid, QStringLiteral("1:30"));
             e.mnusparastäng_Click();
             EXPECT_FALSE(e.isVisible());
         });
@@ -601,12 +602,12 @@ TEST_F(Redigerartest, LämnadSpeltidSomInteKanLäsasSägerVadSomHänt)
     ladda();
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
-        e.txtfilmtid->clear();
-        skriv_text(e.txtfilmtid, QStringLiteral(":30"));
+        e.film().txtfilmtid->clear();
+        skriv_text(e.film().txtfilmtid, QStringLiteral(":30"));
         e.txtfilmtid_LostFocus();
         EXPECT_EQ(svar().sista_text(),
                   QStringLiteral("Speltiden ':30' kan inte läsas som minuter.\n\n[13] - Typerna stämmer inte överens"));
-        EXPECT_EQ(e.txtfilmtid->text(), QStringLiteral(":30"));
+        EXPECT_EQ(e.film().txtfilmtid->text(), QStringLiteral(":30"));
         e.mnuavbryt_Click();
     });
 }
@@ -619,15 +620,15 @@ TEST_F(Redigerartest, LedigTidRäknasPåFilmernaSomSparas)
     ladda();
     svar().hantera([&](QDialog& d) {
         auto& e = static_cast<frmedit&>(d);
-        e.txtbandtid->setEditText(QString());
-        skriv_text(e.txtbandtid, QStringLiteral("180"));
+        e.volym().txtbandtid->setEditText(QString());
+        skriv_text(e.volym().txtbandtid, QStringLiteral("180"));
         e.välj_sida(1);
-        skriv_text(e.txtfilmtitel, QStringLiteral("Första"));
-        skriv_text(e.txtfilmtid, QStringLiteral("95"));
+        skriv_text(e.film().txtfilmtitel, QStringLiteral("Första"));
+        skriv_text(e.film().txtfilmtid, QStringLiteral("95"));
         e.välj_sida(2);
-        skriv_text(e.txtfilmtitel, QStringLiteral("Andra"));
-        skriv_text(e.txtfilmtid, QStringLiteral("45"));
-        EXPECT_EQ(e.combofilmantal->currentIndex(), 0);
+        skriv_text(e.film().txtfilmtitel, QStringLiteral("Andra"));
+        skriv_text(e.film().txtfilmtid, QStringLiteral("45"));
+        EXPECT_EQ(e.volym().combofilmantal->currentIndex(), 0);
         e.mnusparastäng_Click();
     });
     editor::ny_volym_från_huvudlistan();
@@ -644,8 +645,8 @@ TEST_F(Redigerartest, FokusBörjarPåFörstaFältetAttRedigera)
     ladda();
     öppna(1, [&](frmedit& e) {
         e.show();
-        EXPECT_EQ(e.focusWidget(), e.txtkassettnr);
-        EXPECT_FALSE(e.txtfilmlista->hasSelectedText());
+        EXPECT_EQ(e.focusWidget(), e.volym().txtkassettnr);
+        EXPECT_FALSE(e.sidval().txtfilmlista->hasSelectedText());
         e.mnuavbryt_Click();
     });
     QDir().mkpath(sökväg("Filmer/Arkiv"));
@@ -653,7 +654,7 @@ TEST_F(Redigerartest, FokusBörjarPåFörstaFältetAttRedigera)
     svar().hantera([&](QDialog& d) {
         auto& e = static_cast<frmedit&>(d);
         e.show();
-        EXPECT_EQ(e.focusWidget(), e.txtfilmtitel);  // opened on the hit's film
+        EXPECT_EQ(e.focusWidget(), e.film().txtfilmtitel);  // opened on the hit's film
         e.mnuavbryt_Click();
     });
     editor::öppna_sökträff(QStringLiteral("Arkiv"), QStringLiteral("0005"), 2);
@@ -666,9 +667,9 @@ TEST_F(Redigerartest, KostnadBehållerSittVärdeNärDenÄndras)
     skriv(1, v);
     ladda();
     öppna(1, [&](frmedit& e) {
-        EXPECT_EQ(e.txtkostnad->text(), QStringLiteral("99.50"));
-        skriv_text(e.txtkostnad, QStringLiteral("1,x"));
-        EXPECT_EQ(e.txtkostnad->text(), QStringLiteral("99.501"));
+        EXPECT_EQ(e.volym().txtkostnad->text(), QStringLiteral("99.50"));
+        skriv_text(e.volym().txtkostnad, QStringLiteral("1,x"));
+        EXPECT_EQ(e.volym().txtkostnad->text(), QStringLiteral("99.501"));
         e.mnusparastäng_Click();
     });
     volympost ut;
@@ -682,7 +683,7 @@ TEST_F(Redigerartest, EnSkrivskyddadVolymfilSägerDetFörst)
     ladda();
     öppna(3, [&](frmedit& e) {
         e.välj_sida(1);
-        skriv_text(e.txtfilmtitel, QStringLiteral("!"));
+        skriv_text(e.film().txtfilmtitel, QStringLiteral("!"));
         // Something that cannot be replaced where the file is: the write is refused.
         QFile::remove(mapp + "0003.flm");
         QDir().mkpath(mapp + "0003.flm");
@@ -707,7 +708,7 @@ TEST_F(Redigerartest, ÖversiktensStreckTäckerInteBokstävernasPrickar)
     ladda();
     öppna(1, [&](frmedit& e) {
         e.show();
-        QPlainTextEdit* t = e.txtgenerell_sammanfattning;
+        QPlainTextEdit* t = e.volym().txtgenerell_sammanfattning;
         EXPECT_EQ(t->toPlainText(), editor::generell_sammanfattning(app().aktuell_volympost).replace("\r\n", "\n"));
         QTextDocument* d = t->document();
         ASSERT_TRUE(d->findBlockByNumber(0).text().startsWith(QStringLiteral("____")));
@@ -748,4 +749,28 @@ TEST_F(Redigerartest, ÖversiktensStreckTäckerInteBokstävernasPrickar)
         EXPECT_EQ(båda, 0);
         e.mnuavbryt_Click();
     });
+}
+
+TEST_F(Redigerartest, SignalerFörÖppnadOchSparadVolym)
+{
+    // The extras follow the editor through these signals: a volume read and
+    // shown, and a volume written; a save that did not write announces nothing.
+    skriv(3, tom_volym({"Tre"}));
+    skriv(4, tom_volym({"Fyra"}));
+    ladda();
+    QSignalSpy öppnad(&f(), &frmedit::volym_oppnad);
+    QSignalSpy sparad(&f(), &frmedit::volym_sparad);
+    öppna(3, [&](frmedit& e) {
+        EXPECT_EQ(öppnad.count(), 1);
+        EXPECT_TRUE(e.mnuspara_Click());
+        EXPECT_EQ(sparad.count(), 1);
+        e.föregående_nästa(1);
+        EXPECT_EQ(öppnad.count(), 2);
+        EXPECT_EQ(e.öppnat_nummer(), 4);
+        e.volym().comboaktuell_filmlista->setText(QStringLiteral("Saknas"));
+        EXPECT_FALSE(e.mnuspara_Click());
+        EXPECT_EQ(sparad.count(), 1);
+        e.mnuavbryt_Click();
+    });
+    EXPECT_EQ(öppnad.count(), 2);
 }

@@ -64,56 +64,56 @@ TEST_F(Utlaningstest, Lånefliken)
     skriv(2, lånad({"Lånad"}, "Bo", "2024-02-01", "2024-02-08"));
     ladda();
     öppna(1, [&](frmedit& e) {
-        EXPECT_FALSE(e.chkutlånad->isChecked());
-        EXPECT_FALSE(e.Command3d1->isEnabled());
-        EXPECT_FALSE(e.txtanteckningar->isEnabled());
-        EXPECT_EQ(e.lblutlånadtill->text(), QStringLiteral("[Ej utlånad]"));
+        EXPECT_FALSE(e.utlåning().chkutlånad->isChecked());
+        EXPECT_FALSE(e.utlåning().Command3d1->isEnabled());
+        EXPECT_FALSE(e.utlåning().txtanteckningar->isEnabled());
+        EXPECT_EQ(e.volym().lblutlånadtill->text(), QStringLiteral("[Ej utlånad]"));
 
         // Typing a borrower lends the volume; a double quote becomes an apostrophe.
-        skriv_text(e.txtutlånad_till, QStringLiteral("Eva \"E\""));
-        EXPECT_TRUE(e.chkutlånad->isChecked());
-        EXPECT_TRUE(e.Command3d1->isEnabled());
-        EXPECT_TRUE(e.txtutlånaddatum->isEnabled());
+        skriv_text(e.utlåning().txtutlånad_till, QStringLiteral("Eva \"E\""));
+        EXPECT_TRUE(e.utlåning().chkutlånad->isChecked());
+        EXPECT_TRUE(e.utlåning().Command3d1->isEnabled());
+        EXPECT_TRUE(e.utlåning().txtutlånaddatum->isEnabled());
         EXPECT_EQ(app().aktuell_volympost.utlånad, -1);
         EXPECT_EQ(app().aktuell_volympost.utlånad_till, QStringLiteral("Eva 'E'"));
-        EXPECT_EQ(e.lblutlånadtill->text(), QStringLiteral("Utlånad till Eva 'E' ()"));
+        EXPECT_EQ(e.volym().lblutlånadtill->text(), QStringLiteral("Utlånad till Eva 'E' ()"));
         EXPECT_EQ(e.volym_ändrad, -1);
 
         e.Command3d1_Click();
         EXPECT_EQ(app().aktuell_volympost.utlånaddatum, QStringLiteral("2024-03-01"));
-        EXPECT_EQ(e.lblutlånadtill->text(), QStringLiteral("Utlånad till Eva 'E' (2024-03-01)"));
-        EXPECT_EQ(e.lblutlånadtill->toolTip(), e.lblutlånadtill->text());
+        EXPECT_EQ(e.volym().lblutlånadtill->text(), QStringLiteral("Utlånad till Eva 'E' (2024-03-01)"));
+        EXPECT_EQ(e.volym().lblutlånadtill->toolTip(), e.volym().lblutlånadtill->text());
 
         // The due date: red until it has ten characters, then written with hyphens.
-        skriv_text(e.txtutlånad_återlämning, QStringLiteral("2024/03/0"));
-        EXPECT_EQ(e.txtutlånad_återlämning->palette().color(QPalette::Text), QColor(255, 0, 0));
-        skriv_text(e.txtutlånad_återlämning, QStringLiteral("8"));
-        EXPECT_EQ(e.txtutlånad_återlämning->text(), QStringLiteral("2024-03-08"));
-        EXPECT_NE(e.txtutlånad_återlämning->palette().color(QPalette::Text), QColor(255, 0, 0));
+        skriv_text(e.utlåning().txtutlånad_återlämning, QStringLiteral("2024/03/0"));
+        EXPECT_EQ(e.utlåning().txtutlånad_återlämning->palette().color(QPalette::Text), QColor(255, 0, 0));
+        skriv_text(e.utlåning().txtutlånad_återlämning, QStringLiteral("8"));
+        EXPECT_EQ(e.utlåning().txtutlånad_återlämning->text(), QStringLiteral("2024-03-08"));
+        EXPECT_NE(e.utlåning().txtutlånad_återlämning->palette().color(QPalette::Text), QColor(255, 0, 0));
         EXPECT_EQ(app().aktuell_volympost.utlånad_återlämning, QStringLiteral("2024-03-08"));
         e.cmdåterlämnas_Click();
         EXPECT_EQ(app().aktuell_volympost.utlånad_återlämning, QStringLiteral("2024-03-15"));
 
         // Clearing the box by hand empties all four texts and ends the loan.
-        e.chkutlånad->setChecked(false);
+        e.utlåning().chkutlånad->setChecked(false);
         const volympost& r = app().aktuell_volympost;
         EXPECT_EQ(r.utlånad, 0);
         EXPECT_TRUE(r.utlånad_till.isEmpty() && r.utlånaddatum.isEmpty() && r.utlånad_återlämning.isEmpty() &&
                     r.anteckningar.isEmpty());
-        EXPECT_EQ(e.lblutlånadtill->text(), QStringLiteral("[Ej utlånad]"));
-        EXPECT_FALSE(e.cmdåterlämnas->isEnabled());
+        EXPECT_EQ(e.volym().lblutlånadtill->text(), QStringLiteral("[Ej utlånad]"));
+        EXPECT_FALSE(e.utlåning().cmdåterlämnas->isEnabled());
         // Checked with an empty borrower: lent to nobody.
-        e.chkutlånad->setChecked(true);
+        e.utlåning().chkutlånad->setChecked(true);
         EXPECT_EQ(r.utlånad, -1);
-        EXPECT_EQ(e.lblutlånadtill->text(), QStringLiteral("[Ej utlånad]"));
+        EXPECT_EQ(e.volym().lblutlånadtill->text(), QStringLiteral("[Ej utlånad]"));
         e.mnuavbryt_Click();
     });
     // A lent volume opens with its loan; opening marks nothing as changed.
     öppna(2, [&](frmedit& e) {
-        EXPECT_TRUE(e.chkutlånad->isChecked());
-        EXPECT_TRUE(e.txtanteckningar->isEnabled());
-        EXPECT_EQ(e.txtutlånaddatum->text(), QStringLiteral("2024-02-01"));
-        EXPECT_EQ(e.lblutlånadtill->text(), QStringLiteral("Utlånad till Bo (2024-02-01)"));
+        EXPECT_TRUE(e.utlåning().chkutlånad->isChecked());
+        EXPECT_TRUE(e.utlåning().txtanteckningar->isEnabled());
+        EXPECT_EQ(e.utlåning().txtutlånaddatum->text(), QStringLiteral("2024-02-01"));
+        EXPECT_EQ(e.volym().lblutlånadtill->text(), QStringLiteral("Utlånad till Bo (2024-02-01)"));
         EXPECT_FALSE(e.ändrad());
         e.mnuavbryt_Click();
     });
@@ -126,34 +126,34 @@ TEST_F(Utlaningstest, LånarlistanIRedigerarenFöljerFilen)
     skriv(1, tom_volym({"Film"}));
     ladda();
     öppna(1, [&](frmedit& e) {
-        ASSERT_EQ(e.temp_lista->count(), 2);
-        EXPECT_EQ(e.temp_lista->item(0)->text(), QStringLiteral("adam"));
+        ASSERT_EQ(e.utlåning().temp_lista->count(), 2);
+        EXPECT_EQ(e.utlåning().temp_lista->item(0)->text(), QStringLiteral("adam"));
         // The lend dialog wrote a name meanwhile; the editor's addition keeps it.
         skriv_fil(QStringLiteral("loan.ini"), QByteArray("Cecilia\r\nadam\r\nBertil\r\n"));
-        skriv_text(e.txtutlånad_till, QStringLiteral("Ärla"));
+        skriv_text(e.utlåning().txtutlånad_till, QStringLiteral("Ärla"));
         e.cmdläggtilllånare_Click();
         EXPECT_EQ(läs_fil(QStringLiteral("loan.ini")), textfil::koda_1252(QString::fromUtf8("adam\r\nBertil\r\nCecilia\r\nÄrla\r\n")));
-        EXPECT_EQ(e.temp_lista->count(), 4);
+        EXPECT_EQ(e.utlåning().temp_lista->count(), 4);
         // The same name in other letters adds nothing and says nothing.
-        e.txtutlånad_till->setText(QStringLiteral("BERTIL"));
+        e.utlåning().txtutlånad_till->setText(QStringLiteral("BERTIL"));
         e.cmdläggtilllånare_Click();
-        EXPECT_EQ(e.temp_lista->count(), 4);
+        EXPECT_EQ(e.utlåning().temp_lista->count(), 4);
         EXPECT_TRUE(svar().visade.isEmpty());
 
         // Removing needs a selected name; afterwards the one before is selected,
         // without lending the volume to it.
         e.cmdtabortlånare_Click();
         EXPECT_EQ(svar().sista_text(), QStringLiteral("Du måste först markera ett namn för att ta bort det."));
-        e.temp_lista->setCurrentRow(2);
-        e.txtutlånad_till->setText(QStringLiteral("Eva"));
+        e.utlåning().temp_lista->setCurrentRow(2);
+        e.utlåning().txtutlånad_till->setText(QStringLiteral("Eva"));
         e.cmdtabortlånare_Click();
         EXPECT_EQ(läs_fil(QStringLiteral("loan.ini")), textfil::koda_1252(QString::fromUtf8("adam\r\nBertil\r\nÄrla\r\n")));
-        EXPECT_EQ(e.temp_lista->currentRow(), 1);
-        EXPECT_EQ(e.txtutlånad_till->text(), QStringLiteral("Eva"));
+        EXPECT_EQ(e.utlåning().temp_lista->currentRow(), 1);
+        EXPECT_EQ(e.utlåning().txtutlånad_till->text(), QStringLiteral("Eva"));
         // A click on a name lends the volume to it.
         e.temp_lista_Click(2);
         EXPECT_EQ(app().aktuell_volympost.utlånad_till, QStringLiteral("Ärla"));
-        EXPECT_TRUE(e.chkutlånad->isChecked());
+        EXPECT_TRUE(e.utlåning().chkutlånad->isChecked());
         e.mnuavbryt_Click();
     });
 }

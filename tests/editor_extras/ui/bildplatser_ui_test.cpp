@@ -141,20 +141,20 @@ TEST_F(Bildplatstest, HämtadBildSparasOchFinnsKvarNärVolymenÖppnasIgen)
     const QString hämtad = bild("Hämtat/omslag.bmp", QSize(40, 30));
     ladda();
     i_redigeraren([&](frmedit& e) {
-        EXPECT_TRUE(e.cmdhämtabild[0]->isEnabled());
+        EXPECT_TRUE(e.bilder().cmdhämtabild[0]->isEnabled());
         välj_i_dialogerna(hämtad, 0);
-        e.cmdhämtabild[0]->click();
+        e.bilder().cmdhämtabild[0]->click();
         EXPECT_EQ(svar().modala, (QStringList{"frmedit", "frmDialog", "frmedit_bilder"}));
-        EXPECT_EQ(e.lblbildsökväg[0]->text(), "omslag.bmp");
+        EXPECT_EQ(e.bilder().lblbildsökväg[0]->text(), "omslag.bmp");
         EXPECT_EQ(app().aktuell_volympost.film[0].bildsökväg1, "omslag.bmp");
         EXPECT_EQ(e.film_ändrad[0], -1);
         EXPECT_TRUE(QFileInfo(mapp + "omslag.bmp").isFile());
-        EXPECT_TRUE(färgad(visat(e.filmbild[0]), 5, 5, Qt::blue));
-        EXPECT_EQ(e.filmbild[0]->toolTip(), "omslag.bmp");
+        EXPECT_TRUE(färgad(visat(e.bilder().filmbild[0]), 5, 5, Qt::blue));
+        EXPECT_EQ(e.bilder().filmbild[0]->toolTip(), "omslag.bmp");
         // Film 2 is untouched; its page shows nothing of film 1.
         e.välj_sida(2);
-        EXPECT_TRUE(e.lblbildsökväg[0]->text().isEmpty());
-        EXPECT_TRUE(e.filmbild[0]->pixmap().isNull());
+        EXPECT_TRUE(e.bilder().lblbildsökväg[0]->text().isEmpty());
+        EXPECT_TRUE(e.bilder().filmbild[0]->pixmap().isNull());
         e.mnuspara_Click();
         e.mnuavbryt_Click();
     });
@@ -165,8 +165,8 @@ TEST_F(Bildplatstest, HämtadBildSparasOchFinnsKvarNärVolymenÖppnasIgen)
 
     app().inställningar.ritabildauto = 1;
     i_redigeraren([&](frmedit& e) {
-        EXPECT_EQ(e.lblbildsökväg[0]->text(), "omslag.bmp");
-        EXPECT_TRUE(färgad(visat(e.filmbild[0]), 5, 5, Qt::blue));
+        EXPECT_EQ(e.bilder().lblbildsökväg[0]->text(), "omslag.bmp");
+        EXPECT_TRUE(färgad(visat(e.bilder().filmbild[0]), 5, 5, Qt::blue));
         EXPECT_EQ(e.film_ändrad[0], 0);
         e.mnuavbryt_Click();
     });
@@ -185,21 +185,21 @@ TEST_F(Bildplatstest, SläpptaFiler)
         int plats = -1;
         QString namn;
         ta_emot(2, &plats, &namn);
-        släpp(e.filmbild[1], {QUrl::fromLocalFile(a), QUrl::fromLocalFile(b), QUrl::fromLocalFile(c)});
+        släpp(e.bilder().filmbild[1], {QUrl::fromLocalFile(a), QUrl::fromLocalFile(b), QUrl::fromLocalFile(c)});
         EXPECT_EQ(plats, 1);
         EXPECT_EQ(namn, "a.bmp");
         EXPECT_EQ(svar().modala, (QStringList{"frmedit", "frmedit_bilder"}));
         // Referred to where it lies: the full path.
-        EXPECT_EQ(e.lblbildsökväg[1]->text(), a);
+        EXPECT_EQ(e.bilder().lblbildsökväg[1]->text(), a);
         EXPECT_EQ(app().aktuell_volympost.film[0].bildsökväg2, a);
-        EXPECT_TRUE(e.lblbildsökväg[0]->text().isEmpty());
+        EXPECT_TRUE(e.bilder().lblbildsökväg[0]->text().isEmpty());
 
-        släpp(e.filmbild[2], {});
+        släpp(e.bilder().filmbild[2], {});
         EXPECT_EQ(svar().modala.size(), 2);
         ASSERT_FALSE(svar().visade.isEmpty());
         EXPECT_TRUE(svar().sista_text().contains("Ett fel uppstod"));
         EXPECT_TRUE(svar().sista_text().endsWith("Plats: Filmfönstret, dragdrop"));
-        EXPECT_TRUE(e.lblbildsökväg[2]->text().isEmpty());
+        EXPECT_TRUE(e.bilder().lblbildsökväg[2]->text().isEmpty());
         e.mnuavbryt_Click();
     });
 }
@@ -220,13 +220,13 @@ TEST_F(Bildplatstest, RitningOchAnpassning)
     ladda();
     i_redigeraren([&](frmedit& e) {
         // Nothing drawn until asked for; the tooltips too wait for a draw.
-        for (QLabel* l : e.filmbild) {
+        for (QLabel* l : e.bilder().filmbild) {
             EXPECT_TRUE(l->pixmap().isNull());
             EXPECT_EQ(l->toolTip(), "Klicka för att hämta bild");
         }
-        e.cmdvisabilder->click();
-        const QImage stor = visat(e.filmbild[0]);
-        const QSize inre = e.filmbild[0]->contentsRect().size();
+        e.bilder().cmdvisabilder->click();
+        const QImage stor = visat(e.bilder().filmbild[0]);
+        const QSize inre = e.bilder().filmbild[0]->contentsRect().size();
         ASSERT_EQ(stor.size(), inre);
         // 604x302 into the box's width keeps 2:1, centred top to bottom.
         const int h = qRound(302.0 * inre.width() / 604);
@@ -236,32 +236,32 @@ TEST_F(Bildplatstest, RitningOchAnpassning)
         EXPECT_TRUE(färgad(stor, inre.width() - 1, topp + h - 3, Qt::red));
         EXPECT_TRUE(genomskinlig(stor, inre.width() / 2, topp + h + 3));
 
-        const QImage liten = visat(e.filmbild[1]);
+        const QImage liten = visat(e.bilder().filmbild[1]);
         EXPECT_TRUE(färgad(liten, 0, 0, Qt::green));
         EXPECT_TRUE(färgad(liten, 39, 29, Qt::green));
         EXPECT_TRUE(genomskinlig(liten, 41, 31));
 
-        const QImage borta = visat(e.filmbild[2]);
+        const QImage borta = visat(e.bilder().filmbild[2]);
         EXPECT_TRUE(text_i(borta, QRect(20, 30, 60, 16)));
         EXPECT_FALSE(text_i(borta, QRect(0, 0, 19, 29)));
-        EXPECT_EQ(e.filmbild[2]->toolTip(), "borta.bmp");
+        EXPECT_EQ(e.bilder().filmbild[2]->toolTip(), "borta.bmp");
         EXPECT_EQ(e.film_ändrad[0], 0);
 
         // Page switch without ritabildauto: boxes empty, labels filled, tooltips
         // still those of the film drawn last.
         e.välj_sida(2);
-        EXPECT_EQ(e.lblbildsökväg[1]->text(), "borta.bmp");
-        for (QLabel* l : e.filmbild)
+        EXPECT_EQ(e.bilder().lblbildsökväg[1]->text(), "borta.bmp");
+        for (QLabel* l : e.bilder().filmbild)
             EXPECT_TRUE(l->pixmap().isNull());
-        EXPECT_EQ(e.filmbild[0]->toolTip(), "stor.bmp");
+        EXPECT_EQ(e.bilder().filmbild[0]->toolTip(), "stor.bmp");
 
         app().inställningar.ritabildauto = 1;
         e.välj_sida(1);
-        EXPECT_TRUE(färgad(visat(e.filmbild[1]), 0, 0, Qt::green));
+        EXPECT_TRUE(färgad(visat(e.bilder().filmbild[1]), 0, 0, Qt::green));
         e.välj_sida(2);
-        EXPECT_TRUE(e.filmbild[0]->pixmap().isNull());
-        EXPECT_EQ(e.filmbild[0]->toolTip(), "Klicka för att hämta bild");
-        EXPECT_TRUE(text_i(visat(e.filmbild[1]), QRect(20, 30, 60, 16)));
+        EXPECT_TRUE(e.bilder().filmbild[0]->pixmap().isNull());
+        EXPECT_EQ(e.bilder().filmbild[0]->toolTip(), "Klicka för att hämta bild");
+        EXPECT_TRUE(text_i(visat(e.bilder().filmbild[1]), QRect(20, 30, 60, 16)));
         EXPECT_EQ(e.film_ändrad[1], 0);
         e.mnuavbryt_Click();
     });
@@ -280,39 +280,39 @@ TEST_F(Bildplatstest, KlickPåBilderOchNamn)
     i_redigeraren([&](frmedit& e) {
         // An empty slot offers the file dialog; cancelling it changes nothing.
         svar().hantera([](QDialog& d) { d.reject(); });
-        tryck(e.filmbild[2], Qt::RightButton);
+        tryck(e.bilder().filmbild[2], Qt::RightButton);
         EXPECT_EQ(svar().modala, (QStringList{"frmedit", "frmDialog"}));
-        EXPECT_TRUE(e.lblbildsökväg[2]->text().isEmpty());
+        EXPECT_TRUE(e.bilder().lblbildsökväg[2]->text().isEmpty());
         EXPECT_EQ(e.film_ändrad[0], 0);
 
         // A missing file is reported; an existing one opens in the full-size view,
         // or (Shift alone) with the desktop, the setting restored afterwards.
-        tryck(e.filmbild[1]);
+        tryck(e.bilder().filmbild[1]);
         EXPECT_EQ(svar().sista_text(), "Kunde inte hitta bildfilen!\n" + mapp + "borta.bmp");
         svar().hantera([](QDialog& d) { d.reject(); });
-        tryck(e.filmbild[0], Qt::RightButton);
+        tryck(e.bilder().filmbild[0], Qt::RightButton);
         EXPECT_EQ(svar().modala.back(), "frmhelbild");
         const int modala = int(svar().modala.size());
-        tryck(e.filmbild[0], Qt::LeftButton, Qt::ShiftModifier);
+        tryck(e.bilder().filmbild[0], Qt::LeftButton, Qt::ShiftModifier);
         EXPECT_EQ(int(svar().modala.size()), modala);
         EXPECT_EQ(öppnade, QList<QUrl>{QUrl::fromLocalFile(mapp + "finns.bmp")});
         EXPECT_EQ(app().inställningar.bildprogram, 0);
         svar().hantera([](QDialog& d) { d.reject(); });
-        tryck(e.filmbild[0], Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        tryck(e.bilder().filmbild[0], Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
         EXPECT_EQ(svar().modala.back(), "frmhelbild");
         EXPECT_EQ(öppnade.size(), 1);
 
         // The name labels tell where the picture lies; an empty one says nothing.
         const int meddelanden = int(svar().visade.size());
-        klicka(e.lblbildsökväg[2]);
+        klicka(e.bilder().lblbildsökväg[2]);
         EXPECT_EQ(int(svar().visade.size()), meddelanden);
-        klicka(e.lblbildsökväg[0]);
+        klicka(e.bilder().lblbildsökväg[0]);
         EXPECT_EQ(svar().sista_text(), "Bilden ligger lokalt, i den valda bildmappen.\nFilnamn: finns.bmp\nHela sökvägen: " +
                                            mapp + "finns.bmp");
-        e.lblbildsökväg[2]->setText(annan);
+        e.bilder().lblbildsökväg[2]->setText(annan);
         EXPECT_EQ(e.film_ändrad[0], -1);
         EXPECT_EQ(app().aktuell_volympost.film[0].bildsökväg3, annan);
-        klicka(e.lblbildsökväg[2]);
+        klicka(e.bilder().lblbildsökväg[2]);
         EXPECT_EQ(svar().sista_text(), "Bilden ligger INTE lokalt, i den valda filmlistan.\nSökväg: " + annan);
         e.mnuavbryt_Click();
     });
@@ -339,12 +339,12 @@ TEST_F(Bildplatstest, Bildegenskaper)
             b.txtsökväg[1]->setText("b.bmp");
             b.Command1_Click();
         });
-        e.Command8->click();
+        e.bilder().Command8->click();
         EXPECT_EQ(givna, (QStringList{"a.bmp", "", "c.bmp"}));
-        EXPECT_EQ(e.lblbildsökväg[1]->text(), "b.bmp");
+        EXPECT_EQ(e.bilder().lblbildsökväg[1]->text(), "b.bmp");
         EXPECT_EQ(app().aktuell_volympost.film[0].bildsökväg2, "b.bmp");
-        EXPECT_TRUE(färgad(visat(e.filmbild[1]), 5, 5, Qt::yellow));
-        EXPECT_TRUE(text_i(visat(e.filmbild[2]), QRect(20, 30, 60, 16)));
+        EXPECT_TRUE(färgad(visat(e.bilder().filmbild[1]), 5, 5, Qt::yellow));
+        EXPECT_TRUE(text_i(visat(e.bilder().filmbild[2]), QRect(20, 30, 60, 16)));
         e.mnuavbryt_Click();
     });
 }

@@ -52,7 +52,7 @@ protected:
     void i_väljaren(frmedit& e, std::function<void(frmedit_lank&)> medan)
     {
         svar().hantera([medan](QDialog& d) { medan(static_cast<frmedit_lank&>(d)); });
-        e.cmdfilmlänkedit->click();
+        e.film().cmdfilmlänkedit->click();
     }
 };
 
@@ -98,8 +98,8 @@ TEST_F(Filmlänkfönster, LänkarTillbakaSkrivsMedanRedigerarensPostStårKvar)
         });
         ASSERT_TRUE(kördes);
         const QString text = QStringLiteral("|0002 - 1 - Tre|0003 - 1 - Fyra|");
-        EXPECT_EQ(poster(e.combolänk), (QStringList{QString(), "0002 - 1 - Tre", "0003 - 1 - Fyra"}));
-        EXPECT_EQ(e.lblfilmlänk->text(), text);
+        EXPECT_EQ(poster(e.film().combolänk), (QStringList{QString(), "0002 - 1 - Tre", "0003 - 1 - Fyra"}));
+        EXPECT_EQ(e.film().lblfilmlänk->text(), text);
         EXPECT_EQ(app().aktuell_volympost.film[1].filmlänk, text);
         EXPECT_EQ(e.film_ändrad[1], -1);
         // Apart from the new list the record is the editor's volume as before.
@@ -120,10 +120,10 @@ TEST_F(Filmlänkfönster, EnÄndradVolymSparasFörstOchAvbrytLämnarPostenOrörd
 {
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
-        skriv_text(e.txtslogan, QStringLiteral("ny"));
+        skriv_text(e.film().txtslogan, QStringLiteral("ny"));
         ASSERT_TRUE(e.ändrad());
         svar().svara(ui::Svar::Nej);
-        e.cmdfilmlänkedit->click();
+        e.film().cmdfilmlänkedit->click();
         EXPECT_EQ(svar().sista_text(),
                   QStringLiteral("Informationen på volymen måste sparas innan du kan skapa länkar.\nVill du spara nu?"));
         EXPECT_FALSE(svar().modala.contains(QStringLiteral("frmedit_länk")));

@@ -98,8 +98,8 @@ TEST_F(Personnamnstest, SparandetFrågarEnGångOchLagrarVarjeFilmsNamn)
         EXPECT_EQ(anna.meritlista, u("Alien||Ran orig."));
         EXPECT_EQ(läs("Standard", "cia ek").meritlista, u("Ikiru"));
         // The hidden name list holds the last film's names.
-        ASSERT_EQ(e.namnlista_export->count(), 1);
-        EXPECT_EQ(e.namnlista_export->item(0)->text(), u("Cia Ek"));
+        ASSERT_EQ(e.personer().namnlista_export->count(), 1);
+        EXPECT_EQ(e.personer().namnlista_export->item(0)->text(), u("Cia Ek"));
 
         // Saving again asks nothing and adds nothing.
         const QByteArray före = läs_fil(u("Pers/Standard/anna berg.skd"));
@@ -141,7 +141,7 @@ TEST_F(Personnamnstest, SparandetVisarEnPersonfilSomInteKanSkrivasOchSpararVolym
     QDir().mkpath(sökväg(u("Pers/Standard/bo ek.skd")));  // a folder in the way
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
-        skriv_text(e.txtfilmtitel, u(" 2"));
+        skriv_text(e.film().txtfilmtitel, u(" 2"));
         EXPECT_TRUE(e.mnuspara_Click());
         ASSERT_EQ(svar().visade.size(), 1);
         EXPECT_TRUE(svar().visade[0].text.endsWith(u("Plats: Module4, spara hel person")));
@@ -164,8 +164,8 @@ TEST_F(Personnamnstest, KnappenLagrarEfterInställningarnaOchSägerVadSomInteGjo
     auto& s = app().inställningar;
     öppna(1, [&](frmedit& e) {
         // Both settings off: only the known names' merits, and the settings stay off.
-        ASSERT_TRUE(e.cmdläggtillnamn_auto->isEnabled());
-        e.cmdläggtillnamn_auto->click();
+        ASSERT_TRUE(e.personer().cmdläggtillnamn_auto->isEnabled());
+        e.personer().cmdläggtillnamn_auto->click();
         ASSERT_EQ(svar().visade.size(), 1);
         EXPECT_EQ(svar().visade[0].text, u("Personlistan har uppdaterats enligt följande:\n"
                                            "* Uppdatera befintliga namns meritlistor i alla personlistor\n\n"
@@ -176,7 +176,7 @@ TEST_F(Personnamnstest, KnappenLagrarEfterInställningarnaOchSägerVadSomInteGjo
         EXPECT_EQ(s.edit_autouppdateranamn, 0);
 
         s.edit_autosparanamn = 1;
-        e.cmdläggtillnamn_auto->click();
+        e.personer().cmdläggtillnamn_auto->click();
         EXPECT_EQ(svar().sista_text(), u("Personlistan har uppdaterats enligt dina inställningar:\n"
                                          "* Lägg till nya namn och meritlistor\n\n"
                                          "1 namn kan inte bli filnamn och hoppades över."));
@@ -185,7 +185,7 @@ TEST_F(Personnamnstest, KnappenLagrarEfterInställningarnaOchSägerVadSomInteGjo
         // The message comes also when the film list does not allow the storing.
         bildmapp::skriv_personnamnval(mapp, false);
         s.edit_autouppdateranamn = 1;
-        e.cmdläggtillnamn_auto->click();
+        e.personer().cmdläggtillnamn_auto->click();
         EXPECT_EQ(svar().sista_text(), u("Personlistan har uppdaterats enligt dina inställningar:\n"
                                          "* Lägg till nya namn och meritlistor\n"
                                          "* Uppdatera befintliga namns meritlistor i alla personlistor"));
@@ -210,14 +210,14 @@ TEST_F(Personnamnstest, NamnknappenSkickarSidansNamnTillImporten)
                 for (int i = 0; i < imp->List1->count(); ++i)
                     i_listan << imp->List1->item(i)->text();
         });
-        ASSERT_TRUE(e.cmdläggtillnamn->isEnabled());
-        e.cmdläggtillnamn->click();
+        ASSERT_TRUE(e.personer().cmdläggtillnamn->isEnabled());
+        e.personer().cmdläggtillnamn->click();
         EXPECT_EQ(fönster, u("frmpersoner_import"));
         i_listan.sort();
         EXPECT_EQ(i_listan, (QStringList{u("Anna Berg"), u("Anna Berg"), u("Bo Ek")}));
 
         e.välj_sida(2);  // an empty film page
-        e.cmdläggtillnamn->click();
+        e.personer().cmdläggtillnamn->click();
         EXPECT_EQ(svar().sista_text(), u("Inga namn insamlade."));
         EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Ingen);
         e.mnuavbryt_Click();
@@ -233,8 +233,8 @@ TEST_F(Personnamnstest, PersonknappenVisarFilmensKändaPersoner)
     ladda();
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
-        ASSERT_TRUE(e.cmdpersbilder->isEnabled());
-        e.cmdpersbilder->click();
+        ASSERT_TRUE(e.personer().cmdpersbilder->isEnabled());
+        e.personer().cmdpersbilder->click();
         EXPECT_EQ(svar().sista_text(), u("Inga namn funna i personlistan."));
 
         person("Andra", "Anna Berg", "Alien");
@@ -246,7 +246,7 @@ TEST_F(Personnamnstest, PersonknappenVisarFilmensKändaPersoner)
                 for (int i = 0; i < p->List1->count(); ++i)
                     namn << p->List1->item(i)->text();
         });
-        e.cmdpersbilder->click();
+        e.personer().cmdpersbilder->click();
         EXPECT_EQ(rubrik, u("Personer (Alien)"));
         EXPECT_EQ(namn, QStringList{u("Anna Berg")});  // the actor who also directs, once
         e.mnuavbryt_Click();
@@ -262,15 +262,15 @@ TEST_F(Personnamnstest, EttKlickPåEnFältetikettGörRadbrytningarnaIRollistanTi
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
         e.samla_in_personnamn();
-        EXPECT_EQ(e.namnlista_export->count(), 1);  // one name holding the line breaks
-        EXPECT_EQ(e.lbl[15]->toolTip(), u("Klicka för att rätta till radbrytningar"));
+        EXPECT_EQ(e.personer().namnlista_export->count(), 1);  // one name holding the line breaks
+        EXPECT_EQ(e.etikett(15)->toolTip(), u("Klicka för att rätta till radbrytningar"));
         EXPECT_FALSE(e.ändrad());
 
-        QTest::mouseClick(e.lbl[16], Qt::LeftButton);  // any field label
+        QTest::mouseClick(e.etikett(16), Qt::LeftButton);  // any field label
         EXPECT_EQ(app().aktuell_volympost.film[0].skådespelare, u("Anna Berg, Bo Ek, Cia Ek"));
         EXPECT_TRUE(e.ändrad());
         e.samla_in_personnamn();
-        EXPECT_EQ(e.namnlista_export->count(), 3);
+        EXPECT_EQ(e.personer().namnlista_export->count(), 3);
         e.mnuavbryt_Click();
     });
 }

@@ -73,15 +73,15 @@ TEST_F(Tillaggstest, VarjeVärdeÖverlevarFältenOchFlikarnaByteFörByte)
     öppna(12, [&](frmedit& e) {
         for (int sida = 0; sida <= 20; ++sida) {
             e.välj_sida(sida);
-            for (int flik = 0; flik < e.SSTab_film->count(); ++flik)
-                e.SSTab_film->setCurrentIndex(flik);
+            for (int flik = 0; flik < e.film().SSTab_film->count(); ++flik)
+                e.film().SSTab_film->setCurrentIndex(flik);
         }
-        for (int flik = 0; flik < e.SSTab1->count(); ++flik)
-            e.SSTab1->setCurrentIndex(flik);
+        for (int flik = 0; flik < e.volym().SSTab1->count(); ++flik)
+            e.volym().SSTab1->setCurrentIndex(flik);
         EXPECT_FALSE(e.ändrad());
         e.välj_sida(1);
-        EXPECT_EQ(e.listlänkar->count(), 2);  // "||" separates two links
-        EXPECT_EQ(e.lblbildsökväg[0]->text(), QStringLiteral("bild1.jpg"));
+        EXPECT_EQ(e.länkar().listlänkar->count(), 2);  // "||" separates two links
+        EXPECT_EQ(e.bilder().lblbildsökväg[0]->text(), QStringLiteral("bild1.jpg"));
         e.mnusparastäng_Click();
     });
     EXPECT_EQ(fil(12), före);
@@ -97,7 +97,7 @@ TEST_F(Tillaggstest, InsertLäggerTillOchShiftInsertTarBortIListanOchFilen)
     const QString listfil = valuelists::listfil(0);
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
-        QLineEdit* ruta = e.combokategori->lineEdit();
+        QLineEdit* ruta = e.film().combokategori->lineEdit();
         ruta->setText(QStringLiteral("Komedi"));
         svar().svara(ui::Svar::Nej);
         tangent(ruta, Qt::Key_Insert);
@@ -109,15 +109,15 @@ TEST_F(Tillaggstest, InsertLäggerTillOchShiftInsertTarBortIListanOchFilen)
         EXPECT_EQ(svar().sista_text(), QStringLiteral("Vill du lägga till Komedi till listan?\nIngen dublett-kontroll kommer att göras!"));
         EXPECT_EQ(värdelistor().listor[0].värden(), (QStringList{QStringLiteral("Drama"), QStringLiteral("Komedi")}));
         EXPECT_EQ(valuelists::läs_listfil(listfil), värdelistor().listor[0].värden());
-        EXPECT_EQ(e.combokategori->count(), 2);
-        EXPECT_EQ(e.combokategori->currentText(), QStringLiteral("Komedi"));
+        EXPECT_EQ(e.film().combokategori->count(), 2);
+        EXPECT_EQ(e.film().combokategori->currentText(), QStringLiteral("Komedi"));
 
         // Ctrl+Insert and the free lists leave the lists alone.
         const int frågor = int(svar().visade.size());
         tangent(ruta, Qt::Key_Insert, Qt::ControlModifier);
         e.välj_sida(0);
-        e.txtvalfri_lista[5]->setEditText(QStringLiteral("x"));
-        tangent(e.txtvalfri_lista[5]->lineEdit(), Qt::Key_Insert);
+        e.volym().txtvalfri_lista[5]->setEditText(QStringLiteral("x"));
+        tangent(e.volym().txtvalfri_lista[5]->lineEdit(), Qt::Key_Insert);
         EXPECT_EQ(int(svar().visade.size()), frågor);
         e.välj_sida(1);
 
@@ -141,7 +141,7 @@ TEST_F(Tillaggstest, KompletteringMedanAnvändarenSkriver)
     ladda();
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
-        QLineEdit* ruta = e.combokategori->lineEdit();
+        QLineEdit* ruta = e.film().combokategori->lineEdit();
         ruta->clear();
         tangent(ruta, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
         EXPECT_EQ(ruta->text(), QStringLiteral("Dokumentär"));
@@ -177,7 +177,7 @@ TEST_F(Tillaggstest, OmordningOchLuckorBehållerVärdenaByteFörByte)
     const volympost före = läs(1);
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
-        i_dialog(e.mnufilmordning, [](frmedit_tabort& d) {
+        i_dialog(e.menyer().mnufilmordning, [](frmedit_tabort& d) {
             ASSERT_EQ(d.listordning->count(), 4);
             EXPECT_EQ(d.listordning->item(0)->text(), QStringLiteral("01. Ett"));
             // 1,2,3,4 -> 3,1,4,2
@@ -188,9 +188,9 @@ TEST_F(Tillaggstest, OmordningOchLuckorBehållerVärdenaByteFörByte)
             d.cmdordningupp_Click();
             d.cmdok_ordning_Click();
         });
-        EXPECT_EQ(e.combofilmnr->currentIndex(), 4);
-        EXPECT_EQ(e.txtfilmtitel->text(), QStringLiteral("Två"));
-        EXPECT_TRUE(e.combofilmnr->itemText(1).startsWith(QStringLiteral("1 - Tre"))) << e.combofilmnr->itemText(1).toStdString();
+        EXPECT_EQ(e.sidval().combofilmnr->currentIndex(), 4);
+        EXPECT_EQ(e.film().txtfilmtitel->text(), QStringLiteral("Två"));
+        EXPECT_TRUE(e.sidval().combofilmnr->itemText(1).startsWith(QStringLiteral("1 - Tre"))) << e.sidval().combofilmnr->itemText(1).toStdString();
         EXPECT_EQ(app().aktuell_volympost.film[0].filmtitel, QStringLiteral("Tre"));
         EXPECT_TRUE(e.ändrad());
         e.mnusparastäng_Click();
@@ -207,7 +207,7 @@ TEST_F(Tillaggstest, OmordningOchLuckorBehållerVärdenaByteFörByte)
     const volympost före2 = läs(2);
     öppna(2, [&](frmedit& e) {
         bool kördes = false;
-        i_dialog(e.mnutabortluckor, [&](frmedit_tabort& d) {
+        i_dialog(e.menyer().mnutabortluckor, [&](frmedit_tabort& d) {
             kördes = true;
             d.cmdtabortluckor->click();
         });
@@ -233,8 +233,8 @@ TEST_F(Tillaggstest, KopieraOchKlistraInSpecial)
     öppna(1, [&](frmedit& e) {
         e.välj_sida(2);
         // A title that is not one path component is refused as a copy name.
-        e.txtfilmtitel->setText(QStringLiteral("../Två"));
-        i_dialog(e.mnukopieraspecial, [&](frmedit_tabort& d) {
+        e.film().txtfilmtitel->setText(QStringLiteral("../Två"));
+        i_dialog(e.menyer().mnukopieraspecial, [&](frmedit_tabort& d) {
             EXPECT_EQ(d.txtkopieraspecial->text(), QStringLiteral("../Två"));
             d.cmdkopieraspecial->click();
             EXPECT_EQ(svar().sista_text(), QStringLiteral("Namnet innehåller ett otillåtet tecken. Följande tecken är "
@@ -245,8 +245,8 @@ TEST_F(Tillaggstest, KopieraOchKlistraInSpecial)
         EXPECT_TRUE(QFileInfo::exists(editor_extras::kopiafil(QStringLiteral("Kopia"))));
         // Saving again under the same name asks first; No keeps the old copy.
         const QByteArray kopia = läs_fil(QStringLiteral("Klippbok/Kopia.copy"));
-        e.txtfilmtitel->setText(QStringLiteral("Ändrad"));
-        i_dialog(e.mnukopieraspecial, [&](frmedit_tabort& d) {
+        e.film().txtfilmtitel->setText(QStringLiteral("Ändrad"));
+        i_dialog(e.menyer().mnukopieraspecial, [&](frmedit_tabort& d) {
             d.txtkopieraspecial->setText(QStringLiteral("Kopia"));
             svar().svara(ui::Svar::Nej);
             d.cmdkopieraspecial->click();
@@ -256,12 +256,12 @@ TEST_F(Tillaggstest, KopieraOchKlistraInSpecial)
         EXPECT_EQ(läs_fil(QStringLiteral("Klippbok/Kopia.copy")), kopia);
 
         e.välj_sida(5);
-        i_dialog(e.mnuklistrainspecial, [](frmedit_tabort& d) {
+        i_dialog(e.menyer().mnuklistrainspecial, [](frmedit_tabort& d) {
             ASSERT_EQ(d.list_klistrainspecial->count(), 1);
             d.chkklistrainspecial_tabort->setChecked(true);
             d.cmdklistrainspecial->click();
         });
-        EXPECT_EQ(e.txtfilmtitel->text(), QStringLiteral("../Två"));
+        EXPECT_EQ(e.film().txtfilmtitel->text(), QStringLiteral("../Två"));
         EXPECT_FALSE(QFileInfo::exists(editor_extras::kopiafil(QStringLiteral("Kopia"))));
         e.mnusparastäng_Click();
     });
@@ -281,27 +281,27 @@ TEST_F(Tillaggstest, LänkarLäggsTillÄndrasOchTasBortIFilmen)
     ladda();
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
-        ASSERT_EQ(e.listlänkar->count(), 1);
+        ASSERT_EQ(e.länkar().listlänkar->count(), 1);
         auto* länk = e.findChild<QLineEdit*>(QStringLiteral("txtlänk"));
         auto* beskrivning = e.findChild<QLineEdit*>(QStringLiteral("txtlänkbeskrivning"));
         ASSERT_TRUE(länk && beskrivning);
         länk->setText(QStringLiteral("http://b"));
         beskrivning->setText(QStringLiteral("Recension"));
-        e.cmdlänkar_läggtill->click();
+        e.länkar().cmdlänkar_läggtill->click();
         EXPECT_EQ(app().aktuell_volympost.film[0].länkar, QStringLiteral("a||Recension   ;   http://b"));
-        EXPECT_EQ(e.listlänkar->currentRow(), 1);
+        EXPECT_EQ(e.länkar().listlänkar->currentRow(), 1);
         EXPECT_TRUE(länk->text().isEmpty());
 
         svar().skriv(QStringLiteral("c:/x"));
-        e.listlänkar->setCurrentRow(0);
-        e.cmdlänk_ändra->click();
+        e.länkar().listlänkar->setCurrentRow(0);
+        e.länkar().cmdlänk_ändra->click();
         EXPECT_EQ(app().aktuell_volympost.film[0].länkar, QStringLiteral("c:/x||Recension   ;   http://b"));
 
-        e.listlänkar->setCurrentRow(1);
-        e.cmdlänk_tabort->click();
+        e.länkar().listlänkar->setCurrentRow(1);
+        e.länkar().cmdlänk_tabort->click();
         EXPECT_EQ(app().aktuell_volympost.film[0].länkar, QStringLiteral("c:/x"));
-        EXPECT_EQ(e.listlänkar->currentRow(), 0);
-        e.cmdlänk_tabort->click();
+        EXPECT_EQ(e.länkar().listlänkar->currentRow(), 0);
+        e.länkar().cmdlänk_tabort->click();
         EXPECT_EQ(app().aktuell_volympost.film[0].länkar, QString());
         EXPECT_TRUE(e.ändrad());
         svar().svara(ui::Svar::Nej);
@@ -318,29 +318,29 @@ TEST_F(Tillaggstest, FilmlänkÖppnarDenLänkadeFilmenOchTöms)
     ladda();
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
-        ASSERT_EQ(e.combolänk->count(), 1);
-        EXPECT_EQ(e.combolänk->currentIndex(), -1);
-        e.cmdfilmlänk->click();  // nothing chosen: nothing happens
+        ASSERT_EQ(e.film().combolänk->count(), 1);
+        EXPECT_EQ(e.film().combolänk->currentIndex(), -1);
+        e.film().cmdfilmlänk->click();  // nothing chosen: nothing happens
         EXPECT_EQ(e.aktuellt_volymnummer, 1);
 
         svar().svara(ui::Svar::Nej);
-        e.cmdfilmlänkradera->click();
-        EXPECT_EQ(e.combolänk->count(), 1);
+        e.film().cmdfilmlänkradera->click();
+        EXPECT_EQ(e.film().combolänk->count(), 1);
         EXPECT_FALSE(e.ändrad());
 
-        e.combolänk->setCurrentIndex(0);
-        e.cmdfilmlänk->click();
+        e.film().combolänk->setCurrentIndex(0);
+        e.film().cmdfilmlänk->click();
         EXPECT_EQ(e.aktuellt_volymnummer, 2);
-        EXPECT_EQ(e.combofilmnr->currentIndex(), 3);
-        EXPECT_EQ(e.txtfilmtitel->text(), QStringLiteral("Tre - del 2"));
+        EXPECT_EQ(e.sidval().combofilmnr->currentIndex(), 3);
+        EXPECT_EQ(e.film().txtfilmtitel->text(), QStringLiteral("Tre - del 2"));
         EXPECT_FALSE(e.ändrad());
 
         e.välj_sida(1);
-        e.lblfilmlänk->setText(QStringLiteral("0001 - 1 - Ett|"));
+        e.film().lblfilmlänk->setText(QStringLiteral("0001 - 1 - Ett|"));
         svar().svara(ui::Svar::Ja);
-        e.cmdfilmlänkradera->click();
+        e.film().cmdfilmlänkradera->click();
         EXPECT_EQ(app().aktuell_volympost.film[0].filmlänk, QString());
-        EXPECT_EQ(e.combolänk->count(), 1);
+        EXPECT_EQ(e.film().combolänk->count(), 1);
         svar().svara(ui::Svar::Nej);
         e.mnuavbryt_Click();
     });
@@ -357,14 +357,14 @@ TEST_F(Tillaggstest, FilmlänkenStannarNärSparandetVägras)
     ladda();
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
-        e.txtfilmtid->clear();
-        skriv_text(e.txtfilmtid, QStringLiteral(":30"));
-        e.combolänk->setCurrentIndex(0);
+        e.film().txtfilmtid->clear();
+        skriv_text(e.film().txtfilmtid, QStringLiteral(":30"));
+        e.film().combolänk->setCurrentIndex(0);
         svar().svara(ui::Svar::Ja);
-        e.cmdfilmlänk->click();
+        e.film().cmdfilmlänk->click();
         EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("Speltiden ':30' i film 1"))) << svar().sista_text().toStdString();
         EXPECT_EQ(e.aktuellt_volymnummer, 1);
-        EXPECT_EQ(e.txtfilmtid->text(), QStringLiteral(":30"));
+        EXPECT_EQ(e.film().txtfilmtid->text(), QStringLiteral(":30"));
         EXPECT_TRUE(e.ändrad());
         e.mnuavbryt_Click();
     });
@@ -379,29 +379,29 @@ struct Fält {
     QWidget* (*kontroll)(frmedit&);
     QString (*värde)(const volympost&);
 };
-#define KV_VOLYM(w, f) {#w, 0, [](frmedit& e) -> QWidget* { return e.w; }, [](const volympost& v) { return v.f; }}
-#define KV_FILM(w, f) {#w, 1, [](frmedit& e) -> QWidget* { return e.w; }, [](const volympost& v) { return v.film[0].f; }}
+#define KV_VOLYM(s, w, f) {#w, 0, [](frmedit& e) -> QWidget* { return e.s().w; }, [](const volympost& v) { return v.f; }}
+#define KV_FILM(s, w, f) {#w, 1, [](frmedit& e) -> QWidget* { return e.s().w; }, [](const volympost& v) { return v.film[0].f; }}
 const Fält k_fält[] = {
-    KV_VOLYM(txtarkivnr, arkivnr), KV_VOLYM(txtbandtid, bandtid), KV_VOLYM(combofilmformat, filmformat),
-    KV_VOLYM(txtkostnad, kostnad), KV_VOLYM(txtinköpsställe, inköpsställe), KV_VOLYM(txtomslagstyp, omslagstyp),
-    KV_VOLYM(txtegen_titel, egen_titel), KV_VOLYM(txtvalfri_text[1], valfri1), KV_VOLYM(txtvalfri_text[2], valfri2),
-    KV_VOLYM(txtvalfri_text[3], valfri3), KV_VOLYM(txtvalfri_text[4], valfri4),
-    KV_VOLYM(txtvalfri_lista[5], valfri5), KV_VOLYM(txtvalfri_lista[6], valfri6),
-    KV_VOLYM(txtvalfri_lista[7], valfri7), KV_VOLYM(txtvalfri_lista[8], valfri8),
-    KV_VOLYM(txtfilmövrigt, filmövrigt), KV_VOLYM(txtutlånad_till, utlånad_till),
-    KV_VOLYM(txtutlånaddatum, utlånaddatum), KV_VOLYM(txtutlånad_återlämning, utlånad_återlämning),
-    KV_VOLYM(txtanteckningar, anteckningar),
-    KV_FILM(txtfilmtitel, filmtitel), KV_FILM(txtorginaltitel, orginaltitel), KV_FILM(txtfilmtid, filmtid),
-    KV_FILM(txtår, år), KV_FILM(txtstudio, studio), KV_FILM(txtland, land), KV_FILM(txtdialogspråk, dialogspråk),
-    KV_FILM(txttextspråk, textspråk), KV_FILM(comboljud, ljud), KV_FILM(combobildformat, bildformat),
-    KV_FILM(combofärgfilm, färgfilm), KV_FILM(txtnyckelord, nyckelord), KV_FILM(txtskådespelare, skådespelare),
-    KV_FILM(txtregissör, regissör), KV_FILM(txtmanus, manus), KV_FILM(txtmusik, musik),
-    KV_FILM(txtproducent, producent), KV_FILM(txthistoria, historia), KV_FILM(txtklippare, klippare),
-    KV_FILM(combokategori, kategori), KV_FILM(combokategori2, kategori2), KV_FILM(txtarkivnummer, artikelnr),
-    KV_FILM(combovideokvalitet, videokvalitet), KV_FILM(comboåldersgräns, åldersgräns),
-    KV_FILM(txtköpdatum, köpdatum), KV_FILM(txtseddatum, seddatum), KV_FILM(txtstarttid, starttid),
-    KV_FILM(txtstopptid, stopptid), KV_FILM(txtslogan, slogan), KV_FILM(txtövrigt, övrigt),
-    KV_FILM(txtövrigt2, övrigt2),
+    KV_VOLYM(volym, txtarkivnr, arkivnr), KV_VOLYM(volym, txtbandtid, bandtid), KV_VOLYM(volym, combofilmformat, filmformat),
+    KV_VOLYM(volym, txtkostnad, kostnad), KV_VOLYM(volym, txtinköpsställe, inköpsställe), KV_VOLYM(volym, txtomslagstyp, omslagstyp),
+    KV_VOLYM(volym, txtegen_titel, egen_titel), KV_VOLYM(volym, txtvalfri_text[1], valfri1), KV_VOLYM(volym, txtvalfri_text[2], valfri2),
+    KV_VOLYM(volym, txtvalfri_text[3], valfri3), KV_VOLYM(volym, txtvalfri_text[4], valfri4),
+    KV_VOLYM(volym, txtvalfri_lista[5], valfri5), KV_VOLYM(volym, txtvalfri_lista[6], valfri6),
+    KV_VOLYM(volym, txtvalfri_lista[7], valfri7), KV_VOLYM(volym, txtvalfri_lista[8], valfri8),
+    KV_VOLYM(volym, txtfilmövrigt, filmövrigt), KV_VOLYM(utlåning, txtutlånad_till, utlånad_till),
+    KV_VOLYM(utlåning, txtutlånaddatum, utlånaddatum), KV_VOLYM(utlåning, txtutlånad_återlämning, utlånad_återlämning),
+    KV_VOLYM(utlåning, txtanteckningar, anteckningar),
+    KV_FILM(film, txtfilmtitel, filmtitel), KV_FILM(film, txtorginaltitel, orginaltitel), KV_FILM(film, txtfilmtid, filmtid),
+    KV_FILM(film, txtår, år), KV_FILM(film, txtstudio, studio), KV_FILM(film, txtland, land), KV_FILM(film, txtdialogspråk, dialogspråk),
+    KV_FILM(film, txttextspråk, textspråk), KV_FILM(film, comboljud, ljud), KV_FILM(film, combobildformat, bildformat),
+    KV_FILM(film, combofärgfilm, färgfilm), KV_FILM(film, txtnyckelord, nyckelord), KV_FILM(personer, txtskådespelare, skådespelare),
+    KV_FILM(personer, txtregissör, regissör), KV_FILM(personer, txtmanus, manus), KV_FILM(personer, txtmusik, musik),
+    KV_FILM(personer, txtproducent, producent), KV_FILM(personer, txthistoria, historia), KV_FILM(personer, txtklippare, klippare),
+    KV_FILM(film, combokategori, kategori), KV_FILM(film, combokategori2, kategori2), KV_FILM(film, txtarkivnummer, artikelnr),
+    KV_FILM(film, combovideokvalitet, videokvalitet), KV_FILM(film, comboåldersgräns, åldersgräns),
+    KV_FILM(film, txtköpdatum, köpdatum), KV_FILM(film, txtseddatum, seddatum), KV_FILM(film, txtstarttid, starttid),
+    KV_FILM(film, txtstopptid, stopptid), KV_FILM(film, txtslogan, slogan), KV_FILM(film, txtövrigt, övrigt),
+    KV_FILM(film, txtövrigt2, övrigt2),
 };
 #undef KV_VOLYM
 #undef KV_FILM
@@ -486,7 +486,7 @@ TEST_F(Tillaggstest, VarjeFältLäsesTillbakaSomDetVisades)
             svar().visade.clear();
             öppna(1, [&](frmedit& e) {
                 e.show();
-                e.chkutlånad->setChecked(true);  // the loan fields take text
+                e.utlåning().chkutlånad->setChecked(true);  // the loan fields take text
                 for (int sida : {0, 1}) {
                     e.välj_sida(sida);
                     for (const Fält& f : k_fält) {
@@ -506,8 +506,8 @@ TEST_F(Tillaggstest, VarjeFältLäsesTillbakaSomDetVisades)
                     ASSERT_EQ(svar().visade.size(), 1) << fall << svar().texter_visade().join("|").toStdString();
                     EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("Speltiden '"))) << fall;
                     EXPECT_TRUE(e.isVisible());
-                    EXPECT_EQ(e.txtfilmtid->text(), QString(t.text).remove(QRegularExpression("[^0-9:,]"))) << fall;
-                    e.txtfilmtid->clear();
+                    EXPECT_EQ(e.film().txtfilmtid->text(), QString(t.text).remove(QRegularExpression("[^0-9:,]"))) << fall;
+                    e.film().txtfilmtid->clear();
                     ASSERT_TRUE(e.mnuspara_Click()) << fall;
                 }
                 volympost ut;
@@ -537,19 +537,19 @@ TEST_F(Tillaggstest, KompletteringGårGenomFältetsFilter)
     skriv(1, tom_volym({"Film"}));
     ladda();
     öppna(1, [&](frmedit& e) {
-        QLineEdit* band = e.txtbandtid->lineEdit();
+        QLineEdit* band = e.volym().txtbandtid->lineEdit();
         band->clear();
         tangent(band, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
         EXPECT_EQ(band->text(), QStringLiteral("2403"));
         EXPECT_EQ(band->selectedText(), QStringLiteral("403"));
         EXPECT_EQ(app().aktuell_volympost.bandtid, QStringLiteral("2403"));
-        e.txtbandtid->setCurrentIndex(1);
-        Q_EMIT e.txtbandtid->activated(1);
-        EXPECT_EQ(e.txtbandtid->currentText(), QStringLiteral("9"));
+        e.volym().txtbandtid->setCurrentIndex(1);
+        Q_EMIT e.volym().txtbandtid->activated(1);
+        EXPECT_EQ(e.volym().txtbandtid->currentText(), QStringLiteral("9"));
         EXPECT_EQ(app().aktuell_volympost.bandtid, QStringLiteral("9"));
         // The quote rule acts on a completed text too.
         e.välj_sida(1);
-        QLineEdit* kat = e.combokategori->lineEdit();
+        QLineEdit* kat = e.film().combokategori->lineEdit();
         kat->clear();
         tangent(kat, Qt::Key_H, Qt::NoModifier, QStringLiteral("h"));
         EXPECT_EQ(kat->text(), QStringLiteral("Han 'sa'"));
@@ -572,16 +572,16 @@ TEST_F(Tillaggstest, TabLämnarVarjeListfält)
         e.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
         const std::pair<int, QComboBox*> fält[] = {
-            {0, e.txtbandtid},          {0, e.combofilmformat},     {0, e.txtinköpsställe},
-            {0, e.txtomslagstyp},       {0, e.txtvalfri_lista[5]},  {0, e.txtvalfri_lista[8]},
-            {1, e.txtstudio},           {1, e.txtland},             {1, e.txtdialogspråk},
-            {1, e.txttextspråk},        {1, e.comboljud},           {1, e.combobildformat},
-            {1, e.combofärgfilm},       {1, e.combokategori},       {1, e.combokategori2},
-            {1, e.combovideokvalitet},  {1, e.comboåldersgräns},    {1, e.txtnyckelord2},
+            {0, e.volym().txtbandtid},          {0, e.volym().combofilmformat},     {0, e.volym().txtinköpsställe},
+            {0, e.volym().txtomslagstyp},       {0, e.volym().txtvalfri_lista[5]},  {0, e.volym().txtvalfri_lista[8]},
+            {1, e.film().txtstudio},           {1, e.film().txtland},             {1, e.film().txtdialogspråk},
+            {1, e.film().txttextspråk},        {1, e.film().comboljud},           {1, e.film().combobildformat},
+            {1, e.film().combofärgfilm},       {1, e.film().combokategori},       {1, e.film().combokategori2},
+            {1, e.film().combovideokvalitet},  {1, e.film().comboåldersgräns},    {1, e.film().txtnyckelord2},
         };
         for (auto [sida, c] : fält) {
             e.välj_sida(sida);
-            for (QTabWidget* flikar : {e.SSTab1, e.SSTab_film})
+            for (QTabWidget* flikar : {e.volym().SSTab1, e.film().SSTab_film})
                 for (int flik = 0; flik < flikar->count() && !c->isVisible(); ++flik)
                     flikar->setCurrentIndex(flik);
             ASSERT_TRUE(c->isVisible()) << c->objectName().toStdString();
@@ -609,7 +609,7 @@ TEST_F(Tillaggstest, TaBortFilmVisarTitelnPåEnRadMedLuft)
     ladda();
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
-        i_dialog(e.mnutabort, [](frmedit_tabort& d) {
+        i_dialog(e.menyer().mnutabort, [](frmedit_tabort& d) {
             d.show();
             QApplication::processEvents();
             const int rad = d.lbltitel->fontMetrics().height();

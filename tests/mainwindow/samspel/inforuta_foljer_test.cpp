@@ -9,7 +9,9 @@
 #include "filmlistmiljo.h"
 
 #include "core/app.h"
+#include "editor/ui/filmsida.h"
 #include "editor/ui/frmedit.h"
+#include "editor/ui/lankflik.h"
 #include "listview/ui/filmlistvy.h"
 #include "settings/setupfil.h"
 #include "settings/ui/inforuta_vy.h"
@@ -106,8 +108,8 @@ protected:
     static void ny_titel(frmedit& e, const QString& titel)
     {
         e.välj_sida(1);
-        e.txtfilmtitel->selectAll();
-        e.txtfilmtitel->insert(titel);
+        e.film().txtfilmtitel->selectAll();
+        e.film().txtfilmtitel->insert(titel);
     }
     std::vector<int> bredder() const
     {
@@ -161,7 +163,7 @@ TEST_F(Inforutan, SparandeVisarDetSomSkrevsOchLänkarnaGenast)
     klicka(3);
     redigera([&](frmedit& e) {
         ny_titel(e, QStringLiteral("Nytt namn"));
-        e.lbllänkar->setText(QStringLiteral("Trailer ; https://example.org/t"));
+        e.länkar().lbllänkar->setText(QStringLiteral("Trailer ; https://example.org/t"));
         ASSERT_TRUE(e.mnuspara_Click());
         // While the editor stays open the main window already shows the saved volume.
         EXPECT_EQ(vald(), "0003");

@@ -24,7 +24,7 @@ TEST_F(Skickapanel, NamnSkickasTillFilmensFält)
 
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);  // the first film
-        EXPECT_EQ(e.txtregissör->text(), QStringLiteral("Cecilia"));
+        EXPECT_EQ(e.personer().txtregissör->text(), QStringLiteral("Cecilia"));
         svar().hantera([&](QDialog& d) {  // the person window, modal over the editor
             d.show();
             auto& p = static_cast<frmpersoner&>(d);
@@ -37,9 +37,9 @@ TEST_F(Skickapanel, NamnSkickasTillFilmensFält)
             p.menypost(QStringLiteral("mnusend_regissör"))->trigger();
             p.close();
         });
-        e.Command19->click();
-        EXPECT_EQ(e.txtskådespelare->toPlainText(), QStringLiteral("Anna Berg, Bo Ek"));
-        EXPECT_EQ(e.txtregissör->text(), QStringLiteral("Cecilia, Anna Berg, Bo Ek"));
+        e.personer().Command19->click();
+        EXPECT_EQ(e.personer().txtskådespelare->toPlainText(), QStringLiteral("Anna Berg, Bo Ek"));
+        EXPECT_EQ(e.personer().txtregissör->text(), QStringLiteral("Cecilia, Anna Berg, Bo Ek"));
         EXPECT_EQ(app().aktuell_volympost.film[0].skådespelare, QStringLiteral("Anna Berg, Bo Ek"));
         e.mnuavbryt_Click();
     });

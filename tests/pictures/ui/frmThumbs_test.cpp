@@ -163,7 +163,7 @@ TEST_F(Bläddra, ÖppnaFilmPåBildensSida)
     int sida = -1;
     svar().hantera([&](QDialog& d) {
         auto& e = static_cast<frmedit&>(d);
-        sida = e.combofilmnr->currentIndex();
+        sida = e.sidval().combofilmnr->currentIndex();
         EXPECT_EQ(filmlistvy().markerad_rad_text(), "0001");
     });
     f().mnuöppnafilm_Click();

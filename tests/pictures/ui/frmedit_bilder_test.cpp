@@ -1,5 +1,6 @@
 #include "bildfixtur.h"
 
+#include "editor/ui/bildflik.h"
 #include "editor/ui/frmedit.h"
 #include "persons/personlistor.h"
 #include "persons/ui/frmpersoner.h"
@@ -286,7 +287,7 @@ TEST_F(Bildfönster, TillRedigeraren)
         e.show();
         när_dialogen(svar(), ok_med(0));
         app().kommandon().kör(kommando::visa_filmbild, 0, a);
-        EXPECT_EQ(e.lblbildsökväg[0]->text(), "a.jpg");
+        EXPECT_EQ(e.bilder().lblbildsökväg[0]->text(), "a.jpg");
         EXPECT_EQ(app().aktuell_volympost.film[0].bildsökväg1, "a.jpg");
         EXPECT_EQ(e.film_ändrad[0], -1);
         e.hide();

@@ -416,7 +416,7 @@ TEST_F(Sokfonster, TräffFrånAnnanListaÖppnasIRedigeraren)
     QString mapp_i_redigeraren, rubrik;
     svar().hantera([&](QDialog& dlg) {
         auto& e = static_cast<frmedit&>(dlg);
-        mapp_i_redigeraren = e.lblsök_sökväg->text();
+        mapp_i_redigeraren = e.filmlistmapp();
         rubrik = e.windowTitle();
     });
     f().ListView1_DblClick();

@@ -1,0 +1,83 @@
+#pragma once
+// The editor's film page: the film's title, original title, playing time, year
+// and overview, and its tabs "Generellt", "Personer", "Arkiv", "Bilder",
+// "Länkar", "Handling" and "Anteckningar". The persons, pictures and links tabs
+// are classes of their own. The page only holds and lays out its controls; the
+// editor binds them to the film shown.
+#include "sidbygge.h"
+
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class Bildflik;
+class Lankflik;
+class Personflik;
+
+class Filmsida : public QWidget {
+public:
+    explicit Filmsida(redigerarsidor::Etiketter& lbl);
+
+    Personflik& personer() const { return *m_personer; }
+    Bildflik& bilder() const { return *m_bilder; }
+    Lankflik& länkar() const { return *m_länkar; }
+
+    QLineEdit* txtfilmtitel = nullptr;
+    QLineEdit* txtorginaltitel = nullptr;
+    QLineEdit* txtfilmtid = nullptr;
+    QLabel* lblspeltid = nullptr;
+    QLineEdit* txtår = nullptr;
+    QLabel* lblsummering = nullptr;
+    QPlainTextEdit* txtsummering = nullptr;
+    QPushButton* cmdimdb2 = nullptr;
+    QTabWidget* SSTab_film = nullptr;
+    // tab 0 "Generellt"
+    QComboBox* txtstudio = nullptr;
+    QComboBox* txtland = nullptr;
+    QComboBox* txtdialogspråk = nullptr;
+    QComboBox* txttextspråk = nullptr;
+    QComboBox* comboljud = nullptr;
+    QComboBox* combobildformat = nullptr;
+    QComboBox* combofärgfilm = nullptr;
+    QComboBox* txtnyckelord2 = nullptr;  // keyword picker
+    QPlainTextEdit* txtnyckelord = nullptr;
+    QPushButton* Command3 = nullptr;     // "Tips!"
+    // tab 2 "Arkiv"
+    QComboBox* combokategori = nullptr;
+    QComboBox* combokategori2 = nullptr;
+    QComboBox* combobetyg = nullptr;
+    QLineEdit* txtarkivnummer = nullptr;
+    QComboBox* combovideokvalitet = nullptr;
+    QComboBox* comboåldersgräns = nullptr;
+    QComboBox* txtköpdatum = nullptr;
+    QComboBox* txtseddatum = nullptr;
+    QComboBox* txtstarttid = nullptr;
+    QComboBox* txtstopptid = nullptr;
+    QComboBox* combohastighet = nullptr;
+    QLabel* Label26 = nullptr;
+    QComboBox* combolänk = nullptr;
+    QPushButton* cmdfilmlänk = nullptr;
+    QPushButton* cmdfilmlänkedit = nullptr;
+    QPushButton* cmdfilmlänkradera = nullptr;
+    QPushButton* cmdstart_stopptid = nullptr;  // hidden
+    QLineEdit* lblfilmlänk = nullptr;          // hidden holder of the film links
+    // tab 5 "Handling"
+    QPlainTextEdit* txtövrigt = nullptr;
+    QLineEdit* txtslogan = nullptr;
+    // tab 6 "Anteckningar"
+    QPlainTextEdit* txtövrigt2 = nullptr;
+
+private:
+    QWidget* flik_generellt(redigerarsidor::Etiketter& lbl);
+    QWidget* flik_arkiv(redigerarsidor::Etiketter& lbl);
+    QWidget* flik_handling(redigerarsidor::Etiketter& lbl);
+    QWidget* flik_anteckningar();
+    Personflik* m_personer = nullptr;
+    Bildflik* m_bilder = nullptr;
+    Lankflik* m_länkar = nullptr;
+};

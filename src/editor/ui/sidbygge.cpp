@@ -1,0 +1,100 @@
+#include "sidbygge.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace redigerarsidor {
+
+QLabel* etikett(const QString& text, const char* namn)
+{
+    auto* l = new QLabel(text);
+    if (namn)
+        l->setObjectName(QString::fromUtf8(namn));
+    return l;
+}
+
+QComboBox* redigerbar(const char* namn)
+{
+    auto* c = ny<QComboBox>(namn);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(8);
+    return c;
+}
+
+QComboBox* lista(const char* namn)
+{
+    auto* c = ny<QComboBox>(namn);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return c;
+}
+
+QPushButton* knapp(const char* namn, const QString& text, const QString& tips)
+{
+    auto* b = ny<QPushButton>(namn);
+    b->setText(text);
+    b->setToolTip(tips);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton* bildknapp(const char* namn, QStyle::StandardPixmap bild, const QString& tips)
+{
+    auto* b = knapp(namn, QString(), tips);
+    b->setIcon(QApplication::style()->standardIcon(bild));
+    return b;
+}
+
+QLabel* statusetikett(const char* namn, const QString& text)
+{
+    auto* l = etikett(text, namn);
+    l->setFrameShape(QFrame::Box);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(192, 255, 192));
+    p.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(p);
+    l->setMargin(2);
+    return l;
+}
+
+QWidget* flikssida(QWidget* ram)
+{
+    auto* sida = new QWidget;
+    auto* l = new QVBoxLayout(sida);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(ram);
+    return sida;
+}
+
+QPlainTextEdit* flerradig(const char* namn)
+{
+    auto* t = ny<QPlainTextEdit>(namn);
+    t->setTabChangesFocus(true);
+    return t;
+}
+
+QLabel* fältetikett(Etiketter& lbl, int nr)
+{
+    QLabel*& l = lbl[size_t(nr)];
+    l = etikett(QString());
+    l->setObjectName(QStringLiteral("lbl%1").arg(nr));
+    return l;
+}
+
+void lägg_ut(QGridLayout* g, Etiketter& lbl, std::initializer_list<Fältplats> fält)
+{
+    for (const Fältplats& f : fält) {
+        QLabel* l = f.etikettnr >= 0 ? fältetikett(lbl, f.etikettnr) : etikett(f.rubrik);
+        g->addWidget(l, f.rad, f.kolumn, f.etikettjustering);
+        g->addWidget(f.kontroll, f.rad, f.kolumn + 1, f.kontrolljustering);
+    }
+}
+
+} // namespace redigerarsidor

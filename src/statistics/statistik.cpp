@@ -1,0 +1,572 @@
+#include "statistik.h"
+
+#include "core/app.h"
+#include "core/fel.h"
+#include "core/text.h"
+#include "core/textfil.h"
+#include "listview/listrader.h"
+#include "valuelists/datafalt.h"
+#include "valuelists/vardelistor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+namespace statistik {
+
+const std::array<Tabellbeskrivning, k_tabeller>& tabeller()
+{
+    // Value lists by their number in valuelists (värdelistbeskrivningar()).
+    static const std::array<Tabellbeskrivning, k_tabeller> t = {{
+        {20, 0, false},   // category
+        {21, 1, false},   // sub-category
+        {12, 2, false},   // sound
+        {2, 3, true},     // film format
+        {32, 14, true},   // purchase place
+        {33, 15, true},   // cover type
+        {13, 4, false},   // picture format
+        {8, 6, false},    // studio
+        {9, 7, false},    // country
+        {10, 8, false},   // dialogue language
+        {11, 9, false},   // subtitle language
+        {14, 13, false},  // colour
+        {15, 10, false},  // keywords
+        {22, -1, false},  // rating
+    }};
+    return t;
+}
+
+void Statistikräknare::nollställ()
+{
+    const auto titlar = std::tuple(längsta_filmtitel, kortaste_filmtitel, senaste_filmtitel, tidigaste_filmtitel,
+                                   längstafilmnr, kortastefilmnr, tidigastefilmårnr, senastefilmårnr);
+    *this = Statistikräknare{};
+    std::tie(längsta_filmtitel, kortaste_filmtitel, senaste_filmtitel, tidigaste_filmtitel, längstafilmnr,
+             kortastefilmnr, tidigastefilmårnr, senastefilmårnr) = titlar;
+}
+
+Kategorivärden aktuella_kategorivärden()
+{
+    Kategorivärden v;
+    const Vardelistor& listor = värdelistor();
+    for (int t = 0; t < k_tabeller; ++t)
+        if (tabeller()[t].värdelista >= 0)
+            v[t] = listor.listor[tabeller()[t].värdelista].värden();
+    return v;
+}
+
+std::array<bool, k_max_filmer> filmflaggor(const volympost& v, const QString& urvalsrad)
+{
+    std::array<bool, k_max_filmer> f{};
+    const int antal = qBound(0, int(v.filmantal), k_max_filmer);
+    const bool hela = urvalsrad.isEmpty() || urvalsrad.mid(4, 20) == QString(20, u'9');
+    for (int k = 0; k < antal; ++k)
+        f[k] = hela ? true : (urvalsrad.size() > 4 + k && urvalsrad[4 + k] == u'1');
+    return f;
+}
+
+namespace {
+
+double tal(const QString& text) { return listview::ledande_tal(text); }
+
+// The tape length as the system's number conversion reads it: the whole text
+// must be a number (blanks around it allowed).
+bool bandtidstal(const QString& text, double& ut)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return false;
+    ut = d;
+    return true;
+}
+
+void räkna_kategorier(Statistikräknare& r, const volympost& v, const std::array<bool, k_max_filmer>& f,
+                      const Kategorivärden& värden)
+{
+    const int antal = qBound(0, int(v.filmantal), k_max_filmer);
+    auto filmfält = [](const filmpost& p, int t) -> const QString& {
+        switch (t) {
+        case 0: return p.kategori;
+        case 1: return p.kategori2;
+        case 2: return p.ljud;
+        case 6: return p.bildformat;
+        case 7: return p.studio;
+        case 8: return p.land;
+        case 9: return p.dialogspråk;
+        case 10: return p.textspråk;
+        case 11: return p.färgfilm;
+        default: return p.nyckelord;
+        }
+    };
+    for (int t = 0; t < k_tabeller; ++t) {
+        Kategoritabell& tab = r.tabell[t];
+        if (t == k_betygstabell) {
+            for (int k = 0; k < antal; ++k) {
+                if (!f[k])
+                    continue;
+                const int b = v.film[k].betyg;
+                if (b == -1)
+                    tab.ej_angett += 1;
+                else if (b >= 0 && b <= 5) {
+                    r.antal_betyg[b] += 1;
+                    r.betygsumma += b;
+                }
+            }
+            continue;
+        }
+        const QStringList& lista = värden[t];
+        if (tab.antal.size() < size_t(lista.size()))
+            tab.antal.resize(lista.size(), 0.0);
+        if (tabeller()[t].volymnivå) {
+            const QString& fält = t == 3 ? v.filmformat : t == 4 ? v.inköpsställe : v.omslagstyp;
+            if (!f[0])
+                continue;
+            if (fält.isEmpty())
+                tab.ej_angett += 1;
+            for (qsizetype i = 0; i < lista.size(); ++i)
+                if (fält == lista[i])
+                    tab.antal[i] += 1;
+            continue;
+        }
+        for (int k = 0; k < antal; ++k) {
+            if (!f[k])
+                continue;
+            const QString& fält = filmfält(v.film[k], t);
+            if (fält.isEmpty())
+                tab.ej_angett += 1;
+            for (qsizetype i = 0; i < lista.size(); ++i) {
+                const bool träff = t == 12 ? (!lista[i].isEmpty() && fält.contains(lista[i])) : fält == lista[i];
+                if (träff)
+                    tab.antal[i] += 1;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void räkna_volym(Statistikräknare& r, const volympost& v, const QString& volymnr,
+                 const std::array<bool, k_max_filmer>& f, const Kategorivärden& värden)
+{
+    const int antal = qBound(0, int(v.filmantal), k_max_filmer);
+    if (v.köpfilm.som_tal() != 0)
+        r.antal_köpfilmer += 1;
+    double filmtid = 0, bandåtgång = 0, räknade = 0;
+    for (int k = 0; k < antal; ++k) {
+        if (!f[k])
+            continue;
+        const double tid = tal(v.film[k].filmtid);
+        filmtid += tid;
+        bandåtgång += v.film[k].hastighet == 1 ? tid / 2 : tid;
+        räknade += 1;
+    }
+    double bandtid = 0;
+    if (!v.bandtid.trimmed().isEmpty() && !bandtidstal(v.bandtid, bandtid))
+        r.okänd_bandtid << volymnr;
+    else if (bandtid > 0) {
+        r.total_volymtid += bandtid;
+        r.total_ledig_tid += bandtid - bandåtgång;
+    }
+    r.antal_filmer += räknade;
+    r.total_filmtid += filmtid;
+    if (v.kostnad.isEmpty()) {
+        r.volymer_utan_kostnad += 1;
+        r.filmer_utan_kostnad += räknade;
+    } else
+        r.total_kostnad += tal(v.kostnad);
+
+    for (int k = 0; k < antal; ++k) {
+        const filmpost& p = v.film[k];
+        if (f[k] && p.hastighet == 1)
+            r.antal_lp += 1;
+        const double tid = f[k] ? tal(p.filmtid) : 0;
+        QString år = (p.år.isEmpty() || p.år == u"?" || !f[k]) ? QStringLiteral("0") : p.år;
+        år = taltext(tal(år), QLocale::c());
+        if (tid > 0 && tid < r.kortaste_filmtid) {
+            r.kortaste_filmtid = tid;
+            r.kortastefilmnr = volymnr;
+            r.kortaste_filmtitel = p.filmtitel;
+        }
+        if (tid > r.längsta_filmtid) {
+            r.längsta_filmtid = tid;
+            r.längstafilmnr = volymnr;
+            r.längsta_filmtitel = p.filmtitel;
+        }
+        if (tal(år) > 0 && år < r.lägsta_filmår) {
+            r.lägsta_filmår = år;
+            r.tidigastefilmårnr = volymnr;
+            r.tidigaste_filmtitel = p.filmtitel;
+        }
+        if (r.senaste_filmår.isEmpty() || år > r.senaste_filmår) {
+            r.senaste_filmår = år;
+            r.senastefilmårnr = volymnr;
+            r.senaste_filmtitel = p.filmtitel;
+        }
+    }
+    räkna_kategorier(r, v, f, värden);
+}
+
+QString tal2(double x, const QLocale& locale) { return locale.toString(x, 'f', 2); }
+
+QString taltext(double x, const QLocale& locale)
+{
+    if (std::isfinite(x) && x == std::floor(x) && std::fabs(x) < 1e15)
+        return QString::number(qint64(x));
+    QString s = locale.toString(x, 'f', 6);
+    while (s.endsWith(u'0'))
+        s.chop(1);
+    if (s.endsWith(locale.decimalPoint()))
+        s.chop(locale.decimalPoint().size());
+    return s;
+}
+
+QString tidstext(double minuter)
+{
+    const qint64 s = qint64(std::llround(minuter * 60));
+    const qint64 h = s / 3600;
+    const qint64 n = (s - 3600 * h) / 60;
+    if (h >= 0 && h < 24 && n >= 0)
+        return QStringLiteral("%1:%2").arg(h, 2, 10, QChar(u'0')).arg(n, 2, 10, QChar(u'0'));
+    return QString::number(h) + u':' + QString::number(n);
+}
+
+namespace {
+
+// A share of a base; a base of 0 gives "---" instead of a division by zero.
+QString andel(double del, double bas, const QLocale& l)
+{
+    return bas == 0 ? QStringLiteral("---") : tal2(100.0 * del / bas, l);
+}
+
+QString nr(const QString& volymnr) { return taltext(tal(volymnr), QLocale::c()); }
+
+} // namespace
+
+QList<Rad> allmänna_rader(const Statistikräknare& r, const std::array<bool, k_allmänna_rader>& val,
+                          const QString& köpfilmtitel, bool sista, const QLocale& l)
+{
+    // Values never set become "---" only after the last pass.
+    QString lägsta = r.lägsta_filmår, senaste = r.senaste_filmår.isEmpty() ? QStringLiteral("0") : r.senaste_filmår;
+    QString kortaste = taltext(r.kortaste_filmtid, l), längsta = taltext(r.längsta_filmtid, l);
+    const bool kortaste_saknas = r.kortaste_filmtid == 99999, längsta_saknas = r.längsta_filmtid == 0;
+    if (sista) {
+        if (tal(lägsta) == 99999)
+            lägsta = QStringLiteral("---");
+        if (tal(senaste) == 0)
+            senaste = QStringLiteral("---");
+    }
+    auto filmtext = [&](double tid, bool saknas, const QString& text) {
+        if (sista && saknas)
+            return QStringLiteral("0");
+        return text + QStringLiteral(" min. (") + tidstext(tid) + u')';
+    };
+    const QString medel = r.antal_filmer == 0
+                              ? QStringLiteral("---")
+                              : tal2(r.total_filmtid / r.antal_filmer, l) + QStringLiteral(" min. (") +
+                                    tidstext(r.total_filmtid / r.antal_filmer) + u')';
+    QList<Rad> ut;
+    auto rad = [&](int k, const QString& etikett, const QString& värde) {
+        if (val[k])
+            ut.append({etikett, värde, {}});
+    };
+    auto skiljerad = [&] { ut.append(Rad{}); };
+    rad(0, QStringLiteral("Antal volymer"), taltext(r.antal_volymer, l));
+    rad(1, QStringLiteral("Antal filmer"), taltext(r.antal_filmer, l));
+    rad(2, QStringLiteral("Antal ") + köpfilmtitel,
+        taltext(r.antal_köpfilmer, l) + QStringLiteral("  (") + andel(r.antal_köpfilmer, r.antal_volymer, l) +
+            QStringLiteral(" %)"));
+    skiljerad();
+    rad(3, QStringLiteral("Filmtid i genomsnitt"), medel);
+    rad(4, QStringLiteral("Total filmtid"), tidstext(r.total_filmtid));
+    rad(5, QStringLiteral("Total ledig tid"), tidstext(r.total_ledig_tid));
+    rad(6, QStringLiteral("Total volymtid"), tidstext(r.total_volymtid));
+    skiljerad();
+    rad(7, QStringLiteral("Längsta film"),
+        filmtext(r.längsta_filmtid, längsta_saknas, längsta) + QStringLiteral("  (nr ") + nr(r.längstafilmnr) +
+            QStringLiteral(": ") + r.längsta_filmtitel + u')');
+    rad(8, QStringLiteral("Kortaste film"),
+        filmtext(r.kortaste_filmtid, kortaste_saknas, kortaste) + QStringLiteral("  (nr ") + nr(r.kortastefilmnr) +
+            QStringLiteral(": ") + r.kortaste_filmtitel + u')');
+    skiljerad();
+    rad(9, QStringLiteral("Tidigaste filmår"),
+        lägsta + QStringLiteral("  (nr ") + nr(r.tidigastefilmårnr) + QStringLiteral(": ") + r.tidigaste_filmtitel +
+            u')');
+    rad(10, QStringLiteral("Senaste filmår"),
+        senaste + QStringLiteral("  (nr ") + nr(r.senastefilmårnr) + QStringLiteral(": ") + r.senaste_filmtitel +
+            u')');
+    skiljerad();
+    QString lp = QStringLiteral("---");
+    if (r.antal_filmer != 0)
+        lp = taltext(std::round(10000.0 * r.antal_lp / r.antal_filmer) / 100.0, l);
+    rad(11, QStringLiteral("LP-inspelningar"), taltext(r.antal_lp, l) + QStringLiteral(" st  (") + lp + QStringLiteral("%)"));
+    rad(12, QStringLiteral("Total filmkostnad"), taltext(r.total_kostnad, l) + QStringLiteral(" kr"));
+    const double volymer_med = r.antal_volymer - r.volymer_utan_kostnad;
+    const double filmer_med = r.antal_filmer - r.filmer_utan_kostnad;
+    if (volymer_med != 0)
+        rad(13, QStringLiteral("Volymkostnad i genomsnitt"), tal2(r.total_kostnad / volymer_med, l) + QStringLiteral(" kr"));
+    if (filmer_med != 0)
+        rad(14, QStringLiteral("Filmkostnad i genomsnitt"), tal2(r.total_kostnad / filmer_med, l) + QStringLiteral(" kr"));
+    rad(15, QStringLiteral("Baserat på volymantal:"), taltext(volymer_med, l) + QStringLiteral(" st"));
+    return ut;
+}
+
+QList<Rad> kategorirader(const Statistikräknare& r, const std::array<bool, k_tabeller>& val,
+                         const std::array<QString, k_tabeller>& titlar, const Kategorivärden& värden,
+                         bool nummerbetyg, const QLocale& l)
+{
+    QList<Rad> ut;
+    auto procent = [&](double del, double bas) {
+        const QString a = andel(del, bas, l);
+        return a == u"---" ? a : a + QStringLiteral(" %");
+    };
+    for (int t = 0; t < k_tabeller; ++t) {
+        if (!val[t])
+            continue;
+        if (t != 0)
+            ut.append(Rad{});
+        const Kategoritabell& tab = r.tabell[t];
+        if (t == k_betygstabell) {
+            QString medel;
+            const double betygsatta = r.antal_filmer - tab.ej_angett;
+            if (r.betygsumma > 0 && betygsatta > 0)
+                medel = QStringLiteral("Medel: ") + tal2(r.betygsumma / betygsatta, l);
+            ut.append({titlar[t].toUpper(), medel, {}});
+            static const char* const ord[] = {"Usel", "Dålig", "Godkänd", "Bra", "Mycket bra", "Mästerverk"};
+            for (int b = 5; b >= 0; --b) {
+                if (nummerbetyg && r.antal_betyg[b] <= 0)
+                    continue;
+                const QString namn = nummerbetyg ? (b == 0 ? QStringLiteral("-") : QString::number(b))
+                                                 : QString::fromUtf8(ord[b]);
+                ut.append({namn, taltext(r.antal_betyg[b], l), procent(r.antal_betyg[b], r.antal_filmer)});
+            }
+            ut.append({QStringLiteral("[ej angett]"), taltext(tab.ej_angett, l), procent(tab.ej_angett, r.antal_filmer)});
+            continue;
+        }
+        ut.append({titlar[t].toUpper(), {}, {}});
+        const double bas = tabeller()[t].volymnivå ? r.antal_volymer : r.antal_filmer;
+        const QStringList& lista = värden[t];
+        for (qsizetype i = 0; i < lista.size(); ++i) {
+            const double n = i < qsizetype(tab.antal.size()) ? tab.antal[i] : 0;
+            if (n > 0)
+                ut.append({lista[i], taltext(n, l), procent(n, bas)});
+        }
+        if (tab.ej_angett > 0)
+            ut.append({QStringLiteral("[ej angett]"), taltext(tab.ej_angett, l), procent(tab.ej_angett, bas)});
+    }
+    return ut;
+}
+
+std::array<QString, k_tabeller> tabelltitlar()
+{
+    std::array<QString, k_tabeller> t;
+    for (int i = 0; i < k_tabeller; ++i)
+        t[i] = fälttitel(tabeller()[i].titelnummer);
+    return t;
+}
+
+QStringList allmänna_valtexter(const QString& köpfilmtitel)
+{
+    return {QStringLiteral("Antal volymer"), QStringLiteral("Antal filmer"), QStringLiteral("Antal ") + köpfilmtitel,
+            QStringLiteral("Filmtid i genomsnitt"), QStringLiteral("Total filmtid"), QStringLiteral("Total ledig tid"),
+            QStringLiteral("Total volymtid"), QStringLiteral("Längsta film"), QStringLiteral("Kortaste film"),
+            QStringLiteral("Tidigaste filmår"), QStringLiteral("Senaste filmår"), QStringLiteral("LP-inspelningar"),
+            QStringLiteral("Total filmkostnad"), QStringLiteral("Volymkostnad i genomsnitt"),
+            QStringLiteral("Filmkostnad i genomsnitt"), QStringLiteral("Baserat på volymantal")};
+}
+
+Vandringsresultat Statistikpass::kör(Statistikräknare& r, const Volymvandring::Framsteg& framsteg) const
+{
+    if (urvalsläge)
+        r.antal_volymer = urvalsrader.size();
+    else
+        r.antal_volymer += filer.size();
+    const Volymvandring vandring = urvalsläge ? Volymvandring::urval(mapp, urvalsrader) : Volymvandring::filer(mapp, filer);
+    return vandring.kör(
+        [&](const Volymplats& plats, const volympost& v, Volymstatus) {
+            räkna_volym(r, v, plats.volymtext(), filmflaggor(v, urvalsläge ? plats.urvalsrad : QString()), värden);
+            return true;
+        },
+        framsteg);
+}
+
+QString anpassa(const QString& text, int bredd)
+{
+    QString t = text;
+    if (t.size() > 22)
+        t = t.left(bredd == 27 ? 25 : 20) + QStringLiteral("..");
+    if (t.size() < bredd)
+        t += QString(bredd - t.size(), u' ');
+    return t;
+}
+
+QStringList textrader(const QString& statusrad, const QString& urvalstext, const QList<Rad>& allmänt,
+                      const QList<Rad>& kategorier)
+{
+    QStringList ut{QStringLiteral("KINOVALVET - STATISTIK"), statusrad};
+    if (!urvalstext.isNull())
+        ut << QStringLiteral("Baserad på ") + urvalstext;
+    ut << QString();
+    for (const Rad& r : allmänt)
+        ut << anpassa(r.etikett, 27) + r.värde;
+    ut << QString();
+    for (const Rad& r : kategorier)
+        ut << anpassa(r.etikett, 22) + anpassa(r.värde, 22) + anpassa(r.procent, 22);
+    ut << QString();  // the file ends with an empty line
+    return ut;
+}
+
+QStringList htmlrader(const QString& datum, const QString& statusrad, const QString& urvalstext,
+                      const QList<Rad>& allmänt, const QList<Rad>& kategorier,
+                      const std::function<bool(int, int, bool)>& avbrott)
+{
+    auto e = [](const QString& s) { return s.toHtmlEscaped(); };
+    const QString typsnitt = QStringLiteral("<font face=\"Arial,Helvetica\"><font size=-1>");
+    QStringList ut{
+        QStringLiteral("<!doctype html public \"-//w3c//dtd html 4.0 transitional//en\">"),
+        QStringLiteral("<html>"),
+        QStringLiteral("<head>"),
+        QStringLiteral("<meta name=\"Author\" content=\"Torvid Almeskog\">"),
+        QStringLiteral("<meta name=\"GENERATOR\" content=\"Kinovalvet/5 [sv] (Win98; I) [Kinovalvet]\">"),
+        QStringLiteral("<title>Filmlista</title>"),
+        QStringLiteral("</head>"),
+        QStringLiteral("<body>"),
+        QStringLiteral("<table WIDTH=\"100%\" >"),
+        QStringLiteral("<tr>"),
+        QStringLiteral("<td>") + typsnitt + QStringLiteral("Filmlista - Statistik - ") + e(datum) + QStringLiteral("</font></font>"),
+        QStringLiteral("<br>") + typsnitt + e(statusrad) + QStringLiteral("</font></font>"),
+        QStringLiteral("<br>") + typsnitt + (urvalstext.isNull() ? QString() : QStringLiteral("Baserad på ") + e(urvalstext)) +
+            QStringLiteral("</font></font></td>"),
+        QStringLiteral("<td>") + typsnitt + QStringLiteral("Lista skapad i <a href=\"") + e(k_hemsideadress) +
+            QStringLiteral("\">Kinovalvet</a></font></font></td>"),
+        QStringLiteral("</tr>"),
+        QStringLiteral("</table>"),
+        QStringLiteral("<table BGCOLOR=\"#FFFFFF\" >"),
+    };
+    auto cell = [&](const QString& text, bool första) {
+        return QStringLiteral("<td><font face=\"Arial\"><font color=\"") +
+               (första ? QStringLiteral("#CC0000") : QStringLiteral("#000000")) + QStringLiteral("\"><font size=-1>") +
+               text + QStringLiteral("</font></font></font></td>");
+    };
+    auto rad = [&](const Rad& r) {
+        ut << QStringLiteral("<tr>") << cell(r.etikett.isEmpty() ? QStringLiteral(".") : e(r.etikett), true)
+           << cell(e(r.värde), false) << cell(e(r.procent), false) << QStringLiteral("</tr>");
+    };
+    bool avbruten = false;
+    for (int i = 0; i < allmänt.size() && !avbruten; ++i) {
+        if (avbrott && avbrott(i, int(allmänt.size()), false)) {
+            avbruten = true;
+            break;
+        }
+        rad(allmänt[i]);
+    }
+    ut << QStringLiteral("<tr>") << cell(QStringLiteral("."), true) << QStringLiteral("</tr>");
+    for (int i = 0; i < kategorier.size() && !avbruten; ++i) {
+        if (avbrott && avbrott(i, int(kategorier.size()), true))
+            break;
+        rad(kategorier[i]);
+    }
+    ut << QStringLiteral("</table>") << QStringLiteral("</body>") << QStringLiteral("</html>");
+    return ut;
+}
+
+void läs_utdatainställningar(Utdatainställningar& u, const QString& sökväg)
+{
+    if (!QFileInfo::exists(sökväg))
+        return;
+    QStringList rader;
+    try {
+        rader = textfil::läs_rader(sökväg);
+    } catch (const Fel&) {
+        return;
+    }
+    auto flagga = [](const QString& s, bool& ut) {
+        bool ok = false;
+        const int n = s.trimmed().toInt(&ok);
+        if (ok)
+            ut = n != 0;
+        return ok;
+    };
+    if (rader.size() < 1) return;
+    u.mapp_text = rader[0];
+    if (rader.size() < 2) return;
+    u.filnamn_text = rader[1];
+    if (rader.size() < 3 || !flagga(rader[2], u.start_text)) return;
+    if (rader.size() < 4) return;
+    u.mapp_html = rader[3];
+    if (rader.size() < 5) return;
+    u.filnamn_html = rader[4];
+    if (rader.size() < 6) return;
+    flagga(rader[5], u.start_html);
+}
+
+void skriv_utdatainställningar(const Utdatainställningar& u, const QString& sökväg)
+{
+    textfil::skriv_rader(sökväg, {u.mapp_text, u.filnamn_text, u.start_text ? QStringLiteral("1") : QStringLiteral("0"),
+                                  u.mapp_html, u.filnamn_html, u.start_html ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+QString utdatasökväg(const QString& mapp, const QString& namn, const QString& standardnamn, bool* saknas)
+{
+    QString m = mapp;
+    if (saknas)
+        *saknas = false;
+    if (m.isEmpty())
+        m = app().programmapp;
+    else {
+        if (!m.endsWith(u'/') && !m.endsWith(u'\\'))
+            m += u'/';
+        if (!QFileInfo(m).isDir()) {
+            if (saknas)
+                *saknas = true;
+            m = app().programmapp;
+        }
+    }
+    return m + (namn.isEmpty() ? standardnamn : namn);
+}
+
+bool läs_listval(const QString& sökväg, QList<bool>& val1, QList<bool>& val2)
+{
+    if (!QFileInfo::exists(sökväg))
+        return false;
+    QStringList rader;
+    try {
+        rader = textfil::läs_rader(sökväg);
+    } catch (const Fel&) {
+        return true;
+    }
+    auto tillämpa = [](const QString& rad, QList<bool>& val) {
+        const QStringList ord = Module2::dela_text(rad, QStringLiteral("~"));
+        for (qsizetype i = 0; i < val.size(); ++i) {
+            if (i >= ord.size()) {
+                val[i] = true;
+                continue;
+            }
+            if (ord[i] == u"True")
+                val[i] = true;
+            else if (ord[i] == u"False")
+                val[i] = false;
+            else
+                return false;
+        }
+        return true;
+    };
+    if (rader.isEmpty() || !tillämpa(rader[0], val1))
+        return true;
+    if (rader.size() > 1)
+        tillämpa(rader[1], val2);
+    return true;
+}
+
+void skriv_listval(const QString& sökväg, const QList<bool>& val1, const QList<bool>& val2)
+{
+    auto rad = [](const QList<bool>& val) {
+        QStringList ord;
+        for (bool b : val)
+            ord << (b ? QStringLiteral("True") : QStringLiteral("False"));
+        return ord.join(u'~');
+    };
+    textfil::skriv_rader(sökväg, {rad(val1), rad(val2)});
+}
+
+} // namespace statistik
