@@ -7,6 +7,7 @@
 // each against the floor of the same files, and the peak resident memory.
 //
 //   kinovalvet-bench [--smoke] [--volymer N] [--filmer M]
+#include "backup_restore/sakerhetskopiefil.h"
 #include "statistics/statistik.h"
 #include "core/app.h"
 #include "core/installningar.h"
@@ -484,6 +485,44 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // (g) The backup file of the whole list and its restore into an empty list,
+    // against the floor of the same bytes read and written through the program's
+    // atomic writer: every volume file read and one file written, then that file
+    // read and one file per volume written.
+    const QString backupmapp = programmapp + QStringLiteral("Backup/");
+    QDir().mkpath(backupmapp);
+    const QString golvmapp = programmapp + QStringLiteral("Golv/");
+    QDir().mkpath(golvmapp);
+    t.restart();
+    {
+        QByteArray allt;
+        for (const QString& namn : filer) {
+            QFile f(mapp + namn);
+            if (f.open(QIODevice::ReadOnly))
+                allt += f.readAll();
+        }
+        textfil::skriv_atomiskt(golvmapp + QStringLiteral("alla.flm"), allt);
+        QFile in(golvmapp + QStringLiteral("alla.flm"));
+        in.open(QIODevice::ReadOnly);
+        const QByteArray läst = in.readAll();
+        const qsizetype del = läst.size() / qMax<qsizetype>(1, filer.size());
+        for (qsizetype i = 0; i < filer.size(); ++i)
+            textfil::skriv_atomiskt(golvmapp + filer[i], läst.mid(i * del, del));
+    }
+    const double golv_backup = ms(t);
+    const QString tom = programmapp + QStringLiteral("Filmer/Tom/");
+    QDir().mkpath(tom);
+    t.restart();
+    const auto sammanställd =
+        säkerhetskopiering::Sammanställning({{QStringLiteral("Standard")}, backupmapp, {}}).kör();
+    const auto återställd = säkerhetskopiering::Återställning::kör(backupmapp + QStringLiteral("Standard.flm"), tom);
+    const double backup = ms(t);
+    std::printf("backup_compile_restore: %.1f ms (%d volumes in, %lld out) floor %.1f ms ratio %.2f\n", backup,
+                sammanställd.listor.value(0).volymer, qlonglong(återställd.skrivna.size()), golv_backup,
+                backup / golv_backup);
+    if (återställd.skrivna.size() != filer.size())
+        return 1;
+
     // (e) Peak resident memory.
     std::printf("peak_rss: %.1f MB\n", topp_minne_mb());
     std::printf("ratio_detailed=%.2f\n", detaljerad / golv);
@@ -495,6 +534,7 @@ int main(int argc, char** argv)
     std::printf("ratio_merits=%.2f\n", merit / golv_merit);
     std::printf("ratio_statistics=%.2f\n", statistiktid / golv_statistik);
     std::printf("ratio_replace=%.2f\n", ersätt / golv_ersätt);
+    std::printf("ratio_backup=%.2f\n", backup / golv_backup);
     std::fflush(stdout);
     app().stäng_alla();
     return 0;

@@ -3,7 +3,8 @@
 # With --paket, also the tools that build and check the Debian package.
 set -euo pipefail
 paket=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-image-formats-plugins
-       libgl-dev libgtest-dev libgmock-dev googletest fonts-dejavu-core)
+       libgl-dev libgtest-dev libgmock-dev googletest fonts-dejavu-core
+       zip unzip)  # the zip backup's default tools, which its tests run
 if [ "${1:-}" = "--paket" ]; then
   # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies; the
   # validators check the desktop entry and the AppStream metadata.

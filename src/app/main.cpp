@@ -1,4 +1,5 @@
 // Kinovalvet: a catalogue of a private film collection.
+#include "backup_restore/ui/koppla.h"
 #include "core/app.h"
 #include "core/ui/openfile.h"
 #include "editor/ui/frmedit.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     pictures::koppla();
     maintenance::koppla();
     statistics::koppla();
+    backup_restore::koppla();
     const int rc = starta_programmet(program);
     app().stäng_alla();
     return rc;

@@ -142,10 +142,52 @@ void kopiera_bild_till_backup(const QString& filnamn, QString& mapp)
     QString mål = backupmapp + QStringLiteral("-Bildmappar-/");
     if (!QFileInfo(mål).isDir() && !QDir().mkdir(mål))
         return;
-    mål += sista + u'/';
-    if (!QFileInfo(mål).isDir() && !QDir().mkdir(mål))
+    mål = backup::bildspegel(mål, QDir::cleanPath(mapp));
+    if (mål.isEmpty())
         return;
     backup::kopiera_om_ändrad(bild, mål + filnamn);
 }
 
 } // namespace Module1
+
+namespace backup {
+
+QString bildspegel(const QString& bildmappar, const QString& källa)
+{
+    // The mirror is named after the picture folder's last name; a marker file
+    // names the folder it mirrors, so a second picture folder of the same last
+    // name gets "<name> (2)" and so on instead of mixing its pictures in.
+    const QString sista = QFileInfo(källa).fileName();
+    for (int n = 1; n < 1000; ++n) {
+        const QString mål = bildmappar + (n == 1 ? sista : sista + QStringLiteral(" (%1)").arg(n)) + u'/';
+        const QString märke = mål + k_bildspegelns_källa;
+        if (!QFileInfo(mål).isDir()) {
+            if (!QDir().mkdir(mål))
+                return {};
+            try {
+                textfil::skriv(märke, källa);
+            } catch (const Fel&) {
+                return {};
+            }
+            return mål;
+        }
+        QString känd;
+        try {
+            känd = textfil::läs(märke);
+        } catch (const Fel&) {
+            // A mirror made before the marker existed: it belongs to the first
+            // folder that comes, which claims it.
+            try {
+                textfil::skriv(märke, källa);
+            } catch (const Fel&) {
+                return {};
+            }
+            return mål;
+        }
+        if (känd == källa)
+            return mål;
+    }
+    return {};
+}
+
+} // namespace backup

@@ -26,6 +26,14 @@ QString backupmapp();
 // on failure.
 bool kopiera_om_ändrad(const QString& källa, const QString& mål);
 
+// The mirror folder of a picture folder inside `bildmappar` ("-Bildmappar-/" of
+// the backup folder), with a trailing "/", created when missing: named after
+// the folder's last name, or "<name> (2)" and up when another picture folder of
+// that last name has it (the file k_bildspegelns_källa in each mirror names the
+// folder it mirrors). Empty when it cannot be made.
+inline const QString k_bildspegelns_källa = QStringLiteral(".bildmapp");
+QString bildspegel(const QString& bildmappar, const QString& källa);
+
 // backup_info.ini in a film list's folder: its first line is the number of
 // editor saves into the list since its last backup.
 inline const QString k_ändringsfil = QStringLiteral("backup_info.ini");

@@ -1,0 +1,488 @@
+#include "frmbackup_zip.h"
+#include "huvudlistan.h"
+
+#include "core/app.h"
+#include "core/felruta.h"
+#include "core/meddelanden.h"
+#include "core/textfil.h"
+#include "core/timglas.h"
+#include "core/ui/fonster.h"
+#include "core/ui/openfile.h"
+#include "core/ui/valj_fil.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace zipbackup;
+
+namespace {
+
+void utrop(const QString& text, const QString& titel = QString())
+{
+    app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop, titel);
+}
+
+QLabel* siffra(const QString& s)
+{
+    auto* nr = new QLabel(s);
+    QFont f = nr->font();
+    f.setPointSize(f.pointSize() * 2);
+    f.setBold(true);
+    nr->setFont(f);
+    nr->setFixedWidth(28);
+    return nr;
+}
+
+QLabel* text(const QString& t)
+{
+    auto* l = new QLabel(t);
+    l->setWordWrap(true);
+    return l;
+}
+
+// Three numbered steps, each a text and a control.
+QWidget* stegsida(std::initializer_list<std::pair<QWidget*, QWidget*>> steg)
+{
+    auto* sida = new QWidget;
+    auto* g = new QGridLayout(sida);
+    int rad = 0;
+    for (const auto& [beskrivning, kontroll] : steg) {
+        g->addWidget(siffra(QString::number(rad + 1)), rad, 0, Qt::AlignTop);
+        g->addWidget(beskrivning, rad, 1);
+        g->addWidget(kontroll, rad, 2, Qt::AlignTop);
+        ++rad;
+    }
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(rad, 1);
+    return sida;
+}
+
+void kopiera_fil(const QString& från, const QString& till)
+{
+    QFile in(från);
+    if (!in.open(QIODevice::ReadOnly))
+        throw textfil::läsfel(från);
+    textfil::skriv_atomiskt(till, in.readAll());
+}
+
+} // namespace
+
+frmbackup_zip::frmbackup_zip()
+{
+    setWindowTitle(QStringLiteral("Säkerhetskopiera - ZIP"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SSTab1 = new QTabWidget;
+
+    auto* ram = new QGroupBox(QStringLiteral("Säkerhetskopiera"));
+    optallalistor = new QRadioButton(QStringLiteral("Alla filmlistor i samma fil"));
+    optallalistor->setChecked(true);
+    (new QVBoxLayout(ram))->addWidget(optallalistor);
+    cmdsammanställ = new QPushButton(QStringLiteral("Sammanställ fil"));
+    cmdtilldiskett = new QPushButton(QStringLiteral("Kopiera fil till diskett"));
+    SSTab1->addTab(stegsida({{text(QStringLiteral("Alla filmlistor sparas i en och samma zipfil.")), ram},
+                             {text(QStringLiteral("Klicka på \"Sammanställ fil\" för att skapa zipfilen.")),
+                              cmdsammanställ},
+                             {text(QStringLiteral("Kopiera zipfilen till en mapp på ett annat medium, till "
+                                                  "exempel ett USB-minne.")),
+                              cmdtilldiskett}}),
+                   QStringLiteral("Säkerhetskopiera"));
+
+    chkskrivöver = new QCheckBox(QStringLiteral("Skriv över befintliga filer"));
+    chkskrivöver->setChecked(true);
+    chkskrivöver->setEnabled(false);
+    cmdfråndiskett = new QPushButton(QStringLiteral("Kopiera fil från diskett"));
+    cmdåterställ = new QPushButton(QStringLiteral("Återställ från fil"));
+    SSTab1->addTab(stegsida({{text(QStringLiteral("Vid återställning skrivs befintliga filer i mappen Filmer "
+                                                  "över.")),
+                              chkskrivöver},
+                             {text(QStringLiteral("Hämta zipfilen från mappen där du sparat kopian, om den "
+                                                  "inte redan ligger i backup-mappen.")),
+                              cmdfråndiskett},
+                             {text(QStringLiteral("Klicka på \"Återställ från fil\" för att återställa dina "
+                                                  "filmlistor från zipfilen.")),
+                              cmdåterställ}}),
+                   QStringLiteral("Återställ"));
+
+    txtwzzip = new QLineEdit;
+    txtwzunzip = new QLineEdit;
+    Command4 = new QPushButton(QStringLiteral("..."));
+    Command5 = new QPushButton(QStringLiteral("..."));
+    for (QPushButton* b : {Command4, Command5})
+        b->setFixedWidth(32);
+    lblfilerfunna = new QLabel;
+    Command8 = new QPushButton(QStringLiteral("Kontrollera om dessa filer finns"));
+    txtpath = new QLineEdit;
+    cmdmapp = new QToolButton;
+    cmdmapp->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    Command2 = new QPushButton(QStringLiteral("Spara dessa inställningar"));
+    {
+        auto* sida = new QWidget;
+        auto* v = new QVBoxLayout(sida);
+        auto* verktyg = new QGroupBox(QStringLiteral("Zip-program"));
+        auto* g = new QGridLayout(verktyg);
+        g->addWidget(new QLabel(QStringLiteral("Sökväg till zip")), 0, 0, 1, 2);
+        g->addWidget(txtwzzip, 1, 0);
+        g->addWidget(Command4, 1, 1);
+        g->addWidget(new QLabel(QStringLiteral("Sökväg till unzip")), 2, 0, 1, 2);
+        g->addWidget(txtwzunzip, 3, 0);
+        g->addWidget(Command5, 3, 1);
+        g->addWidget(lblfilerfunna, 4, 0);
+        g->addWidget(Command8, 5, 0, 1, 2, Qt::AlignLeft);
+        v->addWidget(verktyg);
+        v->addWidget(new QLabel(QStringLiteral("Mapp för säkerhetskopior (lämna tomt för standardmappen Backup)")));
+        auto* r = new QHBoxLayout;
+        r->addWidget(txtpath, 1);
+        r->addWidget(cmdmapp);
+        v->addLayout(r);
+        v->addWidget(Command2, 0, Qt::AlignLeft);
+        v->addStretch();
+        SSTab1->addTab(sida, QStringLiteral("Inställningar"));
+    }
+
+    Command3 = new QPushButton(QStringLiteral("&Stäng"));
+    QFont fet = Command3->font();
+    fet.setBold(true);
+    Command3->setFont(fet);
+    cmdopenbackupmapp = new QPushButton(style()->standardIcon(QStyle::SP_DirIcon), QStringLiteral("Öppna backup-mappen"));
+    cmdopenbackupmapp->setToolTip(QStringLiteral("Öppnar mappen med backup-filerna i ett filhanterarfönster"));
+    cmdavbryt = new QPushButton(QStringLiteral("Avbryt"));
+    cmdavbryt->hide();
+    cmdhelp = new QToolButton;
+    lbltext = new QLabel;
+    lblpath = new QLabel;
+    lblpath->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+    for (QPushButton* b : {cmdsammanställ, cmdtilldiskett, cmdfråndiskett, cmdåterställ, Command4, Command5, Command8,
+                           Command2, Command3, cmdopenbackupmapp, cmdavbryt})
+        b->setAutoDefault(false);
+
+    auto* höger = new QVBoxLayout;
+    höger->addWidget(Command3);
+    höger->addWidget(cmdopenbackupmapp);
+    höger->addStretch();
+    auto* hjälp = new QHBoxLayout;
+    lägg_till_hjälp(*hjälp, cmdhelp);
+    höger->addLayout(hjälp);
+    auto* övre = new QHBoxLayout;
+    övre->addWidget(SSTab1, 1);
+    övre->addLayout(höger);
+    auto* nedre = new QHBoxLayout;
+    nedre->addWidget(lbltext, 1);
+    nedre->addWidget(cmdavbryt);
+    auto* allt = new QVBoxLayout(this);
+    allt->addLayout(övre, 1);
+    allt->addLayout(nedre);
+
+    connect(txtpath, &QLineEdit::textChanged, this, [this] { txtpath_Change(); });
+    txtpath->installEventFilter(this);
+    connect(cmdmapp, &QToolButton::clicked, this, [this] { cmdmapp_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmdopenbackupmapp, &QPushButton::clicked, this, [this] { cmdopenbackupmapp_Click(); });
+    connect(cmdhelp, &QToolButton::clicked, this, [this] { cmdhelp_Click(); });
+    connect(cmdsammanställ, &QPushButton::clicked, this, [this] { cmdsammanställ_Click(); });
+    connect(cmdavbryt, &QPushButton::clicked, this, [this] { cmdavbryt_Click(); });
+    connect(cmdåterställ, &QPushButton::clicked, this, [this] { cmdåterställ_Click(); });
+    connect(cmdtilldiskett, &QPushButton::clicked, this, [this] { cmdtilldiskett_Click(); });
+    connect(cmdfråndiskett, &QPushButton::clicked, this, [this] { cmdfråndiskett_Click(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+    resize(600, 380);
+    Form_Load();
+}
+
+frmbackup_zip::~frmbackup_zip() = default;
+
+void frmbackup_zip::Form_Load()
+{
+    Module1::centrera_fönster(this);
+    const QString standard = app().programmapp + QStringLiteral("Backup/");
+    QDir().mkpath(standard);
+    lblpath->setText(standard);
+    const Inställningar in = läs_inställningar();
+    txtwzzip->setText(in.zip);
+    txtwzunzip->setText(in.unzip);
+    txtpath->setText(in.mapp);
+    txtpath_Change();
+    for (const QString& namn : {k_arkiv, k_gammalt_arkiv}) {
+        const QString fil = app().programmapp + namn;
+        if (QFileInfo(fil).isFile() && !QFileInfo::exists(standard + namn))
+            QFile::rename(fil, standard + namn);
+    }
+}
+
+bool frmbackup_zip::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == txtpath && e->type() == QEvent::FocusOut)
+        txtpath_LostFocus();
+    return QDialog::eventFilter(o, e);
+}
+
+void frmbackup_zip::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && kör()) {
+        cmdavbryt_Click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void frmbackup_zip::closeEvent(QCloseEvent* e)
+{
+    // A running tool is waited for (or cancelled) before the window goes.
+    if (kör()) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void frmbackup_zip::txtpath_Change() { lblpath->setText(backupmapp(txtpath->text())); }
+
+void frmbackup_zip::txtpath_LostFocus()
+{
+    const QString t = txtpath->text();
+    if (!t.isEmpty() && !t.endsWith(u'/'))
+        txtpath->setText(t + u'/');
+}
+
+void frmbackup_zip::cmdmapp_Click()
+{
+    txtpath->setText(openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp")));
+}
+
+void frmbackup_zip::Command4_Click()
+{
+    // The folder that holds both tools.
+    const QString m = openfile::välj_fil(QString(), false, true, QStringLiteral("Välj mappen med zip och unzip"));
+    if (m.isEmpty())
+        return;
+    const bool båda = verktyg_finns(m + QStringLiteral("zip")) && verktyg_finns(m + QStringLiteral("unzip"));
+    lblfilerfunna->setText(båda ? QStringLiteral("Filer funna: JA") : QStringLiteral("Filer funna: NEJ"));
+    txtwzzip->setText(m + QStringLiteral("zip"));
+    txtwzunzip->setText(m + QStringLiteral("unzip"));
+}
+
+void frmbackup_zip::Command8_Click()
+{
+    const QString z = verktyg_finns(txtwzzip->text()) ? QString()
+                                                       : QStringLiteral("zip hittades inte på den angivna sökvägen!");
+    const QString u = verktyg_finns(txtwzunzip->text())
+                          ? QString()
+                          : QStringLiteral("unzip hittades inte på den angivna sökvägen!");
+    if (!z.isEmpty() || !u.isEmpty())
+        utrop(z + u'\n' + u);
+    else
+        app().meddelanden().msgbox(QStringLiteral("Båda filerna hittades på den angivna sökvägen."), ui::Knappar::OK,
+                                   ui::Ikon::Information);
+}
+
+void frmbackup_zip::Command2_Click()
+{
+    try {
+        spara_inställningar({txtwzzip->text(), txtwzunzip->text(), txtpath->text()});
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."),
+                                    QStringLiteral("Backup2, spara inställningar"));
+    }
+}
+
+void frmbackup_zip::cmdopenbackupmapp_Click() { openfile::öppna_fil(lblpath->text(), this); }
+
+void frmbackup_zip::cmdhelp_Click() { openfile::visa_hjälp(QStringLiteral("Säkerhetskopiera - ZIP")); }
+
+bool frmbackup_zip::kör() const { return m_jobb && m_jobb->kör(); }
+
+void frmbackup_zip::låst(bool på)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdsammanställ, cmdtilldiskett, cmdfråndiskett, cmdåterställ,
+                                                      Command3, Command2})
+        w->setEnabled(!på);
+    cmdavbryt->setVisible(på);
+    if (på) {
+        lbltext->clear();
+        Timer1->start();
+    } else {
+        Timer1->stop();
+        lbltext->clear();
+    }
+}
+
+void frmbackup_zip::starta(Zipjobb::Slag slag, const QString& verktyg)
+{
+    m_slag = slag;
+    m_jobb = std::make_unique<Zipjobb>(slag, verktyg, lblpath->text());
+    connect(m_jobb.get(), &Zipjobb::klart, this, [this](bool ok, const QString& fel) { jobb_klart(ok, fel); });
+    if (!m_jobb->starta()) {
+        const QString fel = m_jobb->felText();
+        m_jobb.reset();
+        Module1::visa_felmeddelande(Fel(Fel::FilenSaknas, fel), QStringLiteral("Ett fel uppstod."),
+                                    slag == Zipjobb::Slag::Zip ? QStringLiteral("Backup2, sammanställ")
+                                                               : QStringLiteral("Backup2, återställ"));
+        return;
+    }
+    låst(true);
+}
+
+void frmbackup_zip::cmdsammanställ_Click()
+{
+    if (!verktyg_finns(txtwzzip->text())) {
+        utrop(QStringLiteral("Fel sökväg till zip!"));
+        SSTab1->setCurrentIndex(2);
+        return;
+    }
+    if (!QFileInfo(lblpath->text()).isDir()) {
+        utrop(QStringLiteral("Mappen för säkerhetskopior finns inte:\n") + lblpath->text());
+        return;
+    }
+    starta(Zipjobb::Slag::Zip, txtwzzip->text());
+}
+
+void frmbackup_zip::Timer1_Timer()
+{
+    if (lbltext->text().isEmpty())
+        lbltext->setText(m_slag == Zipjobb::Slag::Zip ? QStringLiteral("Kontrollerar om fil skapats. ")
+                                                      : QStringLiteral("Återställer filer. "));
+    else
+        lbltext->setText(lbltext->text() + u'.');
+}
+
+void frmbackup_zip::cmdavbryt_Click()
+{
+    if (m_jobb)
+        m_jobb->avbryt();
+}
+
+void frmbackup_zip::jobb_klart(bool ok, const QString& fel)
+{
+    låst(false);
+    const QString arkiv = lblpath->text() + k_arkiv;
+    const bool avbruten = fel == QStringLiteral("Avbrutet.");
+    if (m_slag == Zipjobb::Slag::Zip) {
+        if (ok)
+            app().meddelanden().msgbox(QStringLiteral("Zipfilen är skapad.\nSökväg: ") + arkiv, ui::Knappar::OK,
+                                       ui::Ikon::Information, QStringLiteral("Zipfil skapad"));
+        else if (!avbruten)
+            utrop(QStringLiteral("Zipfilen kunde inte skapas.\n") + fel);
+    } else {
+        if (ok)
+            app().meddelanden().msgbox(QStringLiteral("Filmlistorna är återställda från zipfilen."),
+                                       ui::Knappar::OK, ui::Ikon::Information);
+        else
+            utrop(QStringLiteral("Återställningen från zipfilen misslyckades. Filer kan redan ha skrivits.\n") + fel);
+    }
+}
+
+void frmbackup_zip::cmdåterställ_Click()
+{
+    if (!verktyg_finns(txtwzunzip->text())) {
+        utrop(QStringLiteral("Fel sökväg till unzip!"));
+        SSTab1->setCurrentIndex(2);
+        return;
+    }
+    const QString arkiv = lblpath->text() + k_arkiv;
+    if (!QFileInfo(arkiv).isFile()) {
+        utrop(QStringLiteral("Det finns ingen fil att återställa från.\nSökväg: ") + arkiv);
+        return;
+    }
+    Granskning g;
+    try {
+        Timglas t;
+        g = granska(txtwzunzip->text(), arkiv);
+    } catch (const Fel& fel) {
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QStringLiteral("Backup2, återställ"));
+        return;
+    }
+    if (!g.vägran.isEmpty()) {
+        utrop(g.vägran);
+        return;
+    }
+    if (!g.befintliga.isEmpty()
+        && app().meddelanden().msgbox(QString::number(g.befintliga.size())
+                                          + QStringLiteral(" befintliga filer i mappen Filmer ersätts av dem i "
+                                                           "zipfilen. Vill du fortsätta?"),
+                                      ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Återställ"), 2)
+               != ui::Svar::Ja)
+        return;
+    chkåterställning = true;
+    starta(Zipjobb::Slag::Unzip, txtwzunzip->text());
+}
+
+void frmbackup_zip::cmdtilldiskett_Click()
+{
+    const QString arkiv = lblpath->text() + k_arkiv;
+    if (!QFileInfo(arkiv).isFile()) {
+        utrop(QStringLiteral("Det finns ingen fil att kopiera till diskett.\nSökväg: ") + arkiv);
+        return;
+    }
+    const QString m = openfile::välj_fil(QString(), false, true, QStringLiteral("Välj mapp för kopian"));
+    if (m.isEmpty())
+        return;
+    diskettmapp = m;
+    lbltext->setText(QStringLiteral("Kopierar fil till diskett..."));
+    lbltext->repaint();
+    Timglas t;
+    try {
+        kopiera_fil(arkiv, diskettmapp + k_arkiv);
+    } catch (const Fel& fel) {
+        lbltext->clear();
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QStringLiteral("Backup2, till diskett"));
+        return;
+    }
+    lbltext->clear();
+}
+
+void frmbackup_zip::cmdfråndiskett_Click()
+{
+    const QString m = openfile::välj_fil(QString(), false, true, QStringLiteral("Välj mappen med kopian"));
+    if (m.isEmpty())
+        return;
+    diskettmapp = m;
+    const QString kopia = diskettmapp + k_arkiv;
+    if (!QFileInfo(kopia).isFile()) {
+        utrop(QStringLiteral("Det finns ingen fil att återställa från.\nSökväg: ") + kopia);
+        return;
+    }
+    lbltext->setText(QStringLiteral("Hämtar kopia från diskett..."));
+    lbltext->repaint();
+    Timglas t;
+    try {
+        kopiera_fil(kopia, lblpath->text() + k_arkiv);
+    } catch (const Fel& fel) {
+        lbltext->clear();
+        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QStringLiteral("Backup2, från diskett"));
+        return;
+    }
+    lbltext->clear();
+}
+
+void frmbackup_zip::visa()
+{
+    frmbackup_zip& f = app().del<frmbackup_zip>();
+    app().meddelanden().kör_modalt(f);
+    // A tool still running goes on; its end reports itself.
+    if (f.chkåterställning && !f.kör() && backup_restore::ladda_om_efter_återställning())
+        f.chkåterställning = false;
+}

@@ -1,0 +1,179 @@
+// The backup file of a film list: its bytes, the restore into empty and filled
+// lists, and the refusal of files that could write outside the list or hold
+// volumes of another format.
+#include "backup_restore/sakerhetskopiefil.h"
+#include "core/backup.h"
+#include "core/filmlistor.h"
+#include "core/textfil.h"
+#include "filmlistmiljo.h"
+#include "qtutskrift.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace säkerhetskopiering;
+
+namespace {
+
+QByteArray läs(const QString& sökväg)
+{
+    QFile f(sökväg);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<saknas>");
+}
+
+} // namespace
+
+class Sakerhetskopiefil : public Filmlistmiljo {
+protected:
+    void SetUp() override
+    {
+        Filmlistmiljo::SetUp();
+        backupmapp = m_programmapp + QStringLiteral("Backup/");
+        QDir().mkpath(backupmapp);
+    }
+    Sammanställning::Resultat sammanställ(const QStringList& listor, const QDate& datum = {})
+    {
+        return Sammanställning({listor, backupmapp, datum}).kör();
+    }
+    QString backupmapp;
+};
+
+TEST_F(Sakerhetskopiefil, EnVolymGerVolymfilensBytesEfterAntalOchNamn)
+{
+    volympost v = testvolym({"Alfa", "Beta", "Gamma"});
+    v.film[0].filmtid = QStringLiteral("1:30");  // the reader gives minutes
+    skriv_volym(7, v);
+    skriv_fil("Filmer/Standard/backup_info.ini", "12\r\n");
+
+    const auto res = sammanställ({QStringLiteral("Standard")});
+    ASSERT_EQ(res.listor.size(), 1);
+    EXPECT_TRUE(res.listor[0].skriven);
+    EXPECT_EQ(res.listor[0].volymer, 1);
+
+    volympost väntad = testvolym({"Alfa", "Beta", "Gamma"});
+    väntad.film[0].filmtid = QStringLiteral("90");
+    väntad.bandtid = QStringLiteral("0");
+    const QByteArray förväntat =
+        QByteArray("1\r\n\"0007.flm\"\r\n") + textfil::koda(Module3::volymfil_innehåll(väntad));
+    EXPECT_EQ(läs(backupmapp + "Standard.flm"), förväntat);
+    EXPECT_EQ(backup::läs_ändringsräknare(mapp), 0);
+    EXPECT_EQ(läs_antal(backupmapp + "Standard.flm"), 1);
+}
+
+TEST_F(Sakerhetskopiefil, DatumINamnetOchTomListaOchSkrivskyddadFil)
+{
+    filmlista(QStringLiteral("Tom"));
+    skriv_fil("Backup/Tom260102.flm", "gammal\r\n");
+    QFile::setPermissions(backupmapp + "Tom260102.flm", QFileDevice::ReadOwner);
+    const auto res = sammanställ({QStringLiteral("Tom")}, QDate(2026, 1, 2));
+    ASSERT_TRUE(res.listor.value(0).skriven);
+    EXPECT_EQ(läs(backupmapp + "Tom260102.flm"), QByteArray("0\r\n"));
+    EXPECT_EQ(backupfiler(backupmapp), QStringList{"Tom260102"});
+    const auto g = Återställning::granska(backupmapp + "Tom260102.flm");
+    EXPECT_EQ(g.antal, 0);
+}
+
+TEST_F(Sakerhetskopiefil, OläsbarVolymErsätterIngenGammalKopiaOchRäknarenStår)
+{
+    skriv_titlar(1, {"Ett"});
+    skriv_fil("Filmer/Standard/0002.flm", "\"Kinovalvet600\"\r\n\"2\"\r\n0\r\n99\r\n");  // film count 99
+    skriv_fil("Filmer/Standard/backup_info.ini", "12\r\n");
+    skriv_fil("Backup/Standard.flm", "1\r\n");
+    const auto res = sammanställ({QStringLiteral("Standard")});
+    ASSERT_EQ(res.listor.size(), 1);
+    EXPECT_FALSE(res.listor[0].skriven);
+    ASSERT_EQ(res.listor[0].fel.size(), 1);
+    EXPECT_TRUE(res.listor[0].fel[0].startsWith("0002.flm")) << res.listor[0].fel[0].toStdString();
+    EXPECT_EQ(läs(backupmapp + "Standard.flm"), QByteArray("1\r\n"));
+    EXPECT_EQ(backup::läs_ändringsräknare(mapp), 12);
+}
+
+TEST_F(Sakerhetskopiefil, ÄldreFormatUtelämnasOchAntaletStämmer)
+{
+    skriv_titlar(1, {"Ett"});
+    skriv_annat_format(2);
+    skriv_titlar(3, {"Tre"});
+    const auto res = sammanställ({QStringLiteral("Standard")});
+    ASSERT_TRUE(res.listor.value(0).skriven);
+    EXPECT_EQ(res.listor[0].volymer, 2);
+    EXPECT_EQ(res.listor[0].äldre_format, QStringList{"0002.flm"});
+    const auto g = Återställning::granska(backupmapp + "Standard.flm");
+    EXPECT_EQ(g.antal, 2);
+    EXPECT_EQ(g.volymer, (QStringList{"0001.flm", "0003.flm"}));
+    EXPECT_TRUE(g.vägran.isEmpty());
+}
+
+TEST_F(Sakerhetskopiefil, AvbrytenSammanställningLämnarGamlaFilen)
+{
+    for (int nr = 1; nr <= 3; ++nr)
+        skriv_titlar(nr, {"Film"});
+    skriv_fil("Backup/Standard.flm", "7\r\n");
+    const auto res = Sammanställning({{QStringLiteral("Standard")}, backupmapp, {}}).kör(
+        [](qint32 klara, qint32) { return klara < 2; });
+    EXPECT_TRUE(res.avbruten);
+    EXPECT_EQ(läs(backupmapp + "Standard.flm"), QByteArray("7\r\n"));
+}
+
+TEST_F(Sakerhetskopiefil, ÅterställningTillTomOchFylldLista)
+{
+    // Volumes 1 to 5 into a list holding 4 to 9: 1 to 9, with 4 and 5 replaced.
+    for (int nr = 1; nr <= 5; ++nr)
+        skriv_titlar(nr, {QStringLiteral("Kopia %1").arg(nr)});
+    sammanställ({QStringLiteral("Standard")});
+    QByteArray original[6];
+    for (int nr = 1; nr <= 5; ++nr)
+        original[nr] = läs(mapp + volymfilnamn(nr));
+
+    const QString tom = filmlista(QStringLiteral("Tom"));
+    const auto r1 = Återställning::kör(backupmapp + "Standard.flm", tom);
+    EXPECT_EQ(r1.skrivna.size(), 5);
+    for (int nr = 1; nr <= 5; ++nr)
+        EXPECT_EQ(läs(tom + volymfilnamn(nr)), original[nr]) << nr;
+
+    const QString fylld = filmlista(QStringLiteral("Fylld"));
+    for (int nr = 4; nr <= 9; ++nr)
+        skriv_titlar(nr, {QStringLiteral("Egen %1").arg(nr)});
+    const QByteArray sex = läs(fylld + volymfilnamn(6));
+    const auto g = Återställning::granska(backupmapp + "Standard.flm");
+    EXPECT_EQ(Återställning::befintliga(g, fylld), (QStringList{"0004.flm", "0005.flm"}));
+    Återställning::kör(backupmapp + "Standard.flm", fylld);
+    EXPECT_EQ(filmlistor::volymfiler(fylld).size(), 9);
+    EXPECT_EQ(läs(fylld + volymfilnamn(4)), original[4]);
+    EXPECT_EQ(läs(fylld + volymfilnamn(5)), original[5]);
+    EXPECT_EQ(läs(fylld + volymfilnamn(6)), sex);
+}
+
+TEST_F(Sakerhetskopiefil, FilerSomInteKanÅterställasSkriverIngenting)
+{
+    const QByteArray block = QByteArray("\r\n") + textfil::koda(Module3::volymfil_innehåll(testvolym({"X"})));
+    struct Fall {
+        const char* namn;
+        QByteArray innehåll;
+        bool äldre;
+    };
+    const Fall fall[] = {
+        {"uppåt", "1\r\n\"../../utanför.flm\"" + block, false},
+        {"undermapp", "1\r\n\"a/0001.flm\"" + block, false},
+        {"absolut", "1\r\n\"/tmp/0001.flm\"" + block, false},
+        {"inget volymnamn", "1\r\n\"setup.ini\"" + block, false},
+        {"andra namnet", "2\r\n\"0001.flm\"" + block + "\"..\\0002.flm\"" + block, false},
+        {"för högt antal", "2\r\n\"0001.flm\"" + block, false},
+        {"för lågt antal", "1\r\n\"0001.flm\"" + block + "\"0002.flm\"" + block, false},
+        {"senare block äldre", "2\r\n\"0001.flm\"" + block + "\"0002.flm\"\r\n\"Kinovalvet500\"\r\n" , false},
+        {"äldre version", "1\r\n\"0001.flm\"\r\n\"Kinovalvet530\"\r\n\"1\"\r\n", true},
+    };
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    for (const Fall& f : fall) {
+        skriv_fil("Backup/fil.flm", f.innehåll);
+        const auto g = Återställning::granska(backupmapp + "fil.flm");
+        EXPECT_EQ(g.äldre_version, f.äldre) << f.namn;
+        EXPECT_EQ(g.vägran.isEmpty(), f.äldre) << f.namn;
+        EXPECT_THROW(Återställning::kör(backupmapp + "fil.flm", mål), Fel) << f.namn;
+        EXPECT_TRUE(QDir(mål).entryList(QDir::Files).isEmpty()) << f.namn;
+        EXPECT_FALSE(QFileInfo::exists(m_programmapp + "utanför.flm")) << f.namn;
+    }
+    // A volume file chosen in place of a backup file: its first value is no number.
+    skriv_volym(1, testvolym({"X"}));
+    EXPECT_THROW(Återställning::granska(mapp + "0001.flm"), Fel);
+}

@@ -1,0 +1,139 @@
+// The backup window driven through its controls, with message boxes answered
+// from a script: compile, restore with the question before replacing volumes,
+// refusal of an unsafe file, and the saved folder setting.
+#include "backup_restore/ui/frmbackup.h"
+#include "backup_restore/ui/koppla.h"
+#include "core/filmlistor.h"
+#include "core/kommandon.h"
+#include "core/textfil.h"
+#include "filmlistmiljo.h"
+#include "qtutskrift.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+QByteArray läs(const QString& sökväg)
+{
+    QFile f(sökväg);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<saknas>");
+}
+
+} // namespace
+
+class Backupfonster : public Filmlistmiljo {
+protected:
+    void SetUp() override
+    {
+        Filmlistmiljo::SetUp();
+        backup_restore::koppla();
+    }
+    // Runs the window's command with `f` while the window is shown.
+    template <class F> void kör(F f)
+    {
+        bool körd = false;
+        svar().hantera([&](QDialog& d) {
+            körd = true;
+            f(static_cast<frmbackup&>(d));
+        });
+        app().kommandon().kör(kommando::visa_säkerhetskopiering);
+        EXPECT_TRUE(körd);
+    }
+    static void välj(QComboBox* box, const QString& text)
+    {
+        box->setCurrentIndex(box->findText(text));
+        Q_EMIT box->activated(box->currentIndex());
+    }
+};
+
+TEST_F(Backupfonster, SammanställOchÅterställMedFrågaFöreErsättning)
+{
+    EXPECT_FALSE(app().kommandon().väntande().contains(QStringLiteral("visa_säkerhetskopiering")));
+    for (int nr = 1; nr <= 3; ++nr)
+        skriv_titlar(nr, {QStringLiteral("Kopia %1").arg(nr)});
+    const QByteArray tvåKopia = läs(mapp + "0002.flm");
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    skriv_titlar(2, {"Egen"});
+    skriv_titlar(7, {"Egen"});
+    const QByteArray tvåEgen = läs(mål + "0002.flm");
+    filmlista(QStringLiteral("Standard"));
+
+    kör([&](frmbackup& f) {
+        EXPECT_EQ(f.windowTitle(), "Säkerhetskopiera");
+        EXPECT_EQ(f.lblpath->text(), m_programmapp + "Backup/");
+        EXPECT_EQ(f.combo1filmlista->currentText(), "Standard");
+        EXPECT_EQ(f.lblcombo1->text(), "Antal volymer: 3");
+        f.Command7->click();
+        EXPECT_EQ(svar().sista_text(), "Klar med sammanställning av ''Standard''.\n" + m_programmapp
+                                           + "Backup/Standard.flm\n\n3 st volymer sparade i säkerhetskopia.");
+        EXPECT_EQ(f.combo2återställfil->currentText(), "Standard");
+        EXPECT_EQ(f.lbl2antalkassetter->text(), "Antal volymer: 3");
+
+        // Restoring into "Mål": No to the question writes nothing.
+        välj(f.combo2filmlista, "Mål");
+        svar().svara(ui::Svar::Nej);
+        f.Command6->click();
+        EXPECT_EQ(svar().sista_text(), "1 av säkerhetskopians 3 volymer finns redan i filmlistan ''Mål'' och "
+                                       "ersätts av dem i säkerhetskopian. Vill du fortsätta?");
+        EXPECT_EQ(filmlistor::volymfiler(mål), (QStringList{"0002.flm", "0007.flm"}));
+        EXPECT_EQ(läs(mål + "0002.flm"), tvåEgen);
+
+        svar().svara(ui::Svar::Ja);
+        f.Command6->click();
+        EXPECT_EQ(svar().sista_text(), "Klar med återställning av filer till ''Mål''.\n3 volymer återställdes från fil.");
+        EXPECT_FALSE(f.chkåterställning);  // not the current list
+        f.reject();
+    });
+    EXPECT_EQ(filmlistor::volymfiler(mål), (QStringList{"0001.flm", "0002.flm", "0003.flm", "0007.flm"}));
+    EXPECT_EQ(läs(mål + "0002.flm"), tvåKopia);
+}
+
+TEST_F(Backupfonster, OsäkertNamnÅterställsInteOchTomFilNämnsNoll)
+{
+    skriv_fil("Backup/farlig.flm",
+              "1\r\n\"../Standard/0001.flm\"\r\n" + textfil::koda(Module3::volymfil_innehåll(testvolym({"X"}))));
+    skriv_fil("Backup/tom.flm", "0\r\n");
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    kör([&](frmbackup& f) {
+        välj(f.combo2filmlista, "Mål");
+        välj(f.combo2återställfil, "farlig");
+        EXPECT_EQ(f.lbl2antalkassetter->text(), "Antal volymer: 1");
+        f.Command6->click();
+        EXPECT_TRUE(svar().sista_text().contains("''../Standard/0001.flm''")) << svar().sista_text().toStdString();
+        välj(f.combo2återställfil, "tom");
+        f.Command6->click();
+        EXPECT_EQ(svar().sista_text(), "Det finns inget att återställa!\nFilen innehåller noll (0) volymer.");
+        f.reject();
+    });
+    EXPECT_TRUE(filmlistor::volymfiler(mål).isEmpty());
+    EXPECT_TRUE(filmlistor::volymfiler(mapp).isEmpty());
+}
+
+TEST_F(Backupfonster, MappOchDatumSparasSomSkrivna)
+{
+    QDir().mkpath(m_programmapp + "Annan");
+    skriv_titlar(1, {"Ett"});
+    kör([&](frmbackup& f) {
+        f.txtpath->setText(m_programmapp + "Annan");
+        EXPECT_EQ(f.lblpath->text(), m_programmapp + "Annan/");
+        f.chkbackupdatum->setChecked(true);
+        f.cmdsparabackupmapp->click();
+        EXPECT_EQ(svar().sista_text(), "Inställningarna sparade.");
+        f.Command7->click();
+        const QString namn = "Standard" + QDate::currentDate().toString("yyMMdd");
+        EXPECT_TRUE(QFileInfo::exists(m_programmapp + "Annan/" + namn + ".flm"));
+        EXPECT_EQ(f.combo1filtilldiskett->currentText(), namn);
+        f.chkbackupdatum->setChecked(false);
+        f.txtpath->clear();
+        f.reject();
+    });
+    EXPECT_EQ(läs(m_programmapp + "backup-mapp.ini"), (m_programmapp + "Annan\r\n1\r\n").toUtf8());
+}

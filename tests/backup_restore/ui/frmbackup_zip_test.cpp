@@ -1,0 +1,77 @@
+// The zip backup window: a wrong tool path, a failing tool reported when it
+// ends, and a round trip that reloads nothing but writes the archive.
+#include "backup_restore/ui/frmbackup_zip.h"
+#include "backup_restore/ui/koppla.h"
+#include "core/kommandon.h"
+#include "filmlistmiljo.h"
+#include "qtutskrift.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+class Zipfonster : public Filmlistmiljo {
+protected:
+    void SetUp() override
+    {
+        Filmlistmiljo::SetUp();
+        backup_restore::koppla();
+    }
+    template <class F> void kör(F f)
+    {
+        bool körd = false;
+        svar().hantera([&](QDialog& d) {
+            körd = true;
+            f(static_cast<frmbackup_zip&>(d));
+        });
+        app().kommandon().kör(kommando::visa_zip_säkerhetskopiering);
+        EXPECT_TRUE(körd);
+    }
+    static void vänta(frmbackup_zip& f)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (f.kör() && t.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(Zipfonster, VerktygetsUtfallVisas)
+{
+    EXPECT_FALSE(app().kommandon().väntande().contains(QStringLiteral("visa_zip_säkerhetskopiering")));
+    skriv_titlar(1, {"Ett"});
+    kör([&](frmbackup_zip& f) {
+        EXPECT_EQ(f.windowTitle(), "Säkerhetskopiera - ZIP");
+        EXPECT_EQ(f.txtwzzip->text(), "/usr/bin/zip");
+        EXPECT_EQ(f.lblpath->text(), m_programmapp + "Backup/");
+
+        f.txtwzzip->setText("  ");
+        f.cmdsammanställ->click();
+        EXPECT_EQ(svar().sista_text(), "Fel sökväg till zip!");
+        EXPECT_EQ(f.SSTab1->currentIndex(), 2);
+
+        f.txtwzzip->setText("/bin/false");
+        f.cmdsammanställ->click();
+        EXPECT_TRUE(f.cmdavbryt->isVisibleTo(&f));
+        vänta(f);
+        EXPECT_TRUE(svar().sista_text().startsWith("Zipfilen kunde inte skapas.\n")) << svar().sista_text().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(f.lblpath->text() + "backup.zip"));
+
+        f.txtwzzip->setText("/usr/bin/zip");
+        f.cmdsammanställ->click();
+        vänta(f);
+        EXPECT_EQ(svar().sista_text(), "Zipfilen är skapad.\nSökväg: " + m_programmapp + "Backup/backup.zip");
+        EXPECT_TRUE(f.lbltext->text().isEmpty());
+
+        f.txtwzunzip->setText("/bin/false");
+        f.cmdåterställ->click();
+        EXPECT_TRUE(svar().sista_text().contains("/bin/false")) << svar().sista_text().toStdString();
+        EXPECT_FALSE(f.chkåterställning);
+        f.close();
+    });
+}
