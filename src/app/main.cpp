@@ -3,6 +3,7 @@
 #include "core/ui/openfile.h"
 #include "editor/ui/frmedit.h"
 #include "editor_extras/ui/frmedit_tabort.h"
+#include "exchange/ui/koppla.h"
 #include "mainwindow/start.h"
 #include "maintenance/ui/koppla.h"
 #include "core/ui/ikoner.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     persons::koppla();
     pictures::koppla();
     maintenance::koppla();
+    exchange::koppla();
     const int rc = starta_programmet(program);
     app().stäng_alla();
     return rc;
