@@ -12,6 +12,7 @@
 #include "core/volympost.h"
 #include "core/filmlistdata.h"
 #include "core/filmlistor.h"
+#include "exchange/ui/frmexport.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/frmfilmlista_alla.h"
 #include "listview/ui/laddning.h"
@@ -285,6 +286,24 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The HTML export of the whole list as the export window writes it (every
+    // column the main list shows, the rows in its order), against the floor.
+    double export_html = 0;
+    {
+        t.restart();
+        frmexport f;
+        f.fixa_sparasökväg_html();
+        const bool skriven = f.skapa_htmlfil(2);
+        export_html = ms(t);
+        const qint64 storlek = QFileInfo(f.lblsparafil).size();
+        std::printf("export_html: %.1f ms (%.1f MB) ratio %.2f\n", export_html, double(storlek) / (1024.0 * 1024.0),
+                    export_html / golv);
+        if (!skriven) {
+            std::fprintf(stderr, "the HTML export was not written\n");
+            return 1;
+        }
+    }
+
     // (g) The overview of all film lists: three lists of the same size, against
     // the floor of reading those files' bytes, in the main list's detailed mode.
     // The same three lists serve the search over all film lists below.
@@ -449,6 +468,7 @@ int main(int argc, char** argv)
     std::printf("ratio_search_category=%.2f\n", sök_kategori);
     std::printf("ratio_search_all=%.2f\n", sök_alla);
     std::printf("ratio_merits=%.2f\n", merit / golv_merit);
+    std::printf("ratio_export_html=%.2f\n", export_html / golv);
     std::fflush(stdout);
     app().stäng_alla();
     return 0;
