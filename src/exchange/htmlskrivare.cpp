@@ -31,11 +31,47 @@ QString html_escape(const QString& text)
     return ut;
 }
 
-const QStringList& Htmlskrivare::rader()
+Htmlskrivare& Htmlskrivare::text(QStringView värde)
 {
-    if (!m_rad.isEmpty())
+    // Runs without a markup character go in whole.
+    qsizetype från = 0;
+    for (qsizetype i = 0; i < värde.size(); ++i) {
+        const char16_t c = värde[i].unicode();
+        const char* ref = nullptr;
+        switch (c) {
+        case u'&': ref = "&amp;"; break;
+        case u'<': ref = "&lt;"; break;
+        case u'>': ref = "&gt;"; break;
+        case u'"': ref = "&quot;"; break;
+        case u'\'': ref = "&#39;"; break;
+        default: continue;
+        }
+        m_text += värde.mid(från, i - från);
+        m_text += QLatin1String(ref);
+        från = i + 1;
+    }
+    m_text += värde.mid(från);
+    return *this;
+}
+
+const QString& Htmlskrivare::helt()
+{
+    if (m_text.size() > (m_slut.isEmpty() ? 0 : m_slut.last()))
         rad();
-    return m_rader;
+    return m_text;
+}
+
+QStringList Htmlskrivare::rader()
+{
+    helt();
+    QStringList ut;
+    ut.reserve(m_slut.size());
+    qsizetype start = 0;
+    for (qsizetype slut : m_slut) {
+        ut.append(m_text.mid(start, slut - start - 2));
+        start = slut;
+    }
+    return ut;
 }
 
 } // namespace exchange

@@ -4,7 +4,9 @@
 // escapes the characters HTML reads as markup; only rå() takes text as it is, for
 // the program's own tags and the user's own HTML of the export window.
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <QStringView>
 
 namespace exchange {
 
@@ -13,18 +15,20 @@ QString html_escape(const QString& text);
 
 class Htmlskrivare {
 public:
-    Htmlskrivare& rå(const QString& kod) { m_rad += kod; return *this; }
-    Htmlskrivare& text(const QString& värde) { m_rad += html_escape(värde); return *this; }
-    // Ends the current line.
-    void rad() { m_rader.append(m_rad); m_rad.clear(); }
-    void rad(const QString& kod) { m_rad += kod; rad(); }
-    // The lines written so far (a started line is ended first).
-    const QStringList& rader();
-    void reservera(qsizetype antal) { m_rader.reserve(antal); }
+    Htmlskrivare& rå(const QString& kod) { m_text += kod; return *this; }
+    Htmlskrivare& text(QStringView värde);
+    // Ends the current line (CR LF).
+    void rad() { m_text += QLatin1String("\r\n"); m_slut.append(m_text.size()); }
+    void rad(const QString& kod) { m_text += kod; rad(); }
+    // The whole text, every line ended by CR LF (a started line is ended first).
+    const QString& helt();
+    // The same as lines (a line break inside a value stays inside its line).
+    QStringList rader();
+    void reservera(qsizetype tecken) { m_text.reserve(tecken); }
 
 private:
-    QString m_rad;
-    QStringList m_rader;
+    QString m_text;
+    QList<qsizetype> m_slut;  // where each line's CR LF ends
 };
 
 } // namespace exchange

@@ -26,11 +26,10 @@ void skriv_htmlhuvud(Htmlskrivare& h, const QString& titel)
     h.rad(QStringLiteral("<body>"));
 }
 
-QStringList filmlista_html(const Listunderlag& u, const Exportval& v, const QString& hemsida,
-                           const Framsteg& framsteg, bool* avbruten, qint32* antal)
+static void bygg_filmlista_html(Htmlskrivare& h, const Listunderlag& u, const Exportval& v, const QString& hemsida,
+                                const Framsteg& framsteg, bool* avbruten, qint32* antal)
 {
-    Htmlskrivare h;
-    h.reservera(qsizetype(u.rader.size()) * (u.rubriker.size() + 2) + 40);
+    h.reservera(qsizetype(u.radantal()) * (u.rubriker.size() + 2) * 80 + 2000);
     skriv_htmlhuvud(h, QStringLiteral("Filmlista"));
     const Listhuvud& lh = u.huvud;
     h.rad(QStringLiteral("<table WIDTH=\"100%\" >"));
@@ -74,22 +73,24 @@ QStringList filmlista_html(const Listunderlag& u, const Exportval& v, const QStr
     const QString cellstart = QStringLiteral("<td><font face=\"") + typsnitt + QStringLiteral("\"><font color=") + färgvärde(v.färg[2])
         + QStringLiteral("><font size=") + storlek + QStringLiteral(">");
     const QString cellslut = QStringLiteral("</font></font></font></td>");
-    const qint32 totalt = qint32(u.rader.size());
+    const qint32 totalt = u.radantal();
+    const qsizetype kolumner = u.rubriker.size();
     qint32 n = 0;
     bool stopp = false;
-    for (const QStringList& rad : u.rader) {
+    for (qint32 r = 0; r < totalt; ++r) {
         if (!fortsätt(framsteg, n, totalt)) {
             stopp = true;
             break;
         }
         h.rad(QStringLiteral("<tr>"));
-        for (qsizetype k = 0; k < rad.size(); ++k) {
+        for (qsizetype k = 0; k < kolumner; ++k) {
+            const QStringView cell = u.cell(r, k);
             h.rå(cellstart);
             if (v.imdb && k == u.titelkolumn)
-                h.rå(QStringLiteral("<a href=\"")).text(imdb_länk(rad[k], Länkslag::Titel))
-                    .rå(QStringLiteral("\">")).text(rad[k]).rå(QStringLiteral("</a> "));
+                h.rå(QStringLiteral("<a href=\"")).text(imdb_länk(cell.toString(), Länkslag::Titel))
+                    .rå(QStringLiteral("\">")).text(cell).rå(QStringLiteral("</a> "));
             else
-                h.text(rad[k]);
+                h.text(cell);
             h.rad(cellslut);
         }
         h.rad(QStringLiteral("</tr>"));
@@ -104,6 +105,13 @@ QStringList filmlista_html(const Listunderlag& u, const Exportval& v, const QStr
         *avbruten = stopp;
     if (antal)
         *antal = n;
+}
+
+QStringList filmlista_html(const Listunderlag& u, const Exportval& v, const QString& hemsida,
+                           const Framsteg& framsteg, bool* avbruten, qint32* antal)
+{
+    Htmlskrivare h;
+    bygg_filmlista_html(h, u, v, hemsida, framsteg, avbruten, antal);
     return h.rader();
 }
 
@@ -114,7 +122,7 @@ QStringList filmlista_text(const Listunderlag& u, const Exportval& v, const Fram
 {
     const Listhuvud& lh = u.huvud;
     QStringList ut;
-    ut.reserve(qsizetype(u.rader.size()) + 5);
+    ut.reserve(qsizetype(u.radantal()) + 5);
     ut << QStringLiteral("Filmlista - ") + lh.filmlistnamn + QStringLiteral(" - ") + lh.datum;
     if (lh.urval)
         ut << QStringLiteral("Baserad på ") + lh.urvalstext << lh.antalstext;
@@ -122,16 +130,18 @@ QStringList filmlista_text(const Listunderlag& u, const Exportval& v, const Fram
         ut << lh.antalstext << lh.sorteringstext;
     ut << QString() << QString();
     const QString sep = textseparator(v);
-    const qint32 totalt = qint32(u.rader.size());
+    const qint32 totalt = u.radantal();
+    const qsizetype kolumner = u.rubriker.size();
     qint32 n = 0;
     bool stopp = false;
-    for (const QStringList& rad : u.rader) {
+    for (qint32 r = 0; r < totalt; ++r) {
         if (!fortsätt(framsteg, n, totalt)) {
             stopp = true;
             break;
         }
         QString rad_ut;
-        for (const QString& t : rad) {
+        for (qsizetype k = 0; k < kolumner; ++k) {
+            const QStringView t = u.cell(r, k);
             if (t.isEmpty())
                 continue;
             if (!rad_ut.isEmpty())
@@ -157,6 +167,12 @@ void skriv_exportfil(const QString& sökväg, const QStringList& rader)
     Module1::kopiera_till_backup(sökväg);
 }
 
+void skriv_exporttext(const QString& sökväg, const QString& text)
+{
+    textfil::skriv(sökväg, text);
+    Module1::kopiera_till_backup(sökväg);
+}
+
 namespace {
 template <class Bygg> Exportresultat skriv(const QString& sökväg, Bygg bygg)
 {
@@ -175,7 +191,16 @@ template <class Bygg> Exportresultat skriv(const QString& sökväg, Bygg bygg)
 Exportresultat skapa_htmlfil(const Listunderlag& u, const Exportval& v, const QString& hemsida,
                              const QString& sökväg, const Framsteg& framsteg)
 {
-    return skriv(sökväg, [&](bool* a, qint32* n) { return filmlista_html(u, v, hemsida, framsteg, a, n); });
+    Exportresultat r;
+    r.fil = sökväg;
+    try {
+        Htmlskrivare h;
+        bygg_filmlista_html(h, u, v, hemsida, framsteg, &r.avbruten, &r.rader);
+        skriv_exporttext(sökväg, h.helt());
+    } catch (const Fel& f) {
+        r.fel = f;
+    }
+    return r;
 }
 
 Exportresultat text_enkel2(const Listunderlag& u, const Exportval& v, const QString& sökväg,

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -34,6 +35,16 @@ struct Listunderlag {
     QStringList rubriker;                  // headings of the chosen columns
     std::vector<QStringList> rader;        // per row, one text per chosen column
     int titelkolumn = -1;                  // the chosen column that is the title column, -1 none
+    // Instead of `rader`: the rows read in place (row, chosen column), so a large
+    // list is not copied; the texts must stay valid while the writer runs.
+    std::function<QStringView(qint32, qsizetype)> källa;
+    qint32 källrader = 0;
+
+    qint32 radantal() const { return källa ? källrader : qint32(rader.size()); }
+    QStringView cell(qint32 rad, qsizetype kolumn) const
+    {
+        return källa ? källa(rad, kolumn) : QStringView(rader[size_t(rad)].at(kolumn));
+    }
 };
 
 struct Exportresultat {
@@ -57,6 +68,8 @@ QString textseparator(const Exportval& v);
 // Writes lines with CR LF, replacing the file at once; the backup copy follows a
 // whole write.
 void skriv_exportfil(const QString& sökväg, const QStringList& rader);
+// The same for a whole text whose lines already end in CR LF.
+void skriv_exporttext(const QString& sökväg, const QString& text);
 
 Exportresultat skapa_htmlfil(const Listunderlag& u, const Exportval& v, const QString& hemsida,
                              const QString& sökväg, const Framsteg& framsteg);

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -42,6 +43,7 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 using namespace exchange;
 
@@ -684,9 +686,16 @@ void frmexport::upptagen_av()
 
 Framsteg frmexport::framsteg()
 {
-    return [this](qint32 klara, qint32) {
-        ProgressBar->setValue(klara);
-        QCoreApplication::processEvents();
+    // Pending events (a click on "Avbryt", repaints) run a few dozen times a
+    // second, not once per row: a large list then costs no more than its rows.
+    auto klocka = std::make_shared<QElapsedTimer>();
+    klocka->start();
+    return [this, klocka](qint32 klara, qint32 totalt) {
+        if (klara == 0 || klara >= totalt || klocka->elapsed() >= 30) {
+            ProgressBar->setValue(klara);
+            QCoreApplication::processEvents();
+            klocka->restart();
+        }
         return !app().avbryt_begärt;
     };
 }
@@ -715,15 +724,15 @@ Listunderlag frmexport::filmunderlag() const
         valda << m_kolumner.at(i);
         u.rubriker << rubriktext;
     }
-    u.rader.reserve(size_t(m.radantal()));
-    for (int r = 0; r < m.radantal(); ++r) {
-        const listview::Listrad& rad = m.rad(r);
-        QStringList texter;
-        texter.reserve(valda.size());
-        for (int k : valda)
-            texter << (k < rad.kolumnantal() ? rad.kolumntext(k) : QString());
-        u.rader.push_back(std::move(texter));
-    }
+    // The rows are read in place: the main list does not change while the
+    // window is open (it is modal, or the exit command runs it to its end).
+    const listview::Listmodell* modell = &m;
+    u.källrader = m.radantal();
+    u.källa = [modell, valda](qint32 r, qsizetype i) {
+        const listview::Listrad& rad = modell->rad(r);
+        const int k = valda.at(i);
+        return k < rad.kolumnantal() ? rad.kolumn(k) : QStringView();
+    };
     return u;
 }
 
@@ -764,7 +773,7 @@ void uppföljning_html(frmexport& f, int läge)
 bool frmexport::skapa_htmlfil(int läge)
 {
     const Listunderlag u = filmunderlag();
-    upptagen_på(int(u.rader.size()));
+    upptagen_på(int(u.radantal()));
     const Exportresultat r = exchange::skapa_htmlfil(u, val(), app().inställningar.hemsida, lblsparafil, framsteg());
     upptagen_av();
     if (!r.klar()) {
@@ -778,7 +787,7 @@ bool frmexport::skapa_htmlfil(int läge)
 bool frmexport::text_enkel2()
 {
     const Listunderlag u = filmunderlag();
-    upptagen_på(int(u.rader.size()));
+    upptagen_på(int(u.radantal()));
     const Exportresultat r = exchange::text_enkel2(u, val(), lblsparafil, framsteg());
     upptagen_av();
     if (!r.klar()) {
