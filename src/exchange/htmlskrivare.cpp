@@ -44,10 +44,21 @@ Htmlskrivare& Htmlskrivare::text(QStringView värde)
         case u'>': ref = "&gt;"; break;
         case u'"': ref = "&quot;"; break;
         case u'\'': ref = "&#39;"; break;
-        default: continue;
+        default:
+            if (c < 0x80)
+                continue;
         }
         m_text += värde.mid(från, i - från);
-        m_text += QLatin1String(ref);
+        if (ref) {
+            m_text += QLatin1String(ref);
+        } else {
+            // Beyond ASCII as a character reference: the document declares no
+            // character set, and a reference reads the same in any of them.
+            char32_t kod = c;
+            if (QChar::isHighSurrogate(c) && i + 1 < värde.size() && värde[i + 1].isLowSurrogate())
+                kod = QChar::surrogateToUcs4(c, värde[++i].unicode());
+            m_text += QLatin1String("&#") + QString::number(uint(kod)) + u';';
+        }
         från = i + 1;
     }
     m_text += värde.mid(från);

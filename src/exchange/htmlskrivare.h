@@ -1,8 +1,10 @@
 #pragma once
 // The one way HTML reaches an export file. Every value that comes from the data
 // (titles, names, column headings, counts, paths) goes through text(), which
-// escapes the characters HTML reads as markup; only rå() takes text as it is, for
-// the program's own tags and the user's own HTML of the export window.
+// escapes the characters HTML reads as markup and writes every character beyond
+// ASCII as a numeric reference (the documents declare no character set); only
+// rå() takes text as it is, for the program's own tags and the user's own HTML
+// of the export window.
 #include <QString>
 #include <QList>
 #include <QStringList>

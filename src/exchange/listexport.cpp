@@ -38,7 +38,7 @@ static void bygg_filmlista_html(Htmlskrivare& h, const Listunderlag& u, const Ex
         .text(lh.datum).rad(k_liten_slut);
     h.rå(QStringLiteral("<br>") + k_liten_start);
     if (lh.urval)
-        h.rå(QStringLiteral("Baserad på ")).text(lh.urvalstext);
+        h.text(QStringLiteral("Baserad på ")).text(lh.urvalstext);
     else
         h.text(lh.antalstext);
     h.rad(k_liten_slut);

@@ -91,7 +91,7 @@ TEST(Filmlistexport, HtmlMedStandardval)
         "<tr BGCOLOR=\"#FFFFFF\">",
         "<td><b><font face=\"Arial\"><font color=\"#000000\"><font size=-1>Nr</font></font></font></b></td>",
         "<td><b><font face=\"Arial\"><font color=\"#000000\"><font size=-1>Titel</font></font></font></b></td>",
-        "<td><b><font face=\"Arial\"><font color=\"#000000\"><font size=-1>År</font></font></font></b></td>",
+        "<td><b><font face=\"Arial\"><font color=\"#000000\"><font size=-1>&#197;r</font></font></font></b></td>",
         "</tr>",
         "<tr>",
         "<td><font face=\"Arial\"><font color=\"#000000\"><font size=-1>0012</font></font></font></td>",
@@ -129,7 +129,7 @@ TEST(Filmlistexport, HtmlUtanKolumnerMedUrvalOchStilval)
     v.rubrikfet = 0;
     v.teckensize = -1;
     const QStringList rader = filmlista_html(u, v, QStringLiteral("h"), {});
-    EXPECT_EQ(rader.at(11), "<br><font face=\"Arial,Helvetica\"><font size=-1>Baserad på Titel innehåller &lt;a&gt;</font></font>");
+    EXPECT_EQ(rader.at(11), "<br><font face=\"Arial,Helvetica\"><font size=-1>Baserad p&#229; Titel inneh&#229;ller &lt;a&gt;</font></font>");
     EXPECT_EQ(rader.at(12), "<br><font face=\"Arial,Helvetica\"><font size=-1>3 volymer, 3 filmer</font></font></td>");
     // No own text: the two "<p>" follow the heading table directly.
     EXPECT_EQ(rader.at(16), "<p>");
@@ -146,7 +146,7 @@ TEST(Filmlistexport, AvbrytFöreFörstaRadenAvslutarDokumentet)
                                              [](qint32, qint32) { return false; }, &avbruten, &n);
     EXPECT_TRUE(avbruten);
     EXPECT_EQ(n, 0);
-    EXPECT_EQ(rader.mid(rader.size() - 5), QStringList({"<td><b><font face=\"Arial\"><font color=\"#000000\"><font size=-1>År</font></font></font></b></td>",
+    EXPECT_EQ(rader.mid(rader.size() - 5), QStringList({"<td><b><font face=\"Arial\"><font color=\"#000000\"><font size=-1>&#197;r</font></font></font></b></td>",
                                                         "</tr>", "</table>", "</body>", "</html>"}));
 }
 
