@@ -892,7 +892,10 @@ void frmexport::closeEvent(QCloseEvent* e)
 
 void frmexport::visa()
 {
-    if (app().del<Filmlistdata>().fillista.antal() == 0) {
+    // The overview of all film lists copies its rows into the main list, which
+    // then has rows to export even when the current film list has no volumes.
+    const bool rader = finns_filmlistvy() && filmlistvy().modell->radantal() > 0;
+    if (app().del<Filmlistdata>().fillista.antal() == 0 && !rader) {
         app().meddelanden().msgbox(QStringLiteral("Filmkatalogen är tom. Inget att skriva ut!"), ui::Knappar::OK,
                                    ui::Ikon::Utrop);
         return;
