@@ -15,6 +15,7 @@
 #include "core/volympost.h"
 #include "core/filmlistdata.h"
 #include "core/filmlistor.h"
+#include "exchange/ui/frmexport.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/frmfilmlista_alla.h"
 #include "listview/ui/laddning.h"
@@ -307,6 +308,24 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The HTML export of the whole list as the export window writes it (every
+    // column the main list shows, the rows in its order), against the floor.
+    double export_html = 0;
+    {
+        t.restart();
+        frmexport f;
+        f.fixa_sparasökväg_html();
+        const bool skriven = f.skapa_htmlfil(2);
+        export_html = ms(t);
+        const qint64 storlek = QFileInfo(f.lblsparafil).size();
+        std::printf("export_html: %.1f ms (%.1f MB) ratio %.2f\n", export_html, double(storlek) / (1024.0 * 1024.0),
+                    export_html / golv);
+        if (!skriven) {
+            std::fprintf(stderr, "the HTML export was not written\n");
+            return 1;
+        }
+    }
+
     // (g) The overview of all film lists: three lists of the same size, against
     // the floor of reading those files' bytes, in the main list's detailed mode.
     // The same three lists serve the search over all film lists below.
@@ -535,6 +554,7 @@ int main(int argc, char** argv)
     std::printf("ratio_statistics=%.2f\n", statistiktid / golv_statistik);
     std::printf("ratio_replace=%.2f\n", ersätt / golv_ersätt);
     std::printf("ratio_backup=%.2f\n", backup / golv_backup);
+    std::printf("ratio_export_html=%.2f\n", export_html / golv);
     std::fflush(stdout);
     app().stäng_alla();
     return 0;

@@ -4,6 +4,7 @@
 #include "core/ui/openfile.h"
 #include "editor/ui/frmedit.h"
 #include "editor_extras/ui/frmedit_tabort.h"
+#include "exchange/ui/koppla.h"
 #include "mainwindow/start.h"
 #include "maintenance/ui/koppla.h"
 #include "core/ui/ikoner.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     maintenance::koppla();
     statistics::koppla();
     backup_restore::koppla();
+    exchange::koppla();
     const int rc = starta_programmet(program);
     app().stäng_alla();
     return rc;

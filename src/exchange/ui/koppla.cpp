@@ -1,0 +1,17 @@
+#include "koppla.h"
+#include "frmexport.h"
+
+#include "core/app.h"
+#include "core/kommandon.h"
+
+namespace exchange {
+
+void koppla()
+{
+    Kommandon& k = app().kommandon();
+    k.registrera(kommando::visa_export, [] { frmexport::visa(); });
+    k.registrera(kommando::exportera_personlista, [] { frmexport::visa_personlista(); });
+    k.registrera(kommando::spara_html_vid_avslut, [] { frmexport::spara_vid_avslut(); });
+}
+
+} // namespace exchange
