@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 QString volymnummer_text(int nr) { return QStringLiteral("%1").arg(nr, 4, 10, QLatin1Char('0')); }
 QString volymfilnamn(int nr) { return volymnummer_text(nr) + QStringLiteral(".flm"); }
@@ -57,7 +58,7 @@ using Volymfält = Fält<volympost>;
 using Filmfält = Fält<filmpost>;
 
 // The volume's values in file order; the first four are its head.
-constexpr int k_huvudfält = 4;
+constexpr size_t k_huvudfält = 4;
 constexpr std::array<Volymfält, 27> k_volymfält = {
     Volymfält{Volymfält::Slag::Märke, &volympost::versionsmärke},
     text(&volympost::arkivnr),
@@ -107,49 +108,77 @@ QString speltid_i_minuter(const QString& tid)
     return QString::number(minuter, 'g', 15);
 }
 
-template <class Post>
-void läs_fält(Postläsare& in, Post& p, const Fält<Post>& f)
+// One value read or written as its table row says. The row is a constant of
+// the template, so each value compiles to the plain call its kind needs, as if
+// every value were written out by hand.
+template <const auto& tabell, size_t rad, class Post>
+void läs_fält(Postläsare& in, Post& p)
 {
+    constexpr const Fält<Post>& f = tabell[rad];
     using Slag = typename Fält<Post>::Slag;
     using Regel = typename Fält<Post>::Regel;
-    switch (f.slag) {
-    case Slag::Text:
-    case Slag::Märke: {
+    if constexpr (f.slag == Slag::Text || f.slag == Slag::Märke) {
         QString& t = p.*f.text;
         in.läs_text(t);
-        if (f.regel == Regel::TomÄrNoll && t.isEmpty())
-            t = QStringLiteral("0");
-        else if (f.regel == Regel::Speltid)
+        if constexpr (f.regel == Regel::TomÄrNoll) {
+            if (t.isEmpty())
+                t = QStringLiteral("0");
+        } else if constexpr (f.regel == Regel::Speltid) {
             t = speltid_i_minuter(t);
-        break;
-    }
-    case Slag::Heltal: p.*f.heltal = in.läs_int16(); break;
-    case Slag::Reserverad: in.läs_text(); break;
-    case Slag::Värde: p.*f.värde = in.läs_värde(); break;
-    case Slag::Filmantal: {
+        }
+    } else if constexpr (f.slag == Slag::Heltal) {
+        p.*f.heltal = in.läs_int16();
+    } else if constexpr (f.slag == Slag::Reserverad) {
+        in.läs_text();
+    } else if constexpr (f.slag == Slag::Värde) {
+        p.*f.värde = in.läs_värde();
+    } else if constexpr (f.slag == Slag::Filmantal) {
         const qint16 antal = in.läs_int16();
         if (antal < 0 || antal > k_max_filmer) {
             p.*f.heltal = 0;
             throw Fel(Fel::IndexUtanfor);
         }
         p.*f.heltal = antal;
-        break;
-    }
     }
 }
 
-template <class Post>
-void skriv_fält(Postskrivare& ut, const Post& p, const Fält<Post>& f)
+template <const auto& tabell, size_t rad, class Post>
+void skriv_fält(Postskrivare& ut, const Post& p)
 {
+    constexpr const Fält<Post>& f = tabell[rad];
     using Slag = typename Fält<Post>::Slag;
-    switch (f.slag) {
-    case Slag::Text: ut.text(p.*f.text); break;
-    case Slag::Märke: ut.text(k_volymmärke); break;
-    case Slag::Heltal:
-    case Slag::Filmantal: ut.heltal(p.*f.heltal); break;
-    case Slag::Reserverad: ut.text(QString()); break;
-    case Slag::Värde: ut.värde(p.*f.värde); break;
-    }
+    if constexpr (f.slag == Slag::Text)
+        ut.text(p.*f.text);
+    else if constexpr (f.slag == Slag::Märke)
+        ut.text(k_volymmärke);
+    else if constexpr (f.slag == Slag::Heltal || f.slag == Slag::Filmantal)
+        ut.heltal(p.*f.heltal);
+    else if constexpr (f.slag == Slag::Reserverad)
+        ut.text(QString());
+    else if constexpr (f.slag == Slag::Värde)
+        ut.värde(p.*f.värde);
+}
+
+// The rows [från, från + antal) of a table, read or written in order.
+template <const auto& tabell, size_t från, class Post, size_t... i>
+void läs_fälten(Postläsare& in, Post& p, std::index_sequence<i...>)
+{
+    (läs_fält<tabell, från + i>(in, p), ...);
+}
+template <const auto& tabell, size_t från, size_t antal, class Post>
+void läs_fälten(Postläsare& in, Post& p)
+{
+    läs_fälten<tabell, från>(in, p, std::make_index_sequence<antal>{});
+}
+template <const auto& tabell, class Post, size_t... i>
+void skriv_fälten(Postskrivare& ut, const Post& p, std::index_sequence<i...>)
+{
+    (skriv_fält<tabell, i>(ut, p), ...);
+}
+template <const auto& tabell, class Post>
+void skriv_fälten(Postskrivare& ut, const Post& p)
+{
+    skriv_fälten<tabell>(ut, p, std::make_index_sequence<tabell.size()>{});
 }
 
 } // namespace
@@ -163,11 +192,10 @@ namespace {
 // that stops here and one that goes on fail alike on it.
 Volymstatus läs_huvud(Postläsare& in, volympost& v)
 {
-    läs_fält(in, v, k_volymfält[0]);
+    läs_fälten<k_volymfält, 0, 1>(in, v);
     if (v.versionsmärke != k_volymmärke)
         return Volymstatus::AnnatFormat;
-    for (int i = 1; i < k_huvudfält; ++i)
-        läs_fält(in, v, k_volymfält[size_t(i)]);
+    läs_fälten<k_volymfält, 1, k_huvudfält - 1>(in, v);
     return Volymstatus::Aktuell;
 }
 
@@ -184,11 +212,9 @@ Volymstatus läs_volymfil(volympost& v, const QString& sökväg)
     Postläsare in = Postläsare::från_fil(sökväg);
     if (läs_huvud(in, v) != Volymstatus::Aktuell)
         return Volymstatus::AnnatFormat;
-    for (size_t i = k_huvudfält; i < k_volymfält.size(); ++i)
-        läs_fält(in, v, k_volymfält[i]);
+    läs_fälten<k_volymfält, k_huvudfält, k_volymfält.size() - k_huvudfält>(in, v);
     for (int i = 0; i < v.filmantal; ++i)
-        for (const Filmfält& f : k_filmfält)
-            läs_fält(in, v.film[size_t(i)], f);
+        läs_fälten<k_filmfält, 0, k_filmfält.size()>(in, v.film[size_t(i)]);
     return Volymstatus::Aktuell;
 }
 
@@ -200,11 +226,9 @@ Volymstatus läs_volymfil(const QString& sökväg, int)
 QString volymfil_innehåll(const volympost& v)
 {
     Postskrivare ut;
-    for (const Volymfält& f : k_volymfält)
-        skriv_fält(ut, v, f);
+    skriv_fälten<k_volymfält>(ut, v);
     for (const filmpost& film : v.film)
-        for (const Filmfält& f : k_filmfält)
-            skriv_fält(ut, film, f);
+        skriv_fälten<k_filmfält>(ut, film);
     return ut.innehåll();
 }
 
