@@ -33,6 +33,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdio>
@@ -575,6 +576,19 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "limit list: expected %d rows, got %d\n", volymer * k_max_filmer, gränsrader);
             return 1;
         }
+        // The cancel: the flag set half way through the same load, as the
+        // cancel button's Yes sets it; the time from then until the load has
+        // returned with the rows it had.
+        vy.modell->töm();
+        QElapsedTimer sedan_avbrott;
+        QTimer::singleShot(int(gräns / 2), [&] {
+            app().avbryt_begärt = true;
+            sedan_avbrott.start();
+        });
+        Module1::ladda_filmlista();
+        const double avbrott = sedan_avbrott.isValid() ? ms(sedan_avbrott) : -1;
+        std::printf("cancel_latency_ms=%.1f (%d of %d rows loaded)\n", avbrott, vy.modell->radantal(), gränsrader);
+        app().avbryt_begärt = false;
         vy.modell->töm();
         app().aktuell_filmlistmapp = mapp;
     }

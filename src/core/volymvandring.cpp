@@ -8,8 +8,10 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <system_error>
@@ -197,7 +199,7 @@ namespace {
 // Volumes in flight per reading thread: enough that a file slower than the
 // others does not hold the visitor up, few enough that the records and the
 // steps' results held at once stay small whatever the list's size.
-constexpr int k_fack_per_tråd = 4;
+constexpr int k_fack_per_tråd = 8;
 
 // The threads one run uses: the walk's own, no more than there are places, and
 // one for a walk that reads nothing (its visitor works on the files themselves).
@@ -217,7 +219,7 @@ struct Fack {
     int felnummer = 0;
     QString feltext;
     std::exception_ptr undantag;  // from the step, or anything else unforeseen; rethrown on the calling thread
-    bool klar = false;            // read and waiting for the visitor (guarded by the walk's lock)
+    std::atomic<bool> klar{false};  // read and waiting for the visitor
 };
 
 } // namespace
@@ -239,7 +241,7 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
                                             const Fackbesökare& besökare, const Framsteg& framsteg) const
 {
     const qint32 totalt = antal();
-    std::vector<Fack> fack(static_cast<size_t>(antal_fack));
+    const std::unique_ptr<Fack[]> fack(new Fack[size_t(antal_fack)]);
 
     // Reads place i into its slot. Touches nothing but the place, the slot and
     // what the step captured, so it may run on any thread.
@@ -331,29 +333,56 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
     }
 
     // The readers take the places in order, at most a ring's worth ahead of the
-    // visitor; the calling thread hands them over in order as they come.
+    // visitor; the calling thread hands them over in order as they come. Either
+    // side sleeps only when it has to and is woken for a batch: a reader that
+    // finds the ring full when half of it is free again, the calling thread
+    // when the volume a reader-count ahead of the one it needs is read (the
+    // readers take the places in order, so the ones between are then mostly
+    // read too). A wake-up per volume would cost more than most volumes take.
     std::mutex lås;
     std::condition_variable till_läsare, till_besökare;
-    qint32 nästa = 0;    // the next place a reader takes
-    qint32 lämnade = 0;  // places handed over (or passed) by the calling thread
-    bool sluta = false;
+    qint32 nästa = 0;                   // the next place a reader takes (guarded by lås)
+    std::atomic<qint32> lämnade{0};     // places handed over (or passed) by the calling thread
+    std::atomic<int> sovande_läsare{0};
+    std::atomic<qint32> väntar_på{-1};  // the place the sleeping calling thread waits for
+    bool sluta = false;                 // guarded by lås
 
     auto läsare = [&] {
         for (;;) {
             qint32 i = 0;
             {
                 std::unique_lock l(lås);
-                till_läsare.wait(l, [&] { return sluta || nästa >= totalt || nästa < lämnade + antal_fack; });
+                auto kan = [&] { return sluta || nästa >= totalt || nästa < lämnade.load() + antal_fack; };
+                if (!kan()) {
+                    ++sovande_läsare;
+                    till_läsare.wait(l, kan);
+                    --sovande_läsare;
+                }
                 if (sluta || nästa >= totalt)
                     return;
                 i = nästa++;
             }
             läs(i);
-            {
+            fack[size_t(i % antal_fack)].klar.store(true);
+            if (väntar_på.load() == i) {
                 std::lock_guard l(lås);
-                fack[size_t(i % antal_fack)].klar = true;
+                till_besökare.notify_one();
             }
-            till_besökare.notify_one();
+        }
+    };
+    // Waits until place i is read, sleeping (when it must) until a batch past
+    // it is read too.
+    auto vänta_på = [&](qint32 i) {
+        Fack& in = fack[size_t(i % antal_fack)];
+        if (in.klar.load(std::memory_order_acquire))
+            return;
+        const qint32 sista = std::min(totalt - 1, i + std::min(trådar, antal_fack) - 1);
+        for (qint32 mål : {sista, i}) {
+            Fack& f = fack[size_t(mål % antal_fack)];
+            std::unique_lock l(lås);
+            väntar_på.store(mål);
+            till_besökare.wait(l, [&] { return f.klar.load(); });
+            väntar_på.store(-1);
         }
     };
 
@@ -391,19 +420,18 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
             break;
         }
         Fack& in = fack[size_t(i % antal_fack)];
-        if (trådarna.empty()) {
+        if (trådarna.empty())
             läs(i);
-        } else {
-            std::unique_lock l(lås);
-            till_besökare.wait(l, [&] { return in.klar; });
-        }
+        else
+            vänta_på(i);
         const bool vidare = lämna(i);
-        {
+        in.klar.store(false, std::memory_order_relaxed);
+        lämnade.store(i + 1);
+        if (sovande_läsare.load() > 0) {
             std::lock_guard l(lås);
-            in.klar = false;
-            lämnade = i + 1;
+            if (nästa - (i + 1) <= antal_fack / 2)
+                till_läsare.notify_all();
         }
-        till_läsare.notify_one();
         if (!vidare)
             break;
     }

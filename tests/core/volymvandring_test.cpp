@@ -574,7 +574,7 @@ TEST_F(Volymvandring_, LäsarnaLiggerHögstEnRingFöre)
         });
     EXPECT_EQ(r.lästa, 120);
     EXPECT_GT(mest.load(), 1);   // they did read ahead
-    EXPECT_LE(mest.load(), 16);  // four volumes a thread at most
+    EXPECT_LE(mest.load(), 32);  // eight volumes a thread at most
 }
 
 // A cancel from the progress callback, an exception from the visitor or from the
