@@ -4,10 +4,10 @@
 // view's own load, a sort by a column click, the quick search for a text in the
 // last rows, the overview of all film lists over three such lists, the search
 // engine (a title word, a category, and a title word over the three film
-// lists), each against the one-thread floor of the same files, a list at the
-// format's limit (every volume full, every value filled) with the peak memory
-// of its load, and the peak resident memory. The walk's threads follow the
-// machine, or KINOVALVET_THREADS.
+// lists), the search and replace of one field, each against the one-thread
+// floor of the same files, a list at the format's limit (every volume full,
+// every value filled) with the peak memory of its load, and the peak resident
+// memory. The walk's threads follow the machine, or KINOVALVET_THREADS.
 //
 //   kinovalvet-bench [--smoke] [--volymer N] [--filmer M] [--utan-gräns]
 #include "core/app.h"
@@ -23,6 +23,7 @@
 #include "search_engine/sokmotor.h"
 #include "persons/meriter.h"
 #include "persons/personpost.h"
+#include "maintenance/specialverktyg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -529,6 +530,29 @@ int main(int argc, char** argv)
     std::printf("merits_sync: %.1f ms (%d persons, %d updated, %d new merits) floor %.1f ms ratio %.2f\n", merit,
                 int(synk.personer), int(synk.uppdaterade), int(synk.nya_meriter), golv_merit, merit / golv_merit);
 
+    // (g) Search and replace of one film field over the film list (every volume
+    // read, changed and written), against the floor of reading and writing the
+    // same files whole.
+    t.restart();
+    for (const QString& namn : QDir(mapp).entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name)) {
+        QFile f(mapp + namn);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray b = f.readAll();
+            f.close();
+            textfil::skriv_atomiskt(mapp + namn, b);
+        }
+    }
+    const double golv_ersätt = ms(t);
+    specialverktyg::Ersättning ersättning;
+    ersättning.fält = 35;  // the director
+    ersättning.gammalt = QStringLiteral("göran näslund");
+    ersättning.nytt = QStringLiteral("Göran Näslund (regi)");
+    t.restart();
+    const specialverktyg::Resultat ersatt = specialverktyg::Sökersätt({mapp, false, {}}, ersättning).kör();
+    const double ersätt = ms(t);
+    std::printf("replace_field: %.1f ms (%d values, %lld volumes written) floor %.1f ms ratio %.2f\n", ersätt,
+                ersatt.antal, qlonglong(ersatt.skrivna.size()), golv_ersätt, ersätt / golv_ersätt);
+
     QStringList mappar = {mapp};
     for (const char* lista : {"Lista 2", "Lista 3"}) {
         mappar << programmapp + QStringLiteral("Filmer/") + QString::fromUtf8(lista) + u'/';
@@ -646,6 +670,7 @@ int main(int argc, char** argv)
     std::printf("ratio_search_category=%.2f\n", sök_kategori);
     std::printf("ratio_search_all=%.2f\n", sök_alla);
     std::printf("ratio_merits=%.2f\n", merit / golv_merit);
+    std::printf("ratio_replace=%.2f\n", ersätt / golv_ersätt);
     if (gräns >= 0) {
         std::printf("limit_load_ms=%.1f\n", gräns);
         std::printf("ratio_limit=%.2f\n", gräns / gräns_golv);

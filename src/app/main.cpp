@@ -4,6 +4,7 @@
 #include "editor/ui/frmedit.h"
 #include "editor_extras/ui/frmedit_tabort.h"
 #include "mainwindow/start.h"
+#include "maintenance/ui/koppla.h"
 #include "core/ui/ikoner.h"
 #include "persons/ui/koppla.h"
 #include "pictures/ui/koppla.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     search_window::koppla();
     persons::koppla();
     pictures::koppla();
+    maintenance::koppla();
     const int rc = starta_programmet(program);
     app().stäng_alla();
     return rc;

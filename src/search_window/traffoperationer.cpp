@@ -29,7 +29,6 @@ QString felrad(const QString& sökväg, const Fel& f)
 QString felrad(const QString& sökväg, const QString& text) { return sökväg + QStringLiteral(": ") + text; }
 
 const QString k_ingen_bild = QStringLiteral("ingen bildfil, raderas inte");
-const QString k_ingen_bild_kopia = QStringLiteral("ingen bildfil, kopieras inte");
 const QString k_läses_ej = QStringLiteral("volymen kunde inte läsas; den och dess bilder lämnas kvar");
 const QString k_annat_format = QStringLiteral("volymfilen har ett annat format");
 
@@ -41,32 +40,6 @@ QString felrad(const Vandringsfel& f)
 }
 
 } // namespace
-
-bool är_länkad(const QString& referens)
-{
-    return bildmapp::är_fullständig(referens) || referens.contains(u'\\');
-}
-
-bool är_bild(const QString& sökväg)
-{
-    if (bildmapp::är_bildfil(sökväg))
-        return true;
-    const QString typ = QFileInfo(sökväg).suffix().toLower();
-    return typ == u"png" || typ == u"tif" || typ == u"tiff";
-}
-
-void samla_bilder(const volympost& v, Bildreferenser& ut)
-{
-    const int n = qBound(0, int(v.filmantal), k_max_filmer);
-    for (int k = 0; k < n; ++k) {
-        const filmpost& f = v.film[size_t(k)];
-        for (const QString* r : {&f.bildsökväg1, &f.bildsökväg2, &f.bildsökväg3}) {
-            if (r->isEmpty())
-                continue;
-            (är_länkad(*r) ? ut.länkade : ut.lokala) << *r;
-        }
-    }
-}
 
 // ---- Radering -----------------------------------------------------------------------------
 
@@ -257,11 +230,10 @@ Bildlistning::Resultat Bildlistning::kör(const Framsteg& framsteg) const
 
 Kopiering::Resultat Kopiering::kör(const Framsteg& framsteg) const
 {
-    Resultat r;
     // One place per volume: the rows of several hit films of one volume name
     // it once. A row's number is checked as the walk checks a selection
     // entry's, so no malformed row names a file.
-    QList<Volymplats> platser;
+    volymoperationer::Volymkopiering::Indata in;
     QSet<QString> sedda;
     for (const Rad& rad : m_in.rader) {
         const QString mapp = filmlistor::filmlistmapp(rad.filmlista);
@@ -271,53 +243,20 @@ Kopiering::Resultat Kopiering::kör(const Framsteg& framsteg) const
         const QString som_urvalsrad = rad.nr + QString(k_max_filmer, u'9');
         Volymplats plats{rad.filmlista, mapp,
                          Volymvandring::är_urvalsrad(som_urvalsrad) ? rad.nr + QStringLiteral(".flm") : QString(), rad.nr};
-        platser << plats;
+        in.volymer.append({plats, QString()});
     }
-    const QString målbilder = m_in.målbildmapp.isEmpty() ? m_in.målmapp : m_in.målbildmapp;
-
-    auto kopiera = [&](const Volymplats& plats, const volympost& post, Volymstatus status) {
-        const QString källa = plats.sökväg();
-        const QString mål = m_in.målmapp + plats.fil;
-        if (!QFileInfo::exists(mål) && !QFileInfo(mål).isSymLink()) {
-            if (QFile::copy(källa, mål))
-                ++r.volymer;
-            else
-                r.fel << felrad(mål, QStringLiteral("kunde inte kopieras"));
-        } else {
-            // The target's volume of that number stays as it is.
-            r.hoppade << plats.filmlista + u'/' + plats.fil;
-        }
-        if (!m_in.bilder || status != Volymstatus::Aktuell)
-            return true;
-        Bildreferenser bilder;
-        samla_bilder(post, bilder);
-        if (bilder.lokala.isEmpty())
-            return true;
-        const QString bildmapp = m_in.bildmapp ? m_in.bildmapp(plats.filmlista) : plats.mapp;
-        for (const QString& ref : std::as_const(bilder.lokala)) {
-            const QString från = bildmapp::bildsökväg(ref, bildmapp);
-            const QString till = bildmapp::bildsökväg(ref, målbilder);
-            if (från.isEmpty() || till.isEmpty() || QFileInfo::exists(till) || !QFileInfo(från).isFile())
-                continue;
-            if (!är_bild(från)) {
-                r.fel << felrad(från, k_ingen_bild_kopia);
-                continue;
-            }
-            QDir().mkpath(QFileInfo(till).absolutePath());
-            if (QFile::copy(från, till))
-                ++r.bilder;
-            else
-                r.fel << felrad(till, QStringLiteral("kunde inte kopieras"));
-        }
-        return true;
-    };
-    const Vandringsresultat vr = Volymvandring::platser(platser)
-                                     .äldre_format(Volymvandring::Äldre::Lämna)
-                                     .läsning(m_in.bilder ? Volymvandring::Läsning::Hel : Volymvandring::Läsning::Huvud)
-                                     .kör(kopiera, framsteg);
-    for (const Vandringsfel& f : vr.fel)
-        r.fel << felrad(f);
-    r.avbruten = vr.avbruten;
+    in.målmapp = m_in.målmapp;
+    in.målbildmapp = m_in.målbildmapp;
+    in.bilder = m_in.bilder;
+    in.bildmapp = m_in.bildmapp;
+    const volymoperationer::Volymkopiering::Resultat k = volymoperationer::Volymkopiering(std::move(in)).kör(framsteg);
+    Resultat r;
+    r.volymer = int(k.kopierade.size());
+    r.bilder = k.bilder;
+    r.hoppade = k.hoppade;
+    r.bilder_finns = k.bilder_finns;
+    r.fel = k.fel;
+    r.avbruten = k.avbruten;
     return r;
 }
 

@@ -7,6 +7,7 @@
 // Volumes are read into the operation's own record, never the shared one.
 #include "core/volympost.h"
 #include "core/volymvandring.h"
+#include "maintenance/volymoperationer.h"
 
 #include <QList>
 #include <QString>
@@ -38,18 +39,12 @@ inline const QString k_bildförklaring =
 // The note when the target film list keeps its pictures in a folder of its own.
 inline const QString k_bildförklaring_bildmapp = QStringLiteral("Bilder som kopieras, hamnar i filmlistans bildmapp: ");
 
-// The picture references of the films in use of a volume, in film and slot
-// order, empty ones left out: linked ones are full paths, local ones names in
-// the film list's picture folder.
-struct Bildreferenser {
-    QStringList lokala;
-    QStringList länkade;
-};
-void samla_bilder(const volympost& v, Bildreferenser& ut);
-bool är_länkad(const QString& referens);
-// Whether a file is of a picture type, the only files these operations delete
-// or copy as pictures.
-bool är_bild(const QString& sökväg);
+// The picture references of a volume and the picture rules, shared with the
+// volume operations.
+using volymoperationer::Bildreferenser;
+using volymoperationer::samla_bilder;
+using volymoperationer::är_bild;
+using volymoperationer::är_länkad;
 
 // ---- Deleting the hit volumes -------------------------------------------------------
 
@@ -155,17 +150,20 @@ public:
         // Volumes not copied because the target already holds a volume of
         // that number, as "<film list>/<file>", in row order.
         QStringList hoppade;
+        // Pictures not copied because the target holds another file of that name.
+        QStringList bilder_finns;
         QStringList fel;  // what could not be read or copied, with why
         bool avbruten = false;
     };
     explicit Kopiering(Indata in) : m_in(std::move(in)) {}
     // Volume by volume, in row order (the rows of one volume count once),
-    // through the volume walk: a row whose number is not four digits names no
-    // file and is reported; a volume that cannot be read is reported and not
-    // copied. The volume file is copied when the target holds none of that
-    // name (an existing volume is never replaced, and is named in `hoppade`);
-    // then, when asked, its local pictures that the target's picture folder
-    // lacks go there. Linked pictures are never copied.
+    // with the volume operations' copy: a row whose number is not four digits
+    // names no file and is reported; a volume that cannot be read is reported
+    // and not copied. The volume file is copied when the target holds none of
+    // that name (an existing volume is never replaced, and is named in
+    // `hoppade`); then, when asked, its local pictures that the target's
+    // picture folder lacks go there. Linked pictures are never copied, and no
+    // picture is copied over another file (those are named in `bilder_finns`).
     Resultat kör(const Framsteg& framsteg = {}) const;
 
 private:

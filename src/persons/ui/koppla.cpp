@@ -3,7 +3,6 @@
 #include "frmedit_persbilder.h"
 #include "frmpersoner_import.h"
 #include "frmpersoner_meritlista.h"
-#include "specialsidor.h"
 #include "persons/namnlagring.h"
 #include "core/meddelanden.h"
 
@@ -41,11 +40,6 @@ void koppla()
     });
     k.registrera(kommando::sök_meritlista, [] {
         frmpersoner_meritlista f(QApplication::activeWindow());
-        app().meddelanden().kör_modalt(f);
-    });
-    // The collection of names, until the Special tools window hosts its page.
-    k.registrera(kommando::visa_namninsamling, [] {
-        frmspecial_personer f(0, QApplication::activeWindow());
         app().meddelanden().kör_modalt(f);
     });
     k.registrera(kommando::visa_personer_för_redigeraren,

@@ -2,21 +2,17 @@
 // Two tool pages for the Special tools window: the collection of names over a
 // film list ("Namnimport") and the synchronisation of merit lists ("Synkronisera
 // meritlistor"). The window that hosts them supplies the film list and person
-// list chosen, the progress bar and the locking through a Specialvärd; until that
-// window exists, frmspecial_personer hosts both.
-#include <QDialog>
+// list chosen, the progress bar and the locking through a Specialvärd.
 #include <QWidget>
 #include <array>
 #include <functional>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QStackedWidget;
 
 // What a tool page needs from its window.
 struct Specialvärd {
@@ -66,31 +62,4 @@ public:
 
 private:
     Specialvärd m_värd;
-};
-
-// A small window with the two pages, the film list and person list drop-downs,
-// the progress bar and "Avbryt (Esc)"; it refuses to close while a page runs.
-class frmspecial_personer : public QDialog {
-    Q_OBJECT
-public:
-    explicit frmspecial_personer(int sida, QWidget* parent = nullptr);
-
-    QComboBox* combofunktion = nullptr;
-    QStackedWidget* sidor = nullptr;
-    namninsamling_sida* namninsamling = nullptr;
-    meritsynk_sida* meritsynk = nullptr;
-    QComboBox* combofilmlista = nullptr;
-    QComboBox* combopersonlista = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* cmdstäng = nullptr;
-
-    void Command3_Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    bool m_låst = false;
 };

@@ -292,13 +292,18 @@ void frmsok::Command7_Click()
         ? QString()
         : QStringLiteral("\n\nFöljande volymer kopierades inte, eftersom ''") + mål
             + QStringLiteral("'' redan har en volym med samma nummer:\n") + fellista(r.hoppade);
+    // Pictures are never copied over another file of the same name.
+    const QString bilder_finns = r.bilder_finns.isEmpty()
+        ? QString()
+        : QStringLiteral("\n\nFöljande bilder kopierades inte, eftersom ''") + mål
+            + QStringLiteral("'' redan har en annan bild med samma namn:\n") + fellista(r.bilder_finns);
     if (r.fel.isEmpty())
         app().meddelanden().msgbox(QStringLiteral("Kopieringen till ''") + mål + QStringLiteral("'' gick fint:") + antal
-                                       + hoppade,
+                                       + hoppade + bilder_finns,
                                    ui::Knappar::OK, ui::Ikon::Information);
     else
         utrop(QStringLiteral("Kopieringen till ''") + mål + QStringLiteral("'' är klar, men allt kunde inte kopieras:")
-              + antal + hoppade + QStringLiteral("\n\nFöljande kopierades inte:\n") + fellista(r.fel));
+              + antal + hoppade + bilder_finns + QStringLiteral("\n\nFöljande kopierades inte:\n") + fellista(r.fel));
 }
 
 void frmsok::cmdskapafilmlista_Click()

@@ -5,6 +5,7 @@
 // as they were.
 #include "mainwindow/start.h"
 #include "mainwindow/ui/frmmain.h"
+#include "mainwindow/ui/inforamar.h"
 #include "filmlistmiljo.h"
 
 #include "core/app.h"
@@ -74,7 +75,7 @@ protected:
         return *m_fönster;
     }
     frmmain& f() { return *m_fönster; }
-    QString info() const { return m_fönster->lblInfo->text(); }
+    QString info() const { return m_fönster->del<Inforamar>().lblInfo->text(); }
     // The volume number the information box's first line starts with.
     QString infovolym() const { return info().left(4); }
     QString vald() const { return filmlistvy().markerad_rad_text(); }
@@ -166,11 +167,11 @@ TEST_F(Inforutan, SparandeVisarDetSomSkrevsOchLänkarnaGenast)
         EXPECT_EQ(vald(), "0003");
         EXPECT_EQ(infovolym(), "0003");
         EXPECT_TRUE(info().contains("[1] NYTT NAMN, ")) << info().toStdString();
-        EXPECT_TRUE(f().bildframe->lbllänkar->isVisible());
+        EXPECT_TRUE(f().del<Inforamar>().bildframe->lbllänkar->isVisible());
         e.mnusparastäng_Click();
     });
     EXPECT_TRUE(info().contains("[1] NYTT NAMN, ")) << info().toStdString();
-    EXPECT_TRUE(f().bildframe->lbllänkar->isVisible());
+    EXPECT_TRUE(f().del<Inforamar>().bildframe->lbllänkar->isVisible());
     // The box says what the file says.
     volympost v;
     ASSERT_EQ(Module3::läs_volymfil(v, mapp + "0003.flm"), Volymstatus::Aktuell);

@@ -2,6 +2,10 @@
 #include "mainwindow/start.h"
 #include "mainwindow/ui/frmimdb.h"
 #include "mainwindow/ui/frmmain.h"
+#include "mainwindow/ui/huvudrapporter.h"
+#include "mainwindow/ui/inforamar.h"
+#include "mainwindow/ui/personramsdel.h"
+#include "mainwindow/ui/uppslagsmenyer.h"
 #include "filmlistmiljo.h"
 
 #include "core/app.h"
@@ -101,28 +105,28 @@ TEST_F(Huvudfonstertillagg, LänkmenynsPoster)
     skriv_volym(1, v);
     frmmain& f = starta(2);
     välj(0);
-    f.länk_meny();
-    EXPECT_EQ(texter(f.mnulänk), (QStringList{"Trailer", "Anteckningar"}));
-    ASSERT_EQ(f.mnulänk.size(), 2);
-    EXPECT_EQ(f.mnulänk[1]->objectName(), QStringLiteral("mnulänk_3"));
+    f.del<Uppslagsmenyer>().länk_meny();
+    EXPECT_EQ(texter(f.del<Uppslagsmenyer>().mnulänk), (QStringList{"Trailer", "Anteckningar"}));
+    ASSERT_EQ(f.del<Uppslagsmenyer>().mnulänk.size(), 2);
+    EXPECT_EQ(f.del<Uppslagsmenyer>().mnulänk[1]->objectName(), QStringLiteral("mnulänk_3"));
     f.meny(QStringLiteral("mnulänkmeny"))->menu()->hide();
-    f.mnulänk[0]->trigger();
+    f.del<Uppslagsmenyer>().mnulänk[0]->trigger();
     EXPECT_EQ(öppnade, QStringList{"https://example.org/t"});
     // A link to a missing file is reported by the shell open, not handed on.
-    f.mnulänk[1]->trigger();
+    f.del<Uppslagsmenyer>().mnulänk[1]->trigger();
     EXPECT_EQ(öppnade.size(), 1);
     EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("Sökvägen saknas!")));
 
     // The label "Länkar" opens the same menu; a film without links gives none.
     välj(1);
-    Q_EMIT f.bildframe->lbllankar_Click();
-    EXPECT_TRUE(f.mnulänk.isEmpty());
+    Q_EMIT f.del<Inforamar>().bildframe->lbllankar_Click();
+    EXPECT_TRUE(f.del<Uppslagsmenyer>().mnulänk.isEmpty());
 
     // Simple mode: nothing.
     frmmain& g = starta(1);
     välj(0);
-    g.länk_meny();
-    EXPECT_TRUE(g.mnulänk.isEmpty());
+    g.del<Uppslagsmenyer>().länk_meny();
+    EXPECT_TRUE(g.del<Uppslagsmenyer>().mnulänk.isEmpty());
 }
 
 TEST_F(Huvudfonstertillagg, UppslagsmenynsTitlarOchNamn)
@@ -135,14 +139,14 @@ TEST_F(Huvudfonstertillagg, UppslagsmenynsTitlarOchNamn)
     skriv_volym(2, testvolym());
     frmmain& f = starta(2);
     välj(0);
-    f.imdb_länkmeny();
-    EXPECT_EQ(texter(f.mnuimdb1), (QStringList{"Främlingen", "The Stranger", "-"}));
-    EXPECT_EQ(texter(f.mnuimdb2), (QStringList{"Anna Ek", "Bo Lind"}));
+    f.del<Uppslagsmenyer>().imdb_länkmeny();
+    EXPECT_EQ(texter(f.del<Uppslagsmenyer>().mnuimdb1), (QStringList{"Främlingen", "The Stranger", "-"}));
+    EXPECT_EQ(texter(f.del<Uppslagsmenyer>().mnuimdb2), (QStringList{"Anna Ek", "Bo Lind"}));
     EXPECT_EQ(frmimdb::skapad(), nullptr);
     f.meny(QStringLiteral("mnuimdbmeny"))->menu()->hide();
-    f.mnuimdb1[1]->trigger();
+    f.del<Uppslagsmenyer>().mnuimdb1[1]->trigger();
     EXPECT_EQ(öppnade.last(), QStringLiteral("https://www.imdb.com/M/title-substring?title=The+Stranger&tv=both"));
-    f.mnuimdb2[1]->trigger();
+    f.del<Uppslagsmenyer>().mnuimdb2[1]->trigger();
     EXPECT_EQ(öppnade.last(), QStringLiteral("https://www.imdb.com/Nsearch?name=Bo+Lind"));
     // The person window's search for a name goes the same way.
     app().kommandon().kör(kommando::internetsök_person, QStringLiteral("greta garbo"));
@@ -156,8 +160,8 @@ TEST_F(Huvudfonstertillagg, UppslagsmenynsTitlarOchNamn)
 
     // A volume without titles and names opens the search window instead.
     välj(2);
-    f.imdb_länkmeny();
-    EXPECT_TRUE(f.mnuimdb1.isEmpty() && f.mnuimdb2.isEmpty());
+    f.del<Uppslagsmenyer>().imdb_länkmeny();
+    EXPECT_TRUE(f.del<Uppslagsmenyer>().mnuimdb1.isEmpty() && f.del<Uppslagsmenyer>().mnuimdb2.isEmpty());
     EXPECT_EQ(svar().modala.count(QStringLiteral("frmimdb")), 1);
     EXPECT_EQ(frmimdb::skapad(), nullptr);
 
@@ -166,8 +170,8 @@ TEST_F(Huvudfonstertillagg, UppslagsmenynsTitlarOchNamn)
     frmmain& g = starta(1);
     välj(0);
     app().kommandon().kör(kommando::visa_personlänkar);
-    EXPECT_EQ(texter(g.mnuimdb1), (QStringList{"Främlingen", "The Stranger", "Andra", "-"}));
-    EXPECT_EQ(texter(g.mnuimdb2), (QStringList{"Anna Ek", "Bo Lind", "Anna Ek"}));
+    EXPECT_EQ(texter(g.del<Uppslagsmenyer>().mnuimdb1), (QStringList{"Främlingen", "The Stranger", "Andra", "-"}));
+    EXPECT_EQ(texter(g.del<Uppslagsmenyer>().mnuimdb2), (QStringList{"Anna Ek", "Bo Lind", "Anna Ek"}));
 }
 
 TEST_F(Huvudfonstertillagg, SökfönstretMedEnFilmsTitlarOchNamn)
@@ -208,57 +212,57 @@ TEST_F(Huvudfonstertillagg, PersonramenVisarNamnMedPersonfil)
     frmmain& f = starta(2);
 
     välj(0);
-    f.laddapersonbilder();
-    EXPECT_EQ(poster(f.list_personer), (QStringList{"Anna Ek", "Anna Ek", "Bo Lind"}));
-    EXPECT_EQ(fyllda.first, poster(f.list_personer));
+    f.del<Personramsdel>().laddapersonbilder();
+    EXPECT_EQ(poster(f.del<Personramsdel>().list_personer), (QStringList{"Anna Ek", "Anna Ek", "Bo Lind"}));
+    EXPECT_EQ(fyllda.first, poster(f.del<Personramsdel>().list_personer));
     EXPECT_EQ(fyllda.second, (QStringList{"Andra", "Standard", "Standard"}));
     EXPECT_EQ(visade_personer, QStringList{"Andra/Anna Ek"});
-    EXPECT_EQ(f.txtmerit->toPlainText(), QStringLiteral("Meriter för Anna Ek"));
-    f.list_personer->setCurrentRow(1);
+    EXPECT_EQ(f.del<Personramsdel>().txtmerit->toPlainText(), QStringLiteral("Meriter för Anna Ek"));
+    f.del<Personramsdel>().list_personer->setCurrentRow(1);
     EXPECT_EQ(visade_personer.last(), QStringLiteral("Standard/Anna Ek"));
 
     // "Internet-direktlänk" searches for the selected person.
-    f.mnuimdb_perslänk_Click();
+    f.del<Personramsdel>().mnuimdb_perslänk_Click();
     EXPECT_EQ(öppnade.last(), QStringLiteral("https://www.imdb.com/Nsearch?name=Anna+Ek"));
 
     // Film 2 names no person with a file.
     välj(1);
-    f.laddapersonbilder();
-    EXPECT_EQ(poster(f.list_personer), QStringList{"(inga namn funna)"});
-    f.list_personer->setCurrentRow(0);
+    f.del<Personramsdel>().laddapersonbilder();
+    EXPECT_EQ(poster(f.del<Personramsdel>().list_personer), QStringList{"(inga namn funna)"});
+    f.del<Personramsdel>().list_personer->setCurrentRow(0);
     EXPECT_EQ(visade_personer.size(), 2);
     // ... and with the label's request the message instead of the window.
-    f.cmdpersonbilder_MouseDown();
-    f.cmdpersonbilder_Click();
+    f.del<Personramsdel>().cmdpersonbilder_MouseDown();
+    f.del<Personramsdel>().cmdpersonbilder_Click();
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Inga namn funna i personlistan."));
-    EXPECT_TRUE(f.cmdpersonbilder_tag.isEmpty());
+    EXPECT_TRUE(f.del<Personramsdel>().cmdpersonbilder_tag.isEmpty());
     EXPECT_TRUE(rubriker.isEmpty());
 
     // The label opens the persons window with the film's title, or with the
     // volume when its own title is used.
     välj(0);
-    f.cmdpersonbilder_MouseDown();
-    f.cmdpersonbilder_Click();
+    f.del<Personramsdel>().cmdpersonbilder_MouseDown();
+    f.del<Personramsdel>().cmdpersonbilder_Click();
     app().inställningar.använd_egentitel = 1;
-    f.cmdpersonbilder_MouseDown();
-    f.cmdpersonbilder_Click();
+    f.del<Personramsdel>().cmdpersonbilder_MouseDown();
+    f.del<Personramsdel>().cmdpersonbilder_Click();
     EXPECT_EQ(rubriker, (QStringList{"Främlingen", "Volym # 0001"}));
-    EXPECT_EQ(poster(f.list_personer), (QStringList{"Anna Ek", "Anna Ek", "Bo Lind"}));
+    EXPECT_EQ(poster(f.del<Personramsdel>().list_personer), (QStringList{"Anna Ek", "Anna Ek", "Bo Lind"}));
 
     // No row selected, and a person list open in the person window: refusals,
     // the frame left empty.
     filmlistvy().filmlista2->selectionModel()->clearSelection();
-    f.laddapersonbilder();
+    f.del<Personramsdel>().laddapersonbilder();
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Ingen volym markerad.\nDu måste markera en volym först!"));
-    EXPECT_EQ(f.list_personer->count(), 0);
-    f.mnuimdb_perslänk_Click();
+    EXPECT_EQ(f.del<Personramsdel>().list_personer->count(), 0);
+    f.del<Personramsdel>().mnuimdb_perslänk_Click();
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Du måste markera en person i listan först!"));
     välj(0);
     app().kommandon().registrera(kommando::öppen_personlista, [] { return QStringLiteral("Standard"); }, &m_delar);
     app().kommandon().registrera(kommando::personfönstret_synligt, [] { return true; }, &m_delar);
-    f.laddapersonbilder();
+    f.del<Personramsdel>().laddapersonbilder();
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Du kan inte öppna detta fönster samtidigt som personfönstret är öppet!"));
-    EXPECT_EQ(f.list_personer->count(), 0);
+    EXPECT_EQ(f.del<Personramsdel>().list_personer->count(), 0);
 }
 
 TEST_F(Huvudfonstertillagg, DubblettrapportenFrånHuvudlistan)
@@ -267,7 +271,7 @@ TEST_F(Huvudfonstertillagg, DubblettrapportenFrånHuvudlistan)
     skriv_titlar(2, {QStringLiteral("Bamse")});
     skriv_titlar(40, {QStringLiteral("ALIEN")});
     frmmain& f = starta(2);
-    f.mnudubletter_Click();
+    f.del<Huvudrapporter>().mnudubletter_Click();
     EXPECT_EQ(läs_fil("dublett-check.txt"), QByteArray("0001, 01 - Alien\r\n0040, 01 - ALIEN\r\n\r\n\r\n\r\n"));
     EXPECT_EQ(rapportlägen, QList<int>{0});
     EXPECT_TRUE(f.ProgressBar->isHidden());
@@ -277,13 +281,13 @@ TEST_F(Huvudfonstertillagg, DubblettrapportenFrånHuvudlistan)
     // Simple mode, and a list without duplicates: a message, no report.
     QFile::remove(sökväg("dublett-check.txt"));
     frmmain& g = starta(1);
-    g.mnudubletter_Click();
+    g.del<Huvudrapporter>().mnudubletter_Click();
     EXPECT_EQ(svar().sista_text(),
               QStringLiteral("Denna funktion fungerar bara i visningsläget ''Detaljerad''. Se Visa-menyn."));
     EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Dublettkontroll"));
     QFile::remove(mapp + QStringLiteral("0040.flm"));
     frmmain& h = starta(2);
-    h.mnudubletter_Click();
+    h.del<Huvudrapporter>().mnudubletter_Click();
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Inga dubletter funna bland titlarna i filmlistan!"));
     EXPECT_FALSE(QFileInfo::exists(sökväg("dublett-check.txt")));
     EXPECT_EQ(rapportlägen.size(), 1);
@@ -300,7 +304,7 @@ TEST_F(Huvudfonstertillagg, SloganlistanGårGenomFilmlistansVolymer)
     skriv_volym(10, tio);
     skriv_titlar(3, {QStringLiteral("Ingen slogan")});
     frmmain& f = starta(1);
-    f.mnutaglines_Click();
+    f.del<Huvudrapporter>().mnutaglines_Click();
     EXPECT_EQ(läs_fil("dublett-check.txt"), QByteArray("F\xF6rst (Ett)\r\nSist (Tre)\r\nI tio (Tio)\r\n\r\n"));
     EXPECT_EQ(rapportlägen, QList<int>{1});
     EXPECT_TRUE(f.ProgressBar->isHidden());
@@ -308,7 +312,7 @@ TEST_F(Huvudfonstertillagg, SloganlistanGårGenomFilmlistansVolymer)
     // A file that cannot be read is named, and no report is written.
     QFile::remove(sökväg("dublett-check.txt"));
     skriv_fil("Filmer/Standard/0005.flm", "\"Kinovalvet600\"\r\n\"x\"\r\n");
-    starta(1).mnutaglines_Click();
+    starta(1).del<Huvudrapporter>().mnutaglines_Click();
     EXPECT_TRUE(svar().sista_text().contains(QStringLiteral("Ett fel uppstod under kontrollen\n0005.flm: [")))
         << svar().sista_text().toStdString();
     EXPECT_TRUE(svar().sista_text().endsWith(QStringLiteral("Plats: Main")));
@@ -317,7 +321,7 @@ TEST_F(Huvudfonstertillagg, SloganlistanGårGenomFilmlistansVolymer)
     // No slogans at all.
     for (int nr : {2, 5, 10})
         QFile::remove(mapp + volymfilnamn(nr));
-    starta(1).mnutaglines_Click();
+    starta(1).del<Huvudrapporter>().mnutaglines_Click();
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Hittade ingenting."));
     EXPECT_EQ(rapportlägen.size(), 1);
 }

@@ -1,5 +1,12 @@
 #include "mainwindow/start.h"
 #include "mainwindow/ui/frmmain.h"
+#include "mainwindow/ui/huvudlayout.h"
+#include "mainwindow/ui/huvudmenyer.h"
+#include "mainwindow/ui/inforamar.h"
+#include "mainwindow/ui/personramsdel.h"
+#include "mainwindow/ui/startsekvens.h"
+#include "mainwindow/ui/statusrad.h"
+#include "mainwindow/ui/verktygsrader.h"
 #include "mainwindow/uppstart.h"
 #include "filmlistmiljo.h"
 
@@ -174,7 +181,7 @@ TEST_F(FrmmainTest, KommandoradensListaGällerIBådaLägena)
         EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - Arkiv")) << uppstart;
         EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Arkiv/"));
         EXPECT_EQ(väljare(), 0);
-        EXPECT_TRUE(f.kommandorad.isEmpty());
+        EXPECT_TRUE(f.del<Startsekvens>().kommandorad.isEmpty());
         // The argument's list is also the start list written at exit.
         EXPECT_EQ(app().inställningar.uppstart_lista, QStringLiteral("Arkiv"));
     }
@@ -379,7 +386,7 @@ TEST_F(FrmmainTest, MenykommandonNårSinaFönster)
     }
     // The toolbar button runs the same command as its menu entry.
     m_svar->modala.clear();
-    f.Toolbar1_ButtonClick(1);
+    f.del<Verktygsrader>().Toolbar1_ButtonClick(1);
     EXPECT_TRUE(m_svar->modala.contains(QStringLiteral("frmfilmlista")));
 }
 
@@ -417,7 +424,7 @@ TEST_F(FrmmainTest, ForsprangSaknasGerMeddelande)
     frmmain& f = starta();
     EXPECT_FALSE(f.meny(QStringLiteral("mnulänkar_redigera"))->isVisible());
     m_svar->visade.clear();
-    f.mnulänkar_redigera_Click();
+    f.del<Huvudmenyer>().mnulänkar_redigera_Click();
     ASSERT_EQ(m_svar->visade.size(), 1);
     EXPECT_EQ(m_svar->visade[0].text, QStringLiteral("Kunde inte hitta programmet ''Forsprang.exe'' i programmappen!"));
 }
@@ -532,13 +539,13 @@ TEST_F(FrmmainTest, LayoutenHållerSigInomFönstretUtanÖverlapp)
         for (const QSize& storlek : storlekar) {
             f.resize(storlek);
             QCoreApplication::processEvents();
-            const QList<QWidget*> behållare{&f, f.centralWidget(), f.bildframe, f.persframe, f.StatusBar1};
+            const QList<QWidget*> behållare{&f, f.centralWidget(), f.del<Inforamar>().bildframe, f.del<Personramsdel>().persframe, f.del<Statusrad>().StatusBar1};
             const QStringList fel = layoutfel(f, behållare);
             EXPECT_TRUE(fel.isEmpty()) << placering << " " << f.width() << "x" << f.height() << ": "
                                        << fel.join(QStringLiteral("; ")).toStdString();
             // The parts the user asked for are all there.
-            for (QWidget* w : {static_cast<QWidget*>(f.filmlista2), static_cast<QWidget*>(f.lblInfo),
-                               static_cast<QWidget*>(f.bildframe), static_cast<QWidget*>(f.persframe)})
+            for (QWidget* w : {static_cast<QWidget*>(f.filmlista2), static_cast<QWidget*>(f.del<Inforamar>().lblInfo),
+                               static_cast<QWidget*>(f.del<Inforamar>().bildframe), static_cast<QWidget*>(f.del<Personramsdel>().persframe)})
                 EXPECT_TRUE(w->isVisible() && w->width() > 0 && w->height() > 0) << namn_på(w).toStdString();
         }
     }
@@ -557,13 +564,13 @@ TEST_F(FrmmainTest, LayoutenHållerSigEfterAnvändarensÄndringar)
     struct Steg { const char* namn; std::function<void(frmmain&)> gör; };
     const Steg steg[] = {
         {"textetiketter", [](frmmain& f) { f.meny(QStringLiteral("mnutoolbarcaption"))->trigger(); }},
-        {"högre inforuta", [](frmmain& f) { for (int i = 0; i < 15; ++i) f.lblinfo_KeyUp(107); }},
-        {"större bilder", [](frmmain& f) { for (int i = 0; i < 10; ++i) f.labelx_MouseDown(Qt::RightButton); }},
-        {"mindre bilder", [](frmmain& f) { for (int i = 0; i < 20; ++i) f.labelx_MouseDown(Qt::LeftButton); }},
-        {"lägre inforuta", [](frmmain& f) { for (int i = 0; i < 20; ++i) f.lblinfo_KeyUp(109); }},
-        {"halv knapprad", [](frmmain& f) { f.Toolbar1_ButtonClick(25); }},
+        {"högre inforuta", [](frmmain& f) { for (int i = 0; i < 15; ++i) f.del<Huvudlayout>().lblinfo_KeyUp(107); }},
+        {"större bilder", [](frmmain& f) { for (int i = 0; i < 10; ++i) f.del<Huvudlayout>().labelx_MouseDown(Qt::RightButton); }},
+        {"mindre bilder", [](frmmain& f) { for (int i = 0; i < 20; ++i) f.del<Huvudlayout>().labelx_MouseDown(Qt::LeftButton); }},
+        {"lägre inforuta", [](frmmain& f) { for (int i = 0; i < 20; ++i) f.del<Huvudlayout>().lblinfo_KeyUp(109); }},
+        {"halv knapprad", [](frmmain& f) { f.del<Verktygsrader>().Toolbar1_ButtonClick(25); }},
         {"sökfält i halv knapprad", [](frmmain& f) { f.meny(QStringLiteral("mnuvisa_sökfält"))->trigger(); }},
-        {"hel knapprad", [](frmmain& f) { f.Toolbar1_ButtonClick(25); }},
+        {"hel knapprad", [](frmmain& f) { f.del<Verktygsrader>().Toolbar1_ButtonClick(25); }},
     };
     for (const char* placering : {"mnuvisabildram_bredvid", "mnuvisabildram_under"}) {
         f.meny(QString::fromUtf8(placering))->trigger();
@@ -573,7 +580,7 @@ TEST_F(FrmmainTest, LayoutenHållerSigEfterAnvändarensÄndringar)
                 f.resize(storlek);
                 QCoreApplication::processEvents();
                 const QStringList fel =
-                    layoutfel(f, {&f, f.centralWidget(), f.bildframe, f.persframe, f.StatusBar1});
+                    layoutfel(f, {&f, f.centralWidget(), f.del<Inforamar>().bildframe, f.del<Personramsdel>().persframe, f.del<Statusrad>().StatusBar1});
                 EXPECT_TRUE(fel.isEmpty()) << placering << ", " << st.namn << " " << f.width() << "x" << f.height()
                                            << ": " << fel.join(QStringLiteral("; ")).toStdString();
             }
@@ -589,14 +596,14 @@ TEST_F(FrmmainTest, InforutanStegasMedPlusOchMinus)
     f.show();
     f.resize(900, 600);
     QCoreApplication::processEvents();
-    if (f.lblInfo->isHidden())
-        f.mnuinforuta_Click();
-    const double h0 = f.ruta(f.lblInfo).height;
-    f.lblinfo_KeyUp(107);
-    EXPECT_DOUBLE_EQ(f.ruta(f.lblInfo).height, h0 + 195);
-    f.lblinfo_KeyUp(109);
-    f.lblinfo_KeyUp(109);
-    EXPECT_DOUBLE_EQ(f.ruta(f.lblInfo).height, h0 - 195);
+    if (f.del<Inforamar>().lblInfo->isHidden())
+        f.del<Huvudlayout>().mnuinforuta_Click();
+    const double h0 = f.del<Huvudlayout>().ruta(f.del<Inforamar>().lblInfo).height;
+    f.del<Huvudlayout>().lblinfo_KeyUp(107);
+    EXPECT_DOUBLE_EQ(f.del<Huvudlayout>().ruta(f.del<Inforamar>().lblInfo).height, h0 + 195);
+    f.del<Huvudlayout>().lblinfo_KeyUp(109);
+    f.del<Huvudlayout>().lblinfo_KeyUp(109);
+    EXPECT_DOUBLE_EQ(f.del<Huvudlayout>().ruta(f.del<Inforamar>().lblInfo).height, h0 - 195);
 }
 
 TEST_F(FrmmainTest, AvslutTömmerHuvudlistan)
@@ -634,11 +641,11 @@ TEST_F(FrmmainTest, VisamenynsValSlårPåOchAv)
     frmmain& f = starta();
     struct Fall { const char* meny; std::function<bool(frmmain&)> synlig; };
     const Fall fall[] = {
-        {"mnuinforuta", [](frmmain& f) { return !f.lblInfo->isHidden(); }},
-        {"mnuvisabildram", [](frmmain& f) { return !f.bildframe->isHidden(); }},
-        {"mnuvisapersonram", [](frmmain& f) { return !f.persframe->isHidden(); }},
-        {"mnuvisa_sökfält", [](frmmain& f) { return !f.comboladda_sökning->isHidden(); }},
-        {"mnuvisa_kolumnval", [](frmmain& f) { return !f.combokolumnval->isHidden(); }},
+        {"mnuinforuta", [](frmmain& f) { return !f.del<Inforamar>().lblInfo->isHidden(); }},
+        {"mnuvisabildram", [](frmmain& f) { return !f.del<Inforamar>().bildframe->isHidden(); }},
+        {"mnuvisapersonram", [](frmmain& f) { return !f.del<Personramsdel>().persframe->isHidden(); }},
+        {"mnuvisa_sökfält", [](frmmain& f) { return !f.del<Verktygsrader>().comboladda_sökning->isHidden(); }},
+        {"mnuvisa_kolumnval", [](frmmain& f) { return !f.del<Verktygsrader>().combokolumnval->isHidden(); }},
         {"mnutoolbarcaption", [](frmmain& f) { return f.knapp2(1)->text() == u"Ny"; }},
     };
     for (const Fall& c : fall) {
@@ -687,24 +694,24 @@ TEST_F(FrmmainTest, RamarnaStannarInomFönstret)
     f.meny(QStringLiteral("mnuvisabildram_bredvid"))->trigger();
     f.meny(QStringLiteral("mnuvisabildram"))->trigger();
     f.meny(QStringLiteral("mnuvisapersonram"))->trigger();
-    ASSERT_FALSE(f.bildframe->isHidden());
+    ASSERT_FALSE(f.del<Inforamar>().bildframe->isHidden());
     const double botten = twips::från_pixlar(f.centralWidget()->height());
-    const auto ram = f.ruta(f.bildframe);
+    const auto ram = f.del<Huvudlayout>().ruta(f.del<Inforamar>().bildframe);
     EXPECT_LE(ram.top + ram.height, botten);
-    const auto handtag = f.ruta(f.labelx);
+    const auto handtag = f.del<Huvudlayout>().ruta(f.del<Inforamar>().labelx);
     EXPECT_LE(handtag.top + handtag.height, ram.height);
-    EXPECT_LE(f.ruta(f.cmdpersonbilder).top + f.ruta(f.cmdpersonbilder).height, ram.height);
-    EXPECT_DOUBLE_EQ(ram.top, f.ruta(f.filmlista2).top);
+    EXPECT_LE(f.del<Huvudlayout>().ruta(f.del<Inforamar>().cmdpersonbilder).top + f.del<Huvudlayout>().ruta(f.del<Inforamar>().cmdpersonbilder).height, ram.height);
+    EXPECT_DOUBLE_EQ(ram.top, f.del<Huvudlayout>().ruta(f.filmlista2).top);
     // Growing the thumbnails past the window's bottom is refused.
     const double bredd = ram.width;
     for (int i = 0; i < 40; ++i)
-        f.labelx_MouseDown(Qt::LeftButton);
-    const auto efter = f.ruta(f.bildframe);
+        f.del<Huvudlayout>().labelx_MouseDown(Qt::LeftButton);
+    const auto efter = f.del<Huvudlayout>().ruta(f.del<Inforamar>().bildframe);
     EXPECT_GE(efter.width, bredd);
     EXPECT_LE(efter.top + efter.height, botten);
     // Under the list the person frame is as high as the list.
     f.meny(QStringLiteral("mnuvisabildram_under"))->trigger();
-    EXPECT_DOUBLE_EQ(f.ruta(f.persframe).height, f.ruta(f.filmlista2).height);
+    EXPECT_DOUBLE_EQ(f.del<Huvudlayout>().ruta(f.del<Personramsdel>().persframe).height, f.del<Huvudlayout>().ruta(f.filmlista2).height);
 }
 
 // ---- Windows built and destroyed in the program's order ----------------------
@@ -735,19 +742,19 @@ protected:
         const Filmlistdata& d = app().del<Filmlistdata>();
         EXPECT_EQ(d.lblantalkassett, volymer) << när;
         EXPECT_EQ(d.lblantalfilm, filmer) << när;
-        EXPECT_EQ(f.panel[1]->text(), QStringLiteral("%1 volymer med totalt %2 filmer.").arg(volymer).arg(filmer)) << när;
+        EXPECT_EQ(f.del<Statusrad>().panel[1]->text(), QStringLiteral("%1 volymer med totalt %2 filmer.").arg(volymer).arg(filmer)) << när;
         EXPECT_EQ(rader(), filmer) << när;  // detailed mode: one row per film
         EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - ") + lista) << när;
-        EXPECT_EQ(f.combofilmlista->currentText(), lista) << när;
+        EXPECT_EQ(f.del<Verktygsrader>().combofilmlista->currentText(), lista) << när;
     }
     void växla(frmmain& f, const QString& lista)
     {
-        Q_EMIT f.combofilmlista->activated(f.combofilmlista->findText(lista));
+        Q_EMIT f.del<Verktygsrader>().combofilmlista->activated(f.del<Verktygsrader>().combofilmlista->findText(lista));
     }
     void räkna_om(frmmain& f)
     {
         m_svar->svara(ui::Svar::Ja);
-        f.StatusBar1_PanelClick(1);
+        f.del<Statusrad>().StatusBar1_PanelClick(1);
     }
 };
 
@@ -766,12 +773,12 @@ TEST_F(Huvudfönsterordning, RäkningVäxlingOchOmladdningStämmerIVarjeNyttHuvu
         const Filmlistdata& d = app().del<Filmlistdata>();
         EXPECT_EQ(d.lblantalkassett, 2) << omgång;
         EXPECT_EQ(d.lblantalfilm, 6) << omgång;
-        EXPECT_EQ(f.panel[1]->text(), QStringLiteral("2 volymer med totalt 6 filmer.")) << omgång;
+        EXPECT_EQ(f.del<Statusrad>().panel[1]->text(), QStringLiteral("2 volymer med totalt 6 filmer.")) << omgång;
 
         växla(f, QStringLiteral("Arkiv"));
         stämmer(f, QStringLiteral("Arkiv"), 1, 2, "växling");
         volym("Arkiv", 8, 1);
-        f.mnuupdate_Click();
+        f.del<Huvudmenyer>().mnuupdate_Click();
         stämmer(f, QStringLiteral("Arkiv"), 2, 3, "omladdning");
         växla(f, QStringLiteral("Standard"));
         stämmer(f, QStringLiteral("Standard"), 2, 6, "tillbaka");
@@ -794,7 +801,7 @@ TEST_F(Huvudfönsterordning, EttNyttHuvudfönsterFöljerSignalernaOchRegistret)
     programinställningar().visa_knapp(3, false);
     EXPECT_FALSE(f.knapp1(3)->isVisible());
     programinställningar().visa_statuspaneler(false, true);
-    EXPECT_TRUE(f.panel[4]->isHidden());
+    EXPECT_TRUE(f.del<Statusrad>().panel[4]->isHidden());
     // The list look reaches the new window's list once.
     app().inställningar.fettext = 1;
     programinställningar().ta_listutseende(false);
@@ -833,7 +840,7 @@ TEST_F(Huvudfönsterordning, MenykommandonAktiverasNärDerasDelRegistrerar)
     EXPECT_TRUE(statistik->isEnabled());
     EXPECT_TRUE(f.knapp1(6)->isEnabled());
     statistik->trigger();
-    f.Toolbar1_ButtonClick(6);
+    f.del<Verktygsrader>().Toolbar1_ButtonClick(6);
     EXPECT_EQ(körda, 2);
     del.reset();
     EXPECT_FALSE(statistik->isEnabled());
@@ -874,7 +881,7 @@ TEST_F(FrmmainTest, SparadeSökningarFöljerSinÄgare)
         if (efteråt)
             registrera();
         ASSERT_EQ(följda, 1);
-        QComboBox* c = f.comboladda_sökning;
+        QComboBox* c = f.del<Verktygsrader>().comboladda_sökning;
 
         ny_lista({"Västern", "Drama", "Komedi"});
         EXPECT_EQ(texter(c), (QStringList{"", "Västern", "Drama", "Komedi"}));
@@ -929,12 +936,12 @@ TEST_F(FrmmainTest, StandardordningFragarForst)
     QHeaderView* h = f.filmlista2->horizontalHeader();
     h->moveSection(h->visualIndex(0), 3);
     m_svar->svara(ui::Svar::Nej);
-    f.mnukolumnordning_standard_Click();
+    f.del<Huvudmenyer>().mnukolumnordning_standard_Click();
     EXPECT_EQ(m_svar->sista_text(), "Detta ställer om ordningen på kolumnerna i filmlistan, som de var från början.\n"
                                     "(ordningen sparas inte)\n\nVill du göra detta?");
     EXPECT_EQ(h->visualIndex(0), 3);
     m_svar->svara(ui::Svar::Ja);
-    f.mnukolumnordning_standard_Click();
+    f.del<Huvudmenyer>().mnukolumnordning_standard_Click();
     for (int k = 0; k < h->count(); ++k)
         EXPECT_EQ(h->visualIndex(k), k);
 }
@@ -949,23 +956,23 @@ TEST_F(FrmmainTest, UrvalsknappenFoljerUrvalet)
     f.knapp2(4)->trigger();
     EXPECT_EQ(m_svar->visade.back().titel, "Inga urval");
     EXPECT_FALSE(f.knapp2(4)->isChecked());
-    EXPECT_TRUE(f.panel[3]->isHidden());
+    EXPECT_TRUE(f.del<Statusrad>().panel[3]->isHidden());
     EXPECT_EQ(rader(), 2);
     // With a selection the button stays down and panel 3 shows; off again, the
     // saved-search drop-down has no choice.
     d.fillista_urval = {"0002" + QString(20, '9')};
-    f.comboladda_sökning->addItems({QString(), "Västern"});
+    f.del<Verktygsrader>().comboladda_sökning->addItems({QString(), "Västern"});
     f.knapp2(4)->trigger();
     EXPECT_TRUE(f.knapp2(4)->isChecked());
-    EXPECT_FALSE(f.panel[3]->isHidden());
+    EXPECT_FALSE(f.del<Statusrad>().panel[3]->isHidden());
     EXPECT_EQ(rader(), 1);
     {
-        const QSignalBlocker b(f.comboladda_sökning);
-        f.comboladda_sökning->setCurrentIndex(1);
+        const QSignalBlocker b(f.del<Verktygsrader>().comboladda_sökning);
+        f.del<Verktygsrader>().comboladda_sökning->setCurrentIndex(1);
     }
     f.knapp2(4)->trigger();
     EXPECT_FALSE(f.knapp2(4)->isChecked());
-    EXPECT_TRUE(f.panel[3]->isHidden());
-    EXPECT_EQ(f.comboladda_sökning->currentIndex(), -1);
+    EXPECT_TRUE(f.del<Statusrad>().panel[3]->isHidden());
+    EXPECT_EQ(f.del<Verktygsrader>().comboladda_sökning->currentIndex(), -1);
     EXPECT_EQ(rader(), 2);
 }

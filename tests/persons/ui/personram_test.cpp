@@ -3,6 +3,7 @@
 // after it was closed showing only persons with pictures.
 #include "mainwindow/start.h"
 #include "mainwindow/ui/frmmain.h"
+#include "mainwindow/ui/personramsdel.h"
 #include "persons/personlistor.h"
 #include "persons/personpost.h"
 #include "persons/ui/frmedit_persbilder.h"
@@ -47,7 +48,7 @@ protected:
         setupfil::skriv(sökväg("setup.ini"), p);
         m_fönster = std::make_unique<frmmain>();
         m_fönster->Form_Load();
-        m_fönster->pic_person->resize(120, 120);
+        m_fönster->del<Personramsdel>().pic_person->resize(120, 120);
         return *m_fönster;
     }
     void person(const QString& namn, const QString& meriter, const QString& bild = QString())
@@ -74,15 +75,15 @@ TEST_F(Personramen, VisarMeriterOchFörstaBildenAvDenValdaPersonen)
     skriv_volym(1, v);
     frmmain& f = starta();
     filmlistvy().välj_rad(0);
-    f.laddapersonbilder();
+    f.del<Personramsdel>().laddapersonbilder();
 
-    ASSERT_EQ(f.list_personer->count(), 3);
-    EXPECT_EQ(f.list_personer->item(0)->text(), QStringLiteral("Anna Ek"));
-    EXPECT_EQ(f.txtmerit->toPlainText(), QStringLiteral("» Alien\n» Hajen\n"));
-    EXPECT_EQ(f.pic_person_tag, QStringLiteral("anna.png"));
-    EXPECT_EQ(f.pic_person->toolTip(), QStringLiteral("anna.png"));
+    ASSERT_EQ(f.del<Personramsdel>().list_personer->count(), 3);
+    EXPECT_EQ(f.del<Personramsdel>().list_personer->item(0)->text(), QStringLiteral("Anna Ek"));
+    EXPECT_EQ(f.del<Personramsdel>().txtmerit->toPlainText(), QStringLiteral("» Alien\n» Hajen\n"));
+    EXPECT_EQ(f.del<Personramsdel>().pic_person_tag, QStringLiteral("anna.png"));
+    EXPECT_EQ(f.del<Personramsdel>().pic_person->toolTip(), QStringLiteral("anna.png"));
     // 400 x 200 shrunk into the box: its whole width, half its height, centred.
-    const QImage visad = f.pic_person->pixmap().toImage();
+    const QImage visad = f.del<Personramsdel>().pic_person->pixmap().toImage();
     ASSERT_FALSE(visad.isNull());
     const int mitt = visad.height() / 2;
     EXPECT_EQ(visad.pixelColor(0, mitt), QColor(Qt::red));
@@ -90,15 +91,15 @@ TEST_F(Personramen, VisarMeriterOchFörstaBildenAvDenValdaPersonen)
     EXPECT_EQ(visad.pixelColor(visad.width() / 2, 0).alpha(), 0);
 
     // A reference whose file is gone, and a person without pictures.
-    f.list_personer->setCurrentRow(1);
-    EXPECT_EQ(f.txtmerit->toPlainText(), QStringLiteral("» Cobra\n"));
-    EXPECT_EQ(f.pic_person->text(), QStringLiteral("Fil saknas!"));
-    EXPECT_EQ(f.pic_person_tag, QStringLiteral("borta.png"));
-    f.list_personer->setCurrentRow(2);
-    EXPECT_EQ(f.txtmerit->toPlainText(), QStringLiteral("» \n"));
-    EXPECT_TRUE(f.pic_person->pixmap().isNull());
-    EXPECT_TRUE(f.pic_person->text().isEmpty());
-    EXPECT_TRUE(f.pic_person_tag.isEmpty());
+    f.del<Personramsdel>().list_personer->setCurrentRow(1);
+    EXPECT_EQ(f.del<Personramsdel>().txtmerit->toPlainText(), QStringLiteral("» Cobra\n"));
+    EXPECT_EQ(f.del<Personramsdel>().pic_person->text(), QStringLiteral("Fil saknas!"));
+    EXPECT_EQ(f.del<Personramsdel>().pic_person_tag, QStringLiteral("borta.png"));
+    f.del<Personramsdel>().list_personer->setCurrentRow(2);
+    EXPECT_EQ(f.del<Personramsdel>().txtmerit->toPlainText(), QStringLiteral("» \n"));
+    EXPECT_TRUE(f.del<Personramsdel>().pic_person->pixmap().isNull());
+    EXPECT_TRUE(f.del<Personramsdel>().pic_person->text().isEmpty());
+    EXPECT_TRUE(f.del<Personramsdel>().pic_person_tag.isEmpty());
 }
 
 TEST_F(Personramen, StängtMedBaraBilderÖppnasFönstretVidNästaFyllning)
@@ -112,8 +113,8 @@ TEST_F(Personramen, StängtMedBaraBilderÖppnasFönstretVidNästaFyllning)
     filmlistvy().välj_rad(0);
 
     // The label opens the window on the film.
-    f.cmdpersonbilder_MouseDown();
-    f.cmdpersonbilder_Click();
+    f.del<Personramsdel>().cmdpersonbilder_MouseDown();
+    f.del<Personramsdel>().cmdpersonbilder_Click();
     frmedit_persbilder& w = ramfönster();
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Personer (Hajen)"));
@@ -124,16 +125,16 @@ TEST_F(Personramen, StängtMedBaraBilderÖppnasFönstretVidNästaFyllning)
     w.optpers[0]->click();
     EXPECT_EQ(w.List1->count(), 1);
     w.close();
-    EXPECT_EQ(f.cmdpersonbilder_tag, QStringLiteral("1"));
-    f.laddapersonbilder();
+    EXPECT_EQ(f.del<Personramsdel>().cmdpersonbilder_tag, QStringLiteral("1"));
+    f.del<Personramsdel>().laddapersonbilder();
     EXPECT_TRUE(ramfönster().isVisible());
-    EXPECT_TRUE(f.cmdpersonbilder_tag.isEmpty());
+    EXPECT_TRUE(f.del<Personramsdel>().cmdpersonbilder_tag.isEmpty());
 
     // Closed with every person: the fill fills the frame only.
     ramfönster().optpers[1]->click();
     ramfönster().close();
-    EXPECT_TRUE(f.cmdpersonbilder_tag.isEmpty());
-    f.laddapersonbilder();
+    EXPECT_TRUE(f.del<Personramsdel>().cmdpersonbilder_tag.isEmpty());
+    f.del<Personramsdel>().laddapersonbilder();
     EXPECT_FALSE(ramfönster().isVisible());
-    EXPECT_EQ(f.list_personer->count(), 2);
+    EXPECT_EQ(f.del<Personramsdel>().list_personer->count(), 2);
 }

@@ -1,55 +1,50 @@
 // The main window's start-up: folders of a first run, the settings applied, the
-// start film list chosen and loaded.
+// start film list chosen and loaded; and the window's place on the screen.
+#include "startsekvens.h"
 #include "frmmain.h"
-#include "frmuppstarttips.h"
-#include "mainwindow/dagenstips.h"
 #include "frmstart.h"
-#include "core/ui/ikoner.h"
+#include "frmuppstarttips.h"
+#include "huvudlayout.h"
+#include "huvudmenyer.h"
+#include "inforamar.h"
+#include "personramsdel.h"
+#include "statusrad.h"
+#include "verktygsrader.h"
+#include "mainwindow/dagenstips.h"
 #include "mainwindow/uppstart.h"
 
 #include "core/app.h"
 #include "core/felruta.h"
+#include "core/filmlistdata.h"
 #include "core/filmlistor.h"
 #include "core/kommandon.h"
+#include "core/meddelanden.h"
+#include "core/ui/fonster.h"
 #include "core/ui/frmfilmlista.h"
+#include "core/ui/ikoner.h"
+#include "core/ui/openfile.h"
+#include "listview/ui/filmlistvy.h"
+#include "platform/twips.h"
+#include "settings/setupfil.h"
+#include "settings/ui/inforuta_vy.h"
+#include "settings/ui/installningar.h"
+#include "settings/ui/listutseende_ui.h"
 #include "valuelists/ui/frmsetup_datafalt.h"
 #include "valuelists/ui/frmsetup_listor.h"
-#include "core/ui/fonster.h"
-#include "core/ui/openfile.h"
-#include "core/filmlistdata.h"
-#include "listview/ui/filmlistvy.h"
-#include "core/meddelanden.h"
-#include "platform/twips.h"
-#include "settings/knapprad.h"
-#include "settings/setupfil.h"
-#include "settings/ui/installningar.h"
-#include "settings/ui/inforuta_vy.h"
-#include "settings/ui/listutseende_ui.h"
 
 #include <QAction>
-#include <QMenuBar>
-#include <QLineEdit>
-#include <QToolButton>
-#include <QTableView>
-#include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QHeaderView>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QTableView>
 #include <QScreen>
-#include <QShowEvent>
+#include <QTableView>
 #include <QTimer>
-#include <QToolBar>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -85,7 +80,13 @@ const QString k_saknad_lista_2 = QStringLiteral("'' finns inte.\nDu kommer att f
 
 } // namespace
 
-Startresultat frmmain::Form_Load(const QString& argument)
+Startsekvens::Startsekvens(frmmain& f)
+    : m_f(f), m_layout(f.del<Huvudlayout>()), m_menyer(f.del<Huvudmenyer>()), m_verktyg(f.del<Verktygsrader>()),
+      m_ramar(f.del<Inforamar>())
+{
+}
+
+Startresultat Startsekvens::Form_Load(const QString& argument)
 {
     auto& skal = app().del<Skalstatus>();
     // Every step runs under one trap: a failing step is reported and the next runs.
@@ -118,15 +119,15 @@ Startresultat frmmain::Form_Load(const QString& argument)
         kommandorad = argument;
     // 9.-11.
     lista_data().laddning_uppskjuten = 1;
-    steg([&] { Module1::centrera_fönster(this); });
-    setWindowTitle(skal.programtitel);
+    steg([&] { Module1::centrera_fönster(&m_f); });
+    m_f.setWindowTitle(skal.programtitel);
 
     // 12. A program folder at the root of the file system is refused.
     if (Module1::är_rotmapp(app().programmapp)) {
         stäng_splash();
         app().meddelanden().msgbox(Module1::rotmapp_text(app().programmapp), ui::Knappar::OK, ui::Ikon::Utrop,
                                    QStringLiteral("Felmeddelande"));
-        m_avslutad = true;
+        m_f.m_avslutad = true;
         return Startresultat::Avslutas;
     }
 
@@ -134,14 +135,14 @@ Startresultat frmmain::Form_Load(const QString& argument)
     // 15. The companion program's entry only when it is there.
     steg([&] {
         const bool finns = QFileInfo(app().programmapp + QStringLiteral("forsprang.exe")).isFile();
-        meny(QStringLiteral("mnulänkar_redigera"))->setVisible(finns);
-        meny(QStringLiteral("mnuredigeralinje1"))->setVisible(finns);
+        m_f.meny(QStringLiteral("mnulänkar_redigera"))->setVisible(finns);
+        m_f.meny(QStringLiteral("mnuredigeralinje1"))->setVisible(finns);
     });
     // 16.-17.
     QCoreApplication::processEvents();
     // 18. The cancel button waits outside the window, where only Esc reaches it.
-    framefilmlistainfo->hide();
-    placera(cmdavbryt, -1000, T(cmdavbryt), Bw(cmdavbryt), Hh(cmdavbryt));
+    m_f.framefilmlistainfo->hide();
+    m_layout.placera(m_f.cmdavbryt, -1000, m_layout.T(m_f.cmdavbryt), m_layout.Bw(m_f.cmdavbryt), m_layout.Hh(m_f.cmdavbryt));
 
     // 19.-22. Folders of a first run, sample volumes, loose files.
     const bool första_start = !QFileInfo::exists(app().programmapp + QStringLiteral("Filmer"));
@@ -157,7 +158,7 @@ Startresultat frmmain::Form_Load(const QString& argument)
         if (!Module1::lösa_filer_i_filmer().isEmpty())
             flytta_standardmapp();
     });
-    steg([&] { fyll_combofilmlista(); });
+    steg([&] { m_verktyg.fyll_combofilmlista(); });
 
     // 23. The list's look.
     steg([&] { filmlistvy().fixa_filmlista(); });
@@ -180,7 +181,7 @@ Startresultat frmmain::Form_Load(const QString& argument)
 
     // 27. The first row selected and shown.
     steg([&] {
-        if (filmlista2->model() && filmlista2->model()->rowCount() > 0) {
+        if (m_f.filmlista2->model() && m_f.filmlista2->model()->rowCount() > 0) {
             filmlistvy().välj_rad(0);
             filmlistvy().visa_rad(0);
             filmlistvy().visa_volyminfo();
@@ -193,7 +194,7 @@ Startresultat frmmain::Form_Load(const QString& argument)
     if (app().inställningar.visa_tips_vid_start)
         QTimer::singleShot(0, this, [this] {
             try {
-                frmuppstarttips::visa_vid_start(this);
+                frmuppstarttips::visa_vid_start(&m_f);
             } catch (...) {
             }
         });
@@ -209,11 +210,11 @@ Startresultat frmmain::Form_Load(const QString& argument)
     });
 
     // 31.
-    filmlista2->setFocus();
+    m_f.filmlista2->setFocus();
     return Startresultat::Klar;
 }
 
-void frmmain::flytta_standardmapp()
+void Startsekvens::flytta_standardmapp()
 {
     try {
         Module1::flytta_lösa_filer(Module1::lösa_filer_i_filmer());
@@ -228,7 +229,7 @@ void frmmain::flytta_standardmapp()
     }
 }
 
-void frmmain::open_setup()
+void Startsekvens::open_setup()
 {
     auto& s = app().inställningar;
     auto försök = [](const std::function<void()>& f) {
@@ -243,60 +244,60 @@ void frmmain::open_setup()
         // No usable settings file: the defaults, Standard in detailed mode.
         s.visa_tips_vid_start = true;
         försök([&] { sätt_radikoner(0); });
-        if (bocka(QStringLiteral("mnuinforuta")))
-            lblInfo->show();
+        if (m_menyer.bocka(QStringLiteral("mnuinforuta")))
+            m_ramar.lblInfo->show();
         försök([&] { vy.välj_listläge(2); });
-        läs_menyval();
+        m_menyer.läs_menyval();
         försök([&] {
             placera_fönstret(inställningspost::k_designvänster, inställningspost::k_designtopp,
                              inställningspost::k_designbredd, inställningspost::k_designhöjd);
         });
-        resize_filmlistahöjd();
+        m_layout.resize_filmlistahöjd();
         return;
     }
 
     // Ticks held by the menus, as read.
-    sätt_bock(QStringLiteral("mnuinforuta"), s.visa_inforuta);
-    sätt_bock(QStringLiteral("mnuvisabildram"), s.visabildram);
-    sätt_bock(QStringLiteral("mnuvisapersonram"), s.visapersonram);
-    läs_menyval();
-    försök([&] { tillämpa_knapprad(s.knapprad_setup); });
+    m_menyer.sätt_bock(QStringLiteral("mnuinforuta"), s.visa_inforuta);
+    m_menyer.sätt_bock(QStringLiteral("mnuvisabildram"), s.visabildram);
+    m_menyer.sätt_bock(QStringLiteral("mnuvisapersonram"), s.visapersonram);
+    m_menyer.läs_menyval();
+    försök([&] { m_verktyg.tillämpa_knapprad(s.knapprad_setup); });
     if (s.inforuta_höjd > 0)
-        sätt_height(lblInfo, s.inforuta_höjd);
+        m_layout.sätt_height(m_ramar.lblInfo, s.inforuta_höjd);
 
     // 1.-3. Information box, picture frame, person frame.
     if (s.visa_inforuta)
-        lblInfo->show();
+        m_ramar.lblInfo->show();
     if (s.visabildram) {
-        sätt_width(filmlista2, Bw(filmlista2) - 1215);
-        sätt_left(bildframe, Bw(filmlista2));
-        sätt_top(bildframe, T(filmlista2));
-        bildframe->show();
+        m_layout.sätt_width(m_f.filmlista2, m_layout.Bw(m_f.filmlista2) - 1215);
+        m_layout.sätt_left(m_ramar.bildframe, m_layout.Bw(m_f.filmlista2));
+        m_layout.sätt_top(m_ramar.bildframe, m_layout.T(m_f.filmlista2));
+        m_ramar.bildframe->show();
     }
     if (s.visapersonram)
-        persframe->show();
+        m_f.del<Personramsdel>().persframe->show();
     // 4.-5. The optional drop-downs: their handlers set the tick again.
     if (s.visa_sökfält) {
-        sätt_bock(QStringLiteral("mnuvisa_sökfält"), false);
-        försök([&] { mnuvisa_sökfält_Click(); });
+        m_menyer.sätt_bock(QStringLiteral("mnuvisa_sökfält"), false);
+        försök([&] { m_verktyg.mnuvisa_sökfält_Click(); });
     }
     if (s.visa_kolumnval) {
-        sätt_bock(QStringLiteral("mnuvisa_kolumnval"), false);
-        försök([&] { mnuvisa_kolumnval_Click(); });
+        m_menyer.sätt_bock(QStringLiteral("mnuvisa_kolumnval"), false);
+        försök([&] { m_verktyg.mnuvisa_kolumnval_Click(); });
     }
     // 6. Picture frame beside or under the list.
     försök([&] {
         if (s.bildram_under != 0)
-            mnuvisabildram_under_Click();
+            m_layout.mnuvisabildram_under_Click();
         else
-            mnuvisabildram_bredvid_Click();
+            m_layout.mnuvisabildram_bredvid_Click();
     });
     // 7. Window state, size and place.
     försök([&] {
         if (s.maximerad == -1) {
-            setWindowState(Qt::WindowMaximized);
+            m_f.setWindowState(Qt::WindowMaximized);
         } else {
-            setWindowState(Qt::WindowNoState);
+            m_f.setWindowState(Qt::WindowNoState);
             placera_fönstret(s.fönstervänster, s.fönstertopp, s.fönsterbredd, s.fönsterhöjd);
         }
     });
@@ -304,7 +305,7 @@ void frmmain::open_setup()
     försök([&] { vy.fixa_filmlista(); });
     // 9. Long drop-down lists.
     if (s.combohöjd != 0)
-        for (QComboBox* c : {combofilmlista, combosortering, comboladda_sökning})
+        for (QComboBox* c : {m_verktyg.combofilmlista, m_f.combosortering, m_verktyg.comboladda_sökning})
             Module2::sätt_listhöjd(c, 350);
     // 10. The row pictures by the marker choice.
     försök([&] { sätt_radikoner(s.bildikontyp); });
@@ -318,10 +319,10 @@ void frmmain::open_setup()
     }
     // 12. and 14. The list's font and text colour, and its back colour or the
     // background picture.
-    försök([&] { listutseende::ge_lista(filmlista2); });
+    försök([&] { listutseende::ge_lista(m_f.filmlista2); });
     // 15. Date and time panels.
-    panel[4]->setVisible(s.statusbardatum != 0);
-    panel[5]->setVisible(s.statusbartid != 0);
+    m_f.del<Statusrad>().panel[4]->setVisible(s.statusbardatum != 0);
+    m_f.del<Statusrad>().panel[5]->setVisible(s.statusbartid != 0);
 
     // 16. The start film list.
     välj_startlista();
@@ -331,18 +332,18 @@ void frmmain::open_setup()
     försök([] { app().del<frmsetup_datafalt>(); });
     // 18. List mode and the one load of the start-up.
     försök([&] { vy.välj_listläge(s.listläge == 1 ? 1 : 2); });
-    läs_menyval();
+    m_menyer.läs_menyval();
     // 19. Sort of the detailed list.
-    if (bocka(QStringLiteral("mnufilmlista_detaljerad")))
+    if (m_menyer.bocka(QStringLiteral("mnufilmlista_detaljerad")))
         försök([&] { vy.sortera_filmlista(s.sorteringskolumn, s.sorteringsordning); });
     // 20. Captions of the volume toolbar.
     if (s.toolbarcaption) {
-        sätt_bock(QStringLiteral("mnutoolbarcaption"), false);
+        m_menyer.sätt_bock(QStringLiteral("mnutoolbarcaption"), false);
         for (int i = 1; i <= 5; ++i)
-            Toolbar2_knappar[i]->setIconText(QString());
-        mnutoolbarcaption_Click();
+            m_verktyg.Toolbar2_knappar[i]->setIconText(QString());
+        m_verktyg.mnutoolbarcaption_Click();
     }
-    resize_filmlistahöjd();
+    m_layout.resize_filmlistahöjd();
 }
 
 QRect inom_ytan(const QRect& ram, const QRect& yta)
@@ -353,7 +354,7 @@ QRect inom_ytan(const QRect& ram, const QRect& yta)
     return r;
 }
 
-void frmmain::placera_fönstret(double vänster, double topp, double bredd, double höjd)
+void Startsekvens::placera_fönstret(double vänster, double topp, double bredd, double höjd)
 {
     // Twips to pixels, with values no screen has (not a number, infinite, huge)
     // held back before they become whole numbers.
@@ -363,60 +364,49 @@ void frmmain::placera_fönstret(double vänster, double topp, double bredd, doub
     const QSize design(twips::till_pixlar(inställningspost::k_designbredd),
                        twips::till_pixlar(inställningspost::k_designhöjd));
     // The frame around the client area, as far as the desktop has told it yet.
-    const QSize kant = frameGeometry().size() - size();
+    const QSize kant = m_f.frameGeometry().size() - m_f.size();
 
     const bool har_plats = giltig(vänster) && giltig(topp) && vänster >= 0 && topp >= 0;
-    const QPoint plats = har_plats ? QPoint(pixlar(vänster), pixlar(topp)) : frameGeometry().topLeft();
+    const QPoint plats = har_plats ? QPoint(pixlar(vänster), pixlar(topp)) : m_f.frameGeometry().topLeft();
     QScreen* skärm = QGuiApplication::screenAt(plats);
     if (!skärm)
-        skärm = screen() ? screen() : QGuiApplication::primaryScreen();
+        skärm = m_f.screen() ? m_f.screen() : QGuiApplication::primaryScreen();
     const QRect yta = skärm ? skärm->availableGeometry() : QRect(plats, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 
     const QSize önskad(giltig(bredd) && bredd > 0 ? pixlar(bredd) : design.width(),
                        giltig(höjd) && höjd > 0 ? pixlar(höjd) : design.height());
     const QRect ram = inom_ytan(QRect(plats, önskad), yta);
-    resize(ram.size() - kant);
+    m_f.resize(ram.size() - kant);
     if (!har_plats)
-        Module1::centrera_fönster(this);
+        Module1::centrera_fönster(&m_f);
     // The minimum size may have made the window larger than asked; it is placed
     // as it really is.
-    const QPoint hörn = har_plats ? ram.topLeft() : frameGeometry().topLeft();
-    move(inom_ytan(QRect(hörn, size() + kant), yta).topLeft());
+    const QPoint hörn = har_plats ? ram.topLeft() : m_f.frameGeometry().topLeft();
+    m_f.move(inom_ytan(QRect(hörn, m_f.size() + kant), yta).topLeft());
 }
 
-void frmmain::håll_på_skärmen()
+void Startsekvens::håll_på_skärmen()
 {
-    if (isMaximized() || isFullScreen() || isMinimized())
+    if (m_f.isMaximized() || m_f.isFullScreen() || m_f.isMinimized())
         return;
-    QScreen* skärm = screen() ? screen() : QGuiApplication::primaryScreen();
+    QScreen* skärm = m_f.screen() ? m_f.screen() : QGuiApplication::primaryScreen();
     if (!skärm)
         return;
-    const QRect ram = frameGeometry();
+    const QRect ram = m_f.frameGeometry();
     const QRect ny = inom_ytan(ram, skärm->availableGeometry());
     if (ny.size() != ram.size())
-        resize(size() - (ram.size() - ny.size()));
+        m_f.resize(m_f.size() - (ram.size() - ny.size()));
     if (ny.topLeft() != ram.topLeft())
-        move(ny.topLeft());
+        m_f.move(ny.topLeft());
 }
 
-void frmmain::showEvent(QShowEvent* e)
-{
-    QMainWindow::showEvent(e);
-    // The desktop's frame around the window is known once the window shows; the
-    // window is then kept on the screen with it.
-    if (!m_visad) {
-        m_visad = true;
-        QTimer::singleShot(0, this, [this] { håll_på_skärmen(); });
-    }
-}
-
-void frmmain::välj_startlista()
+void Startsekvens::välj_startlista()
 {
     auto& s = app().inställningar;
     auto chooser = [&] {
         const bool vald = frmfilmlista::visa() == QDialog::Accepted;
         if (vald)
-            sätt_titel(listnamn(app().aktuell_filmlistmapp));
+            m_f.sätt_titel(listnamn(app().aktuell_filmlistmapp));
         return vald;
     };
     const bool frågeläge = s.uppstart == 0;
@@ -427,10 +417,10 @@ void frmmain::välj_startlista()
         chooser();
     } else if (!frågeläge) {
         if (splash()) {
-            splash()->setParent(this, splash()->windowFlags());
+            splash()->setParent(&m_f, splash()->windowFlags());
             splash()->show();
         }
-        show();
+        m_f.show();
     }
     QString namn = s.uppstart_lista;
     if (argument) {
@@ -454,7 +444,7 @@ void frmmain::välj_startlista()
         öppna_startlista(funnen);
 }
 
-void frmmain::öppna_startlista(const QString& namn)
+void Startsekvens::öppna_startlista(const QString& namn)
 {
     if (namn.isEmpty())
         return;
@@ -464,40 +454,14 @@ void frmmain::öppna_startlista(const QString& namn)
     lista_data().fillista.sätt_mapp(mapp);
     lista_data().fillista.uppdatera();
     app().aktuell_filmlistmapp = mapp;
-    sätt_titel(namn);
+    m_f.sätt_titel(namn);
     auto& m = filmlistor::mängd();
     m.ladda_filmlistor();
     m.välj(m.index_för(namn));
-    fyll_combofilmlista();
+    m_verktyg.fyll_combofilmlista();
 }
 
-void frmmain::sätt_titel(const QString& listnamn)
-{
-    const QString titel = app().del<Skalstatus>().programtitel;
-    setWindowTitle(listnamn.isEmpty() ? titel : titel + QStringLiteral(" - ") + listnamn);
-}
-
-void frmmain::fyll_combofilmlista()
-{
-    auto& m = filmlistor::mängd();
-    const QSignalBlocker b(combofilmlista);
-    combofilmlista->clear();
-    combofilmlista->addItems(m.namn);
-    combofilmlista->setCurrentIndex(m.index_för(filmlistor::aktuellt_namn()));
-}
-
-void frmmain::tillämpa_knapprad(const QString& flaggor)
-{
-    const auto delar = knapprad::delar(flaggor);
-    for (int i = 1; i <= 25; ++i) {
-        bool synlig = true;
-        if (i - 1 < delar.size() && delar[i - 1].has_value())
-            synlig = *delar[i - 1];
-        Toolbar1_knappar[i]->setVisible(synlig);
-    }
-}
-
-void frmmain::sätt_radikoner(int bildikontyp)
+void Startsekvens::sätt_radikoner(int bildikontyp)
 {
     const QIcon tom = frmikoner::bild(QStringLiteral("bildikon2"));
     const QIcon person = frmikoner::bild(QStringLiteral("imgperson"));
@@ -509,45 +473,3 @@ void frmmain::sätt_radikoner(int bildikontyp)
     }
 }
 
-void frmmain::läs_menyval()
-{
-    const auto& s = app().inställningar;
-    sätt_bock(QStringLiteral("mnufilmlista_enkel2"), s.listläge == 1);
-    sätt_bock(QStringLiteral("mnufilmlista_detaljerad"), s.listläge != 1);
-    sätt_bock(QStringLiteral("mnufilmlista_gridlines"), s.filmlista_gridlines);
-    sätt_bock(QStringLiteral("mnufilmlista_trackselect"), s.filmlista_trackselect);
-    sätt_bock(QStringLiteral("mnuensurevisible"), s.ensurevisible);
-}
-
-void frmmain::uppdatera_statusrad()
-{
-    const auto& d = lista_data();
-    panel[1]->setText(d.lblfilmlistainfo.isEmpty() ? QStringLiteral("Filminfo") : d.lblfilmlistainfo);
-    panel[2]->setText(d.lblsortering);
-    panel[3]->setText(d.lblurval);
-    panel[3]->setToolTip(d.lblurval_tooltip.isEmpty() ? QStringLiteral("Sökresultat") : d.lblurval_tooltip);
-    panel[3]->setVisible(d.chkurval != 0);
-    panel[6]->setText(d.påminnelse_text);
-    panel[6]->setToolTip(d.påminnelse_tooltip);
-    panel[6]->setVisible(d.påminnelse_synlig);
-    chkurval->setChecked(d.chkurval != 0);
-    Toolbar2_knappar[4]->setChecked(d.chkurval != 0);
-    // The selection off: no saved search is chosen any more.
-    if (d.chkurval == 0 && comboladda_sökning->currentIndex() != -1)
-        comboladda_sökning->setCurrentIndex(-1);
-}
-
-void frmmain::sätt_upptagen(bool upptagen)
-{
-    menuBar()->setEnabled(!upptagen);
-    Toolbar1->setEnabled(!upptagen);
-    Toolbar2->setEnabled(!upptagen);
-    for (QComboBox* c : {combofilmlista, comboladda_sökning, combokolumnval})
-        c->setEnabled(!upptagen);
-    bildframe->setEnabled(!upptagen);
-}
-
-void frmmain::fyll_sorteringslista()
-{
-    filmlistvy().fyll_sorteringslista();
-}

@@ -1,5 +1,6 @@
-// The main window's duplicate-title report and slogan list.
+#include "huvudrapporter.h"
 #include "frmmain.h"
+#include "huvudmenyer.h"
 
 #include "core/app.h"
 #include "core/felruta.h"
@@ -24,30 +25,37 @@ void information(const QString& text, const QString& titel = QString())
 }
 } // namespace
 
-void frmmain::visa_rapportförlopp(bool på, int maximum)
+Huvudrapporter::Huvudrapporter(frmmain& f) : m_f(f)
+{
+    Kommandon& k = app().kommandon();
+    k.registrera(kommando::visa_dubbletter, [this] { mnudubletter_Click(); }, this);
+    k.registrera(kommando::visa_sloganlistan, [this] { mnutaglines_Click(); }, this);
+}
+
+void Huvudrapporter::visa_rapportförlopp(bool på, int maximum)
 {
     Filmlistvy& vy = filmlistvy();
     if (på) {
         vy.visa_avbryt(true);
         app().avbryt_begärt = false;
-        ProgressBar->setMaximum(std::max(maximum, 1));
-        ProgressBar->setValue(0);
-        ProgressBar->show();
-        ProgressBar->raise();
+        m_f.ProgressBar->setMaximum(std::max(maximum, 1));
+        m_f.ProgressBar->setValue(0);
+        m_f.ProgressBar->show();
+        m_f.ProgressBar->raise();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QCoreApplication::processEvents();
     } else {
-        ProgressBar->hide();
+        m_f.ProgressBar->hide();
         vy.visa_avbryt(false);
         QApplication::restoreOverrideCursor();
     }
 }
 
-void frmmain::mnudubletter_Click()
+void Huvudrapporter::mnudubletter_Click()
 {
     if (m_rapport_pågår)
         return;
-    if (!bocka(QStringLiteral("mnufilmlista_detaljerad"))) {
+    if (!m_f.del<Huvudmenyer>().bocka(QStringLiteral("mnufilmlista_detaljerad"))) {
         information(QStringLiteral("Denna funktion fungerar bara i visningsläget ''Detaljerad''. Se Visa-menyn."),
                     k_dublettkontroll);
         return;
@@ -72,7 +80,7 @@ void frmmain::mnudubletter_Click()
     QString rapport;
     try {
         rapport = rapporter::dubblettrapport(rader, [this](int klara, int) {
-            ProgressBar->setValue(klara);
+            m_f.ProgressBar->setValue(klara);
             QCoreApplication::processEvents();
             if (app().avbryt_begärt) {
                 app().avbryt_begärt = false;
@@ -101,7 +109,7 @@ void frmmain::mnudubletter_Click()
     app().kommandon().kör(kommando::visa_rapportfönster, 0);
 }
 
-void frmmain::mnutaglines_Click()
+void Huvudrapporter::mnutaglines_Click()
 {
     if (m_rapport_pågår)
         return;
@@ -122,7 +130,7 @@ void frmmain::mnutaglines_Click()
             return true;
         },
         [this, steg = avbryt_vid_begäran()](qint32 klara, qint32 totalt) {
-            ProgressBar->setValue(klara);
+            m_f.ProgressBar->setValue(klara);
             return steg(klara, totalt);
         });
     visa_rapportförlopp(false);

@@ -1,0 +1,780 @@
+#include "specialverktyg.h"
+
+#include "core/backup.h"
+#include "core/fel.h"
+#include "core/textfil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+namespace specialverktyg {
+
+namespace {
+
+const QString k_flm = QStringLiteral(".flm");
+
+// Writes a changed volume whole (atomically) and mirrors it to the backup.
+// Throws Fel.
+void skriv_volym(volympost& v, const QString& sökväg)
+{
+    v.versionsmärke = k_volymmärke;
+    textfil::skriv(sökväg, Module3::volymfil_innehåll(v));
+    Module1::kopiera_till_backup(sökväg);
+}
+
+// What a tool does to one volume: changes the copy and adds to its own count;
+// returns whether anything changed. It may throw Fel to have the volume named
+// and left as it was.
+using Ändring = std::function<bool(volympost& v, const Volymplats& plats, int& antal)>;
+
+// The common run: each volume of the current format is copied, changed and
+// written (when changed, or always), its count taken only when it was
+// written; other formats are counted and never written.
+Resultat kör_ändring(const Volymvandring& vandring, const Ändring& ändra, bool skriv_alltid,
+                     const Framsteg& framsteg)
+{
+    Resultat r;
+    const Vandringsresultat vr = vandring.kör(
+        [&](const Volymplats& plats, const volympost& läst, Volymstatus) {
+            volympost v = läst;
+            int antal = 0;
+            try {
+                const bool ändrad = ändra(v, plats, antal);
+                if (ändrad || skriv_alltid) {
+                    skriv_volym(v, plats.sökväg());
+                    r.skrivna << plats.sökväg();
+                }
+                r.antal += antal;
+            } catch (const Fel& f) {
+                r.fel << f.felrad(plats.sökväg());
+            }
+            return true;
+        },
+        framsteg);
+    r.äldre_format = vr.äldre_format;
+    r.avbruten = vr.avbruten;
+    const QString läsfel = vr.felrapport();
+    if (!läsfel.isEmpty())
+        r.fel = läsfel.split(u'\n') + r.fel;
+    return r;
+}
+
+// A number as a stored text holds it: surrounding blanks allowed, "." or ","
+// as the decimal point, a sign. Nothing for any other text (an empty one too).
+std::optional<double> som_tal(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(u',', u'.');
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+// The leading number of a text: blanks, a sign, digits with "." as the
+// decimal point, read up to the first other character; 0 when there is none.
+double ledande_tal(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    const qsizetype start = i;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    bool punkt = false;
+    while (i < text.size() && (text[i].isDigit() && text[i].unicode() < 128 || (!punkt && text[i] == u'.'))) {
+        if (text[i] == u'.')
+            punkt = true;
+        ++i;
+    }
+    bool ok = false;
+    const double d = text.mid(start, i - start).toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0.0;
+}
+
+// Rounds to a whole number, halves to the even neighbour.
+double jämnt(double d) { return std::nearbyint(d); }
+
+Fel tal_fel(const QString& vad)
+{
+    return Fel(Fel::TypFel, vad);
+}
+
+} // namespace
+
+// ---- The source of a run ------------------------------------------------------------
+
+Volymvandring Källa::vandring() const
+{
+    return urval ? Volymvandring::urval(mapp, urvalsrader) : Volymvandring::filmlista(mapp);
+}
+
+qint32 Källa::antal() const { return urval ? qint32(urvalsrader.size()) : vandring().antal(); }
+
+QList<int> valda_filmer(const Volymplats& plats, const volympost& v)
+{
+    const int n = qBound(0, int(v.filmantal), k_max_filmer);
+    QList<int> ut;
+    const QString& rad = plats.urvalsrad;
+    const bool alla = rad.isEmpty() || !Volymvandring::är_urvalsrad(rad)
+                      || rad.mid(4) == QString(k_max_filmer, u'9');
+    for (int k = 0; k < n; ++k)
+        if (alla || rad[4 + k] == u'1')
+            ut << k;
+    return ut;
+}
+
+QString Resultat::tillägg() const
+{
+    QStringList delar;
+    if (äldre_format > 0)
+        delar << QString::number(äldre_format)
+                     + QStringLiteral(" volymfiler har ett annat format och lämnades orörda.");
+    if (!fel.isEmpty())
+        delar << QStringLiteral("Dessa volymer kunde inte ändras:\n") + fel.join(u'\n');
+    return delar.join(QStringLiteral("\n\n"));
+}
+
+// ---- Search and replace -------------------------------------------------------------
+
+const QList<Ersättningsfält>& ersättningsfält()
+{
+    using F = Fältslag;
+    static const QList<Ersättningsfält> fält = [] {
+        QList<Ersättningsfält> l;
+        auto fast = [&](const char* text) { l.append({F::Ingen, -1, text, nullptr, {}}); };
+        auto titel = [&](F slag, int nr, const char* lista = nullptr, QStringList förslag = {}) {
+            l.append({slag, nr, nullptr, lista, std::move(förslag)});
+        };
+        auto egen = [&](F slag, const char* text) { l.append({slag, -1, text, nullptr, {}}); };
+        fast("---KASSETT---");
+        titel(F::VolymText, 0);
+        titel(F::VolymText, 1, "listbandlängd");
+        titel(F::VolymText, 2, "listfilmformat");
+        titel(F::VolymText, 3);
+        titel(F::VolymKöpfilm, 4, nullptr, {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1")});
+        egen(F::VolymText, "Utlånad till");
+        egen(F::VolymText, "Egen titel");
+        for (int i = 41; i <= 48; ++i)
+            titel(F::VolymText, i);
+        titel(F::VolymFlagga, 49);
+        titel(F::VolymFlagga, 50);
+        titel(F::VolymText, 32, "listinköpsställe");
+        titel(F::VolymText, 33, "listomslagstyp");
+        fast("");
+        fast("---FILM---");
+        titel(F::FilmText, 34);
+        titel(F::FilmText, 5);
+        titel(F::FilmText, 6);
+        titel(F::FilmText, 7);
+        titel(F::FilmText, 8, "liststudio");
+        titel(F::FilmText, 9, "listland");
+        titel(F::FilmText, 10, "listdialogspråk");
+        titel(F::FilmText, 11, "listtextspråk");
+        titel(F::FilmText, 12, "listljud");
+        titel(F::FilmText, 13, "listbildformat");
+        titel(F::FilmText, 14, "listfärg");
+        titel(F::FilmText, 15, "listnyckelord");
+        for (int i : {16, 17, 18, 19, 40})
+            titel(F::FilmText, i);
+        titel(F::FilmText, 20, "listkategori");
+        titel(F::FilmText, 21, "listkategori2");
+        titel(F::FilmBetyg, 22, nullptr,
+              {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+               QStringLiteral("4"), QStringLiteral("5")});
+        titel(F::FilmText, 23);
+        titel(F::FilmText, 24, "listvideokvalitet");
+        titel(F::FilmText, 25, "liståldersgräns");
+        for (int i : {27, 28, 29, 30})
+            titel(F::FilmText, i);
+        titel(F::FilmHastighet, 31, nullptr, {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1")});
+        egen(F::FilmText, "Bildsökväg 1");
+        egen(F::FilmText, "Bildsökväg 2");
+        egen(F::FilmText, "Bildsökväg 3");
+        titel(F::FilmText, 51);
+        titel(F::FilmText, 52);
+        titel(F::FilmText, 54);
+        return l;
+    }();
+    return fält;
+}
+
+namespace {
+
+// The text field of an entry in a volume or a film; null for other entries.
+QString* volymtext(volympost& v, int i)
+{
+    switch (i) {
+    case 1: return &v.arkivnr;
+    case 2: return &v.bandtid;
+    case 3: return &v.filmformat;
+    case 4: return &v.kostnad;
+    case 6: return &v.utlånad_till;
+    case 7: return &v.egen_titel;
+    case 8: return &v.valfri1;
+    case 9: return &v.valfri2;
+    case 10: return &v.valfri3;
+    case 11: return &v.valfri4;
+    case 12: return &v.valfri5;
+    case 13: return &v.valfri6;
+    case 14: return &v.valfri7;
+    case 15: return &v.valfri8;
+    case 18: return &v.inköpsställe;
+    case 19: return &v.omslagstyp;
+    default: return nullptr;
+    }
+}
+
+QString* filmtext(filmpost& f, int i)
+{
+    switch (i) {
+    case 22: return &f.filmtitel;
+    case 23: return &f.orginaltitel;
+    case 24: return &f.filmtid;
+    case 25: return &f.år;
+    case 26: return &f.studio;
+    case 27: return &f.land;
+    case 28: return &f.dialogspråk;
+    case 29: return &f.textspråk;
+    case 30: return &f.ljud;
+    case 31: return &f.bildformat;
+    case 32: return &f.färgfilm;
+    case 33: return &f.nyckelord;
+    case 34: return &f.skådespelare;
+    case 35: return &f.regissör;
+    case 36: return &f.manus;
+    case 37: return &f.musik;
+    case 38: return &f.producent;
+    case 39: return &f.kategori;
+    case 40: return &f.kategori2;
+    case 42: return &f.artikelnr;
+    case 43: return &f.videokvalitet;
+    case 44: return &f.åldersgräns;
+    case 45: return &f.köpdatum;
+    case 46: return &f.seddatum;
+    case 47: return &f.starttid;
+    case 48: return &f.stopptid;
+    case 50: return &f.bildsökväg1;
+    case 51: return &f.bildsökväg2;
+    case 52: return &f.bildsökväg3;
+    case 53: return &f.historia;
+    case 54: return &f.klippare;
+    case 55: return &f.slogan;
+    default: return nullptr;
+    }
+}
+
+// The bought flag as a text: a number as written, a truth value as -1 or 0.
+QString köpfilm_text(const Värde& v)
+{
+    if (v.typ == Värde::Typ::Sanning)
+        return v.rå == QStringLiteral("#TRUE#") ? QStringLiteral("-1") : QStringLiteral("0");
+    return v.rå;
+}
+
+} // namespace
+
+QString ersätt_värde(const Ersättning& e, const QString& nuvarande, bool& ändrad)
+{
+    ändrad = false;
+    if (e.ändra_alla || e.hela_ord) {
+        if (e.ändra_alla || nuvarande.toLower() == e.gammalt.toLower()) {
+            ändrad = true;
+            return e.nytt;
+        }
+        return nuvarande;
+    }
+    if (e.gammalt.isEmpty() || !nuvarande.contains(e.gammalt))
+        return nuvarande;
+    ändrad = true;
+    QString ut = nuvarande;
+    ut.replace(e.gammalt, e.nytt, Qt::CaseSensitive);
+    return ut;
+}
+
+Resultat Sökersätt::kör(const Framsteg& framsteg) const
+{
+    const QList<Ersättningsfält>& fält = ersättningsfält();
+    const Fältslag slag = m_e.fält >= 0 && m_e.fält < fält.size() ? fält[m_e.fält].slag : Fältslag::Ingen;
+    const bool tal = slag == Fältslag::VolymFlagga || slag == Fältslag::FilmBetyg || slag == Fältslag::FilmHastighet;
+    std::optional<double> gammalt_tal;
+    if (tal && !m_e.ändra_alla) {
+        gammalt_tal = som_tal(m_e.gammalt);
+        if (!gammalt_tal) {
+            Resultat r;
+            r.fel << Fel::felrad(m_e.gammalt, Fel::TypFel, Fel::standardtext(Fel::TypFel));
+            return r;
+        }
+    }
+    // The new value each number entry accepts, and what it stores.
+    std::optional<qint16> nytt_tal;
+    switch (slag) {
+    case Fältslag::VolymKöpfilm:
+    case Fältslag::VolymFlagga:
+        if (m_e.nytt == QStringLiteral("1") || m_e.nytt == QStringLiteral("0"))
+            nytt_tal = qint16(m_e.nytt.toShort());
+        break;
+    case Fältslag::FilmHastighet:
+        if (m_e.nytt == QStringLiteral("1") || m_e.nytt == QStringLiteral("0") || m_e.nytt == QStringLiteral("-1"))
+            nytt_tal = qint16(m_e.nytt.toShort());
+        break;
+    case Fältslag::FilmBetyg: {
+        const double d = ledande_tal(m_e.nytt);
+        const double b = jämnt(d);
+        if (d >= 0 && b >= 0 && b <= 5)
+            nytt_tal = qint16(b);
+        break;
+    }
+    default: break;
+    }
+    auto talträff = [&](qint16 nu) { return m_e.ändra_alla || (gammalt_tal && *gammalt_tal == double(nu)); };
+
+    const Ersättning e = m_e;
+    return kör_ändring(
+        m_källa.vandring(),
+        [&](volympost& v, const Volymplats& plats, int& antal) {
+            bool ändrad = false;
+            switch (slag) {
+            case Fältslag::Ingen: break;
+            case Fältslag::VolymText: {
+                QString* t = volymtext(v, e.fält);
+                bool ä = false;
+                *t = ersätt_värde(e, *t, ä);
+                antal += ä;
+                ändrad = ä;
+                break;
+            }
+            case Fältslag::VolymKöpfilm:
+                if ((e.ändra_alla || köpfilm_text(v.köpfilm) == e.gammalt) && nytt_tal) {
+                    v.köpfilm = Värde::text(e.nytt);
+                    ++antal;
+                    ändrad = true;
+                }
+                break;
+            case Fältslag::VolymFlagga: {
+                qint16& f = e.fält == 16 ? v.valfri9 : v.valfri10;
+                if (talträff(f) && nytt_tal) {
+                    f = *nytt_tal;
+                    ++antal;
+                    ändrad = true;
+                }
+                break;
+            }
+            case Fältslag::FilmText:
+            case Fältslag::FilmBetyg:
+            case Fältslag::FilmHastighet:
+                for (int k : valda_filmer(plats, v)) {
+                    filmpost& f = v.film[size_t(k)];
+                    if (slag == Fältslag::FilmText) {
+                        QString* t = filmtext(f, e.fält);
+                        bool ä = false;
+                        *t = ersätt_värde(e, *t, ä);
+                        antal += ä;
+                        ändrad |= ä;
+                    } else {
+                        qint16& n = slag == Fältslag::FilmBetyg ? f.betyg : f.hastighet;
+                        if (talträff(n) && nytt_tal) {
+                            n = *nytt_tal;
+                            ++antal;
+                            ändrad = true;
+                        }
+                    }
+                }
+                break;
+            }
+            return ändrad;
+        },
+        true, framsteg);
+}
+
+// ---- Title tools ----------------------------------------------------------------------
+
+QString versal_ord(const QString& text)
+{
+    QString ut = text;
+    bool ordstart = true;
+    for (qsizetype i = 0; i < ut.size(); ++i) {
+        const QChar c = ut[i];
+        const bool blank = c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f'
+                           || c == QChar(0);
+        if (blank) {
+            ordstart = true;
+            continue;
+        }
+        if (c.isHighSurrogate() || c.isLowSurrogate()) {
+            ordstart = false;
+            continue;
+        }
+        ut[i] = ordstart ? c.toUpper() : c.toLower();
+        ordstart = false;
+    }
+    return ut;
+}
+
+Resultat versala_titlar(const Källa& källa, const Framsteg& framsteg)
+{
+    return kör_ändring(
+        källa.vandring(),
+        [](volympost& v, const Volymplats& plats, int& antal) {
+            bool ändrad = false;
+            for (int k : valda_filmer(plats, v))
+                for (QString* t : {&v.film[size_t(k)].filmtitel, &v.film[size_t(k)].orginaltitel}) {
+                    if (t->isEmpty())
+                        continue;
+                    const QString ny = versal_ord(*t);
+                    if (ny != *t) {
+                        *t = ny;
+                        ++antal;
+                        ändrad = true;
+                    }
+                }
+            return ändrad;
+        },
+        false, framsteg);
+}
+
+// ---- Swap text fields -------------------------------------------------------------------
+
+namespace {
+constexpr int k_växlingstitlar[k_växlingsfält] = {8, 9, 10, 11, 12, 13, 14, 17, 18, 19, 40, 51, 52, 39};
+
+QString* växlingsfält(filmpost& f, int position, bool andra)
+{
+    switch (position) {
+    case 0: return &f.studio;
+    case 1: return &f.land;
+    case 2: return &f.dialogspråk;
+    case 3: return &f.textspråk;
+    case 4: return &f.ljud;
+    case 5: return &f.bildformat;
+    case 6: return &f.färgfilm;
+    case 7: return &f.regissör;
+    case 8: return &f.manus;
+    case 9: return &f.musik;
+    case 10: return &f.producent;
+    case 11: return &f.historia;
+    case 12: return &f.klippare;
+    case 13: return andra ? &f.övrigt2 : &f.övrigt;
+    default: return nullptr;
+    }
+}
+} // namespace
+
+int växlingstitel(int position, bool andra)
+{
+    if (position < 0 || position >= k_växlingsfält)
+        return -1;
+    return position == k_växlingsfält - 1 && andra ? 53 : k_växlingstitlar[position];
+}
+
+Resultat växla_textfält(const Källa& källa, int vänster, int höger, const Framsteg& framsteg)
+{
+    return kör_ändring(
+        källa.vandring(),
+        [&](volympost& v, const Volymplats& plats, int& antal) {
+            for (int k : valda_filmer(plats, v)) {
+                QString* a = växlingsfält(v.film[size_t(k)], vänster, false);
+                QString* b = växlingsfält(v.film[size_t(k)], höger, true);
+                if (a && b && a != b) {
+                    std::swap(*a, *b);
+                    ++antal;
+                }
+            }
+            return true;
+        },
+        true, framsteg);
+}
+
+// ---- Link repair ----------------------------------------------------------------------
+
+bool utan_länkar(const QString& länkar)
+{
+    for (const QString& del : länkar.split(QStringLiteral("||")))
+        if (!del.isEmpty())
+            return false;
+    return true;
+}
+
+Resultat länkfix(const QString& mapp, const Framsteg& framsteg)
+{
+    return kör_ändring(
+        Volymvandring::filmlista(mapp),
+        [](volympost& v, const Volymplats&, int& antal) {
+            bool ändrad = false;
+            for (int k = 0; k < qBound(0, int(v.filmantal), k_max_filmer); ++k) {
+                QString& l = v.film[size_t(k)].länkar;
+                if (!l.isEmpty() && utan_länkar(l)) {
+                    l.clear();
+                    ++antal;
+                    ändrad = true;
+                }
+            }
+            return ändrad;
+        },
+        false, framsteg);
+}
+
+// ---- Year and free-time fixes -------------------------------------------------------------
+
+Resultat årtalsfix(const QString& mapp, const Framsteg& framsteg)
+{
+    return kör_ändring(
+        Volymvandring::filmlista(mapp),
+        [](volympost& v, const Volymplats&, int& antal) {
+            bool ändrad = false;
+            for (int k = 0; k < qBound(0, int(v.filmantal), k_max_filmer); ++k)
+                for (QString* d : {&v.film[size_t(k)].köpdatum, &v.film[size_t(k)].seddatum})
+                    if (!d->isEmpty() && d->size() <= 8 && !d->startsWith(QStringLiteral("19"))) {
+                        d->prepend(QStringLiteral("19"));
+                        ++antal;
+                        ändrad = true;
+                    }
+            return ändrad;
+        },
+        false, framsteg);
+}
+
+std::optional<qint64> ledig_tid(const volympost& v)
+{
+    const int n = qBound(0, int(v.filmantal), k_max_filmer);
+    bool saknas = false;
+    QList<double> tider;
+    for (int k = 0; k < n; ++k) {
+        const QString& t = v.film[size_t(k)].filmtid;
+        if (t.isEmpty()) {
+            saknas = true;
+            tider << 0;
+            continue;
+        }
+        const std::optional<double> d = som_tal(t);
+        if (!d)
+            return std::nullopt;
+        tider << (v.film[size_t(k)].hastighet == 1 ? *d / 2 : *d);
+    }
+    const double band = ledande_tal(v.bandtid);
+    if (band <= 0 || saknas)
+        return 0;
+    double använt = 0;
+    for (double t : tider)
+        använt = jämnt(använt + t);
+    return qint64(jämnt(band - använt));
+}
+
+Resultat ledigtid(const QString& mapp, const Framsteg& framsteg)
+{
+    return kör_ändring(
+        Volymvandring::filmlista(mapp),
+        [](volympost& v, const Volymplats&, int& antal) {
+            const std::optional<qint64> ledig = ledig_tid(v);
+            if (!ledig)
+                throw tal_fel(QStringLiteral("en speltid är inget tal"));
+            const std::optional<double> lagrad = som_tal(v.ledigtid);
+            if (!lagrad)
+                throw tal_fel(v.ledigtid.trimmed().isEmpty() ? QStringLiteral("ledig tid saknas")
+                                                             : QStringLiteral("ledig tid är inget tal"));
+            for (int k = 0; k < qBound(0, int(v.filmantal), k_max_filmer); ++k)
+                if (v.film[size_t(k)].filmtid.isEmpty())
+                    v.film[size_t(k)].filmtid = QStringLiteral("0");
+            if (*lagrad == double(*ledig))
+                return false;
+            v.ledigtid = QString::number(*ledig);
+            ++antal;
+            return true;
+        },
+        false, framsteg);
+}
+
+// ---- Start and stop times -------------------------------------------------------------
+
+QString stopptid(double minuter)
+{
+    const qint64 sekunder = qint64(jämnt(double(float(minuter) * 60.0f)));
+    const qint64 timmar = sekunder / 3600;
+    const qint64 min = (sekunder % 3600) / 60;
+    return QStringLiteral("%1:%2").arg(timmar, 2, 10, QChar(u'0')).arg(min, 2, 10, QChar(u'0'));
+}
+
+Resultat start_stopptider(const Källa& källa, bool ändra_befintliga, const Framsteg& framsteg)
+{
+    return kör_ändring(
+        källa.vandring(),
+        [ändra_befintliga](volympost& v, const Volymplats& plats, int& antal) {
+            bool ändrad = false;
+            for (int k : valda_filmer(plats, v)) {
+                filmpost& f = v.film[size_t(k)];
+                const double tid = ledande_tal(f.filmtid);
+                if (f.filmtitel.isEmpty() || !(tid > 0))
+                    continue;
+                if (f.stopptid.isEmpty() || f.starttid.isEmpty() || ändra_befintliga) {
+                    f.starttid = QStringLiteral("00:00");
+                    f.stopptid = stopptid(tid);
+                    ++antal;
+                    ändrad = true;
+                }
+            }
+            return ändrad;
+        },
+        false, framsteg);
+}
+
+// ---- Renumbering --------------------------------------------------------------------------
+
+QList<int> volymnummer_i(const QString& mapp)
+{
+    QList<int> ut;
+    const QStringList filer = QDir(mapp).entryList({QStringLiteral("*.flm")}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& f : filer)
+        if (f.size() == 8 && f.endsWith(k_flm) && Volymvandring::är_volymnummer(f.left(4)))
+            ut << f.left(4).toInt();
+    std::sort(ut.begin(), ut.end());
+    return ut;
+}
+
+Omdöpning::Resultat Omdöpning::kör(const Framsteg& framsteg) const
+{
+    Resultat r;
+    QDir dir(m_mapp);
+    const Namnbyte byt = m_byt ? m_byt : Namnbyte([](const QString& a, const QString& b) {
+        return QFile::rename(a, b);
+    });
+    auto flm = [&](int nr) { return m_mapp + volymfilnamn(nr); };
+    auto tmp = [&](int nr) { return m_mapp + volymnummer_text(nr) + QStringLiteral(".tmp"); };
+
+    // The plan: every source once and existing, every target once, no target
+    // held by a volume that is not renamed, no temporary name in use.
+    const QList<int> före = volymnummer_i(m_mapp);
+    const QSet<int> före_set(före.begin(), före.end());
+    QSet<int> gamla, nya;
+    for (const auto& [g, n] : m_plan) {
+        if (gamla.contains(g) || !före_set.contains(g))
+            r.fel << volymfilnamn(g) + QStringLiteral(": finns inte, eller finns två gånger i planen");
+        if (nya.contains(n) || n < 1 || n > 9999)
+            r.fel << volymfilnamn(n) + QStringLiteral(": numret kan inte ges");
+        gamla.insert(g);
+        nya.insert(n);
+        if (QFileInfo::exists(tmp(n)))
+            r.fel << tmp(n) + QStringLiteral(": en fil med det tillfälliga namnet finns redan");
+    }
+    for (int n : nya)
+        if (före_set.contains(n) && !gamla.contains(n))
+            r.fel << volymfilnamn(n) + QStringLiteral(": numret används redan av en annan volym");
+    if (!r.fel.isEmpty())
+        return r;
+
+    // Each step done, so a failure can be undone in reverse order.
+    QList<QPair<QString, QString>> gjorda;
+    const qint32 totalt = qint32(m_plan.size()) * 2;
+    qint32 klara = 0;
+    auto steg = [&](const QString& från, const QString& till) {
+        if (framsteg)
+            framsteg(klara, totalt);
+        if (QFileInfo::exists(till) || !byt(från, till))
+            return false;
+        gjorda.append({från, till});
+        ++klara;
+        return true;
+    };
+    bool ok = true;
+    QString felsteg;
+    for (const auto& [g, n] : m_plan)
+        if (ok && !steg(flm(g), tmp(n))) {
+            ok = false;
+            felsteg = flm(g);
+        }
+    for (const auto& [g, n] : m_plan)
+        if (ok && !steg(tmp(n), flm(n))) {
+            ok = false;
+            felsteg = tmp(n);
+        }
+    if (!ok) {
+        r.fel << felsteg + QStringLiteral(": kunde inte byta namn");
+        bool återställd = true;
+        for (auto it = gjorda.crbegin(); it != gjorda.crend(); ++it)
+            if (QFileInfo::exists(it->first) || !byt(it->second, it->first)) {
+                återställd = false;
+                r.fel << it->second + QStringLiteral(": kunde inte få tillbaka namnet ") + QFileInfo(it->first).fileName();
+            }
+        r.återställd = återställd;
+        return r;
+    }
+    for (const auto& [g, n] : m_plan)
+        r.bytta << volymnummer_text(g) + QStringLiteral(" --> ") + volymnummer_text(n);
+
+    // The volumes afterwards must be those planned: the same set, not only as many.
+    QSet<int> väntat = före_set;
+    for (int g : gamla)
+        väntat.remove(g);
+    väntat.unite(nya);
+    const QList<int> efter = volymnummer_i(m_mapp);
+    if (QSet<int>(efter.begin(), efter.end()) != väntat)
+        r.fel << QStringLiteral("Volymfilerna efter omnumreringen är inte de planerade.");
+    for (const auto& [g, n] : m_plan)
+        if (QFileInfo::exists(tmp(n)))
+            r.fel << tmp(n) + QStringLiteral(": den tillfälliga filen finns kvar");
+    return r;
+}
+
+Lucka planera_lucka(const QList<int>& nummer, int n)
+{
+    Lucka l;
+    if (!nummer.contains(n)) {
+        l.vägran = Lucka::Vägran::Ledigt;
+        return l;
+    }
+    if (!nummer.isEmpty() && nummer.last() >= 9999) {
+        l.vägran = Lucka::Vägran::Fullt;
+        return l;
+    }
+    for (int k : nummer)
+        if (k >= n)
+            l.plan.append({k, k + 1});
+    return l;
+}
+
+QStringList Organisering::rader() const
+{
+    QStringList ut;
+    for (const auto& [g, n] : plan)
+        ut << volymnummer_text(g) + QStringLiteral(" --> ") + volymnummer_text(n);
+    return ut;
+}
+
+Organisering planera_organisering(const QList<int>& rader, const QList<int>& på_disk, bool utan_luckor,
+                                  std::optional<int> start)
+{
+    Organisering o;
+    QList<int> gamla;
+    QSet<int> sedda;
+    for (int v : rader)
+        if (!sedda.contains(v)) {
+            sedda.insert(v);
+            gamla << v;
+        }
+    QList<int> nya;
+    if (utan_luckor) {
+        const int s = start ? *start : (på_disk.isEmpty() ? 1 : *std::min_element(på_disk.begin(), på_disk.end()));
+        for (int j = 0; j < gamla.size(); ++j)
+            nya << s + j;
+    } else {
+        nya = gamla;
+        std::sort(nya.begin(), nya.end());
+    }
+    for (int j = 0; j < gamla.size(); ++j)
+        o.plan.append({gamla[j], nya[j]});
+    if (sedda != QSet<int>(på_disk.begin(), på_disk.end())) {
+        o.vägran = Organisering::Vägran::Antal;
+        return o;
+    }
+    if (!nya.isEmpty() && (nya.last() > 9999 || nya.first() < 1))
+        o.vägran = Organisering::Vägran::Över9999;
+    return o;
+}
+
+} // namespace specialverktyg

@@ -1,0 +1,203 @@
+#pragma once
+// The bulk tools of the Special window, as plain operations over the volume
+// walk: search and replace of one field, proper-case titles, swapping two text
+// fields, link repair, the two-digit year fix, the free-time recompute, start
+// and stop times, and the renumbering of volume files (a number gap, and the
+// numbers put in the main list's order).
+//
+// Each tool reads every volume into the walk's record, changes a copy and
+// writes it through the volume writer; it answers what it counted, which files
+// it wrote, which it skipped as another format (never written) and which
+// failed, each failure a line naming its file. A failure of one volume never
+// ends the run: that volume is named and left as it was.
+#include "core/volympost.h"
+#include "core/volymvandring.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace specialverktyg {
+
+using Framsteg = Volymvandring::Framsteg;
+
+// What a run goes over: every volume of a film list (every film), or the main
+// window's selection, whose entries name volumes of the main window's list and
+// mark their films.
+struct Källa {
+    QString mapp;             // the folder of the volumes, with a trailing "/"
+    bool urval = false;       // walk the selection entries
+    QStringList urvalsrader;  // the entries, when `urval`
+
+    Volymvandring vandring() const;
+    qint32 antal() const;
+};
+
+// The film slots a run visits in a volume: every slot in use, or, for a
+// selection entry, the slots it marks ("1"); twenty "9" mark every slot.
+QList<int> valda_filmer(const Volymplats& plats, const volympost& v);
+
+struct Resultat {
+    int antal = 0;           // what the tool counts (values, dates, films, titles or volumes)
+    QStringList skrivna;     // the volume files written, in order
+    int äldre_format = 0;    // volumes of another format: skipped, never written
+    QStringList fel;         // volumes that could not be read, changed or written, with why
+    bool avbruten = false;
+
+    // "<count> volymfiler har ett annat format ..." and the failures, for the
+    // end of a tool's message; empty when every volume was handled.
+    QString tillägg() const;
+};
+
+// ---- Search and replace -------------------------------------------------------------
+
+// The 56 entries of the field list: what each changes and which suggestions it has.
+enum class Fältslag { Ingen, VolymText, VolymKöpfilm, VolymFlagga, FilmText, FilmBetyg, FilmHastighet };
+struct Ersättningsfält {
+    Fältslag slag = Fältslag::Ingen;
+    int titel = -1;               // the data-field title number shown; -1 for a fixed text
+    const char* text = nullptr;   // the fixed text, when `titel` is -1
+    const char* värdelista = nullptr;  // the value list whose items are suggested, or null
+    QStringList förslag;          // fixed suggestions
+};
+const QList<Ersättningsfält>& ersättningsfält();
+
+struct Ersättning {
+    int fält = -1;            // index in ersättningsfält()
+    QString gammalt;          // "Om värdet är..."
+    QString nytt;             // "...ändra till:"
+    bool ändra_alla = false;  // "Ändra alla värden"
+    bool hela_ord = true;     // "Matcha hela ord"
+};
+// The value a text field is to hold, and whether that counts as a change:
+// whole-value mode compares ignoring letter case (or takes every value with
+// "Ändra alla värden"); the partial mode replaces every exact occurrence, and
+// an empty old text is found nowhere.
+QString ersätt_värde(const Ersättning& e, const QString& nuvarande, bool& ändrad);
+
+class Sökersätt {
+public:
+    Sökersätt(Källa källa, Ersättning e) : m_källa(std::move(källa)), m_e(std::move(e)) {}
+    // Every volume is written back, changed or not. An old value that a
+    // number entry cannot read is named once and the run ends before the
+    // first volume is written.
+    Resultat kör(const Framsteg& framsteg = {}) const;
+
+private:
+    Källa m_källa;
+    Ersättning m_e;
+};
+
+// ---- Title tools ----------------------------------------------------------------------
+
+// Each word (split at white space) gets an upper-case first character and
+// lower-case other letters; punctuation starts no word.
+QString versal_ord(const QString& text);
+// Film titles and original titles of the visited films; a volume is written
+// only when a title changed.
+Resultat versala_titlar(const Källa& källa, const Framsteg& framsteg = {});
+
+// ---- Swap text fields -------------------------------------------------------------------
+
+inline constexpr int k_växlingsfält = 14;
+// The data-field title number of a position in the first and the second list.
+int växlingstitel(int position, bool andra);
+// Exchanges the two fields of every visited film and writes every volume.
+// The last positions are the plot (first list) and the notes (second list).
+Resultat växla_textfält(const Källa& källa, int vänster, int höger, const Framsteg& framsteg = {});
+
+// ---- Link repair ----------------------------------------------------------------------
+
+// Whether a link value holds separators ("||") but no link.
+bool utan_länkar(const QString& länkar);
+// Empties such values; `antal` counts them, and a volume is written only when
+// one of its values changed.
+Resultat länkfix(const QString& mapp, const Framsteg& framsteg = {});
+
+// ---- Year and free-time fixes -------------------------------------------------------------
+
+// A purchase or seen date of 1 to 8 characters that does not begin "19" gets
+// "19" in front; `antal` counts the dates.
+Resultat årtalsfix(const QString& mapp, const Framsteg& framsteg = {});
+// The free tape time of a volume from its tape length and films; nothing when
+// a playing time is no number.
+std::optional<qint64> ledig_tid(const volympost& v);
+// Recomputes every volume's free time and writes those where it differs;
+// `antal` counts the volumes written. A playing time or stored free time that
+// is no number (an empty free time included) names the volume and skips it.
+Resultat ledigtid(const QString& mapp, const Framsteg& framsteg = {});
+
+// ---- Start and stop times -------------------------------------------------------------
+
+// A playing time in minutes as "hh:mm"; 1440 minutes and more give hours
+// beyond 24 ("25:00"), never a time of the next day.
+QString stopptid(double minuter);
+// Films with a title and a playing time get the start "00:00" and their
+// playing time as stop time: when a time is missing, or every film with
+// `ändra_befintliga`. `antal` counts the films.
+Resultat start_stopptider(const Källa& källa, bool ändra_befintliga, const Framsteg& framsteg = {});
+
+// ---- Renumbering --------------------------------------------------------------------------
+
+// Renames volume files of one folder as planned, through temporary names that
+// no file of the folder holds, in two passes, so that volumes can exchange
+// numbers and no file is ever overwritten. Before anything is renamed the plan
+// is checked (every source exists once, no target is taken by a volume that
+// keeps its name, no temporary name exists); after it the set of volume files
+// must be the set planned. A rename that fails part-way puts back, in reverse
+// order, everything renamed so far.
+class Omdöpning {
+public:
+    using Namnbyte = std::function<bool(const QString& från, const QString& till)>;
+
+    struct Resultat {
+        QStringList bytta;     // "<old> --> <new>" for every volume renamed, in plan order
+        QStringList fel;       // why nothing, or not everything, was renamed
+        bool återställd = false;  // a failure part-way was rolled back completely
+        bool klar() const { return fel.isEmpty(); }
+    };
+
+    // Pairs of volume numbers (old, new).
+    Omdöpning(QString mapp, QList<QPair<int, int>> plan) : m_mapp(std::move(mapp)), m_plan(std::move(plan)) {}
+    // The rename used; tests inject failures here. QFile::rename by default,
+    // which never replaces an existing file.
+    void sätt_namnbyte(Namnbyte f) { m_byt = std::move(f); }
+
+    Resultat kör(const Framsteg& framsteg = {}) const;
+
+private:
+    QString m_mapp;
+    QList<QPair<int, int>> m_plan;
+    Namnbyte m_byt;
+};
+
+// The volume numbers of a folder's "NNNN.flm" files, ascending.
+QList<int> volymnummer_i(const QString& mapp);
+
+// A number gap at `n`: every volume numbered n or higher moves up by one.
+struct Lucka {
+    enum class Vägran { Ingen, Ledigt, Fullt };
+    Vägran vägran = Vägran::Ingen;
+    QList<QPair<int, int>> plan;
+};
+Lucka planera_lucka(const QList<int>& nummer, int n);
+
+// The volumes in the order the main list shows them (each once, at its first
+// row) get the numbers in use in ascending order, or with `utan_luckor`
+// consecutive numbers from `start`.
+struct Organisering {
+    enum class Vägran { Ingen, Antal, Över9999 };
+    Vägran vägran = Vägran::Ingen;
+    QList<QPair<int, int>> plan;
+    QStringList rader() const;  // "<old> --> <new>" per pair
+};
+// `rader`: the volume number of each row of the main list, in display order.
+// `på_disk`: the volume numbers of the film list's files. The rows must name
+// exactly the volumes on disk (the same set, not only as many).
+Organisering planera_organisering(const QList<int>& rader, const QList<int>& på_disk, bool utan_luckor,
+                                  std::optional<int> start);
+
+} // namespace specialverktyg

@@ -1,0 +1,177 @@
+#include "frmklonakassett.h"
+#include "gemensamt.h"
+
+#include "maintenance/volymoperationer.h"
+
+#include "core/app.h"
+#include "core/felruta.h"
+#include "core/meddelanden.h"
+#include "core/timglas.h"
+#include "core/ui/fonster.h"
+#include "core/ui/openfile.h"
+#include "listview/listrader.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace volymoperationer;
+
+frmklonakassett::frmklonakassett(QWidget* förälder)
+    : QDialog(förälder)
+{
+    setObjectName(QStringLiteral("frmklonakassett"));
+    setWindowTitle(QStringLiteral("Klona volym"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    Label1 = new QLabel(QStringLiteral("Denna funktion gör en kopia av den markerade volymen. Volymen får det nummer "
+                                       "du väljer."));
+    Label1->setWordWrap(true);
+    lblkassett = new QLabel;
+    lblkassett->setObjectName(QStringLiteral("lblkassett"));
+    optkloning1 = new QRadioButton(QStringLiteral("Gör en kloning"));
+    optkloning1->setObjectName(QStringLiteral("optkloning1"));
+    optkloning1->setChecked(true);
+    txtkassett = new QComboBox;
+    txtkassett->setObjectName(QStringLiteral("txtkassett"));
+    txtkassett->setEditable(true);
+    txtkassett->setInsertPolicy(QComboBox::NoInsert);
+    txtkassett->setToolTip(QStringLiteral("Listan visar lediga kassettnummer"));
+    optkloning2 = new QRadioButton(QStringLiteral("Gör flera kloningar (programmet väljer volymnummer)"));
+    optkloning2->setObjectName(QStringLiteral("optkloning2"));
+    txtkloning = new QLineEdit(QStringLiteral("2"));
+    txtkloning->setObjectName(QStringLiteral("txtkloning"));
+    txtkloning->setMaxLength(4);
+    Command1 = new QPushButton(QStringLiteral("&OK"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("&Avbryt"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    cmdhelp = new QToolButton;
+
+    auto* rutnät = new QGridLayout;
+    rutnät->addWidget(new QLabel(QStringLiteral("Volym att klona:")), 0, 0);
+    rutnät->addWidget(lblkassett, 0, 1);
+    rutnät->addWidget(optkloning1, 1, 0, 1, 3);
+    rutnät->addWidget(new QLabel(QStringLiteral("Nytt volymnummer:")), 2, 0);
+    rutnät->addWidget(txtkassett, 2, 1);
+    rutnät->addWidget(optkloning2, 3, 0, 1, 3);
+    rutnät->addWidget(new QLabel(QStringLiteral("Antal kloningar:")), 4, 0);
+    rutnät->addWidget(txtkloning, 4, 1);
+    rutnät->setColumnStretch(2, 1);
+    auto* knappar = new QHBoxLayout;
+    lägg_till_hjälp(*knappar, cmdhelp);
+    knappar->addStretch();
+    knappar->addWidget(Command1);
+    knappar->addWidget(Command2);
+    auto* allt = new QVBoxLayout(this);
+    allt->addWidget(Label1);
+    allt->addLayout(rutnät);
+    allt->addStretch();
+    allt->addLayout(knappar);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdhelp, &QToolButton::clicked, this, [this] { cmdhelp_Click(); });
+
+    resize(420, 240);
+    Form_Load();
+}
+
+void frmklonakassett::Form_Load()
+{
+    Timglas timglas;
+    Module1::centrera_fönster(this);
+    txtkassett->clear();
+    txtkassett->setEditText(QString());
+    lblkassett->setText(volymfönster::vald_volym());
+    QStringList förslag;
+    for (int n : lediga_nummer(app().aktuell_filmlistmapp, false))
+        förslag << fyrsiffrigt(n);
+    txtkassett->addItems(förslag);
+    if (txtkassett->count() > 0)
+        txtkassett->setCurrentIndex(0);
+    else
+        txtkassett->setEditText(QString());
+}
+
+void frmklonakassett::Command1_Click()
+{
+    Timglas timglas;
+    const std::optional<int> källa = volymnummer(lblkassett->text());
+    if (!källa) {
+        timglas.släpp();
+        app().meddelanden().msgbox(ogiltigt_nummer(lblkassett->text()), ui::Knappar::OK, ui::Ikon::Utrop);
+        return;
+    }
+    const Kloning kloning{app().aktuell_filmlistmapp, *källa};
+    Kloning::Resultat r;
+    if (optkloning1->isChecked()) {
+        const QString text = txtkassett->currentText();
+        const std::optional<int> nr = volymnummer(text);
+        if (!nr) {
+            timglas.släpp();
+            app().meddelanden().msgbox(ogiltigt_nummer(text), ui::Knappar::OK, ui::Ikon::Utrop);
+            return;
+        }
+        if (*nr == *källa) {
+            timglas.släpp();
+            app().meddelanden().msgbox(k_eget_nummer, ui::Knappar::OK, ui::Ikon::Utrop);
+            return;
+        }
+        if (volym_finns(app().aktuell_filmlistmapp, volymfilnamn(*nr))) {
+            timglas.släpp();
+            if (app().meddelanden().msgbox(QStringLiteral("Volymnumret ") + text
+                                               + QStringLiteral(" finns redan. Vill du skriva över det?"),
+                                           ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Nummer finns redan"))
+                != ui::Svar::Ja)
+                return;
+        }
+        r = kloning.en(*nr);
+    } else {
+        const double värde = listview::ledande_tal(txtkloning->text());
+        const qint64 antal = qint64(std::trunc(qBound(-1e9, värde, 1e9)));
+        if (antal == 0) {
+            timglas.släpp();
+            app().meddelanden().msgbox(QStringLiteral("''") + txtkloning->text()
+                                           + QStringLiteral("'' är inte ett giltigt antal kloningar!"),
+                                       ui::Knappar::OK, ui::Ikon::Utrop);
+            return;
+        }
+        r = kloning.flera(int(qBound<qint64>(0, antal, qint64(k_högsta_nummer))));
+    }
+    timglas.släpp();
+    if (!r.vägran.isEmpty()) {
+        app().meddelanden().msgbox(r.vägran, ui::Knappar::OK, ui::Ikon::Utrop);
+        return;
+    }
+    if (r.gränsen)
+        app().meddelanden().msgbox(k_gränsen);
+    if (r.fel) {
+        // The clones made before the failure stay; the list is not reloaded.
+        Module1::visa_felmeddelande(r.fel->fel, QStringLiteral("Ett fel uppstod under kloning!\n") + r.fel->fil,
+                                    QStringLiteral("Klona volym, klona"));
+        return;
+    }
+    hide();
+    if (!r.nummer.isEmpty()) {
+        const int position = volymfönster::vald_position();
+        volymfönster::ladda_om_huvudlistan();
+        volymfönster::välj_position(position);
+    }
+    accept();
+}
+
+void frmklonakassett::cmdhelp_Click() { openfile::visa_hjälp(QStringLiteral("Menyval - Markerad")); }
+
+void frmklonakassett::visa()
+{
+    frmklonakassett f(volymfönster::huvudfönster());
+    app().meddelanden().kör_modalt(f);
+}

@@ -1,0 +1,466 @@
+#include "frmkopierakassett.h"
+#include "gemensamt.h"
+
+#include "maintenance/volymoperationer.h"
+
+#include "core/app.h"
+#include "core/bildmapp.h"
+#include "core/filmlistdata.h"
+#include "core/filmlistor.h"
+#include "core/meddelanden.h"
+#include "core/timglas.h"
+#include "core/ui/fonster.h"
+#include "core/ui/openfile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace volymoperationer;
+
+namespace {
+
+const QString k_kopiera_bilder = QStringLiteral("Kopiera länkade bilder");
+const QString k_flytta_bilder = QStringLiteral("Flytta länkade bilder");
+const QString k_multi = QStringLiteral("[multi]");
+// At most this many failures are named in a message; the rest are counted.
+constexpr int k_högst_fel = 20;
+
+QString fellista(const QStringList& fel)
+{
+    QString t = QStringList(fel.mid(0, k_högst_fel)).join(u'\n');
+    if (fel.size() > k_högst_fel)
+        t += QStringLiteral("\n... och ") + QString::number(fel.size() - k_högst_fel) + QStringLiteral(" till.");
+    return t;
+}
+
+void utrop(const QString& text, const QString& titel = QString())
+{
+    app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop, titel);
+}
+
+// A click on a label.
+class Klick : public QObject {
+public:
+    Klick(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease)
+            m_f();
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+// The picture folder a film list's films look in: its egenskaper.ini's folder
+// when that exists, else the list's own folder (the lookup's rule, without its
+// warning).
+QString bildmapp_för_mål(const QString& listmapp)
+{
+    const QString lagrad = bildmapp::läs_egenskaper(listmapp);
+    if (lagrad.isEmpty() || !QFileInfo(lagrad).isDir())
+        return listmapp;
+    return lagrad.endsWith(u'/') ? lagrad : lagrad + u'/';
+}
+
+// Moves the selected entries of one sorted list into another.
+void flytta_valda(QListWidget* från, QListWidget* till)
+{
+    if (!från->currentItem())
+        return;
+    const QList<QListWidgetItem*> valda = från->selectedItems();
+    for (QListWidgetItem* i : valda)
+        till->addItem(från->takeItem(från->row(i)));
+    till->sortItems();
+}
+
+} // namespace
+
+frmkopierakassett::frmkopierakassett()
+    : QDialog(volymfönster::huvudfönster())
+{
+    setObjectName(QStringLiteral("frmkopierakassett"));
+    setWindowTitle(QStringLiteral("Kopiera kassett till annan filmlista..."));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    // The main frame.
+    auto* huvudram = new QWidget;
+    Label1 = new QLabel(QStringLiteral("Välj i listan, vilken filmlista du vill flytta/kopiera denna volymen till:"));
+    Label1->setWordWrap(true);
+    combometod = new QComboBox;
+    combometod->setObjectName(QStringLiteral("combometod"));
+    Label7 = new QLabel(QStringLiteral("Till"));
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setToolTip(QStringLiteral("Klicka för att läsa in filmlistorna igen"));
+    combofilmlista = new QComboBox;
+    combofilmlista->setObjectName(QStringLiteral("combofilmlista"));
+    Label2 = new QLabel;
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label4 = new QPushButton;
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setToolTip(QStringLiteral("Klicka för att lägga till flera"));
+    Label4->setAutoDefault(false);
+    txtkassettnr = new QComboBox;
+    txtkassettnr->setObjectName(QStringLiteral("txtkassettnr"));
+    txtkassettnr->setEditable(true);
+    txtkassettnr->setInsertPolicy(QComboBox::NoInsert);
+    txtkassettnr->setToolTip(QStringLiteral("Listan visar lediga kassettnummer"));
+    chkbilder = new QCheckBox(k_kopiera_bilder);
+    chkbilder->setObjectName(QStringLiteral("chkbilder"));
+    chkbilder->setChecked(true);
+
+    auto* rutnät = new QGridLayout;
+    rutnät->addWidget(new QLabel(QStringLiteral("Metod")), 0, 0);
+    rutnät->addWidget(combometod, 0, 1);
+    rutnät->addWidget(Label7, 1, 0);
+    rutnät->addWidget(combofilmlista, 1, 1);
+    rutnät->addWidget(Label2, 2, 1);
+    rutnät->addWidget(new QLabel(QStringLiteral("Volym att flytta/kopiera:")), 3, 0);
+    rutnät->addWidget(Label4, 3, 1);
+    rutnät->addWidget(new QLabel(QStringLiteral("Volymnummer:")), 4, 0);
+    rutnät->addWidget(txtkassettnr, 4, 1);
+    rutnät->addWidget(chkbilder, 5, 1);
+    rutnät->setColumnStretch(1, 1);
+    auto* huvud = new QVBoxLayout(huvudram);
+    huvud->setContentsMargins(0, 0, 0, 0);
+    huvud->addWidget(Label1);
+    huvud->addLayout(rutnät);
+    huvud->addStretch();
+
+    // The several-volumes panel.
+    Frame2 = new QWidget;
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    combonummer = new QListWidget;
+    combonummer->setObjectName(QStringLiteral("combonummer"));
+    combonummer->setSortingEnabled(true);
+    combonummer->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    listnr = new QListWidget;
+    listnr->setObjectName(QStringLiteral("listnr"));
+    listnr->setSortingEnabled(true);
+    listnr->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    cmdläggtillnummer = new QPushButton(QStringLiteral("-->"));
+    cmdtabortnummer = new QPushButton(QStringLiteral("<--"));
+    cmdokej = new QPushButton(QStringLiteral("OK"));
+    for (QPushButton* b : {cmdläggtillnummer, cmdtabortnummer, cmdokej})
+        b->setAutoDefault(false);
+    auto* vänster = new QVBoxLayout;
+    vänster->addWidget(new QLabel(QStringLiteral("Hela listan")));
+    vänster->addWidget(combonummer);
+    auto* mitten = new QVBoxLayout;
+    mitten->addStretch();
+    mitten->addWidget(cmdläggtillnummer);
+    mitten->addWidget(cmdtabortnummer);
+    mitten->addStretch();
+    mitten->addWidget(cmdokej);
+    auto* höger = new QVBoxLayout;
+    höger->addWidget(new QLabel(QStringLiteral("Kassetter att flytta/kopiera")));
+    höger->addWidget(listnr);
+    auto* panel = new QHBoxLayout(Frame2);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->addLayout(vänster, 1);
+    panel->addLayout(mitten);
+    panel->addLayout(höger, 1);
+
+    ramar = new QStackedWidget;
+    ramar->addWidget(huvudram);
+    ramar->addWidget(Frame2);
+
+    Command1 = new QPushButton(QStringLiteral("&OK"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("&Avbryt"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    cmdhelp = new QToolButton;
+    auto* knappar = new QHBoxLayout;
+    lägg_till_hjälp(*knappar, cmdhelp);
+    knappar->addStretch();
+    knappar->addWidget(Command1);
+    knappar->addWidget(Command2);
+    auto* allt = new QVBoxLayout(this);
+    allt->addWidget(ramar, 1);
+    allt->addLayout(knappar);
+
+    connect(combometod, &QComboBox::currentIndexChanged, this, [this] { combometod_Click(); });
+    connect(combofilmlista, &QComboBox::activated, this, [this] { combofilmlista_Click(); });
+    new Klick(Label7, [this] { Label7_Click(); });
+    connect(Label4, &QPushButton::clicked, this, [this] { Label4_Click(); });
+    connect(cmdläggtillnummer, &QPushButton::clicked, this, [this] { cmdläggtillnummer_Click(); });
+    connect(cmdtabortnummer, &QPushButton::clicked, this, [this] { cmdtabortnummer_Click(); });
+    connect(cmdokej, &QPushButton::clicked, this, [this] { cmdokej_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdhelp, &QToolButton::clicked, this, [this] { cmdhelp_Click(); });
+    volymfönster::gör_nummerfält(txtkassettnr->lineEdit(), [this] { return Label4->text(); });
+
+    resize(460, 300);
+    Form_Load();
+}
+
+void frmkopierakassett::Form_Load()
+{
+    Module1::centrera_fönster(this);
+    {
+        const QSignalBlocker b(combometod);
+        combometod->addItems({QStringLiteral("Kopiera"), QStringLiteral("Flytta")});
+        combometod->setCurrentIndex(0);
+    }
+    ramar->setCurrentIndex(0);
+    combofilmlista->addItems(filmlistor::mängd().namn);
+    combofilmlista->setCurrentIndex(-1);
+    const QString nr = volymfönster::vald_volym();
+    Label4->setText(nr);
+    txtkassettnr->setEditText(nr);
+}
+
+void frmkopierakassett::Form_Activate()
+{
+    Label2->clear();
+    const QString nr = volymfönster::vald_volym();
+    Label4->setText(nr);
+    txtkassettnr->setEditText(nr);
+    combonummer->clear();
+    listnr->clear();
+    txtkassettnr->setEnabled(true);
+}
+
+void frmkopierakassett::combometod_Click()
+{
+    chkbilder->setText(combometod->currentIndex() == 1 ? k_flytta_bilder : k_kopiera_bilder);
+}
+
+void frmkopierakassett::combofilmlista_Click()
+{
+    if (combofilmlista->currentIndex() < 0)
+        return;
+    Timglas timglas;
+    målmapp = filmlistor::filmlistmapp(combofilmlista->currentText());
+    const QStringList filer = filmlistor::volymfiler(målmapp);
+    const QString vald = volymfönster::vald_volym();
+    txtkassettnr->clear();
+    QStringList förslag;
+    förslag << vald;
+    for (int n : lediga_nummer(målmapp, true))
+        förslag << fyrsiffrigt(n);
+    txtkassettnr->addItems(förslag);
+    txtkassettnr->setCurrentIndex(0);
+    txtkassettnr->setEditText(vald);
+    timglas.släpp();
+    Label2->setText(QStringLiteral("Filmlistan innehåller ") + QString::number(filer.size())
+                    + QStringLiteral(" st volymer"));
+    målbildmapp = bildmapp_för_mål(målmapp);
+}
+
+void frmkopierakassett::Label7_Click()
+{
+    const Filmlistor& listor = filmlistor::mängd();
+    combofilmlista->clear();
+    combofilmlista->addItems(listor.namn);
+    combofilmlista->setCurrentIndex(listor.valt);
+    combofilmlista_Click();
+}
+
+bool frmkopierakassett::panel_visas() const { return ramar->currentWidget() == Frame2; }
+
+void frmkopierakassett::Label4_Click()
+{
+    ramar->setCurrentWidget(Frame2);
+    if (combonummer->count() == 0) {
+        Timglas timglas;
+        for (const QString& fil : app().del<Filmlistdata>().volymfiler())
+            combonummer->addItem(fil.left(4));
+        if (combonummer->count() > 0)
+            combonummer->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    }
+}
+
+void frmkopierakassett::cmdläggtillnummer_Click() { flytta_valda(combonummer, listnr); }
+
+void frmkopierakassett::cmdtabortnummer_Click() { flytta_valda(listnr, combonummer); }
+
+void frmkopierakassett::cmdokej_Click()
+{
+    if (listnr->count() >= 2) {
+        if (txtkassettnr->count() > 0)
+            txtkassettnr->setCurrentIndex(0);
+        txtkassettnr->setEnabled(false);
+        Label4->setText(k_multi);
+    } else if (listnr->count() == 1) {
+        Label4->setText(listnr->item(0)->text());
+        txtkassettnr->setEnabled(true);
+    } else {
+        const QString nr = volymfönster::vald_volym();
+        Label4->setText(nr);
+        txtkassettnr->setEditText(nr);
+        txtkassettnr->setEnabled(true);
+    }
+    ramar->setCurrentIndex(0);
+}
+
+void frmkopierakassett::Command1_Click()
+{
+    if (listnr->count() >= 2)
+        kopiera_multi();
+    else
+        kopiera_en();
+}
+
+namespace {
+
+// The target checks both modes share; true when the copy may go on.
+bool mål_godtas(const QComboBox* combofilmlista, const QString& målmapp)
+{
+    if (combofilmlista->currentIndex() < 0) {
+        utrop(QStringLiteral("Du måste välja vilket filmlista du vill flytta/kopiera till..."));
+        return false;
+    }
+    if (QDir::cleanPath(målmapp) == QDir::cleanPath(app().aktuell_filmlistmapp)
+        || combofilmlista->currentText() == filmlistor::aktuellt_namn()) {
+        utrop(QStringLiteral("Du kan inte flytta/kopiera från och till samma filmlista!"), QStringLiteral("Fel filmlista"));
+        return false;
+    }
+    return true;
+}
+
+// The place of a volume of the current film list, checked as a selection
+// entry is: a number that is not four digits names no file.
+Volymplats källplats(const QString& nr)
+{
+    const QList<Volymplats> p =
+        Volymvandring::urval(app().aktuell_filmlistmapp, {nr + QString(k_max_filmer, u'9')}).platserna();
+    Volymplats plats = p.value(0);
+    plats.filmlista = filmlistor::aktuellt_namn();
+    return plats;
+}
+
+// The pictures the target holds another file for, named after a copy.
+void visa_bilder_finns(const QStringList& bilder)
+{
+    if (!bilder.isEmpty())
+        app().meddelanden().msgbox(QStringLiteral("Följande bilder fanns redan i den valda filmlistans bildmapp och "
+                                                  "kopierades inte:\n")
+                                       + fellista(bilder),
+                                   ui::Knappar::OK, ui::Ikon::Information);
+}
+
+} // namespace
+
+void frmkopierakassett::kopiera_en()
+{
+    const QString text = txtkassettnr->currentText();
+    if (text.isEmpty()) {
+        utrop(QStringLiteral("Du måste välja ett volymnummer för denna volym!"));
+        return;
+    }
+    if (!mål_godtas(combofilmlista, målmapp))
+        return;
+    const std::optional<int> nr = volymnummer(text);
+    if (!nr) {
+        utrop(ogiltigt_nummer(text));
+        return;
+    }
+    const QString målfil = volymfilnamn(*nr);
+    if (volym_finns(målmapp, målfil)
+        && app().meddelanden().msgbox(QStringLiteral("Volymnumret finns redan i den valda filmlistan.\nVill du skriva "
+                                                     "över den?"),
+                                      ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Volym finns redan"))
+               != ui::Svar::Ja)
+        return;
+
+    const bool flytta = combometod->currentIndex() == 1;
+    Volymkopiering::Indata in;
+    in.volymer = {{källplats(Label4->text()), målfil}};
+    in.målmapp = målmapp;
+    in.målbildmapp = målbildmapp;
+    in.bilder = chkbilder->isChecked();
+    in.flytta = flytta;
+    in.befintlig = Volymkopiering::Befintlig::Ersätt;
+    in.bildmapp = [](const QString&) { return app().filmbildmapp; };
+    Timglas timglas;
+    const Volymkopiering::Resultat r = Volymkopiering(std::move(in)).kör();
+    timglas.släpp();
+    if (flytta && !r.kopierade.isEmpty())
+        volymfönster::ladda_om_huvudlistan();
+    if (r.kopierade.isEmpty()) {
+        // Nothing came over: the window stays open.
+        utrop(QStringLiteral("Ett fel uppstod under kopieringen:\n") + fellista(r.fel + r.hoppade));
+        return;
+    }
+    avsluta(r, flytta);
+}
+
+void frmkopierakassett::avsluta(const volymoperationer::Volymkopiering::Resultat& r, bool flytta)
+{
+    if (!r.fel.isEmpty())
+        utrop(QStringLiteral("Kopieringen är klar, men allt kunde inte kopieras:\n") + fellista(r.fel));
+    visa_bilder_finns(r.bilder_finns);
+    if (flytta)
+        efter_flytt();
+    else
+        accept();
+}
+
+void frmkopierakassett::kopiera_multi()
+{
+    if (!mål_godtas(combofilmlista, målmapp))
+        return;
+    const bool flytta = combometod->currentIndex() == 1;
+    Volymkopiering::Indata in;
+    for (int i = 0; i < listnr->count(); ++i)
+        in.volymer.append({källplats(listnr->item(i)->text()), QString()});
+    in.målmapp = målmapp;
+    in.målbildmapp = målbildmapp;
+    in.bilder = chkbilder->isChecked();
+    in.flytta = flytta;
+    in.befintlig = Volymkopiering::Befintlig::Hoppa;
+    in.bildmapp = [](const QString&) { return app().filmbildmapp; };
+    Timglas timglas;
+    const Volymkopiering::Resultat r = Volymkopiering(std::move(in)).kör();
+    timglas.släpp();
+    if (flytta && !r.kopierade.isEmpty())
+        volymfönster::ladda_om_huvudlistan();
+    if (!r.hoppade.isEmpty()) {
+        QString t = QStringLiteral("Följande volymer fanns redan, och kunde inte kopieras:\n");
+        for (const QString& h : r.hoppade)
+            t += h.section(u'/', -1) + u'\n';
+        app().meddelanden().msgbox(t);
+    }
+    if (r.kopierade.isEmpty() && !r.fel.isEmpty()) {
+        // Nothing came over: the window stays open.
+        utrop(QStringLiteral("Ett fel uppstod under kopieringen:\n") + fellista(r.fel));
+        return;
+    }
+    avsluta(r, flytta);
+}
+
+void frmkopierakassett::efter_flytt()
+{
+    m_avlasta = true;
+    accept();
+}
+
+void frmkopierakassett::cmdhelp_Click() { openfile::visa_hjälp(QStringLiteral("Menyval - Markerad")); }
+
+void frmkopierakassett::visa(int metod)
+{
+    frmkopierakassett& f = app().del<frmkopierakassett>();
+    f.combometod->setCurrentIndex(metod);
+    f.combometod_Click();
+    f.Form_Activate();
+    app().meddelanden().kör_modalt(f);
+    if (app().finns<frmkopierakassett>() == &f && f.m_avlasta)
+        app().släpp<frmkopierakassett>();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// What the volume windows share: the number field's behaviour, the main list's
+// selected volume, and the reload of the main list after volume files changed.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+namespace volymfönster {
+
+// Makes a line edit (or an editable drop-down's) a volume number field: every
+// character other than the digits and "." is removed as it is typed, getting
+// the focus selects the whole text, and leaving it writes a non-empty text as
+// its number with at least four digits. `vid_tomt`, when set, gives the text an
+// emptied field takes when left.
+void gör_nummerfält(QLineEdit* fält, std::function<QString()> vid_tomt = {});
+
+// The text of the main list's current row, the four-digit volume number;
+// empty when the list has no current row.
+QString vald_volym();
+// The position of the main list's selected row, from 0; -1 when none.
+int vald_position();
+
+// The window the volume windows open over.
+QWidget* huvudfönster();
+
+// After volume files of the current film list were added, renamed or deleted:
+// the list of volume files is listed anew, the main list's rows cleared and the
+// list reloaded.
+void ladda_om_huvudlistan();
+// Selects and shows the row at a position of the reloaded list, when it has one.
+void välj_position(int rad);
+
+} // namespace volymfönster

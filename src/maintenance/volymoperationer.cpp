@@ -1,0 +1,550 @@
+#include "volymoperationer.h"
+
+#include "core/app.h"
+#include "core/backup.h"
+#include "core/bildmapp.h"
+#include "core/fel.h"
+#include "core/skrivbord.h"
+#include "core/textfil.h"
+#include "listview/lediga.h"
+#include "listview/listrader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <cmath>
+
+namespace volymoperationer {
+
+namespace {
+
+// At most this many pictures are named in a question; the rest are counted.
+constexpr int k_högst_i_frågan = 20;
+
+const QString k_ingen_bild_kopia = QStringLiteral("ingen bildfil, kopieras inte");
+const QString k_ingen_bild = QStringLiteral("ingen bildfil, raderas inte");
+const QString k_kunde_inte_kopieras = QStringLiteral("kunde inte kopieras");
+const QString k_källan_kvar = QStringLiteral("flyttades inte helt: volymen ligger kvar i sin filmlista");
+const QString k_läses_ej = QStringLiteral("volymen kunde inte läsas; den och dess bilder lämnas kvar");
+const QString k_annat_format = QStringLiteral("volymfilen har ett annat format");
+
+QString felrad(const QString& sökväg, const QString& text) { return sökväg + QStringLiteral(": ") + text; }
+
+// A failure of the volume walk: the file's full path, or the entry that named
+// no file.
+QString felrad(const Vandringsfel& f) { return Fel::felrad(f.sökväg.isEmpty() ? f.namn() : f.sökväg, f.nummer, f.text); }
+
+bool fortsätt(const Framsteg& f, qint32 klara, qint32 totalt) { return !f || f(klara, totalt); }
+
+// A whole file's bytes; throws the reader's Fel (53 missing, 76 no folder).
+QByteArray läs_bytes(const QString& sökväg)
+{
+    QFile f(sökväg);
+    if (!QFileInfo(sökväg).isFile() || !f.open(QIODevice::ReadOnly))
+        throw textfil::läsfel(sökväg);
+    QByteArray b = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw Fel(Fel::IOFel);
+    return b;
+}
+
+// Copies a file whole: the copy is written beside the target and renamed into
+// place when complete, keeping the source's modification time, then mirrored
+// to the backup. Throws Fel.
+void kopiera_fil(const QString& källa, const QString& mål)
+{
+    const QByteArray bytes = läs_bytes(källa);
+    textfil::skriv_atomiskt(mål, bytes, QFileInfo(källa).lastModified());
+    Module1::kopiera_till_backup(mål);
+}
+
+// Deletes for good (the source of a move, the old file of a renumbering).
+void radera_för_gott(const QString& sökväg)
+{
+    QFile f(sökväg);
+    if (!f.remove()) {
+        // A write-protected file in a writable folder can still go.
+        f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
+        if (!f.remove())
+            throw Fel(Fel::SokvagsAtkomst);
+    }
+}
+
+// The file a stored picture value names here: a full path as it stands, a
+// name in the picture folder inside it; the old drive form ("C:\\...")
+// names nothing on this system.
+QString bildfil(const QString& värde, const QString& mapp)
+{
+    if (värde.startsWith(u'/'))
+        return värde;
+    if (bildmapp::är_fullständig(värde))
+        return QString();
+    return bildmapp::bildsökväg(värde, mapp);
+}
+
+bool samma_fil(const QString& a, const QString& b)
+{
+    const QFileInfo ia(a), ib(b);
+    if (ia.exists() && ib.exists())
+        return ia.canonicalFilePath() == ib.canonicalFilePath();
+    return QDir::cleanPath(ia.absoluteFilePath()) == QDir::cleanPath(ib.absoluteFilePath());
+}
+
+bool samma_innehåll(const QString& a, const QString& b)
+{
+    const QFileInfo ia(a), ib(b);
+    if (ia.size() != ib.size())
+        return false;
+    try {
+        return läs_bytes(a) == läs_bytes(b);
+    } catch (const Fel&) {
+        return false;
+    }
+}
+
+} // namespace
+
+// ---- Volume numbers -----------------------------------------------------------------------
+
+QString fyrsiffrigt(qint64 nr) { return QStringLiteral("%1").arg(nr, 4, 10, QLatin1Char('0')); }
+
+QString nummerfilter(const QString& text)
+{
+    QString ut;
+    for (QChar c : text)
+        if ((c >= u'0' && c <= u'9') || c == u'.')
+            ut += c;
+    return ut;
+}
+
+QString nummer_vid_lämnat(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    // Past any volume number: the range check refuses it whole.
+    const double värde = std::min(listview::ledande_tal(text), 1e15);
+    return fyrsiffrigt(qint64(std::llround(värde)));
+}
+
+std::optional<int> volymnummer(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    const int n = text.toInt();
+    if (n < k_lägsta_nummer || n > k_högsta_nummer)
+        return std::nullopt;
+    return n;
+}
+
+QString ogiltigt_nummer(const QString& text)
+{
+    return QStringLiteral("''") + text + QStringLiteral("'' är inte ett giltigt volymnummer!\nVälj ett nummer mellan 1 - 9999");
+}
+
+QList<int> lediga_nummer(const QString& mapp, bool nästa)
+{
+    const listview::Lediga_nummer l = listview::leta_lediga_nummer(mapp);
+    QList<int> ut = l.nummer;
+    if (nästa && l.högsta < k_högsta_nummer)
+        ut << l.högsta + 1;
+    return ut;
+}
+
+bool volym_finns(const QString& mapp, const QString& filnamn)
+{
+    const QString sökväg = mapp + filnamn;
+    if (QFileInfo::exists(sökväg) || QFileInfo(sökväg).isSymLink())
+        return true;
+    const QStringList alla = QDir(mapp).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& namn : alla)
+        if (namn.compare(filnamn, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// ---- Pictures of a volume -----------------------------------------------------------------
+
+bool är_länkad(const QString& referens) { return bildmapp::är_fullständig(referens) || referens.contains(u'\\'); }
+
+bool är_bild(const QString& sökväg)
+{
+    if (bildmapp::är_bildfil(sökväg))
+        return true;
+    const QString typ = QFileInfo(sökväg).suffix().toLower();
+    return typ == u"png" || typ == u"tif" || typ == u"tiff";
+}
+
+void samla_bilder(const volympost& v, Bildreferenser& ut)
+{
+    const int n = qBound(0, int(v.filmantal), k_max_filmer);
+    for (int k = 0; k < n; ++k) {
+        const filmpost& f = v.film[size_t(k)];
+        for (const QString* r : {&f.bildsökväg1, &f.bildsökväg2, &f.bildsökväg3}) {
+            if (r->isEmpty())
+                continue;
+            (är_länkad(*r) ? ut.länkade : ut.lokala) << *r;
+        }
+    }
+}
+
+// ---- Volymkopiering ------------------------------------------------------------------------
+
+Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
+{
+    Resultat r;
+    const QString målbilder = m_in.målbildmapp.isEmpty() ? m_in.målmapp : m_in.målbildmapp;
+    QList<Volymplats> platser;
+    QHash<QString, QString> målnamn;  // source path -> target file name
+    for (const Volym& v : m_in.volymer) {
+        platser << v.plats;
+        if (v.plats.har_fil())
+            målnamn.insert(v.plats.sökväg(), v.målfil.isEmpty() ? v.plats.fil : v.målfil);
+    }
+
+    auto kopiera = [&](const Volymplats& plats, const volympost& post, Volymstatus status) {
+        const QString källa = plats.sökväg();
+        const QString målfil = målnamn.value(källa, plats.fil);
+        const QString mål = m_in.målmapp + målfil;
+        if (samma_fil(källa, mål)
+            || (m_in.befintlig == Befintlig::Hoppa && volym_finns(m_in.målmapp, målfil))) {
+            // The target's volume of that name stays as it is.
+            r.hoppade << plats.filmlista + u'/' + plats.fil;
+            return true;
+        }
+        try {
+            kopiera_fil(källa, mål);
+        } catch (const Fel& f) {
+            r.fel << f.felrad(QFileInfo(källa).isFile() ? mål : källa);
+            return true;
+        }
+        r.kopierade << målfil;
+
+        // The local pictures, each name once: a picture copied here is deleted
+        // from the source only when the whole volume came over.
+        bool hel = true;
+        QStringList flyttade_bilder;
+        if (m_in.bilder && status != Volymstatus::Aktuell && m_in.flytta) {
+            // Its pictures cannot be read: it is copied, but its source stays
+            // with the pictures it names.
+            r.fel << felrad(källa, k_annat_format);
+            hel = false;
+        }
+        if (m_in.bilder && status == Volymstatus::Aktuell) {
+            Bildreferenser bilder;
+            samla_bilder(post, bilder);
+            bilder.lokala.removeDuplicates();
+            const QString källbilder = m_in.bildmapp ? m_in.bildmapp(plats.filmlista) : plats.mapp;
+            for (const QString& ref : std::as_const(bilder.lokala)) {
+                const QString från = bildmapp::bildsökväg(ref, källbilder);
+                const QString till = bildmapp::bildsökväg(ref, målbilder);
+                if (från.isEmpty() || till.isEmpty() || !QFileInfo(från).isFile())
+                    continue;  // nothing to bring
+                if (!är_bild(från)) {
+                    r.fel << felrad(från, k_ingen_bild_kopia);
+                    continue;
+                }
+                if (QFileInfo::exists(till) || QFileInfo(till).isSymLink()) {
+                    // Never over another file; the same picture is no conflict.
+                    if (!samma_fil(från, till) && !samma_innehåll(från, till))
+                        r.bilder_finns << till;
+                    continue;
+                }
+                QDir().mkpath(QFileInfo(till).absolutePath());
+                try {
+                    kopiera_fil(från, till);
+                    ++r.bilder;
+                    flyttade_bilder << från;
+                } catch (const Fel& f) {
+                    r.fel << f.felrad(till);
+                    hel = false;
+                }
+            }
+        }
+        if (!m_in.flytta)
+            return true;
+        if (!hel) {
+            r.fel << felrad(källa, k_källan_kvar);
+            return true;
+        }
+        for (const QString& från : std::as_const(flyttade_bilder)) {
+            try {
+                radera_för_gott(från);
+            } catch (const Fel& f) {
+                r.fel << f.felrad(från);
+            }
+        }
+        try {
+            radera_för_gott(källa);
+        } catch (const Fel& f) {
+            r.fel << f.felrad(källa);
+        }
+        return true;
+    };
+    // One thread: a copy may land on a file the walk has still to read (a
+    // volume copied onto the next one in the same list), and a move deletes
+    // what it copied; each volume is read only once the ones before it are done.
+    const Vandringsresultat vr = Volymvandring::platser(platser)
+                                     .äldre_format(Volymvandring::Äldre::Lämna)
+                                     .läsning(m_in.bilder ? Volymvandring::Läsning::Hel : Volymvandring::Läsning::Ingen)
+                                     .trådar(1)
+                                     .kör(kopiera, framsteg);
+    for (const Vandringsfel& f : vr.fel)
+        r.fel << felrad(f);
+    r.avbruten = vr.avbruten;
+    return r;
+}
+
+// ---- Omnumrering ---------------------------------------------------------------------------
+
+Omnumrering::Resultat Omnumrering::kör() const
+{
+    Resultat r;
+    if (till < k_lägsta_nummer || till > k_högsta_nummer) {
+        r.vägran = ogiltigt_nummer(fyrsiffrigt(till));
+        return r;
+    }
+    const QString gammal = mapp + volymfilnamn(från);
+    const QString ny = mapp + volymfilnamn(till);
+    if (från == till || samma_fil(gammal, ny)) {
+        r.vägran = QStringLiteral("Du kan inte ändra nummer från ") + fyrsiffrigt(från) + QStringLiteral(" till ")
+            + fyrsiffrigt(till) + u'!';
+        return r;
+    }
+    try {
+        kopiera_fil(gammal, ny);
+    } catch (const Fel& f) {
+        r.fel = Filfel{f, QFileInfo(gammal).isFile() ? ny : gammal};
+        return r;
+    }
+    r.kopierad = true;
+    try {
+        radera_för_gott(gammal);
+    } catch (const Fel& f) {
+        r.fel = Filfel{f, gammal};
+        return r;
+    }
+    r.klar = true;
+    return r;
+}
+
+// ---- Kloning -------------------------------------------------------------------------------
+
+Kloning::Resultat Kloning::en(int nr) const
+{
+    Resultat r;
+    if (nr < k_lägsta_nummer || nr > k_högsta_nummer) {
+        r.vägran = ogiltigt_nummer(QString::number(nr));
+        return r;
+    }
+    if (nr == källa) {
+        r.vägran = k_eget_nummer;
+        return r;
+    }
+    const QString från = mapp + volymfilnamn(källa);
+    const QString till = mapp + volymfilnamn(nr);
+    try {
+        kopiera_fil(från, till);
+        r.nummer << nr;
+    } catch (const Fel& f) {
+        r.fel = Filfel{f, QFileInfo(från).isFile() ? till : från};
+    }
+    return r;
+}
+
+Kloning::Resultat Kloning::flera(int antal) const
+{
+    Resultat r;
+    const QString från = mapp + volymfilnamn(källa);
+    // One listing of the folder answers "is this number free" for every clone.
+    const QStringList alla = QDir(mapp).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QSet<QString> tagna;
+    for (const QString& namn : alla)
+        tagna.insert(namn.toLower());
+    int nästa = k_lägsta_nummer;
+    for (int i = 0; i < antal; ++i) {
+        while (nästa <= k_högsta_nummer && tagna.contains(volymfilnamn(nästa)))
+            ++nästa;
+        if (nästa > k_högsta_nummer) {
+            r.gränsen = true;
+            return r;
+        }
+        const QString till = mapp + volymfilnamn(nästa);
+        try {
+            kopiera_fil(från, till);
+        } catch (const Fel& f) {
+            r.fel = Filfel{f, QFileInfo(från).isFile() ? till : från};
+            return r;
+        }
+        r.nummer << nästa;
+        tagna.insert(volymfilnamn(nästa));
+        if (nästa == k_högsta_nummer) {
+            r.gränsen = true;
+            return r;
+        }
+    }
+    return r;
+}
+
+// ---- Volymradering -------------------------------------------------------------------------
+
+Volymradering::Volymradering(Indata in) : m_in(std::move(in))
+{
+    QStringList rader;
+    QSet<QString> sedda;
+    for (const QString& nr : std::as_const(m_in.nummer)) {
+        if (sedda.contains(nr))
+            continue;
+        sedda.insert(nr);
+        rader << nr + QString(k_max_filmer, u'9');
+    }
+    const Volymvandring urval = Volymvandring::urval(m_in.mapp, rader);
+    for (const Volymplats& plats : urval.platserna()) {
+        Volym v;
+        v.plats = plats;
+        m_volymer << v;
+    }
+}
+
+bool Volymradering::förbered(const Framsteg& framsteg)
+{
+    m_förberedd = true;
+    QList<Volymplats> att_läsa;
+    QHash<QString, qsizetype> index;
+    for (qsizetype i = 0; i < m_volymer.size(); ++i) {
+        Volym& v = m_volymer[i];
+        v.läst = false;
+        v.läsfel.clear();
+        v.bilder = {};
+        if (v.plats.har_fil() && QFileInfo(v.plats.sökväg()).isFile()) {
+            att_läsa << v.plats;
+            index.insert(v.plats.sökväg(), i);
+        }
+    }
+    if (!m_in.lokala && !m_in.länkade)
+        return true;  // nothing to read: the volumes go whole, whatever they hold
+    const Vandringsresultat vr = Volymvandring::platser(att_läsa)
+                                     .äldre_format(Volymvandring::Äldre::Lämna)
+                                     .kör(
+                                         [&](const Volymplats& plats, const volympost& post, Volymstatus status) {
+                                             Volym& v = m_volymer[index.value(plats.sökväg())];
+                                             if (status != Volymstatus::Aktuell) {
+                                                 v.läsfel = felrad(plats.sökväg(), k_annat_format);
+                                                 return true;
+                                             }
+                                             samla_bilder(post, v.bilder);
+                                             v.läst = true;
+                                             return true;
+                                         },
+                                         framsteg);
+    for (const Vandringsfel& f : vr.fel)
+        if (index.contains(f.sökväg))
+            m_volymer[index.value(f.sökväg)].läsfel = felrad(f);
+    return !vr.avbruten;
+}
+
+QStringList Volymradering::bilder() const
+{
+    QStringList ut;
+    for (const Volym& v : m_volymer) {
+        if (!v.läst)
+            continue;
+        if (m_in.länkade)
+            for (const QString& r : v.bilder.länkade)
+                if (const QString f = bildfil(r, m_in.bildmapp); !f.isEmpty() && QFileInfo::exists(f) && !ut.contains(r))
+                    ut << r;
+        if (m_in.lokala)
+            for (const QString& r : v.bilder.lokala)
+                if (const QString f = bildfil(r, m_in.bildmapp); !f.isEmpty() && QFileInfo::exists(f) && !ut.contains(r))
+                    ut << r;
+    }
+    return ut;
+}
+
+QStringList Volymradering::utanför() const
+{
+    QStringList ut;
+    if (!m_in.länkade)
+        return ut;
+    for (const Volym& v : m_volymer)
+        if (v.läst)
+            for (const QString& r : v.bilder.länkade)
+                if (const QString f = bildfil(r, m_in.bildmapp);
+                    !f.isEmpty() && QFileInfo::exists(f) && !bildmapp::ligger_i_mapp(f, m_in.bildmapp) && !ut.contains(f))
+                    ut << f;
+    return ut;
+}
+
+QString fråga_utanför(const QStringList& utanför)
+{
+    QString t = QStringLiteral("Dessa bilder ligger utanför filmlistans bildmapp och raderas också:\n");
+    t += QStringList(utanför.mid(0, k_högst_i_frågan)).join(u'\n');
+    if (utanför.size() > k_högst_i_frågan)
+        t += QStringLiteral("\n... och ") + QString::number(utanför.size() - k_högst_i_frågan) + QStringLiteral(" till.");
+    t += QStringLiteral("\n\nVill du fortsätta?");
+    return t;
+}
+
+Volymradering::Resultat Volymradering::kör(const Framsteg& framsteg)
+{
+    if (!m_förberedd)
+        förbered();
+    Resultat r;
+    Skrivbord& skrivbord = app().skrivbord();
+    auto radera_bild = [&](const QString& fil) {
+        const QFileInfo info(fil);
+        if (fil.isEmpty() || (!info.exists() && !info.isSymLink()))
+            return;  // gone already (another film named it too), or never there
+        if (!info.isFile() || info.isSymLink() || !är_bild(fil)) {
+            r.fel << felrad(fil, k_ingen_bild);
+            return;
+        }
+        try {
+            skrivbord.radera_fil(fil);
+            ++r.bilder;
+        } catch (const Fel& f) {
+            r.fel << f.felrad(fil);
+        }
+    };
+
+    const qint32 totalt = qint32(m_volymer.size());
+    for (qint32 i = 0; i < totalt; ++i) {
+        if (!fortsätt(framsteg, i, totalt)) {
+            r.avbruten = true;
+            return r;
+        }
+        const Volym& v = m_volymer[i];
+        if (!v.plats.har_fil()) {
+            r.fel << felrad(Vandringsfel{QString(), Fel::TypFel, Fel::standardtext(Fel::TypFel), v.plats.urvalsrad});
+            continue;
+        }
+        const QString fil = v.plats.sökväg();
+        if (!QFileInfo(fil).isFile())
+            continue;
+        if ((m_in.lokala || m_in.länkade) && !v.läst) {
+            r.fel << (v.läsfel.isEmpty() ? felrad(fil, k_läses_ej) : v.läsfel + QStringLiteral(" (") + k_läses_ej + u')');
+            continue;
+        }
+        try {
+            skrivbord.radera_fil(fil);
+            r.raderade << v.plats.volymtext();
+        } catch (const Fel& f) {
+            // The volume stays, and so do its pictures.
+            r.fel << f.felrad(fil);
+            continue;
+        }
+        if (m_in.länkade)
+            for (const QString& ref : v.bilder.länkade)
+                radera_bild(bildfil(ref, m_in.bildmapp));
+        if (m_in.lokala)
+            for (const QString& ref : v.bilder.lokala)
+                radera_bild(bildfil(ref, m_in.bildmapp));
+    }
+    return r;
+}
+
+} // namespace volymoperationer

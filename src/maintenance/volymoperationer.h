@@ -1,0 +1,236 @@
+#pragma once
+// The operations on whole volumes: copy or move volumes into another film list
+// (with their local pictures when asked), give a volume another number, clone a
+// volume, and delete volumes (with their pictures when asked). A volume's number
+// is only the name of its file, so these copy, rename and delete files and
+// change nothing inside them.
+//
+// Each operation is an object: set up with what the window holds, run with a
+// progress callback that may cancel, and answering what was done and what
+// failed, each failure a line naming its file. The questions (replace an
+// existing volume? delete pictures outside the picture folder?) are the
+// window's: an operation never replaces a volume file it was not told to, never
+// copies a file onto itself and never overwrites a picture. Volumes are read
+// into the operation's own record, never the shared one.
+#include "core/fel.h"
+#include "core/volympost.h"
+#include "core/volymvandring.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace volymoperationer {
+
+using Framsteg = Volymvandring::Framsteg;
+
+// ---- Volume numbers -----------------------------------------------------------------------
+
+inline constexpr int k_lägsta_nummer = 1;
+inline constexpr int k_högsta_nummer = 9999;
+
+// The number as the lists show it: at least four digits.
+QString fyrsiffrigt(qint64 nr);
+// What the number fields keep of a typed text: the digits "0" to "9" and ".".
+QString nummerfilter(const QString& text);
+// A number field left: a non-empty text becomes its numeric value (as a number
+// conversion reads the text's start, a fraction rounded to a whole number)
+// written with at least four digits; an empty text stays empty.
+QString nummer_vid_lämnat(const QString& text);
+// A volume number as the fields hold it: only digits, 1 to 9999; nothing for
+// any other text.
+std::optional<int> volymnummer(const QString& text);
+// The refusal of a number outside 1 to 9999 (or of a text that is no number).
+QString ogiltigt_nummer(const QString& text);
+
+// The proposals of the number fields: every number from 1 to the highest in use
+// that no volume file of the folder uses, ascending; with `nästa`, one above
+// the highest last (1 for a folder without volumes, nothing when the highest
+// is 9999).
+QList<int> lediga_nummer(const QString& mapp, bool nästa);
+
+// Whether a folder holds a volume file of that name, letter case ignored (or a
+// link of that name).
+bool volym_finns(const QString& mapp, const QString& filnamn);
+
+// ---- Pictures of a volume -----------------------------------------------------------------
+
+// The picture references of the films in use of a volume, in film and slot
+// order, empty ones left out: linked ones are full paths, local ones names in
+// the film list's picture folder.
+struct Bildreferenser {
+    QStringList lokala;
+    QStringList länkade;
+};
+void samla_bilder(const volympost& v, Bildreferenser& ut);
+// A full path (absolute here, or with a drive or a backslash as older lists
+// wrote them), as opposed to a name in the picture folder.
+bool är_länkad(const QString& referens);
+// Whether a file is of a picture type, the only files these operations delete
+// or copy as pictures.
+bool är_bild(const QString& sökväg);
+
+// ---- Copying and moving volumes into another film list -------------------------------------
+
+class Volymkopiering {
+public:
+    // What to do when the target already holds a volume of the target name.
+    enum class Befintlig { Hoppa, Ersätt };
+    struct Volym {
+        Volymplats plats;   // the source (a checked place: an empty `fil` names no file)
+        QString målfil;     // the target's file name; empty for the source's name
+    };
+    struct Indata {
+        QList<Volym> volymer;
+        QString målmapp;      // the target film list's folder, with a trailing "/"
+        // The target's picture folder, where its films look for their
+        // pictures; empty for the target's own folder.
+        QString målbildmapp;
+        bool bilder = false;  // the local pictures go along
+        bool flytta = false;  // the sources are deleted once their copy is whole
+        Befintlig befintlig = Befintlig::Hoppa;
+        // The picture folder of a source film list; unset for the source's own
+        // folder.
+        std::function<QString(const QString& filmlista)> bildmapp;
+    };
+    struct Resultat {
+        QStringList kopierade;  // the target file names written, in order
+        int bilder = 0;         // pictures copied
+        // Volumes not copied because the target holds one of that name (or the
+        // target is the source itself), as "<film list>/<file>".
+        QStringList hoppade;
+        // Pictures not copied because the target's picture folder holds another
+        // file of that name: the target path. The copied volume's films then
+        // show that file; a moved volume's source picture stays.
+        QStringList bilder_finns;
+        QStringList fel;        // what could not be read, copied or deleted, with why
+        bool avbruten = false;
+    };
+
+    explicit Volymkopiering(Indata in) : m_in(std::move(in)) {}
+
+    // Volume by volume, in order, through the volume walk. The volume file is
+    // written whole beside the target and then put in place (the target's old
+    // file, when replaced, stands until then), and mirrored to the backup.
+    // Then, when asked, its local pictures that the target's picture folder
+    // lacks are copied there; only picture files, never over another file.
+    // When moving, the source's pictures that were copied and then the source
+    // volume file are deleted for good, and only when the volume and every
+    // picture it needed were copied (a volume of another format, whose
+    // pictures cannot be read, is not whole); otherwise the source stays and
+    // is named.
+    Resultat kör(const Framsteg& framsteg = {}) const;
+
+private:
+    Indata m_in;
+};
+
+// A file operation that failed: the error and the file it failed on.
+struct Filfel {
+    Fel fel;
+    QString fil;
+    QString rad() const { return fel.felrad(fil); }
+};
+
+// ---- Renumbering ---------------------------------------------------------------------------
+
+struct Omnumrering {
+    QString mapp;  // the film list's folder, with a trailing "/"
+    int från = 0;
+    int till = 0;
+
+    struct Resultat {
+        bool kopierad = false;  // the volume stands under the new number
+        bool klar = false;      // ... and the old file is gone
+        QString vägran;         // a number that cannot be given (nothing touched)
+        std::optional<Filfel> fel;
+    };
+    // Writes the volume file whole under the new number (replacing a volume
+    // there: the window asked), mirrors it to the backup, then deletes the old
+    // file for good. A number outside 1 to 9999, or the volume's own, is refused
+    // with nothing touched.
+    Resultat kör() const;
+};
+
+// ---- Cloning -------------------------------------------------------------------------------
+
+struct Kloning {
+    QString mapp;  // the film list's folder, with a trailing "/"
+    int källa = 0;
+
+    struct Resultat {
+        QList<int> nummer;      // the clones made, in order
+        bool gränsen = false;   // the list reached 9999 volumes: cloning stopped
+        QString vägran;         // a number that cannot be given (nothing touched)
+        std::optional<Filfel> fel;  // the clones before it stay
+    };
+    // One clone under `nr`, replacing a volume there (the window asked). A
+    // number outside 1 to 9999 is refused, and so is the source's own number:
+    // a clone never replaces its source.
+    Resultat en(int nr) const;
+    // `antal` clones, each under the lowest free number from 1 up. A clone
+    // made under 9999, or no free number, ends the run with `gränsen`.
+    Resultat flera(int antal) const;
+};
+
+inline const QString k_gränsen =
+    QStringLiteral("Du har nått gränsen för filmlistans maximala antal volymer (9.999 st).\nKloning avbryts!");
+inline const QString k_eget_nummer = QStringLiteral("En klon kan inte få samma nummer som volymen den görs av!");
+
+// ---- Deleting volumes ----------------------------------------------------------------------
+
+class Volymradering {
+public:
+    struct Indata {
+        QString mapp;             // the film list's folder, with a trailing "/"
+        QString bildmapp;         // its picture folder
+        QStringList nummer;       // volume numbers as the list shows them ("0012"), in row order
+        bool lokala = false;      // "Ta bort lokala bilder"
+        bool länkade = false;     // "Ta bort länkade bilder"
+    };
+    struct Resultat {
+        QStringList raderade;     // the numbers whose volume file is gone
+        int bilder = 0;           // picture files deleted
+        QStringList fel;          // every volume or picture not deleted, with why
+        bool avbruten = false;
+    };
+
+    explicit Volymradering(Indata in);
+
+    // Reads the picture references of the volumes when pictures are to go
+    // too, so the window can name the pictures first. Returns false when
+    // cancelled.
+    bool förbered(const Framsteg& framsteg = {});
+    // The existing picture files that would be deleted, as stored (linked
+    // ones first test as paths, local ones in the picture folder), each once.
+    QStringList bilder() const;
+    // The pictures that would be deleted outside the picture folder.
+    QStringList utanför() const;
+
+    // Deletes, volume by volume (each number once): the volume file (a missing
+    // one is passed over), then that volume's chosen pictures that still
+    // exist. Only files of a picture type are deleted as pictures. A volume
+    // that cannot be read as a volume of the current format while its pictures
+    // are to go is left whole and named. Every file goes through the desktop's
+    // delete (to the trash when the setting says so).
+    Resultat kör(const Framsteg& framsteg = {});
+
+private:
+    struct Volym {
+        Volymplats plats;
+        QString läsfel;
+        bool läst = false;
+        Bildreferenser bilder;
+    };
+    Indata m_in;
+    QList<Volym> m_volymer;
+    bool m_förberedd = false;
+};
+
+// The question before pictures outside the picture folder are deleted: the
+// first ones named, the rest counted.
+QString fråga_utanför(const QStringList& utanför);
+
+} // namespace volymoperationer

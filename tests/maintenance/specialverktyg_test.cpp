@@ -1,0 +1,501 @@
+// The Special window's bulk tools on small fixture film lists: the volumes
+// read back after each run, files of another format byte for byte as they
+// were, and the renumbering with a rename that fails part-way.
+#include "filmlistmiljo.h"
+#include "maintenance/specialverktyg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <map>
+
+using namespace specialverktyg;
+
+namespace {
+
+QByteArray bytes(const QString& sökväg)
+{
+    QFile f(sökväg);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<saknas>");
+}
+
+volympost läs(const QString& sökväg)
+{
+    volympost v;
+    Module3::läs_volymfil(v, sökväg);
+    return v;
+}
+
+QString urvalsrad(int nr, const QString& filmer)
+{
+    return volymnummer_text(nr) + filmer.leftJustified(k_max_filmer, u'0');
+}
+
+} // namespace
+
+class Specialverktyg : public Filmlistmiljo {
+protected:
+    QString vol(int nr) const { return mapp + volymfilnamn(nr); }
+    // Every file of the film list's folder with its bytes.
+    std::map<QString, QByteArray> filer() const
+    {
+        std::map<QString, QByteArray> ut;
+        for (const QString& f : QDir(mapp).entryList(QDir::Files | QDir::Hidden))
+            ut[f] = bytes(mapp + f);
+        return ut;
+    }
+    Källa hela() const { return Källa{mapp, false, {}}; }
+    Källa urval(const QStringList& rader) const { return Källa{mapp, true, rader}; }
+};
+
+// ---- Which films a run visits ----------------------------------------------------------
+
+TEST_F(Specialverktyg, SelectionEntriesChooseTheirFilmsAndAWholeListEveryFilm)
+{
+    volympost v = testvolym({"A", "B", "C", "D"});
+    struct Fall {
+        QString rad;
+        QList<int> väntat;
+    } fall[] = {
+        {QString(), {0, 1, 2, 3}},
+        {urvalsrad(1, QString(20, u'9')), {0, 1, 2, 3}},
+        {urvalsrad(1, QStringLiteral("101")), {0, 2}},
+        {urvalsrad(1, QStringLiteral("0001")), {3}},
+        {urvalsrad(1, QStringLiteral("00000001")), {}},  // a slot beyond the film count
+    };
+    for (const Fall& f : fall) {
+        Volymplats p{QStringLiteral("Standard"), mapp, volymfilnamn(1), f.rad};
+        EXPECT_EQ(valda_filmer(p, v), f.väntat) << f.rad.toStdString();
+    }
+}
+
+// ---- Search and replace -------------------------------------------------------------
+
+TEST_F(Specialverktyg, ReplaceModesOfATextField)
+{
+    struct Fall {
+        Ersättning e;
+        QString före, efter;
+        bool ändrad;
+    } fall[] = {
+        {{22, "drama", "Drama", false, true}, "DRAMA", "Drama", true},
+        {{22, "drama", "Komedi", false, true}, "Dramatik", "Dramatik", false},
+        {{22, "ab", "X", false, false}, "abcab", "XcX", true},
+        {{22, "AB", "X", false, false}, "abcab", "abcab", false},
+        {{22, "", "X", false, false}, "abc", "abc", false},
+        {{22, "", "Ny", true, true}, "", "Ny", true},
+    };
+    for (const Fall& f : fall) {
+        bool ä = false;
+        EXPECT_EQ(ersätt_värde(f.e, f.före, ä), f.efter) << f.före.toStdString();
+        EXPECT_EQ(ä, f.ändrad) << f.före.toStdString();
+    }
+}
+
+TEST_F(Specialverktyg, ReplaceChangesOneFieldWritesEveryVolumeAndLeavesOtherFormats)
+{
+    volympost a = testvolym({"Ett", "Två"});
+    a.film[0].studio = QStringLiteral("MGM");
+    a.film[1].studio = QStringLiteral("mgm");
+    a.bandtid = QStringLiteral("180");
+    a.ledigtid = QStringLiteral("60");
+    skriv_volym(1, a);
+    volympost b = testvolym({"Tre"});
+    b.film[0].studio = QStringLiteral("Fox");
+    skriv_volym(2, b);
+    skriv_annat_format(3);
+    const QByteArray äldre = bytes(vol(3));
+
+    const Resultat r = Sökersätt(hela(), {26, "MGM", "Metro", false, true}).kör();
+    EXPECT_EQ(r.antal, 2);
+    EXPECT_EQ(r.skrivna.size(), 2);  // written changed or not
+    EXPECT_EQ(r.äldre_format, 1);
+    EXPECT_TRUE(r.fel.isEmpty());
+    const volympost a2 = läs(vol(1));
+    EXPECT_EQ(a2.film[0].studio, QStringLiteral("Metro"));
+    EXPECT_EQ(a2.film[1].studio, QStringLiteral("Metro"));
+    EXPECT_EQ(a2.ledigtid, QStringLiteral("60"));  // nothing else follows
+    EXPECT_EQ(läs(vol(2)).film[0].studio, QStringLiteral("Fox"));
+    EXPECT_EQ(bytes(vol(3)), äldre);
+}
+
+TEST_F(Specialverktyg, ReplaceOfNumberAndFlagEntries)
+{
+    volympost v = testvolym({"A"});
+    v.film[0].betyg = 3;
+    v.valfri9 = 0;
+    v.valfri10 = 0;
+    struct Fall {
+        Ersättning e;
+        int antal;
+        qint16 betyg, valfri9, valfri10;
+    } fall[] = {
+        {{41, "3", "4.5", false, true}, 1, 4, 0, 0},
+        {{41, "3", "3.5", false, true}, 1, 4, 0, 0},
+        {{41, "3", "6", false, true}, 0, 3, 0, 0},
+        {{41, "3", "-1", false, true}, 0, 3, 0, 0},
+        {{41, "2", "5", false, true}, 0, 3, 0, 0},
+        {{41, "", "5", true, true}, 1, 5, 0, 0},
+        {{17, "0", "1", false, true}, 1, 3, 0, 1},
+        {{16, "0", "2", false, true}, 0, 3, 0, 0},
+    };
+    for (const Fall& f : fall) {
+        skriv_volym(1, v);
+        const Resultat r = Sökersätt(hela(), f.e).kör();
+        const volympost ut = läs(vol(1));
+        EXPECT_EQ(r.antal, f.antal) << f.e.fält << f.e.nytt.toStdString();
+        EXPECT_EQ(ut.film[0].betyg, f.betyg) << f.e.fält << f.e.nytt.toStdString();
+        EXPECT_EQ(ut.valfri9, f.valfri9) << f.e.fält << f.e.nytt.toStdString();
+        EXPECT_EQ(ut.valfri10, f.valfri10) << f.e.fält << f.e.nytt.toStdString();
+    }
+    // An old value a number entry cannot read ends the run before any volume is written.
+    skriv_volym(1, v);
+    const auto före = filer();
+    const Resultat r = Sökersätt(hela(), {41, "tre", "4", false, true}).kör();
+    EXPECT_EQ(r.fel.size(), 1);
+    EXPECT_TRUE(r.skrivna.isEmpty());
+    EXPECT_EQ(filer(), före);
+}
+
+TEST_F(Specialverktyg, ReplaceOverTheSelectionChangesOnlyTheMarkedFilmsAndAVolumeFieldOnce)
+{
+    volympost v = testvolym({"A", "B", "C"});
+    for (int i = 0; i < 3; ++i)
+        v.film[i].land = QStringLiteral("USA");
+    v.filmformat = QStringLiteral("VHS");
+    skriv_volym(1, v);
+    skriv_volym(2, v);
+    const QStringList rader{urvalsrad(1, QStringLiteral("010"))};
+    Resultat r = Sökersätt(urval(rader), {27, "usa", "Sverige", false, true}).kör();
+    EXPECT_EQ(r.antal, 1);
+    const volympost ut = läs(vol(1));
+    EXPECT_EQ(ut.film[0].land, QStringLiteral("USA"));
+    EXPECT_EQ(ut.film[1].land, QStringLiteral("Sverige"));
+    EXPECT_EQ(ut.film[2].land, QStringLiteral("USA"));
+    EXPECT_EQ(läs(vol(2)).film[1].land, QStringLiteral("USA"));
+    r = Sökersätt(urval(rader), {3, "vhs", "DVD", false, true}).kör();
+    EXPECT_EQ(r.antal, 1);
+    EXPECT_EQ(läs(vol(1)).filmformat, QStringLiteral("DVD"));
+}
+
+// ---- Title tools ----------------------------------------------------------------------
+
+TEST_F(Specialverktyg, ProperCaseOfTitles)
+{
+    struct {
+        QString in, ut;
+    } fall[] = {
+        {"den långa RESAN del ii", "Den Långa Resan Del Ii"},
+        {"röd-vit", "Röd-vit"},
+        {"o'hara", "O'hara"},
+        {"DVD", "Dvd"},
+        {"natt och DAG", "Natt Och Dag"},
+        {"ÅSA\töst 2001", "Åsa\tÖst 2001"},
+        {"", ""},
+    };
+    for (const auto& f : fall)
+        EXPECT_EQ(versal_ord(f.in), f.ut) << f.in.toStdString();
+
+    volympost v = testvolym({"den långa RESAN del ii", ""});
+    v.film[0].orginaltitel = QStringLiteral("Il Viaggio");
+    v.film[1].orginaltitel = QStringLiteral("LA NOTTE");
+    skriv_volym(1, v);
+    skriv_titlar(2, {"Redan Rätt"});
+    const QByteArray rätt = bytes(vol(2));
+    const Resultat r = versala_titlar(hela());
+    EXPECT_EQ(r.antal, 2);
+    EXPECT_EQ(r.skrivna, QStringList{vol(1)});
+    const volympost ut = läs(vol(1));
+    EXPECT_EQ(ut.film[0].filmtitel, QStringLiteral("Den Långa Resan Del Ii"));
+    EXPECT_EQ(ut.film[1].filmtitel, QString());
+    EXPECT_EQ(ut.film[1].orginaltitel, QStringLiteral("La Notte"));
+    EXPECT_EQ(bytes(vol(2)), rätt);
+}
+
+// ---- Swap text fields -------------------------------------------------------------------
+
+TEST_F(Specialverktyg, SwappingTwiceRestoresAndThePlotGoesWithTheNotes)
+{
+    volympost v = testvolym({"A", "B"});
+    v.film[0].regissör = QStringLiteral("Regi A");
+    v.film[0].manus = QStringLiteral("Manus A");
+    v.film[1].övrigt = QStringLiteral("Handling B");
+    v.film[1].övrigt2 = QStringLiteral("Anteckning B");
+    skriv_volym(1, v);
+    const QByteArray före = bytes(vol(1));
+    växla_textfält(hela(), 7, 8);
+    EXPECT_EQ(läs(vol(1)).film[0].regissör, QStringLiteral("Manus A"));
+    EXPECT_EQ(läs(vol(1)).film[0].manus, QStringLiteral("Regi A"));
+    växla_textfält(hela(), 7, 8);
+    EXPECT_EQ(bytes(vol(1)), före);
+    växla_textfält(urval({urvalsrad(1, QStringLiteral("01"))}), 13, 13);
+    EXPECT_EQ(läs(vol(1)).film[1].övrigt, QStringLiteral("Anteckning B"));
+    EXPECT_EQ(läs(vol(1)).film[1].övrigt2, QStringLiteral("Handling B"));
+    EXPECT_EQ(växlingstitel(13, false), 39);
+    EXPECT_EQ(växlingstitel(13, true), 53);
+}
+
+// ---- Link repair ----------------------------------------------------------------------
+
+TEST_F(Specialverktyg, LinkRepairEmptiesOnlyValuesWithoutLinks)
+{
+    struct {
+        QString värde;
+        bool utan;
+    } fall[] = {{"||", true}, {"||||", true}, {"", true}, {"||http://a", false}, {"a||||b", false}, {"a||", false}};
+    for (const auto& f : fall)
+        EXPECT_EQ(utan_länkar(f.värde), f.utan) << f.värde.toStdString();
+
+    volympost v = testvolym({"A", "B", "C"});
+    v.film[0].länkar = QStringLiteral("||");
+    v.film[1].länkar = QStringLiteral("||http://a");
+    skriv_volym(1, v);
+    skriv_titlar(2, {"Utan"});
+    const QByteArray orörd = bytes(vol(2));
+    Resultat r = länkfix(mapp);
+    EXPECT_EQ(r.antal, 1);
+    EXPECT_EQ(r.skrivna, QStringList{vol(1)});
+    EXPECT_EQ(läs(vol(1)).film[0].länkar, QString());
+    EXPECT_EQ(läs(vol(1)).film[1].länkar, QStringLiteral("||http://a"));
+    EXPECT_EQ(bytes(vol(2)), orörd);
+    EXPECT_EQ(länkfix(mapp).antal, 0);
+}
+
+// ---- Year and free-time fixes -------------------------------------------------------------
+
+TEST_F(Specialverktyg, YearFixPrefixesShortDates)
+{
+    volympost v = testvolym({"A", "B"});
+    v.film[0].köpdatum = QStringLiteral("99-05-03");
+    v.film[0].seddatum = QStringLiteral("00-01-10");
+    v.film[1].köpdatum = QStringLiteral("2003-10-01");
+    v.film[1].seddatum = QStringLiteral("19-05-03");
+    skriv_volym(1, v);
+    volympost lång = testvolym({"C"});
+    lång.film[0].köpdatum = QStringLiteral("2003-10-01");
+    skriv_volym(2, lång);
+    const QByteArray orörd = bytes(vol(2));
+    const Resultat r = årtalsfix(mapp);
+    EXPECT_EQ(r.antal, 2);
+    const volympost ut = läs(vol(1));
+    EXPECT_EQ(ut.film[0].köpdatum, QStringLiteral("1999-05-03"));
+    EXPECT_EQ(ut.film[0].seddatum, QStringLiteral("1900-01-10"));
+    EXPECT_EQ(ut.film[1].köpdatum, QStringLiteral("2003-10-01"));
+    EXPECT_EQ(ut.film[1].seddatum, QStringLiteral("19-05-03"));
+    EXPECT_EQ(bytes(vol(2)), orörd);
+}
+
+TEST_F(Specialverktyg, FreeTimeFromTapeAndFilms)
+{
+    struct Film {
+        QString tid;
+        qint16 hastighet;
+    };
+    struct {
+        QString band;
+        QList<Film> filmer;
+        std::optional<qint64> ledig;
+    } fall[] = {
+        {"180", {{"90", 0}, {"60", 1}}, 60},
+        {"180", {{"45", 1}, {"45", 1}}, 136},
+        {"180", {{"90", 0}, {"", 0}}, 0},
+        {"0", {{"90", 0}}, 0},
+        {"180 min", {{"200", 0}}, -20},
+        {"180", {{"lång", 0}}, std::nullopt},
+    };
+    for (const auto& f : fall) {
+        volympost v = testvolym(QStringList(f.filmer.size(), QStringLiteral("F")));
+        v.bandtid = f.band;
+        for (int i = 0; i < f.filmer.size(); ++i) {
+            v.film[i].filmtid = f.filmer[i].tid;
+            v.film[i].hastighet = f.filmer[i].hastighet;
+        }
+        EXPECT_EQ(ledig_tid(v), f.ledig) << f.band.toStdString();
+    }
+}
+
+TEST_F(Specialverktyg, FreeTimeRunSkipsAndNamesAVolumeWithoutANumberAndGoesOn)
+{
+    auto volym = [](const QString& ledig, const QString& tid) {
+        volympost v = testvolym({"F"});
+        v.bandtid = QStringLiteral("180");
+        v.film[0].filmtid = tid;
+        v.ledigtid = ledig;
+        return v;
+    };
+    skriv_volym(1, volym(QString(), QStringLiteral("90")));      // empty free time
+    skriv_volym(2, volym(QStringLiteral("x"), QStringLiteral("90")));  // no number
+    skriv_volym(3, volym(QStringLiteral("60"), QStringLiteral("120")));  // already right
+    skriv_volym(4, volym(QStringLiteral("0"), QStringLiteral("100")));   // wrong
+    skriv_annat_format(5);
+    const auto före = filer();
+    const Resultat r = ledigtid(mapp);
+    EXPECT_EQ(r.antal, 1);
+    EXPECT_EQ(r.skrivna, QStringList{vol(4)});
+    EXPECT_EQ(r.fel.size(), 2);
+    EXPECT_EQ(r.äldre_format, 1);
+    EXPECT_EQ(läs(vol(4)).ledigtid, QStringLiteral("80"));
+    const auto efter = filer();
+    for (const QString& f : {QStringLiteral("0001.flm"), QStringLiteral("0002.flm"), QStringLiteral("0003.flm"),
+                             QStringLiteral("0005.flm")})
+        EXPECT_EQ(efter.at(f), före.at(f)) << f.toStdString();
+}
+
+// ---- Start and stop times -------------------------------------------------------------
+
+TEST_F(Specialverktyg, StopTimesAsHoursAndMinutesBeyondADay)
+{
+    struct {
+        double min;
+        QString text;
+    } fall[] = {{95, "01:35"}, {45, "00:45"}, {125, "02:05"}, {120, "02:00"}, {1439, "23:59"},
+                {1440, "24:00"}, {1500, "25:00"}, {6000, "100:00"}, {0.5, "00:00"}};
+    for (const auto& f : fall)
+        EXPECT_EQ(stopptid(f.min), f.text) << f.min;
+}
+
+TEST_F(Specialverktyg, StartAndStopTimesOfFilmsWithTitleAndTime)
+{
+    volympost v = testvolym({"A", "B", "C", ""});
+    v.film[0].filmtid = QStringLiteral("95");
+    v.film[1].filmtid = QStringLiteral("100");
+    v.film[2].filmtid = QStringLiteral("0");
+    v.film[3].filmtid = QStringLiteral("60");
+    skriv_volym(1, v);
+    Resultat r = start_stopptider(hela(), false);
+    EXPECT_EQ(r.antal, 2);
+    volympost ut = läs(vol(1));
+    EXPECT_EQ(ut.film[0].starttid, QStringLiteral("00:00"));
+    EXPECT_EQ(ut.film[0].stopptid, QStringLiteral("01:35"));
+    EXPECT_EQ(ut.film[1].stopptid, QStringLiteral("01:40"));
+    EXPECT_EQ(ut.film[2].stopptid, QString());
+    EXPECT_EQ(ut.film[3].stopptid, QString());
+    // Again without changing existing times: nothing set, nothing written.
+    const QByteArray före = bytes(vol(1));
+    r = start_stopptider(hela(), false);
+    EXPECT_EQ(r.antal, 0);
+    EXPECT_TRUE(r.skrivna.isEmpty());
+    EXPECT_EQ(bytes(vol(1)), före);
+    // Only the films the selection marks.
+    r = start_stopptider(urval({urvalsrad(1, QStringLiteral("01"))}), true);
+    EXPECT_EQ(r.antal, 1);
+}
+
+// ---- Renumbering --------------------------------------------------------------------------
+
+TEST_F(Specialverktyg, GapAndOrganisePlans)
+{
+    QList<int> nummer;
+    for (int i = 1; i <= 10; ++i)
+        nummer << i;
+    for (int i = 20; i <= 30; ++i)
+        nummer << i;
+    const Lucka l = planera_lucka(nummer, 5);
+    ASSERT_EQ(l.vägran, Lucka::Vägran::Ingen);
+    EXPECT_EQ(l.plan.size(), 6 + 11);
+    EXPECT_EQ(l.plan.first(), qMakePair(5, 6));
+    EXPECT_EQ(l.plan.last(), qMakePair(30, 31));
+    EXPECT_EQ(planera_lucka(nummer, 15).vägran, Lucka::Vägran::Ledigt);
+    EXPECT_EQ(planera_lucka({3, 9999}, 3).vägran, Lucka::Vägran::Fullt);
+
+    struct {
+        bool utan_luckor;
+        std::optional<int> start;
+        QStringList rader;
+    } fall[] = {
+        {false, {}, {"0009 --> 0003", "0003 --> 0007", "0007 --> 0009"}},
+        {true, {}, {"0009 --> 0003", "0003 --> 0004", "0007 --> 0005"}},
+        {true, 1, {"0009 --> 0001", "0003 --> 0002", "0007 --> 0003"}},
+    };
+    for (const auto& f : fall) {
+        const Organisering o = planera_organisering({9, 9, 3, 7, 3}, {3, 7, 9}, f.utan_luckor, f.start);
+        EXPECT_EQ(o.vägran, Organisering::Vägran::Ingen);
+        EXPECT_EQ(o.rader(), f.rader);
+    }
+    // As many rows as volumes, but not the same volumes.
+    EXPECT_EQ(planera_organisering({3, 7, 8}, {3, 7, 9}, false, {}).vägran, Organisering::Vägran::Antal);
+    EXPECT_EQ(planera_organisering({3, 7}, {3, 7, 9}, false, {}).vägran, Organisering::Vägran::Antal);
+    EXPECT_EQ(planera_organisering({3, 7}, {3, 7}, true, 9999).vägran, Organisering::Vägran::Över9999);
+}
+
+TEST_F(Specialverktyg, RenumberingMovesContentsAndPassesAVolumeKeepingItsNumber)
+{
+    skriv_titlar(3, {"Tre"});
+    skriv_titlar(7, {"Sju"});
+    skriv_titlar(9, {"Nio"});
+    const QByteArray tre = bytes(vol(3)), sju = bytes(vol(7)), nio = bytes(vol(9));
+    QStringList byten;
+    Omdöpning o(mapp, planera_organisering({9, 3, 7, 20}, {3, 7, 9, 20}, false, {}).plan);
+    o.sätt_namnbyte([&](const QString& a, const QString& b) {
+        byten << QFileInfo(a).fileName() + u'>' + QFileInfo(b).fileName();
+        return QFile::rename(a, b);
+    });
+    skriv_titlar(20, {"Tjugo"});
+    const Omdöpning::Resultat r = o.kör();
+    ASSERT_TRUE(r.klar()) << r.fel.join(u'\n').toStdString();
+    EXPECT_EQ(bytes(vol(3)), nio);
+    EXPECT_EQ(bytes(vol(7)), tre);
+    EXPECT_EQ(bytes(vol(9)), sju);
+    EXPECT_TRUE(byten.contains(QStringLiteral("0020.flm>0020.tmp")));
+    EXPECT_TRUE(byten.contains(QStringLiteral("0020.tmp>0020.flm")));
+    EXPECT_EQ(QDir(mapp).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList());
+}
+
+TEST_F(Specialverktyg, RenumberingThatFailsPartWayPutsEveryFileBack)
+{
+    for (int nr : {1, 2, 3, 5, 6})
+        skriv_titlar(nr, {QString::number(nr)});
+    const auto före = filer();
+    const QList<QPair<int, int>> lucka = planera_lucka({1, 2, 3, 5, 6}, 2).plan;
+    const QList<QPair<int, int>> ordning = planera_organisering({6, 5, 3, 2, 1}, {1, 2, 3, 5, 6}, true, 1).plan;
+    for (const auto& plan : {lucka, ordning})
+        for (int felsteg = 0; felsteg < plan.size() * 2; ++felsteg) {
+            int steg = 0;
+            Omdöpning o(mapp, plan);
+            o.sätt_namnbyte([&](const QString& a, const QString& b) {
+                if (steg++ == felsteg)
+                    return false;
+                return QFile::rename(a, b);
+            });
+            const Omdöpning::Resultat r = o.kör();
+            EXPECT_FALSE(r.klar()) << felsteg;
+            EXPECT_TRUE(r.återställd) << felsteg;
+            EXPECT_EQ(filer(), före) << felsteg;
+        }
+}
+
+TEST_F(Specialverktyg, RenumberingRefusesAPlanThatWouldOverwrite)
+{
+    skriv_titlar(1, {"Ett"});
+    skriv_titlar(2, {"Två"});
+    QFile tmp(mapp + QStringLiteral("0003.tmp"));
+    ASSERT_TRUE(tmp.open(QIODevice::WriteOnly));
+    tmp.write("annat");
+    tmp.close();
+    const auto före = filer();
+    for (const QList<QPair<int, int>>& plan : {QList<QPair<int, int>>{{1, 2}},           // 2 stays and is taken
+                                                QList<QPair<int, int>>{{1, 3}, {2, 4}},  // 0003.tmp is in use
+                                                QList<QPair<int, int>>{{1, 5}, {1, 6}},  // a source twice
+                                                QList<QPair<int, int>>{{8, 9}}}) {        // no such volume
+        const Omdöpning::Resultat r = Omdöpning(mapp, plan).kör();
+        EXPECT_FALSE(r.klar());
+        EXPECT_TRUE(r.bytta.isEmpty());
+        EXPECT_EQ(filer(), före);
+    }
+}
+
+TEST_F(Specialverktyg, ACancelledRunKeepsWhatItWroteAndCountsItOnly)
+{
+    for (int nr = 1; nr <= 3; ++nr) {
+        volympost v = testvolym({"F"});
+        v.film[0].länkar = QStringLiteral("||");
+        skriv_volym(nr, v);
+    }
+    const QByteArray tre = bytes(vol(3));
+    const Resultat r = länkfix(mapp, [](qint32 klara, qint32) { return klara < 2; });
+    EXPECT_TRUE(r.avbruten);
+    EXPECT_EQ(r.antal, 2);
+    EXPECT_EQ(r.skrivna, QStringList({vol(1), vol(2)}));
+    EXPECT_EQ(bytes(vol(3)), tre);
+    EXPECT_EQ(urval({urvalsrad(1, "1"), urvalsrad(2, "1")}).antal(), 2);
+}

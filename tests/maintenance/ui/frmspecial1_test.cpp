@@ -1,0 +1,208 @@
+// The Special window driven through its controls, over a loaded main list,
+// with message boxes answered from a script.
+#include "core/app.h"
+#include "core/filmlistdata.h"
+#include "core/kommandon.h"
+#include "filmlistmiljo.h"
+#include "listview/ui/filmlistvy.h"
+#include "maintenance/ui/frmspecial1.h"
+#include "maintenance/ui/koppla.h"
+#include "persons/ui/specialsidor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+volympost läs(const QString& sökväg)
+{
+    volympost v;
+    Module3::läs_volymfil(v, sökväg);
+    return v;
+}
+
+QByteArray bytes(const QString& sökväg)
+{
+    QFile f(sökväg);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<saknas>");
+}
+
+// Saves what the window shows, for a look at it.
+void bild(QWidget& w, const char* namn)
+{
+    w.grab().save(QStringLiteral("/tmp/h31_special_%1.png").arg(QString::fromUtf8(namn)));
+}
+
+} // namespace
+
+class Specialfonster : public Filmlistmiljo {
+protected:
+    void SetUp() override
+    {
+        Filmlistmiljo::SetUp();
+        app().inställningar.listläge = 2;
+        maintenance::koppla();
+    }
+    Filmlistdata& data() { return app().del<Filmlistdata>(); }
+    void visa_listan()
+    {
+        filmlistvy().välj_listläge(2);
+    }
+    // Opens the window through a command and hands it to `f` while it is shown.
+    template <class F> void öppna(const Kommando<void()>& k, F f)
+    {
+        bool körd = false;
+        svar().hantera([&](QDialog& d) {
+            körd = true;
+            f(static_cast<frmspecial1&>(d));
+        });
+        app().kommandon().kör(k);
+        EXPECT_TRUE(körd);
+    }
+};
+
+TEST_F(Specialfonster, OpensFromItsCommandsOnTheirPages)
+{
+    for (const QString& namn : {"visa_specialfönster", "visa_namninsamling"})
+        EXPECT_FALSE(app().kommandon().väntande().contains(namn)) << namn.toStdString();
+    öppna(kommando::visa_specialfönster, [](frmspecial1& f) {
+        EXPECT_EQ(f.windowTitle(), "Special");
+        EXPECT_EQ(f.combofunktion->count(), frmspecial1::k_sidor);
+        EXPECT_EQ(f.combofunktion->currentRow(), 0);
+        EXPECT_EQ(f.combofilmlista->currentText(), "Standard");
+        EXPECT_TRUE(f.cmdlänkfix->isVisibleTo(&f));
+        bild(f, "sida0");
+    });
+    öppna(kommando::visa_namninsamling, [](frmspecial1& f) {
+        EXPECT_EQ(f.combofunktion->currentRow(), frmspecial1::Namnimport);
+        EXPECT_EQ(f.Frame->currentWidget(), f.namninsamling);
+        f.combofunktion->setCurrentRow(frmspecial1::Meritlistor);
+        EXPECT_EQ(f.Frame->currentWidget(), f.meritsynk);
+        bild(f, "sida3");
+    });
+}
+
+TEST_F(Specialfonster, TheSelectionIsOfferedOnlyOnItsPagesWhileTheMainSelectionIsOn)
+{
+    for (int på : {0, 1}) {
+        data().chkurval = på;
+        frmspecial1 f;
+        for (int sida = 0; sida < frmspecial1::k_sidor; ++sida) {
+            f.combofunktion->setCurrentRow(sida);
+            const bool erbjuds = på && (sida == 1 || sida == 5 || sida == 9);
+            EXPECT_EQ(f.chkurval->isEnabled(), erbjuds) << sida;
+            EXPECT_EQ(f.chkurval->text(), erbjuds ? "Kör i Urval-listan" : "Kör i Urval-listan (ej tillgängligt)");
+        }
+    }
+}
+
+TEST_F(Specialfonster, SearchAndReplaceOverTheSelectionThroughTheControls)
+{
+    volympost v = testvolym({"A", "B"});
+    v.film[0].studio = QStringLiteral("MGM");
+    v.film[1].studio = QStringLiteral("mgm");
+    skriv_volym(1, v);
+    skriv_volym(2, v);
+    data().fillista_urval = {QStringLiteral("0001") + QStringLiteral("01").leftJustified(20, u'0')};
+    data().chkurval = 1;
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::SokErsatt);
+    f.chkurval->click();
+    EXPECT_FALSE(f.combofilmlista->isEnabled());
+    f.combovärde1->setCurrentIndex(26);
+    f.combovärde1_Click();
+    f.combovärde2->setEditText(QStringLiteral("mgm"));
+    f.combovärde3->setText(QStringLiteral("Metro"));
+    svar().svara(ui::Svar::Ja);
+    f.cmdändrafleravärden->click();
+    EXPECT_EQ(svar().visade.at(0).text, "Vill du ändra alla Studio från mgm till Metro?");
+    EXPECT_EQ(svar().sista_text(), "Antal ändrade värden: 1\nDu måste uppdatera filmlistan för att se ändringarna.");
+    EXPECT_EQ(läs(mapp + "0001.flm").film[0].studio, "MGM");
+    EXPECT_EQ(läs(mapp + "0001.flm").film[1].studio, "Metro");
+    EXPECT_EQ(läs(mapp + "0002.flm").film[1].studio, "mgm");
+    EXPECT_TRUE(f.Command2->isEnabled());
+    EXPECT_FALSE(f.ProgressBar1->isVisibleTo(&f));
+    bild(f, "sida5");
+
+    // The same value twice is refused before anything runs.
+    f.combovärde3->setText(QStringLiteral("mgm"));
+    f.cmdändrafleravärden->click();
+    EXPECT_EQ(svar().sista_text(), "Du kan inte ändra värdet från ''mgm'' till ''mgm'' då det är samma värde!");
+}
+
+TEST_F(Specialfonster, OrganiseFollowsTheMainListAndGapFreesANumber)
+{
+    skriv_titlar(3, {"Casablanca"});
+    skriv_titlar(7, {"Alien"});
+    skriv_titlar(9, {"Brazil"});
+    const QByteArray alien = bytes(mapp + "0007.flm");
+    visa_listan();
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::Organisera);
+    QStringList visade;
+    for (int r = 0; r < filmlistvy().modell->radantal(); ++r)
+        visade << filmlistvy().modell->rad(r).kolumntext(0);
+    ASSERT_EQ(visade, QStringList({"0003", "0007", "0009"}));
+    f.chkhindralucka->click();
+    EXPECT_TRUE(f.chkstarta1->isEnabled());
+    f.chkstarta1->click();
+    EXPECT_TRUE(f.txtstartnr->isEnabled());
+    f.txtstartnr->setText(QStringLiteral("1"));
+    f.cmdändrakassettnr[0]->click();
+    QStringList resultat;
+    for (int i = 0; i < f.liständrakassettnr->count(); ++i)
+        resultat << f.liständrakassettnr->item(i)->text();
+    EXPECT_EQ(resultat, QStringList({"0003 --> 0001", "0007 --> 0002", "0009 --> 0003"}));
+    EXPECT_TRUE(QFile::exists(mapp + "0009.flm"));  // the test run touches nothing
+    bild(f, "sida7");
+    f.cmdändrakassettnr[1]->click();
+    EXPECT_EQ(svar().sista_text(), "Klar. Du måste uppdatera innehållet i filmlistan för att se de nya volymnumren!");
+    EXPECT_EQ(bytes(mapp + "0002.flm"), alien);
+    EXPECT_FALSE(QFile::exists(mapp + "0009.flm"));
+
+    f.combofunktion->setCurrentRow(frmspecial1::Lucka);
+    f.txtskapalucka->setText(QStringLiteral("0002"));
+    f.cmdskapa_nummerlucka->click();
+    EXPECT_EQ(f.txtskapalucka->text(), "2");
+    EXPECT_EQ(svar().sista_text(),
+              "Klar. Nummer 2 är nu ledigt. Du måste uppdatera innehållet i filmlistan för att se de nya volymnumren!");
+    EXPECT_EQ(bytes(mapp + "0003.flm"), alien);
+    EXPECT_FALSE(QFile::exists(mapp + "0002.flm"));
+    EXPECT_EQ(QDir(mapp).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList());
+    f.cmdskapa_nummerlucka->click();
+    EXPECT_EQ(svar().sista_text(), "2 är ledan ett ledigt nummer i listan!");
+    bild(f, "sida10");
+}
+
+TEST_F(Specialfonster, LockedWhileAToolRunsAndTheSwapPairsTheLargeFields)
+{
+    frmspecial1 f;
+    f.lås_knappar();
+    EXPECT_FALSE(f.Command2->isEnabled());
+    EXPECT_FALSE(f.cmdlänkfix->isEnabled());
+    EXPECT_FALSE(f.combofunktion->isEnabled());
+    f.reject();
+    EXPECT_TRUE(f.låst());
+    f.låsupp_knappar();
+    EXPECT_TRUE(f.Command2->isEnabled());
+
+    f.combofunktion->setCurrentRow(frmspecial1::Vaxla);
+    f.list_växlatextfält1->setCurrentRow(13);
+    f.list_växlatextfält_Click(false);
+    EXPECT_EQ(f.list_växlatextfält2->currentRow(), 13);
+    EXPECT_EQ(f.list_växlatextfält1->item(13)->text(), "Handling");
+    EXPECT_EQ(f.list_växlatextfält2->item(13)->text(), "Anteckningar");
+    skriv_titlar(1, {"A"});
+    f.list_växlatextfält2->setCurrentRow(3);
+    f.cmdväxlatextfält->click();
+    EXPECT_EQ(svar().sista_text(),
+              "De stora textfälten kan bara flyttas mellan varandra, dvs mellan Handling och Anteckningar");
+    bild(f, "sida9");
+}

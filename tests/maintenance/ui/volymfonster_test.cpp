@@ -1,0 +1,419 @@
+// The volume windows driven through their controls, over a loaded main list,
+// with message boxes answered from a script.
+#include "core/filmlistdata.h"
+#include "core/filmlistor.h"
+#include "core/kommandon.h"
+#include "core/skrivbord.h"
+#include "filmlistmiljo.h"
+#include "listview/ui/filmlistvy.h"
+#include "maintenance/ui/frmandrakassettnr.h"
+#include "maintenance/ui/frmklonakassett.h"
+#include "maintenance/ui/frmkopierakassett.h"
+#include "maintenance/ui/frmradera_kassett.h"
+#include "maintenance/ui/koppla.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+namespace {
+
+QByteArray läs(const QString& sökväg)
+{
+    QFile f(sökväg);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<saknas>");
+}
+
+void lämna(QWidget* w)
+{
+    QFocusEvent ut(QEvent::FocusOut);
+    QCoreApplication::sendEvent(w, &ut);
+}
+
+} // namespace
+
+class Volymfonster : public Filmlistmiljo {
+protected:
+    void SetUp() override
+    {
+        Filmlistmiljo::SetUp();
+        app().inställningar.listläge = 2;
+        maintenance::koppla();
+    }
+    void visa_listan(int läge = 2)
+    {
+        app().inställningar.listläge = qint16(läge);
+        filmlistvy().välj_listläge(läge);
+    }
+    Filmlistvy& vy() { return filmlistvy(); }
+    QStringList rader()
+    {
+        QStringList ut;
+        for (int r = 0; r < vy().modell->radantal(); ++r)
+            ut << vy().modell->rad(r).kolumntext(0);
+        return ut;
+    }
+    void välj(const QString& nr)
+    {
+        for (int r = 0; r < vy().modell->radantal(); ++r)
+            if (vy().modell->rad(r).kolumntext(0) == nr) {
+                vy().välj_rad(r);
+                return;
+            }
+        FAIL() << "no row " << nr.toStdString();
+    }
+    QString vald()
+    {
+        const int r = vy().vald_rad();
+        return r < 0 ? QString() : vy().modell->rad(r).kolumntext(0);
+    }
+    // Runs a command with the window handed to `f` while it is shown.
+    template <class F> void kör(const Kommando<void()>& k, F f)
+    {
+        bool körd = false;
+        svar().hantera([&](QDialog& d) {
+            körd = true;
+            f(d);
+        });
+        app().kommandon().kör(k);
+        EXPECT_TRUE(körd);
+    }
+};
+
+TEST_F(Volymfonster, KommandonaÄrRegistrerade)
+{
+    for (const QString& namn : {"radera_volym", "ändra_volymnummer", "kopiera_volym", "flytta_volym", "klona_volym"})
+        EXPECT_FALSE(app().kommandon().väntande().contains(namn)) << namn.toStdString();
+}
+
+TEST_F(Volymfonster, FlyttaEnVolymTillNyttNummer)
+{
+    skriv_titlar(1, {"Alien"});
+    skriv_titlar(2, {"Brazil"});
+    skriv_titlar(5, {"Casablanca"});
+    const QString källa = mapp;
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    skriv_titlar(1, {"Annan"});
+    skriv_titlar(2, {"Annan"});
+    skriv_titlar(5, {"Annan"});
+    filmlista(QStringLiteral("Standard"));
+    visa_listan();
+    välj("0002");
+    const QByteArray två = läs(källa + "0002.flm");
+    const QByteArray måltvå = läs(mål + "0002.flm");
+
+    kör(kommando::flytta_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmkopierakassett&>(d);
+        EXPECT_EQ(f.chkbilder->text(), "Flytta länkade bilder");
+        f.combometod->setCurrentIndex(0);
+        EXPECT_EQ(f.chkbilder->text(), "Kopiera länkade bilder");
+        f.combometod->setCurrentIndex(1);
+        EXPECT_EQ(f.Label4->text(), "0002");
+        EXPECT_EQ(f.combofilmlista->currentIndex(), -1);
+
+        // No target yet, then the current list as target.
+        f.Command1->click();
+        EXPECT_EQ(svar().sista_text(), "Du måste välja vilket filmlista du vill flytta/kopiera till...");
+        f.combofilmlista->setCurrentIndex(f.combofilmlista->findText("Standard"));
+        f.combofilmlista_Click();
+        f.Command1->click();
+        EXPECT_EQ(svar().visade.back().titel, "Fel filmlista");
+
+        f.combofilmlista->setCurrentIndex(f.combofilmlista->findText("Mål"));
+        f.combofilmlista_Click();
+        QStringList förslag;
+        for (int i = 0; i < f.txtkassettnr->count(); ++i)
+            förslag << f.txtkassettnr->itemText(i);
+        EXPECT_EQ(förslag, QStringList({"0002", "0003", "0004", "0006"}));
+        EXPECT_EQ(f.Label2->text(), "Filmlistan innehåller 3 st volymer");
+
+        // The number field.
+        QLineEdit* nr = f.txtkassettnr->lineEdit();
+        nr->setText("12a4");
+        EXPECT_EQ(nr->text(), "124");
+        lämna(nr);
+        EXPECT_EQ(nr->text(), "0124");
+        nr->clear();
+        lämna(nr);
+        EXPECT_EQ(nr->text(), "0002");
+        nr->setText("10000");
+        f.Command1->click();
+        EXPECT_EQ(svar().sista_text(), "''10000'' är inte ett giltigt volymnummer!\nVälj ett nummer mellan 1 - 9999");
+
+        // An existing number asks; No changes nothing.
+        nr->setText("0002");
+        svar().svara(ui::Svar::Nej);
+        f.Command1->click();
+        EXPECT_EQ(svar().sista_text(), "Volymnumret finns redan i den valda filmlistan.\nVill du skriva över den?");
+        EXPECT_EQ(läs(mål + "0002.flm"), måltvå);
+        EXPECT_TRUE(QFileInfo::exists(källa + "0002.flm"));
+
+        nr->setText("0007");
+        f.Command1->click();
+    });
+    EXPECT_EQ(läs(mål + "0007.flm"), två);
+    EXPECT_FALSE(QFileInfo::exists(källa + "0002.flm"));
+    EXPECT_EQ(läs(mål + "0002.flm"), måltvå);
+    EXPECT_EQ(rader(), QStringList({"0001", "0005"}));
+    // A move unloads the window: it opens with no target chosen.
+    EXPECT_EQ(app().finns<frmkopierakassett>(), nullptr);
+}
+
+TEST_F(Volymfonster, KopieraFleraVolymer)
+{
+    for (int n : {1, 2, 5})
+        skriv_titlar(n, {"Film"});
+    const QString källa = mapp;
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    skriv_titlar(1, {"Annan"});
+    const QByteArray målett = läs(mål + "0001.flm");
+    filmlista(QStringLiteral("Standard"));
+    visa_listan();
+    välj("0002");
+
+    kör(kommando::kopiera_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmkopierakassett&>(d);
+        f.combofilmlista->setCurrentIndex(f.combofilmlista->findText("Mål"));
+        f.combofilmlista_Click();
+        f.Label4->click();
+        EXPECT_TRUE(f.panel_visas());
+        ASSERT_EQ(f.combonummer->count(), 3);
+        f.combonummer->item(0)->setSelected(true);
+        f.combonummer->item(2)->setSelected(true);
+        f.cmdläggtillnummer->click();
+        EXPECT_EQ(f.listnr->count(), 2);
+        EXPECT_EQ(f.combonummer->count(), 1);
+        f.cmdokej->click();
+        EXPECT_FALSE(f.panel_visas());
+        EXPECT_EQ(f.Label4->text(), "[multi]");
+        EXPECT_FALSE(f.txtkassettnr->isEnabled());
+        f.Command1->click();
+    });
+    EXPECT_EQ(svar().sista_text(), "Följande volymer fanns redan, och kunde inte kopieras:\n0001.flm\n");
+    EXPECT_EQ(läs(mål + "0001.flm"), målett);
+    EXPECT_EQ(läs(mål + "0005.flm"), läs(källa + "0005.flm"));
+    EXPECT_FALSE(QFileInfo::exists(mål + "0002.flm"));
+    EXPECT_EQ(rader(), QStringList({"0001", "0002", "0005"}));
+
+    // A copy keeps the window with its target for the next use.
+    kör(kommando::kopiera_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmkopierakassett&>(d);
+        EXPECT_EQ(f.combofilmlista->currentText(), "Mål");
+        EXPECT_EQ(f.Label4->text(), "0002");
+        EXPECT_EQ(f.listnr->count(), 0);
+    });
+}
+
+TEST_F(Volymfonster, ÄndraNummer)
+{
+    skriv_titlar(1, {"Alien"});
+    skriv_titlar(3, {"Casablanca"});
+    visa_listan();
+    välj("0001");
+    const QByteArray ett = läs(mapp + "0001.flm");
+    auto& data = app().del<Filmlistdata>();
+    data.fillista_urval = {"0001" + QString(20, u'9')};
+    vy().urval_växla(true);
+    ASSERT_EQ(data.chkurval, 1);
+
+    kör(kommando::ändra_volymnummer, [&](QDialog& d) {
+        auto& f = static_cast<frmandrakassettnr&>(d);
+        EXPECT_EQ(f.lblnummer->text(), "0001");
+        EXPECT_EQ(f.txtnynummer->text(), "1");
+        f.Command1->click();
+        EXPECT_EQ(svar().sista_text(), "Du kan inte ändra nummer från 0001 till 0001!");
+        f.txtnynummer->setText("x");
+        EXPECT_EQ(f.txtnynummer->text(), "");
+        f.Command1->click();
+        EXPECT_EQ(svar().visade.back().titel, "Inget nummer angivet");
+        EXPECT_EQ(svar().sista_text(), "Du måste ange ett nytt nummer för volymen!");
+        // An existing number asks twice.
+        f.txtnynummer->setText("3");
+        svar().svara(ui::Svar::Ja);
+        svar().svara(ui::Svar::Nej);
+        f.Command1->click();
+        EXPECT_EQ(svar().sista_text(), "Vill du ändra volymnumret från 0001 till 0003?");
+        EXPECT_TRUE(QFileInfo::exists(mapp + "0001.flm"));
+        f.txtnynummer->setText("7");
+        svar().svara(ui::Svar::Ja);
+        f.Command1->click();
+    });
+    EXPECT_EQ(läs(mapp + "0007.flm"), ett);
+    EXPECT_FALSE(QFileInfo::exists(mapp + "0001.flm"));
+    EXPECT_EQ(data.chkurval, 0);
+    EXPECT_EQ(rader(), QStringList({"0003", "0007"}));
+}
+
+TEST_F(Volymfonster, Klona)
+{
+    for (int n : {1, 2, 4, 7})
+        skriv_titlar(n, {"Film " + QString::number(n)});
+    visa_listan();
+    välj("0002");
+
+    kör(kommando::klona_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmklonakassett&>(d);
+        EXPECT_EQ(f.lblkassett->text(), "0002");
+        QStringList förslag;
+        for (int i = 0; i < f.txtkassett->count(); ++i)
+            förslag << f.txtkassett->itemText(i);
+        EXPECT_EQ(förslag, QStringList({"0003", "0005", "0006"}));
+        EXPECT_EQ(f.txtkassett->currentText(), "0003");
+        f.txtkassett->setEditText("0002");
+        f.Command1->click();
+        EXPECT_EQ(svar().sista_text(), "En klon kan inte få samma nummer som volymen den görs av!");
+        f.txtkassett->setEditText("0");
+        f.Command1->click();
+        EXPECT_EQ(svar().sista_text(), "''0'' är inte ett giltigt volymnummer!\nVälj ett nummer mellan 1 - 9999");
+        f.optkloning2->setChecked(true);
+        f.txtkloning->setText("x");
+        f.Command1->click();
+        EXPECT_EQ(svar().sista_text(), "''x'' är inte ett giltigt antal kloningar!");
+        f.txtkloning->setText("3");
+        f.Command1->click();
+    });
+    for (int n : {3, 5, 6})
+        EXPECT_EQ(läs(mapp + QStringLiteral("%1.flm").arg(n, 4, 10, QChar('0'))), läs(mapp + "0002.flm")) << n;
+    EXPECT_EQ(rader(), QStringList({"0001", "0002", "0003", "0004", "0005", "0006", "0007"}));
+    EXPECT_EQ(vald(), "0002");
+}
+
+TEST_F(Volymfonster, RaderaEnVolymIDetaljeratLäge)
+{
+    skriv_titlar(1, {"Alien"});
+    skriv_titlar(2, {"Brazil", "Brazil 2"});
+    skriv_titlar(3, {"Casablanca"});
+    visa_listan(2);
+    ASSERT_EQ(rader(), QStringList({"0001", "0002", "0002", "0003"}));
+    vy().välj_rad(2);
+
+    kör(kommando::radera_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmradera_kassett&>(d);
+        EXPECT_EQ(f.lblinfo->text(), "Ta bort volym nummer 0002?");
+        EXPECT_FALSE(f.chkbildradera->isEnabled());
+        f.chkallakassetter->click();
+        EXPECT_TRUE(f.chkbildradera->isEnabled());
+        EXPECT_EQ(f.lblinfo->text(), "Ta bort alla volymer i filmlistan?");
+        f.chkallakassetter->click();
+        EXPECT_FALSE(f.chkbildradera->isEnabled());
+        f.cmdradera_kassett->click();
+    });
+    EXPECT_FALSE(QFileInfo::exists(mapp + "0002.flm"));
+    EXPECT_EQ(rader(), QStringList({"0001", "0003"}));
+    EXPECT_EQ(vy().vald_rad(), 1);
+    EXPECT_EQ(app().del<Filmlistdata>().lblantalkassett, 2);
+}
+
+TEST_F(Volymfonster, RaderaAllaIUrvalet)
+{
+    volympost v = testvolym({"Alien", "Aliens"});
+    v.film[0].bildsökväg1 = QStringLiteral("a.jpg");
+    skriv_volym(1, v);
+    skriv_titlar(2, {"Brazil"});
+    skriv_titlar(3, {"Casablanca"});
+    skriv_fil("Filmer/Standard/a.jpg", "bild");
+    visa_listan(2);
+    auto& data = app().del<Filmlistdata>();
+    // Only the second film of volume 1, and volume 3.
+    data.fillista_urval = {"0001" + QString("01") + QString(18, u'0'), "0003" + QString(20, u'9')};
+    vy().urval_växla(true);
+    ASSERT_EQ(rader(), QStringList({"0001", "0003"}));
+    vy().välj_rad(0);
+
+    kör(kommando::radera_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmradera_kassett&>(d);
+        EXPECT_EQ(f.bildlista->count(), 1);
+        f.chkallakassetter->click();
+        EXPECT_EQ(f.lblinfo->text(), "Ta bort alla volymer i söklistan?");
+        f.chkbildradera_lokala->setChecked(true);
+        // No leaves everything as it was.
+        svar().svara(ui::Svar::Nej);
+        f.cmdradera_allt->click();
+        EXPECT_TRUE(QFileInfo::exists(mapp + "0001.flm"));
+        EXPECT_TRUE(svar().sista_text().startsWith("Detta kommer att ta bort samtliga volymer i söklistan."));
+        svar().svara(ui::Svar::Ja);
+        f.cmdradera_allt->click();
+    });
+    // The whole volume 1 with its picture, and volume 3; volume 2 stays.
+    EXPECT_FALSE(QFileInfo::exists(mapp + "0001.flm"));
+    EXPECT_FALSE(QFileInfo::exists(mapp + "a.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(mapp + "0003.flm"));
+    EXPECT_TRUE(QFileInfo::exists(mapp + "0002.flm"));
+    EXPECT_EQ(data.chkurval, 0);
+    EXPECT_TRUE(data.fillista_urval.isEmpty());
+    EXPECT_EQ(rader(), QStringList({"0002"}));
+}
+
+namespace {
+
+// Deletes as the plain desktop does and asks to cancel after the first file,
+// as Esc during the run does.
+class AvbrytandeSkrivbord : public Skrivbord {
+public:
+    void radera_fil(const QString& sökväg) override
+    {
+        Skrivbord::radera_fil(sökväg);
+        app().avbryt_begärt = true;
+    }
+};
+
+} // namespace
+
+TEST_F(Volymfonster, AvbrutenRaderingLaddarOmListan)
+{
+    for (int n : {1, 2, 3})
+        skriv_titlar(n, {"Film"});
+    visa_listan(1);
+    vy().välj_rad(1);
+    app().sätt_skrivbord(std::make_unique<AvbrytandeSkrivbord>());
+    kör(kommando::radera_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmradera_kassett&>(d);
+        f.chkallakassetter->click();
+        svar().svara(ui::Svar::Ja);
+        f.cmdradera_allt->click();
+        EXPECT_FALSE(f.kör());
+    });
+    EXPECT_EQ(rader(), QStringList({"0002", "0003"}));
+    EXPECT_EQ(app().del<Filmlistdata>().lblantalkassett, 2);
+    EXPECT_FALSE(app().avbryt_begärt);
+}
+
+// A linked picture outside the picture folder is named before it goes; No
+// leaves every file as it was.
+TEST_F(Volymfonster, LänkadBildUtanförBildmappenNämnsFörst)
+{
+    const QString extern_bild = m_tmp.path() + QStringLiteral("/extern/länkad.jpg");
+    skriv_fil(QStringLiteral("../extern/länkad.jpg"), "bild");
+    ASSERT_TRUE(QFileInfo::exists(extern_bild));
+    volympost v = testvolym({"Alien"});
+    v.film[0].bildsökväg1 = extern_bild;
+    skriv_volym(1, v);
+    skriv_titlar(2, {"Brazil"});
+    visa_listan(1);
+    vy().välj_rad(0);
+    kör(kommando::radera_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmradera_kassett&>(d);
+        ASSERT_EQ(f.bildlista->count(), 1);
+        f.chkbildradera->setChecked(true);
+        svar().svara(ui::Svar::Nej);
+        f.cmdradera_kassett->click();
+        EXPECT_EQ(svar().sista_text(), "Dessa bilder ligger utanför filmlistans bildmapp och raderas också:\n"
+                                           + extern_bild + "\n\nVill du fortsätta?");
+        EXPECT_TRUE(QFileInfo::exists(mapp + "0001.flm"));
+        EXPECT_TRUE(QFileInfo::exists(extern_bild));
+        svar().svara(ui::Svar::Ja);
+        f.cmdradera_kassett->click();
+    });
+    EXPECT_FALSE(QFileInfo::exists(mapp + "0001.flm"));
+    EXPECT_FALSE(QFileInfo::exists(extern_bild));
+    EXPECT_EQ(rader(), QStringList({"0002"}));
+}

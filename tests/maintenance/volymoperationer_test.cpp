@@ -1,0 +1,367 @@
+// The volume operations on fixture film lists: every file compared byte for
+// byte, and every refusal leaving every file as it was.
+#include "core/skrivbord.h"
+#include "filmlistmiljo.h"
+#include "maintenance/volymoperationer.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <map>
+
+using namespace volymoperationer;
+
+namespace {
+
+// Deletes as the plain desktop does, but refuses the files it is told to.
+class LåstSkrivbord : public Skrivbord {
+public:
+    QStringList låsta;
+    void radera_fil(const QString& sökväg) override
+    {
+        if (låsta.contains(QFileInfo(sökväg).fileName()))
+            throw Fel(Fel::AtkomstNekad);
+        Skrivbord::radera_fil(sökväg);
+    }
+};
+
+QByteArray läs(const QString& sökväg)
+{
+    QFile f(sökväg);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<saknas>");
+}
+
+} // namespace
+
+class Volymoperationer : public Filmlistmiljo {
+protected:
+    // Every file under the temporary folder with its bytes: a refusal must
+    // leave this exactly as it was.
+    std::map<QString, QByteArray> alla_filer() const
+    {
+        std::map<QString, QByteArray> ut;
+        QDirIterator it(m_tmp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            ut[f] = läs(f);
+        }
+        return ut;
+    }
+    static void skriv(const QString& sökväg, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(sökväg).absolutePath());
+        QFile f(sökväg);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static bool finns(const QString& sökväg) { return QFileInfo::exists(sökväg); }
+    QString extern_mapp() const { return m_tmp.path() + QStringLiteral("/extern/"); }
+
+    // Standard's volume 1: a local picture (twice), a picture in a subfolder,
+    // a linked one outside every list, and a film list "Mål" to copy into.
+    void fixtur()
+    {
+        volympost v = testvolym({"Alien", "Aliens"});
+        v.film[0].bildsökväg1 = QStringLiteral("a.jpg");
+        v.film[0].bildsökväg2 = QStringLiteral("under/b.jpg");
+        v.film[0].bildsökväg3 = extern_mapp() + QStringLiteral("länkad.jpg");
+        v.film[1].bildsökväg1 = QStringLiteral("a.jpg");
+        skriv_volym(1, v);
+        skriv_titlar(2, {"Brazil"});
+        källa = mapp;
+        skriv(källa + "a.jpg", "bild a");
+        skriv(källa + "under/b.jpg", "bild b");
+        skriv(extern_mapp() + "länkad.jpg", "länkad");
+        mål = filmlista(QStringLiteral("Mål"));
+        filmlista(QStringLiteral("Standard"));
+    }
+    Volymkopiering::Indata kopiering(const QString& nr, const QString& målfil, bool bilder, bool flytta) const
+    {
+        Volymkopiering::Indata in;
+        in.volymer = {{Volymplats{QStringLiteral("Standard"), källa, nr + QStringLiteral(".flm"), QString()}, målfil}};
+        in.målmapp = mål;
+        in.bilder = bilder;
+        in.flytta = flytta;
+        return in;
+    }
+    QString källa, mål;
+};
+
+TEST_F(Volymoperationer, Nummerfält)
+{
+    EXPECT_EQ(nummerfilter(QStringLiteral("12a4")), "124");
+    EXPECT_EQ(nummerfilter(QStringLiteral("-1,5.2 x")), "15.2");
+    const std::pair<const char*, const char*> lämnat[] = {
+        {"124", "0124"}, {"7", "0007"}, {"", ""}, {"0", "0000"}, {"2.6", "0003"}, {"12345", "12345"}, {".", "0000"}};
+    for (const auto& [in, ut] : lämnat)
+        EXPECT_EQ(nummer_vid_lämnat(QString::fromUtf8(in)), QString::fromUtf8(ut)) << in;
+    const std::pair<const char*, int> nummer[] = {{"0007", 7},   {"9999", 9999}, {"1", 1},    {"0", 0},    {"0000", 0},
+                                                  {"10000", 0}, {"", 0},        {"abc", 0},  {"3.0", 0}, {"-5", 0}};
+    for (const auto& [text, n] : nummer)
+        EXPECT_EQ(volymnummer(QString::fromUtf8(text)).value_or(0), n) << text;
+    EXPECT_EQ(ogiltigt_nummer(QStringLiteral("0")), "''0'' är inte ett giltigt volymnummer!\nVälj ett nummer mellan 1 - 9999");
+}
+
+// Copy and move, with and without pictures, under a new number.
+TEST_F(Volymoperationer, KopieraOchFlytta)
+{
+    struct Fall {
+        bool bilder;
+        bool flytta;
+    };
+    for (const Fall f : {Fall{false, false}, Fall{true, false}, Fall{false, true}, Fall{true, true}}) {
+        SCOPED_TRACE(testing::Message() << "bilder " << f.bilder << " flytta " << f.flytta);
+        fixtur();
+        const QByteArray volym = läs(källa + "0001.flm");
+        const Volymkopiering::Resultat r = Volymkopiering(kopiering("0001", "0005.flm", f.bilder, f.flytta)).kör();
+        EXPECT_TRUE(r.fel.isEmpty()) << r.fel.join('\n').toStdString();
+        EXPECT_EQ(r.kopierade, QStringList({"0005.flm"}));
+        EXPECT_EQ(läs(mål + "0005.flm"), volym);
+        EXPECT_EQ(finns(mål + "0001.flm"), false);
+        EXPECT_EQ(finns(källa + "0001.flm"), !f.flytta);
+        EXPECT_TRUE(finns(källa + "0002.flm"));
+        // Local pictures follow when asked (each once), linked ones never.
+        EXPECT_EQ(r.bilder, f.bilder ? 2 : 0);
+        EXPECT_EQ(läs(mål + "a.jpg"), f.bilder ? "bild a" : "<saknas>");
+        EXPECT_EQ(läs(mål + "under/b.jpg"), f.bilder ? "bild b" : "<saknas>");
+        EXPECT_FALSE(finns(mål + "länkad.jpg"));
+        EXPECT_EQ(läs(extern_mapp() + "länkad.jpg"), "länkad");
+        EXPECT_EQ(finns(källa + "a.jpg"), !(f.bilder && f.flytta));
+        EXPECT_EQ(finns(källa + "under/b.jpg"), !(f.bilder && f.flytta));
+        QDir(mål).removeRecursively();
+        QDir(källa).removeRecursively();
+    }
+}
+
+// A target volume is replaced only when the caller says so, a picture never.
+TEST_F(Volymoperationer, BefintligaFilerIMållistan)
+{
+    fixtur();
+    skriv(mål + "0001.flm", "annan volym");
+    skriv(mål + "a.jpg", "annan bild");
+    const QByteArray volym = läs(källa + "0001.flm");
+
+    const auto före = alla_filer();
+    Volymkopiering::Resultat r = Volymkopiering(kopiering("0001", QString(), true, true)).kör();
+    EXPECT_EQ(r.hoppade, QStringList({"Standard/0001.flm"}));
+    EXPECT_TRUE(r.kopierade.isEmpty());
+    EXPECT_EQ(alla_filer(), före);
+
+    Volymkopiering::Indata in = kopiering("0001", QString(), true, true);
+    in.befintlig = Volymkopiering::Befintlig::Ersätt;
+    r = Volymkopiering(in).kör();
+    EXPECT_TRUE(r.fel.isEmpty()) << r.fel.join('\n').toStdString();
+    EXPECT_EQ(läs(mål + "0001.flm"), volym);
+    // The other film's picture stays, is named, and the source picture stays
+    // with it; the volume itself moved.
+    EXPECT_EQ(läs(mål + "a.jpg"), "annan bild");
+    EXPECT_EQ(r.bilder_finns, QStringList({mål + "a.jpg"}));
+    EXPECT_EQ(läs(källa + "a.jpg"), "bild a");
+    EXPECT_EQ(läs(mål + "under/b.jpg"), "bild b");
+    EXPECT_FALSE(finns(källa + "under/b.jpg"));
+    EXPECT_FALSE(finns(källa + "0001.flm"));
+
+    // Never onto itself, whatever the caller says.
+    in = kopiering("0002", QString(), false, true);
+    in.målmapp = källa;
+    in.befintlig = Volymkopiering::Befintlig::Ersätt;
+    const auto före2 = alla_filer();
+    r = Volymkopiering(in).kör();
+    EXPECT_EQ(r.hoppade, QStringList({"Standard/0002.flm"}));
+    EXPECT_EQ(alla_filer(), före2);
+}
+
+// A move whose picture cannot be copied keeps its source whole.
+TEST_F(Volymoperationer, FlyttSomInteBlevHelLämnarKällan)
+{
+    fixtur();
+    // "under" is a file in the target: under/b.jpg cannot be written there.
+    skriv(mål + "under", "en fil");
+    const Volymkopiering::Resultat r = Volymkopiering(kopiering("0001", QString(), true, true)).kör();
+    ASSERT_EQ(r.fel.size(), 2) << r.fel.join('\n').toStdString();
+    EXPECT_TRUE(r.fel[0].startsWith(mål + "under/b.jpg: [")) << r.fel[0].toStdString();
+    EXPECT_EQ(r.fel[1], källa + "0001.flm: flyttades inte helt: volymen ligger kvar i sin filmlista");
+    EXPECT_TRUE(finns(källa + "0001.flm"));
+    EXPECT_EQ(läs(källa + "a.jpg"), "bild a");
+    EXPECT_EQ(läs(källa + "under/b.jpg"), "bild b");
+    EXPECT_EQ(läs(mål + "a.jpg"), "bild a");
+
+    // A volume of another format: its pictures cannot be read, so it is copied
+    // and its source stays.
+    skriv_annat_format(3);
+    const Volymkopiering::Resultat äldre = Volymkopiering(kopiering("0003", QString(), true, true)).kör();
+    EXPECT_EQ(äldre.fel, QStringList({källa + "0003.flm: volymfilen har ett annat format",
+                                      källa + "0003.flm: flyttades inte helt: volymen ligger kvar i sin filmlista"}));
+    EXPECT_EQ(läs(mål + "0003.flm"), läs(källa + "0003.flm"));
+}
+
+TEST_F(Volymoperationer, ÄndraNummer)
+{
+    fixtur();
+    skriv_titlar(3, {"Casablanca"});
+    const QByteArray ett = läs(källa + "0001.flm");
+
+    // Refusals leave every file as it was.
+    const auto före = alla_filer();
+    for (const auto& [från, till] : {std::pair{1, 1}, std::pair{1, 0}, std::pair{1, 10000}}) {
+        const Omnumrering::Resultat r = Omnumrering{källa, från, till}.kör();
+        EXPECT_FALSE(r.vägran.isEmpty()) << till;
+        EXPECT_FALSE(r.kopierad);
+    }
+    EXPECT_EQ(Omnumrering({källa, 1, 1}).kör().vägran, "Du kan inte ändra nummer från 0001 till 0001!");
+    EXPECT_EQ(alla_filer(), före);
+
+    Omnumrering::Resultat r = Omnumrering{källa, 1, 7}.kör();
+    EXPECT_TRUE(r.klar);
+    EXPECT_FALSE(r.fel);
+    EXPECT_EQ(läs(källa + "0007.flm"), ett);
+    EXPECT_FALSE(finns(källa + "0001.flm"));
+    // Onto an existing volume (the window asked): one file, the renumbered one.
+    r = Omnumrering{källa, 7, 3}.kör();
+    EXPECT_TRUE(r.klar);
+    EXPECT_EQ(läs(källa + "0003.flm"), ett);
+    EXPECT_FALSE(finns(källa + "0007.flm"));
+    // A missing volume names its file and changes nothing.
+    r = Omnumrering{källa, 9, 4}.kör();
+    ASSERT_TRUE(r.fel);
+    EXPECT_EQ(r.fel->fel.nummer, Fel::FilenSaknas);
+    EXPECT_EQ(r.fel->fil, källa + "0009.flm");
+    EXPECT_FALSE(finns(källa + "0004.flm"));
+}
+
+TEST_F(Volymoperationer, KloningensFörslagOchNummer)
+{
+    struct Fall {
+        QList<int> volymer;
+        QList<int> förslag;      // the clone window's
+        QList<int> kopiering;    // the copy window's (one above the highest too)
+        QList<int> tre_kloner;   // three clones of the first volume
+    };
+    const Fall fall[] = {
+        {{1, 2, 4, 7}, {3, 5, 6}, {3, 5, 6, 8}, {3, 5, 6}},
+        {{1, 2, 3}, {}, {4}, {4, 5, 6}},
+        {{5}, {1, 2, 3, 4}, {1, 2, 3, 4, 6}, {1, 2, 3}},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(testing::PrintToString(f.volymer));
+        QDir(mapp).removeRecursively();
+        for (int n : f.volymer)
+            skriv_titlar(n, {"Film"});
+        EXPECT_EQ(lediga_nummer(mapp, false), f.förslag);
+        EXPECT_EQ(lediga_nummer(mapp, true), f.kopiering);
+        const Kloning k{mapp, f.volymer.first()};
+        const Kloning::Resultat r = k.flera(3);
+        EXPECT_EQ(r.nummer, f.tre_kloner);
+        EXPECT_FALSE(r.gränsen);
+        for (int n : r.nummer)
+            EXPECT_EQ(läs(mapp + volymfilnamn(n)), läs(mapp + volymfilnamn(f.volymer.first())));
+    }
+    QDir(mapp).removeRecursively();
+    EXPECT_EQ(lediga_nummer(mapp, true), QList<int>({1}));
+
+    // One clone: outside 1 to 9999 and onto its own number refused, nothing touched.
+    skriv_titlar(1, {"Alien"});
+    skriv_titlar(2, {"Brazil"});
+    const Kloning k{mapp, 1};
+    const auto före = alla_filer();
+    EXPECT_EQ(k.en(0).vägran, ogiltigt_nummer("0"));
+    EXPECT_EQ(k.en(10000).vägran, ogiltigt_nummer("10000"));
+    EXPECT_EQ(k.en(1).vägran, k_eget_nummer);
+    EXPECT_EQ(alla_filer(), före);
+    // Onto another volume (the window asked) it replaces that one.
+    EXPECT_EQ(k.en(2).nummer, QList<int>({2}));
+    EXPECT_EQ(läs(mapp + "0002.flm"), läs(mapp + "0001.flm"));
+}
+
+TEST_F(Volymoperationer, KloningVidGränsen)
+{
+    skriv_titlar(1, {"Alien"});
+    // Every number but 9999 in use.
+    for (int n = 2; n <= 9998; ++n) {
+        QFile f(mapp + volymfilnamn(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const Kloning k{mapp, 1};
+    Kloning::Resultat r = k.flera(3);
+    EXPECT_EQ(r.nummer, QList<int>({9999}));
+    EXPECT_TRUE(r.gränsen);
+    r = k.flera(1);
+    EXPECT_TRUE(r.nummer.isEmpty());
+    EXPECT_TRUE(r.gränsen);
+}
+
+// Delete the shown volumes: shared pictures go once, only picture files go,
+// and the pictures outside the picture folder are named first.
+TEST_F(Volymoperationer, RaderaVisadeVolymerMedDeladeBilder)
+{
+    volympost v1 = testvolym({"Alien"});
+    v1.film[0].bildsökväg1 = QStringLiteral("delad.jpg");
+    v1.film[0].bildsökväg2 = extern_mapp() + QStringLiteral("länkad.jpg");
+    v1.film[0].bildsökväg3 = QStringLiteral("anteckning.txt");
+    volympost v2 = testvolym({"Brazil"});
+    v2.film[0].bildsökväg1 = QStringLiteral("delad.jpg");
+    volympost v3 = testvolym({"Casablanca"});
+    v3.film[0].bildsökväg1 = QStringLiteral("egen.jpg");
+    skriv_volym(1, v1);
+    skriv_volym(2, v2);
+    skriv_volym(3, v3);
+    skriv_annat_format(4);
+    for (const char* namn : {"delad.jpg", "anteckning.txt", "egen.jpg"})
+        skriv(mapp + namn, "bild");
+    skriv(extern_mapp() + "länkad.jpg", "bild");
+    // Rows of the detailed list: volume 1 twice.
+    const QStringList rader = {"0001", "0001", "0002", "0004", "0005"};
+
+    {
+        Volymradering r({mapp, mapp, rader, true, true});
+        ASSERT_TRUE(r.förbered());
+        EXPECT_EQ(r.utanför(), QStringList({extern_mapp() + "länkad.jpg"}));
+        const Volymradering::Resultat res = r.kör();
+        EXPECT_EQ(res.raderade, QStringList({"0001", "0002"}));
+        EXPECT_EQ(res.bilder, 2);
+        EXPECT_FALSE(finns(mapp + "delad.jpg"));
+        EXPECT_FALSE(finns(extern_mapp() + "länkad.jpg"));
+        EXPECT_TRUE(finns(mapp + "anteckning.txt"));
+        EXPECT_TRUE(finns(mapp + "egen.jpg"));
+        // The volume of another format stays with whatever it names.
+        EXPECT_TRUE(finns(mapp + "0004.flm"));
+        ASSERT_EQ(res.fel.size(), 2) << res.fel.join('\n').toStdString();
+        EXPECT_EQ(res.fel[0], mapp + "anteckning.txt: ingen bildfil, raderas inte");
+        EXPECT_TRUE(res.fel[1].startsWith(mapp + "0004.flm: volymfilen har ett annat format")) << res.fel[1].toStdString();
+    }
+    // Without pictures nothing is read and every volume goes.
+    {
+        Volymradering r({mapp, mapp, {"0003", "0004"}, false, false});
+        const Volymradering::Resultat res = r.kör();
+        EXPECT_EQ(res.raderade, QStringList({"0003", "0004"}));
+        EXPECT_EQ(res.bilder, 0);
+        EXPECT_TRUE(finns(mapp + "egen.jpg"));
+        EXPECT_TRUE(res.fel.isEmpty());
+    }
+}
+
+TEST_F(Volymoperationer, RaderingSomMisslyckasLämnarBilderna)
+{
+    auto* skrivbord = new LåstSkrivbord;
+    skrivbord->låsta = {"0001.flm", "b.jpg"};
+    app().sätt_skrivbord(std::unique_ptr<Skrivbord>(skrivbord));
+    volympost v1 = testvolym({"Alien"});
+    v1.film[0].bildsökväg1 = QStringLiteral("a.jpg");
+    volympost v2 = testvolym({"Brazil"});
+    v2.film[0].bildsökväg1 = QStringLiteral("b.jpg");
+    skriv_volym(1, v1);
+    skriv_volym(2, v2);
+    skriv(mapp + "a.jpg", "a");
+    skriv(mapp + "b.jpg", "b");
+    Volymradering r({mapp, mapp, {"0001", "0002", "../0"}, true, false});
+    const Volymradering::Resultat res = r.kör();
+    EXPECT_EQ(res.raderade, QStringList({"0002"}));
+    EXPECT_TRUE(finns(mapp + "0001.flm"));
+    EXPECT_TRUE(finns(mapp + "a.jpg"));
+    EXPECT_TRUE(finns(mapp + "b.jpg"));
+    ASSERT_EQ(res.fel.size(), 3) << res.fel.join('\n').toStdString();
+    EXPECT_TRUE(res.fel[0].startsWith(mapp + "0001.flm: [70]"));
+    EXPECT_TRUE(res.fel[1].startsWith(mapp + "b.jpg: [70]"));
+    EXPECT_TRUE(res.fel[2].startsWith("Felaktig urvalsrad ''../0"));
+}
