@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <thread>
@@ -600,12 +601,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "limit list: expected %d rows, got %d\n", volymer * k_max_filmer, gränsrader);
             return 1;
         }
-        // The cancel: the flag set half way through the same load, as the
-        // cancel button's Yes sets it; the time from then until the load has
-        // returned with the rows it had.
+        // The cancel: the flag set a fifth of the way through the same load, as
+        // the cancel button's Yes sets it; the time from then until the load
+        // has returned with the rows it had (-1: the load ended first).
         vy.modell->töm();
         QElapsedTimer sedan_avbrott;
-        QTimer::singleShot(int(gräns / 2), [&] {
+        QTimer::singleShot(std::max(1, int(gräns / 5)), [&] {
             app().avbryt_begärt = true;
             sedan_avbrott.start();
         });
