@@ -1,18 +1,23 @@
 // Measures the main list on a large generated film list: the floor (reading
-// every volume file's bytes), the full load in detailed and in simple mode
-// through the list view's own load, a sort by a column click, the quick search
-// for a text in the last rows, the overview of all film lists over three such
-// lists, the search engine (a title word, a category, and a title word over the
-// three film lists), the search and replace of one field, the statistics pass,
-// each against the floor of the same files, and the peak resident memory.
+// every volume file's bytes on one thread; the same on all cores is printed
+// beside it), the full load in detailed and in simple mode through the list
+// view's own load, a sort by a column click, the quick search for a text in the
+// last rows, the overview of all film lists over three such lists, the search
+// engine (a title word, a category, and a title word over the three film
+// lists), the search and replace of one field, the statistics pass, the HTML
+// export and the backup file, each against the one-thread floor of the same
+// files, a list at the format's limit (every volume full, every value filled)
+// with the peak memory of its load, and the peak resident memory. The walk's
+// threads follow the machine, or KINOVALVET_THREADS.
 //
-//   kinovalvet-bench [--smoke] [--volymer N] [--filmer M]
+//   kinovalvet-bench [--smoke] [--volymer N] [--filmer M] [--utan-gräns]
 #include "backup_restore/sakerhetskopiefil.h"
 #include "statistics/statistik.h"
 #include "core/app.h"
 #include "core/installningar.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
+#include "core/volymvandring.h"
 #include "core/filmlistdata.h"
 #include "core/filmlistor.h"
 #include "exchange/ui/frmexport.h"
@@ -34,8 +39,13 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -130,6 +140,114 @@ void skapa_filmlista(const QString& mapp, int volymer, int filmer_per_volym)
     }
 }
 
+// A volume at the format's limit: twenty films, every value filled with a text
+// of the length such a value has when it is used (long for the notes, the
+// actors and the links), so the file is as large as real use makes one.
+void skapa_fulla_filmlista(const QString& mapp, int volymer)
+{
+    QDir().mkpath(mapp);
+    Slump r;
+    auto ord = [&](int n) {
+        QString t = QString::fromUtf8(r.välj(k_ord));
+        for (int i = 1; i < n; ++i)
+            t += u' ' + QString::fromUtf8(r.välj(k_ord)).toLower();
+        return t;
+    };
+    const QString anteckning =
+        QStringLiteral("En lång anteckning om filmen, var den köptes, vem som rekommenderade den och vad som hände "
+                       "när den visades första gången för vännerna i skärgården sommaren innan.");
+    for (int nr = 1; nr <= volymer; ++nr) {
+        volympost v;
+        Module1::töm_volympost(v);
+        v.arkivnr = QStringLiteral("A-%1").arg(nr);
+        v.köpfilm = Värde::tal(-1);
+        v.filmantal = k_max_filmer;
+        v.bandtid = QStringLiteral("480");
+        v.utlånad = -1;
+        v.utlånad_till = QStringLiteral("Åsa Öberg");
+        v.utlånaddatum = QStringLiteral("2024-03-01");
+        v.utlånad_återlämning = QStringLiteral("2024-04-01");
+        v.anteckningar = anteckning;
+        v.kostnad = QString::number(49 + r.under(150));
+        v.filmformat = QStringLiteral("DVD");
+        v.filmövrigt = anteckning;
+        v.egen_titel = ord(3);
+        v.ledigtid = QString::number(r.under(60));
+        for (QString* t : {&v.valfri1, &v.valfri2, &v.valfri3, &v.valfri4, &v.valfri5, &v.valfri6, &v.valfri7,
+                           &v.valfri8})
+            *t = ord(2);
+        v.valfri9 = -1;
+        v.valfri10 = -1;
+        v.inköpsställe = QStringLiteral("Skivhandeln vid torget");
+        v.omslagstyp = QStringLiteral("Plastfodral");
+        for (int j = 0; j < k_max_filmer; ++j) {
+            filmpost& f = v.film[j];
+            f.filmtitel = ord(1 + r.under(5));
+            f.skådespelare = QStringLiteral("Anna Ström, Björn Ågren, Cecilia Lövgren, David Öst, Erika Ås, Fredrik Ek");
+            f.regissör = QStringLiteral("Göran Näslund");
+            f.manus = QStringLiteral("Helena Hägg, Ingvar Ulf");
+            f.musik = QStringLiteral("Jonas Järv");
+            f.producent = QStringLiteral("Karin Kvist");
+            f.historia = QStringLiteral("Efter en roman av Lars Lind");
+            f.klippare = QStringLiteral("Maria Mörk");
+            f.år = QString::number(1930 + r.under(95));
+            f.filmtid = QString::number(70 + r.under(110));
+            f.kategori = QString::fromUtf8(r.välj(k_kategorier));
+            f.kategori2 = QString::fromUtf8(r.välj(k_kategorier));
+            f.betyg = qint16(1 + r.under(5));
+            f.övrigt = anteckning;
+            f.slogan = ord(6);
+            f.övrigt2 = anteckning;
+            f.hastighet = qint16(r.under(2));
+            f.ljud = QStringLiteral("Dolby Digital 5.1");
+            f.bildformat = QStringLiteral("16:9");
+            f.köpdatum = QStringLiteral("2019-06-15");
+            f.seddatum = QStringLiteral("2023-%1-%2").arg(1 + r.under(12), 2, 10, QLatin1Char('0')).arg(1 + r.under(28), 2, 10, QLatin1Char('0'));
+            f.orginaltitel = ord(1 + r.under(4));
+            f.studio = QString::fromUtf8(r.välj(k_studior));
+            f.land = QString::fromUtf8(r.välj(k_länder));
+            f.dialogspråk = QString::fromUtf8(r.välj(k_språk));
+            f.textspråk = QString::fromUtf8(r.välj(k_språk));
+            f.färgfilm = QStringLiteral("Färg");
+            f.starttid = QStringLiteral("0:00");
+            f.stopptid = QStringLiteral("1:45");
+            f.nyckelord = QStringLiteral("sommar, skärgård, vänskap, hämnd, resa");
+            f.länkar = QStringLiteral("0001|1|Första filmen|0002|3|En annan film|");
+            f.bildsökväg1 = QStringLiteral("bild%1_%2a.jpg").arg(nr).arg(j);
+            f.bildsökväg2 = QStringLiteral("bild%1_%2b.jpg").arg(nr).arg(j);
+            f.bildsökväg3 = QStringLiteral("bild%1_%2c.jpg").arg(nr).arg(j);
+            f.videokvalitet = QStringLiteral("Mycket bra");
+            f.åldersgräns = QStringLiteral("15 år");
+            f.artikelnr = QStringLiteral("SE-%1").arg(nr * 100 + j);
+            f.filmlänk = QStringLiteral("https://example.org/film/%1/%2").arg(nr).arg(j);
+        }
+        QFile fil(mapp + volymfilnamn(nr));
+        if (!fil.open(QIODevice::WriteOnly) || fil.write(textfil::koda(Module3::volymfil_innehåll(v))) < 0) {
+            std::fprintf(stderr, "kan inte skriva %s\n", qPrintable(fil.fileName()));
+            std::exit(2);
+        }
+    }
+}
+
+// Resets the peak resident memory to what is resident now, so that a later
+// reading covers only what came after; false where the system cannot.
+bool nollställ_toppminne()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+double nu_minne_mb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& rad : f.readAll().split('\n'))
+        if (rad.startsWith("VmRSS:"))
+            return rad.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
 double topp_minne_mb()
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -186,6 +304,34 @@ double läsgolv(const QStringList& mappar, qint64* bytes = nullptr, qint64* file
         *bytes = b;
     if (filer)
         *filer = n;
+    return ms(t);
+}
+
+// The same bytes as läsgolv read on as many threads as the walk uses, each
+// taking the next file: what the machine's reading alone allows.
+double läsgolv_alla_kärnor(const QStringList& mappar)
+{
+    QStringList filer;
+    for (const QString& mapp : mappar)
+        for (const QString& namn : QDir(mapp).entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name))
+            filer << mapp + namn;
+    QElapsedTimer t;
+    t.start();
+    std::atomic<qsizetype> nästa{0};
+    std::atomic<qint64> bytes{0};
+    std::vector<std::thread> trådar;
+    for (int i = 0; i < Volymvandring::standard_trådar(); ++i)
+        trådar.emplace_back([&] {
+            qint64 b = 0;
+            for (qsizetype k = nästa++; k < filer.size(); k = nästa++) {
+                QFile f(filer[k]);
+                if (f.open(QIODevice::ReadOnly))
+                    b += f.readAll().size();
+            }
+            bytes += b;
+        });
+    for (std::thread& tr : trådar)
+        tr.join();
     return ms(t);
 }
 
@@ -251,8 +397,12 @@ int main(int argc, char** argv)
             bytes += f.readAll().size();
     }
     const double golv = ms(t);
+    std::printf("threads=%d\n", Volymvandring::standard_trådar());
     std::printf("floor_read_bytes: %.1f ms (%lld files, %.1f MB)\n", golv, qlonglong(filer.size()),
                 double(bytes) / (1024.0 * 1024.0));
+    const double golv_kärnor = läsgolv_alla_kärnor({mapp});
+    std::printf("floor_read_bytes_all_cores: %.1f ms (%d threads) ratio %.2f\n", golv_kärnor,
+                Volymvandring::standard_trådar(), golv_kärnor / golv);
 
     Filmlistvy& vy = filmlistvy();
     vy.resize(1000, 700);
@@ -460,6 +610,55 @@ int main(int argc, char** argv)
     if (sök_titel < 0 || sök_kategori < 0 || sök_alla < 0)
         return 1;
 
+    // A list at the format's limit: 9,999 volumes (or as many as asked for) of
+    // twenty films with every value filled, loaded in detailed mode as the main
+    // list, against the floor of its files; the peak memory is that of the load
+    // alone (the previous list emptied first, the peak reset before it).
+    double gräns = -1, gräns_golv = -1, gräns_topp = -1;
+    if (!arg.contains(QStringLiteral("--utan-gräns"))) {
+        const QString gränsmapp = programmapp + QStringLiteral("Filmer/Gräns/");
+        skapa_fulla_filmlista(gränsmapp, volymer);
+        filmlistor::mängd().ladda_filmlistor();
+        vy.välj_listläge(2);
+        vy.modell->töm();
+        app().aktuell_filmlistmapp = gränsmapp;
+        qint64 gräns_bytes = 0;
+        gräns_golv = läsgolv({gränsmapp}, &gräns_bytes);
+        const double gräns_kärnor = läsgolv_alla_kärnor({gränsmapp});
+        std::printf("limit_floor_read_bytes: %.1f ms (%d files, %.1f MB) all cores %.1f ms\n", gräns_golv, volymer,
+                    double(gräns_bytes) / (1024.0 * 1024.0), gräns_kärnor);
+        QCoreApplication::processEvents();
+        const bool nollställd = nollställ_toppminne();
+        const double före = nu_minne_mb();
+        t.restart();
+        Module1::ladda_filmlista();
+        gräns = ms(t);
+        gräns_topp = nollställd ? topp_minne_mb() : -1;
+        const int gränsrader = vy.modell->radantal();
+        std::printf("limit_load_ms=%.1f (%d rows)\n", gräns, gränsrader);
+        std::printf("ratio_limit=%.2f\n", gräns / gräns_golv);
+        std::printf("limit_peak_mb=%.1f (%.1f MB resident before the load)\n", gräns_topp, före);
+        if (gränsrader != volymer * k_max_filmer) {
+            std::fprintf(stderr, "limit list: expected %d rows, got %d\n", volymer * k_max_filmer, gränsrader);
+            return 1;
+        }
+        // The cancel: the flag set a fifth of the way through the same load, as
+        // the cancel button's Yes sets it; the time from then until the load
+        // has returned with the rows it had (-1: the load ended first).
+        vy.modell->töm();
+        QElapsedTimer sedan_avbrott;
+        QTimer::singleShot(std::max(1, int(gräns / 5)), [&] {
+            app().avbryt_begärt = true;
+            sedan_avbrott.start();
+        });
+        Module1::ladda_filmlista();
+        const double avbrott = sedan_avbrott.isValid() ? ms(sedan_avbrott) : -1;
+        std::printf("cancel_latency_ms=%.1f (%d of %d rows loaded)\n", avbrott, vy.modell->radantal(), gränsrader);
+        app().avbryt_begärt = false;
+        vy.modell->töm();
+        app().aktuell_filmlistmapp = mapp;
+    }
+
     // (f) Thumbnails of 120 x 120 pixels from large JPEG pictures, against the
     // floor of decoding each picture whole.
     const QStringList bildfiler = skapa_bilder(programmapp + QStringLiteral("Bilder/"), bilder_antal);
@@ -555,6 +754,12 @@ int main(int argc, char** argv)
     std::printf("ratio_replace=%.2f\n", ersätt / golv_ersätt);
     std::printf("ratio_backup=%.2f\n", backup / golv_backup);
     std::printf("ratio_export_html=%.2f\n", export_html / golv);
+    if (gräns >= 0) {
+        std::printf("limit_load_ms=%.1f\n", gräns);
+        std::printf("ratio_limit=%.2f\n", gräns / gräns_golv);
+        std::printf("limit_peak_mb=%.1f\n", gräns_topp);
+    }
+    std::printf("threads=%d\n", Volymvandring::standard_trådar());
     std::fflush(stdout);
     app().stäng_alla();
     return 0;

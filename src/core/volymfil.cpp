@@ -10,27 +10,85 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 QString volymnummer_text(int nr) { return QStringLiteral("%1").arg(nr, 4, 10, QLatin1Char('0')); }
 QString volymfilnamn(int nr) { return volymnummer_text(nr) + QStringLiteral(".flm"); }
 
 namespace {
 
-// The 38 text fields of a film slot in file order, with the two integers apart.
-// Index = value number - 1 in the slot; nullptr marks the integers and the
-// reserved value 32.
-using Filmfält = QString filmpost::*;
+// One value of a record as the file holds it: what kind of value it is and
+// where it lives in the record. The reader and the writer both go by the
+// tables below, so every value is read from the place it is written to.
+template <class Post>
+struct Fält {
+    enum class Slag : quint8 {
+        Text,
+        Heltal,
+        Reserverad,  // a text kept for the format: written empty, read and dropped
+        Märke,       // the format's marker: the current one is always written
+        Värde,       // kept in whatever form it was given
+        Filmantal,   // refused as soon as it is read when the record cannot hold it
+    };
+    // What the reader makes of a text.
+    enum class Regel : quint8 {
+        Ingen,
+        TomÄrNoll,  // an empty value reads as "0"
+        Speltid,    // a playing time with a colon reads as minutes
+    };
+    Slag slag = Slag::Reserverad;
+    QString Post::*text = nullptr;
+    qint16 Post::*heltal = nullptr;
+    Värde Post::*värde = nullptr;
+    Regel regel = Regel::Ingen;
+};
+
+template <class Post>
+constexpr Fält<Post> text(QString Post::*m, typename Fält<Post>::Regel r = Fält<Post>::Regel::Ingen)
+{
+    return {Fält<Post>::Slag::Text, m, nullptr, nullptr, r};
+}
+template <class Post> constexpr Fält<Post> heltal(qint16 Post::*m)
+{
+    return {Fält<Post>::Slag::Heltal, nullptr, m, nullptr, Fält<Post>::Regel::Ingen};
+}
+template <class Post> constexpr Fält<Post> reserverad() { return {}; }
+
+using Volymfält = Fält<volympost>;
+using Filmfält = Fält<filmpost>;
+
+// The volume's values in file order; the first four are its head.
+constexpr size_t k_huvudfält = 4;
+constexpr std::array<Volymfält, 27> k_volymfält = {
+    Volymfält{Volymfält::Slag::Märke, &volympost::versionsmärke},
+    text(&volympost::arkivnr),
+    Volymfält{Volymfält::Slag::Värde, nullptr, nullptr, &volympost::köpfilm},
+    Volymfält{Volymfält::Slag::Filmantal, nullptr, &volympost::filmantal},
+    text(&volympost::bandtid, Volymfält::Regel::TomÄrNoll),
+    heltal(&volympost::utlånad),
+    text(&volympost::utlånad_till), text(&volympost::utlånaddatum), text(&volympost::utlånad_återlämning),
+    text(&volympost::anteckningar), text(&volympost::kostnad), text(&volympost::filmformat),
+    text(&volympost::filmövrigt), text(&volympost::egen_titel), text(&volympost::ledigtid),
+    text(&volympost::valfri1), text(&volympost::valfri2), text(&volympost::valfri3), text(&volympost::valfri4),
+    text(&volympost::valfri5), text(&volympost::valfri6), text(&volympost::valfri7), text(&volympost::valfri8),
+    heltal(&volympost::valfri9), heltal(&volympost::valfri10),
+    text(&volympost::inköpsställe), text(&volympost::omslagstyp)};
+
+// A film slot's 39 values in file order.
 constexpr std::array<Filmfält, 39> k_filmfält = {
-    &filmpost::filmtitel, &filmpost::skådespelare, &filmpost::regissör, &filmpost::manus,
-    &filmpost::musik, &filmpost::producent, &filmpost::historia, &filmpost::klippare,
-    &filmpost::år, &filmpost::filmtid, &filmpost::kategori, &filmpost::kategori2,
-    nullptr /* betyg */, &filmpost::övrigt, &filmpost::slogan, &filmpost::övrigt2,
-    nullptr /* hastighet */, &filmpost::ljud, &filmpost::bildformat, &filmpost::köpdatum,
-    &filmpost::seddatum, &filmpost::orginaltitel, &filmpost::studio, &filmpost::land,
-    &filmpost::dialogspråk, &filmpost::textspråk, &filmpost::färgfilm, &filmpost::starttid,
-    &filmpost::stopptid, &filmpost::nyckelord, &filmpost::länkar, nullptr /* reserverad */,
-    &filmpost::bildsökväg1, &filmpost::bildsökväg2, &filmpost::bildsökväg3,
-    &filmpost::videokvalitet, &filmpost::åldersgräns, &filmpost::artikelnr, &filmpost::filmlänk};
+    text(&filmpost::filmtitel), text(&filmpost::skådespelare), text(&filmpost::regissör), text(&filmpost::manus),
+    text(&filmpost::musik), text(&filmpost::producent), text(&filmpost::historia), text(&filmpost::klippare),
+    text(&filmpost::år), text(&filmpost::filmtid, Filmfält::Regel::Speltid), text(&filmpost::kategori),
+    text(&filmpost::kategori2), heltal(&filmpost::betyg), text(&filmpost::övrigt), text(&filmpost::slogan),
+    text(&filmpost::övrigt2), heltal(&filmpost::hastighet), text(&filmpost::ljud), text(&filmpost::bildformat),
+    text(&filmpost::köpdatum), text(&filmpost::seddatum), text(&filmpost::orginaltitel), text(&filmpost::studio),
+    text(&filmpost::land), text(&filmpost::dialogspråk), text(&filmpost::textspråk), text(&filmpost::färgfilm),
+    text(&filmpost::starttid), text(&filmpost::stopptid), text(&filmpost::nyckelord), text(&filmpost::länkar),
+    reserverad<filmpost>(), text(&filmpost::bildsökväg1), text(&filmpost::bildsökväg2),
+    text(&filmpost::bildsökväg3), text(&filmpost::videokvalitet), text(&filmpost::åldersgräns),
+    text(&filmpost::artikelnr), text(&filmpost::filmlänk)};
+
+static_assert(k_volymfält.size() + k_max_filmer * k_filmfält.size() == k_volymvärden);
 
 // A playing time with a colon in minutes: "1:30" 90, "2:" 120, "1:30:15" 90.
 QString speltid_i_minuter(const QString& tid)
@@ -50,31 +108,77 @@ QString speltid_i_minuter(const QString& tid)
     return QString::number(minuter, 'g', 15);
 }
 
-void läs_film(Postläsare& in, filmpost& f)
+// One value read or written as its table row says. The row is a constant of
+// the template, so each value compiles to the plain call its kind needs, as if
+// every value were written out by hand.
+template <const auto& tabell, size_t rad, class Post>
+void läs_fält(Postläsare& in, Post& p)
 {
-    for (int i = 0; i < 39; ++i) {
-        switch (i) {
-        case 12: f.betyg = in.läs_int16(); break;
-        case 16: f.hastighet = in.läs_int16(); break;
-        case 31: in.läs_text(); break;
-        default:
-            in.läs_text(f.*k_filmfält[i]);
-            if (i == 9)
-                f.filmtid = speltid_i_minuter(f.filmtid);
+    constexpr const Fält<Post>& f = tabell[rad];
+    using Slag = typename Fält<Post>::Slag;
+    using Regel = typename Fält<Post>::Regel;
+    if constexpr (f.slag == Slag::Text || f.slag == Slag::Märke) {
+        QString& t = p.*f.text;
+        in.läs_text(t);
+        if constexpr (f.regel == Regel::TomÄrNoll) {
+            if (t.isEmpty())
+                t = QStringLiteral("0");
+        } else if constexpr (f.regel == Regel::Speltid) {
+            t = speltid_i_minuter(t);
         }
+    } else if constexpr (f.slag == Slag::Heltal) {
+        p.*f.heltal = in.läs_int16();
+    } else if constexpr (f.slag == Slag::Reserverad) {
+        in.läs_text();
+    } else if constexpr (f.slag == Slag::Värde) {
+        p.*f.värde = in.läs_värde();
+    } else if constexpr (f.slag == Slag::Filmantal) {
+        const qint16 antal = in.läs_int16();
+        if (antal < 0 || antal > k_max_filmer) {
+            p.*f.heltal = 0;
+            throw Fel(Fel::IndexUtanfor);
+        }
+        p.*f.heltal = antal;
     }
 }
 
-void skriv_film(Postskrivare& ut, const filmpost& f)
+template <const auto& tabell, size_t rad, class Post>
+void skriv_fält(Postskrivare& ut, const Post& p)
 {
-    for (int i = 0; i < 39; ++i) {
-        switch (i) {
-        case 12: ut.heltal(f.betyg); break;
-        case 16: ut.heltal(f.hastighet); break;
-        case 31: ut.text(QString()); break;
-        default: ut.text(f.*k_filmfält[i]);
-        }
-    }
+    constexpr const Fält<Post>& f = tabell[rad];
+    using Slag = typename Fält<Post>::Slag;
+    if constexpr (f.slag == Slag::Text)
+        ut.text(p.*f.text);
+    else if constexpr (f.slag == Slag::Märke)
+        ut.text(k_volymmärke);
+    else if constexpr (f.slag == Slag::Heltal || f.slag == Slag::Filmantal)
+        ut.heltal(p.*f.heltal);
+    else if constexpr (f.slag == Slag::Reserverad)
+        ut.text(QString());
+    else if constexpr (f.slag == Slag::Värde)
+        ut.värde(p.*f.värde);
+}
+
+// The rows [från, från + antal) of a table, read or written in order.
+template <const auto& tabell, size_t från, class Post, size_t... i>
+void läs_fälten(Postläsare& in, Post& p, std::index_sequence<i...>)
+{
+    (läs_fält<tabell, från + i>(in, p), ...);
+}
+template <const auto& tabell, size_t från, size_t antal, class Post>
+void läs_fälten(Postläsare& in, Post& p)
+{
+    läs_fälten<tabell, från>(in, p, std::make_index_sequence<antal>{});
+}
+template <const auto& tabell, class Post, size_t... i>
+void skriv_fälten(Postskrivare& ut, const Post& p, std::index_sequence<i...>)
+{
+    (skriv_fält<tabell, i>(ut, p), ...);
+}
+template <const auto& tabell, class Post>
+void skriv_fälten(Postskrivare& ut, const Post& p)
+{
+    skriv_fälten<tabell>(ut, p, std::make_index_sequence<tabell.size()>{});
 }
 
 } // namespace
@@ -88,17 +192,10 @@ namespace {
 // that stops here and one that goes on fail alike on it.
 Volymstatus läs_huvud(Postläsare& in, volympost& v)
 {
-    v.versionsmärke = in.läs_text();
+    läs_fälten<k_volymfält, 0, 1>(in, v);
     if (v.versionsmärke != k_volymmärke)
         return Volymstatus::AnnatFormat;
-    v.arkivnr = in.läs_text();
-    v.köpfilm = in.läs_värde();
-    const qint16 antal = in.läs_int16();
-    if (antal < 0 || antal > k_max_filmer) {
-        v.filmantal = 0;
-        throw Fel(Fel::IndexUtanfor);
-    }
-    v.filmantal = antal;
+    läs_fälten<k_volymfält, 1, k_huvudfält - 1>(in, v);
     return Volymstatus::Aktuell;
 }
 
@@ -115,33 +212,9 @@ Volymstatus läs_volymfil(volympost& v, const QString& sökväg)
     Postläsare in = Postläsare::från_fil(sökväg);
     if (läs_huvud(in, v) != Volymstatus::Aktuell)
         return Volymstatus::AnnatFormat;
-    v.bandtid = in.läs_text();
-    if (v.bandtid.isEmpty())
-        v.bandtid = QStringLiteral("0");
-    v.utlånad = in.läs_int16();
-    v.utlånad_till = in.läs_text();
-    v.utlånaddatum = in.läs_text();
-    v.utlånad_återlämning = in.läs_text();
-    v.anteckningar = in.läs_text();
-    v.kostnad = in.läs_text();
-    v.filmformat = in.läs_text();
-    v.filmövrigt = in.läs_text();
-    v.egen_titel = in.läs_text();
-    v.ledigtid = in.läs_text();
-    v.valfri1 = in.läs_text();
-    v.valfri2 = in.läs_text();
-    v.valfri3 = in.läs_text();
-    v.valfri4 = in.läs_text();
-    v.valfri5 = in.läs_text();
-    v.valfri6 = in.läs_text();
-    v.valfri7 = in.läs_text();
-    v.valfri8 = in.läs_text();
-    v.valfri9 = in.läs_int16();
-    v.valfri10 = in.läs_int16();
-    v.inköpsställe = in.läs_text();
-    v.omslagstyp = in.läs_text();
+    läs_fälten<k_volymfält, k_huvudfält, k_volymfält.size() - k_huvudfält>(in, v);
     for (int i = 0; i < v.filmantal; ++i)
-        läs_film(in, v.film[i]);
+        läs_fälten<k_filmfält, 0, k_filmfält.size()>(in, v.film[size_t(i)]);
     return Volymstatus::Aktuell;
 }
 
@@ -153,29 +226,9 @@ Volymstatus läs_volymfil(const QString& sökväg, int)
 QString volymfil_innehåll(const volympost& v)
 {
     Postskrivare ut;
-    ut.text(k_volymmärke)
-        .text(v.arkivnr)
-        .värde(v.köpfilm)
-        .heltal(v.filmantal)
-        .text(v.bandtid)
-        .heltal(v.utlånad)
-        .text(v.utlånad_till)
-        .text(v.utlånaddatum)
-        .text(v.utlånad_återlämning)
-        .text(v.anteckningar)
-        .text(v.kostnad)
-        .text(v.filmformat)
-        .text(v.filmövrigt)
-        .text(v.egen_titel)
-        .text(v.ledigtid)
-        .text(v.valfri1).text(v.valfri2).text(v.valfri3).text(v.valfri4)
-        .text(v.valfri5).text(v.valfri6).text(v.valfri7).text(v.valfri8)
-        .heltal(v.valfri9)
-        .heltal(v.valfri10)
-        .text(v.inköpsställe)
-        .text(v.omslagstyp);
-    for (const auto& f : v.film)
-        skriv_film(ut, f);
+    skriv_fälten<k_volymfält>(ut, v);
+    for (const filmpost& film : v.film)
+        skriv_fälten<k_filmfält>(ut, film);
     return ut.innehåll();
 }
 

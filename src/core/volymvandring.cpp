@@ -5,7 +5,18 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -163,60 +174,266 @@ Volymvandring& Volymvandring::stanna_vid_fel(bool ja)
 
 // ---- The walk -------------------------------------------------------------------
 
+Volymvandring& Volymvandring::trådar(int antal)
+{
+    m_trådar = std::max(0, antal);
+    return *this;
+}
+
+int Volymvandring::standard_trådar()
+{
+    bool ok = false;
+    const int satt = qEnvironmentVariableIntValue("KINOVALVET_THREADS", &ok);
+    if (ok && satt >= 1)
+        return satt;
+    return std::max(1, QThread::idealThreadCount());
+}
+
+int Volymvandring::trådantal() const
+{
+    return m_trådar > 0 ? m_trådar : standard_trådar();
+}
+
+namespace {
+
+// Volumes in flight per reading thread: enough that a file slower than the
+// others does not hold the visitor up, few enough that the records and the
+// steps' results held at once stay small whatever the list's size.
+constexpr int k_fack_per_tråd = 8;
+
+// The threads one run uses: the walk's own, no more than there are places, and
+// one for a walk that reads nothing (its visitor works on the files themselves).
+int körningens_trådar(int trådar, qint32 platser, Volymvandring::Läsning läsning)
+{
+    if (läsning == Volymvandring::Läsning::Ingen)
+        return 1;
+    return std::clamp(int(std::min<qint32>(platser, trådar)), 1, trådar);
+}
+
+// One place read, waiting for its turn with the visitor.
+struct Fack {
+    enum class Utfall { Besök, Hoppa, Läsfel, Radfel };
+    volympost post;
+    Volymstatus status = Volymstatus::Aktuell;
+    Utfall utfall = Utfall::Besök;
+    int felnummer = 0;
+    QString feltext;
+    std::exception_ptr undantag;  // from the step, or anything else unforeseen; rethrown on the calling thread
+    std::atomic<bool> klar{false};  // read and waiting for the visitor
+};
+
+} // namespace
+
+qint32 Volymvandring::fackantal() const
+{
+    const int trådar = körningens_trådar(trådantal(), antal(), m_läsning);
+    return trådar == 1 ? 1 : qint32(trådar * k_fack_per_tråd);
+}
+
 Vandringsresultat Volymvandring::kör(const Besökare& besökare, const Framsteg& framsteg) const
 {
-    Vandringsresultat r;
-    volympost post;
+    return kör_i_fack(
+        fackantal(), {},
+        [&](qint32, const Volymplats& p, const volympost& v, Volymstatus s) { return besökare(p, v, s); }, framsteg);
+}
+
+Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete& arbete,
+                                            const Fackbesökare& besökare, const Framsteg& framsteg) const
+{
     const qint32 totalt = antal();
+    const std::unique_ptr<Fack[]> fack(new Fack[size_t(antal_fack)]);
+
+    // Reads place i into its slot. Touches nothing but the place, the slot and
+    // what the step captured, so it may run on any thread.
+    auto läs = [&](qint32 i) {
+        const Volymplats& plats = m_platser[i];
+        const qint32 f = i % antal_fack;
+        Fack& ut = fack[size_t(f)];
+        ut.undantag = nullptr;
+        ut.status = Volymstatus::Aktuell;
+        if (!plats.har_fil()) {
+            ut.utfall = Fack::Utfall::Radfel;
+            return;
+        }
+        try {
+            Module1::töm_volympost(ut.post);
+            if (m_läsning != Läsning::Ingen) {
+                try {
+                    ut.status = m_läsning == Läsning::Huvud ? Module3::läs_volymhuvud(ut.post, plats.sökväg())
+                                                            : Module3::läs_volymfil(ut.post, plats.sökväg());
+                } catch (const Fel& fel) {
+                    ut.utfall = Fack::Utfall::Läsfel;
+                    ut.felnummer = fel.nummer;
+                    ut.feltext = fel.beskrivning;
+                    return;
+                } catch (const std::bad_alloc&) {
+                    ut.utfall = Fack::Utfall::Läsfel;
+                    ut.felnummer = Fel::SlutPaMinne;
+                    ut.feltext = Fel::standardtext(Fel::SlutPaMinne);
+                    return;
+                }
+            }
+            // The reader stopped at another marker: the emptied record holds nothing else.
+            if (ut.status == Volymstatus::AnnatFormat && m_äldre == Äldre::Hoppa) {
+                ut.utfall = Fack::Utfall::Hoppa;
+                return;
+            }
+            ut.utfall = Fack::Utfall::Besök;
+            if (arbete)
+                arbete(f, plats, ut.post, ut.status);
+        } catch (...) {
+            ut.utfall = Fack::Utfall::Besök;
+            ut.undantag = std::current_exception();
+        }
+    };
+
+    // Hands place i over on the calling thread; false ends the walk.
+    Vandringsresultat r;
+    auto lämna = [&](qint32 i) {
+        const Volymplats& plats = m_platser[i];
+        const qint32 f = i % antal_fack;
+        Fack& in = fack[size_t(f)];
+        switch (in.utfall) {
+        case Fack::Utfall::Radfel:
+            r.fel.append({QString(), Fel::TypFel, Fel::standardtext(Fel::TypFel), plats.urvalsrad});
+            return !m_stanna_vid_fel;
+        case Fack::Utfall::Läsfel:
+            r.fel.append({plats.sökväg(), in.felnummer, in.feltext, plats.urvalsrad});
+            return !m_stanna_vid_fel;
+        case Fack::Utfall::Hoppa:
+            ++r.äldre_format;
+            return true;
+        case Fack::Utfall::Besök:
+            break;
+        }
+        if (in.undantag)
+            std::rethrow_exception(std::exchange(in.undantag, nullptr));
+        if (in.status == Volymstatus::AnnatFormat)
+            ++r.äldre_format;
+        ++r.lästa;
+        if (!besökare(f, plats, in.post, in.status)) {
+            r.stoppad = true;
+            return false;
+        }
+        return true;
+    };
+
+    const int trådar = antal_fack == 1 ? 1 : antal_fack / k_fack_per_tråd;
+    if (trådar == 1) {
+        for (qint32 i = 0; i < totalt; ++i) {
+            if (framsteg && !framsteg(i, totalt)) {
+                r.avbruten = true;
+                break;
+            }
+            läs(i);
+            if (!lämna(i))
+                break;
+        }
+        return r;
+    }
+
+    // The readers take the places in order, at most a ring's worth ahead of the
+    // visitor; the calling thread hands them over in order as they come. Either
+    // side sleeps only when it has to and is woken for a batch: a reader that
+    // finds the ring full when half of it is free again, the calling thread
+    // when the volume a reader-count ahead of the one it needs is read (the
+    // readers take the places in order, so the ones between are then mostly
+    // read too). A wake-up per volume would cost more than most volumes take.
+    std::mutex lås;
+    std::condition_variable till_läsare, till_besökare;
+    qint32 nästa = 0;                   // the next place a reader takes (guarded by lås)
+    std::atomic<qint32> lämnade{0};     // places handed over (or passed) by the calling thread
+    std::atomic<int> sovande_läsare{0};
+    std::atomic<qint32> väntar_på{-1};  // the place the sleeping calling thread waits for
+    bool sluta = false;                 // guarded by lås
+
+    auto läsare = [&] {
+        for (;;) {
+            qint32 i = 0;
+            {
+                std::unique_lock l(lås);
+                auto kan = [&] { return sluta || nästa >= totalt || nästa < lämnade.load() + antal_fack; };
+                if (!kan()) {
+                    ++sovande_läsare;
+                    till_läsare.wait(l, kan);
+                    --sovande_läsare;
+                }
+                if (sluta || nästa >= totalt)
+                    return;
+                i = nästa++;
+            }
+            läs(i);
+            fack[size_t(i % antal_fack)].klar.store(true);
+            if (väntar_på.load() == i) {
+                std::lock_guard l(lås);
+                till_besökare.notify_one();
+            }
+        }
+    };
+    // Waits until place i is read, sleeping (when it must) until a batch past
+    // it is read too.
+    auto vänta_på = [&](qint32 i) {
+        Fack& in = fack[size_t(i % antal_fack)];
+        if (in.klar.load(std::memory_order_acquire))
+            return;
+        const qint32 sista = std::min(totalt - 1, i + std::min(trådar, antal_fack) - 1);
+        for (qint32 mål : {sista, i}) {
+            Fack& f = fack[size_t(mål % antal_fack)];
+            std::unique_lock l(lås);
+            väntar_på.store(mål);
+            till_besökare.wait(l, [&] { return f.klar.load(); });
+            väntar_på.store(-1);
+        }
+    };
+
+    // Every reader is stopped and joined however the walk ends, also by an
+    // exception from the visitor or the progress callback.
+    std::vector<std::thread> trådarna;
+    struct Stopp {
+        std::mutex& lås;
+        std::condition_variable& till_läsare;
+        bool& sluta;
+        std::vector<std::thread>& trådarna;
+        ~Stopp()
+        {
+            {
+                std::lock_guard l(lås);
+                sluta = true;
+            }
+            till_läsare.notify_all();
+            for (std::thread& t : trådarna)
+                t.join();
+        }
+    } stopp{lås, till_läsare, sluta, trådarna};
+    trådarna.reserve(size_t(trådar));
+    for (int t = 0; t < trådar; ++t) {
+        try {
+            trådarna.emplace_back(läsare);
+        } catch (const std::system_error&) {
+            break;  // fewer readers; the calling thread reads if none started
+        }
+    }
+
     for (qint32 i = 0; i < totalt; ++i) {
         if (framsteg && !framsteg(i, totalt)) {
             r.avbruten = true;
             break;
         }
-        const Volymplats& plats = m_platser[i];
-        if (!plats.har_fil()) {
-            r.fel.append({QString(), Fel::TypFel, Fel::standardtext(Fel::TypFel), plats.urvalsrad});
-            if (m_stanna_vid_fel)
-                break;
-            continue;
+        Fack& in = fack[size_t(i % antal_fack)];
+        if (trådarna.empty())
+            läs(i);
+        else
+            vänta_på(i);
+        const bool vidare = lämna(i);
+        in.klar.store(false, std::memory_order_relaxed);
+        lämnade.store(i + 1);
+        if (sovande_läsare.load() > 0) {
+            std::lock_guard l(lås);
+            if (nästa - (i + 1) <= antal_fack / 2)
+                till_läsare.notify_all();
         }
-
-        Module1::töm_volympost(post);
-        Volymstatus status = Volymstatus::Aktuell;
-        if (m_läsning == Läsning::Ingen) {
-            ++r.lästa;
-            if (!besökare(plats, post, status)) {
-                r.stoppad = true;
-                break;
-            }
-            continue;
-        }
-        try {
-            status = m_läsning == Läsning::Huvud ? Module3::läs_volymhuvud(post, plats.sökväg())
-                                                 : Module3::läs_volymfil(post, plats.sökväg());
-        } catch (const Fel& fel) {
-            r.fel.append({plats.sökväg(), fel.nummer, fel.beskrivning, plats.urvalsrad});
-            if (m_stanna_vid_fel)
-                break;
-            continue;
-        } catch (const std::bad_alloc&) {
-            r.fel.append({plats.sökväg(), Fel::SlutPaMinne, Fel::standardtext(Fel::SlutPaMinne), plats.urvalsrad});
-            if (m_stanna_vid_fel)
-                break;
-            continue;
-        }
-
-        if (status == Volymstatus::AnnatFormat) {
-            ++r.äldre_format;
-            // The reader stopped at the marker: the emptied record holds nothing else.
-            if (m_äldre == Äldre::Hoppa)
-                continue;
-        }
-        ++r.lästa;
-        if (!besökare(plats, post, status)) {
-            r.stoppad = true;
+        if (!vidare)
             break;
-        }
     }
     return r;
 }

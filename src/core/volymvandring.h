@@ -5,12 +5,20 @@
 // walk through here. Each volume is read into the walk's own record (never the
 // shared app().aktuell_volympost); progress and cancel go through one callback;
 // the result names every file that could not be read.
+//
+// The files are read and decoded on worker threads, a few volumes ahead of the
+// visitor; the visitor and the progress callback still run on the calling
+// thread, volume by volume in walk order, so a visitor sees exactly what a walk
+// on one thread shows it.
 #include "volympost.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <type_traits>
+#include <vector>
 
 // One volume file to visit.
 struct Volymplats {
@@ -110,6 +118,18 @@ public:
     // that report one error and stop; by default the walk goes on to the next.
     Volymvandring& stanna_vid_fel(bool ja = true);
 
+    // How many threads read the files: 0 (the default) follows the machine
+    // (standard_trådar()), 1 reads every file on the calling thread. A walk
+    // that reads nothing (Läsning::Ingen) always runs on the calling thread.
+    // Files are read ahead of the visitor, so a visitor that changes a file
+    // the walk has still to visit walks with one thread.
+    Volymvandring& trådar(int antal);
+    // The threads a walk uses by default: KINOVALVET_THREADS when it holds a
+    // number of at least 1, else the machine's cores.
+    static int standard_trådar();
+    // The threads this walk will use (at least 1).
+    int trådantal() const;
+
     // Receives each volume read; returns false to end the walk.
     using Besökare = std::function<bool(const Volymplats&, const volympost&, Volymstatus)>;
     // Called before each file with the files done and the total; returns false
@@ -120,14 +140,52 @@ public:
     // emptied (Module1::töm_volympost) before each read so that nothing of one
     // volume shows in the next; it is valid only during the call. A read error
     // (Fel) is recorded with its file and the walk goes on; an exception thrown by
-    // the visitor or the progress callback leaves the walk.
+    // the visitor or the progress callback leaves the walk. The progress
+    // callback is called before each place is handed over, and a cancel there
+    // hands over nothing more, however far the readers had gone.
     Vandringsresultat kör(const Besökare& besökare, const Framsteg& framsteg = {}) const;
 
+    // The same with a step of the visitor's work done where the volume was
+    // read: `steg(plats, post, status)` runs on a worker thread for every
+    // volume the visitor will get, and its result comes to
+    // `besök(plats, post, status, resultat)` on the calling thread with the
+    // volume. The step may touch nothing shared that can change (no app(), no
+    // settings record, no windows): what it needs it captures by value or as
+    // data that stays unchanged for the walk. An exception from the step leaves
+    // the walk when its volume's turn comes.
+    template <class Steg, class Besök>
+    Vandringsresultat kör_med_steg(const Steg& steg, const Besök& besök, const Framsteg& framsteg = {}) const
+    {
+        using T = std::decay_t<std::invoke_result_t<const Steg&, const Volymplats&, const volympost&, Volymstatus>>;
+        const qint32 antal_fack = fackantal();
+        std::vector<std::optional<T>> fack(static_cast<size_t>(antal_fack));
+        return kör_i_fack(
+            antal_fack,
+            [&](qint32 f, const Volymplats& p, const volympost& v, Volymstatus s) { fack[size_t(f)].emplace(steg(p, v, s)); },
+            [&](qint32 f, const Volymplats& p, const volympost& v, Volymstatus s) {
+                T t = std::move(*fack[size_t(f)]);
+                fack[size_t(f)].reset();
+                return besök(p, v, s, std::move(t));
+            },
+            framsteg);
+    }
+
 private:
+    // The walk itself: volumes are read into a ring of `antal_fack` slots
+    // (fackantal()), each with its own record; `arbete` runs where a slot's
+    // volume was read, `besökare` on the calling thread, both with the slot's
+    // number.
+    using Fackarbete = std::function<void(qint32 fack, const Volymplats&, const volympost&, Volymstatus)>;
+    using Fackbesökare = std::function<bool(qint32 fack, const Volymplats&, const volympost&, Volymstatus)>;
+    Vandringsresultat kör_i_fack(qint32 antal_fack, const Fackarbete& arbete, const Fackbesökare& besökare,
+                                 const Framsteg& framsteg) const;
+    qint32 fackantal() const;
+
     QList<Volymplats> m_platser;
     Äldre m_äldre = Äldre::Hoppa;
     Läsning m_läsning = Läsning::Hel;
     bool m_stanna_vid_fel = false;
+    int m_trådar = 0;
 };
 
 // The program's usual progress: yields to pending events and cancels when

@@ -122,8 +122,13 @@ Laddningsresultat Filmlistladdning::kör(const Volymvandring::Framsteg& framsteg
     };
 
     qint32 äldre = -1;
-    auto besök = [&](const Volymplats& plats, const volympost& v, Volymstatus status) {
-        Volymbidrag b = volymens_bidrag(plats, v, status, m_val);
+    // The rows are built where each volume is read; they depend on nothing but
+    // the volume and the load's own choices, which stay as they are for the walk.
+    const Laddningsval& val = m_val;
+    auto bidrag = [&val](const Volymplats& plats, const volympost& v, Volymstatus status) {
+        return volymens_bidrag(plats, v, status, val);
+    };
+    auto besök = [&](const Volymplats& plats, const volympost&, Volymstatus, Volymbidrag b) {
         switch (b.slag) {
         case Volymbidrag::Slag::Rader:
             m_summa.filmer += b.filmer;
@@ -144,7 +149,7 @@ Laddningsresultat Filmlistladdning::kör(const Volymvandring::Framsteg& framsteg
         return false;
     };
 
-    const Vandringsresultat r = vandring.kör(besök, steget);
+    const Vandringsresultat r = vandring.kör_med_steg(bidrag, besök, steget);
     m_summa.läsfel += r.fel;
     if (äldre >= 0) {
         // The files before the older one are done; it is renamed, when it has to

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <iterator>
+
 namespace listview {
 
 QString sammanställningens_hastighet(int hastighet)
@@ -138,23 +140,37 @@ Sammanställning ladda_sammanställning(const QStringList& filmlistor, const Rad
         vandring.äldre_format(Volymvandring::Äldre::Lämna);
         s.volymer += vandring.antal();
 
-        auto besök = [&](const Volymplats& plats, const volympost& v, Volymstatus status) {
+        // A volume's rows and checks are made where it is read: they depend on
+        // the volume, the film list's name and the row settings alone.
+        struct Bidrag {
+            std::vector<Listrad> rader;
+            bool bandfel = false;
+        };
+        auto bidrag = [&namn, &r, &locale](const Volymplats& plats, const volympost& v, Volymstatus status) {
+            Bidrag b;
+            if (status != Volymstatus::Aktuell)
+                return b;
+            bygg_sammanställningsrader(v, plats.volymtext(), r, namn, b.rader, locale);
+            double band = 0;
+            b.bandfel = !v.bandtid.isEmpty() && !tolka_tal(v.bandtid, &band);
+            return b;
+        };
+        auto besök = [&](const Volymplats& plats, const volympost& v, Volymstatus status, Bidrag b) {
             const QString fil = namn + u'/' + plats.fil;
             if (status != Volymstatus::Aktuell) {
                 s.fel << QStringLiteral("%1: äldre filformat, volymen visas inte").arg(fil);
                 return true;
             }
             s.filmer += qBound(0, int(v.filmantal), k_max_filmer);
-            bygg_sammanställningsrader(v, plats.volymtext(), r, namn, s.rader, locale);
-            double band = 0;
-            if (!v.bandtid.isEmpty() && !tolka_tal(v.bandtid, &band))
+            std::move(b.rader.begin(), b.rader.end(), std::back_inserter(s.rader));
+            if (b.bandfel)
                 s.fel << Fel(Fel::TypFel).felrad(fil);
             return true;
         };
         auto steg = [&](qint32 klara, qint32 totalt) {
             return !framsteg || framsteg(namn, klara, totalt);
         };
-        const Vandringsresultat res = vandring.kör(besök, steg);
+        const Vandringsresultat res = vandring.kör_med_steg(bidrag, besök, steg);
         for (const Vandringsfel& f : res.fel)
             s.fel << Fel::felrad(namn + u'/' + QFileInfo(f.sökväg).fileName(), f.nummer, f.text);
         if (res.avbruten) {

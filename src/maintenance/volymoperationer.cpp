@@ -285,9 +285,13 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
         }
         return true;
     };
+    // One thread: a copy may land on a file the walk has still to read (a
+    // volume copied onto the next one in the same list), and a move deletes
+    // what it copied; each volume is read only once the ones before it are done.
     const Vandringsresultat vr = Volymvandring::platser(platser)
                                      .äldre_format(Volymvandring::Äldre::Lämna)
                                      .läsning(m_in.bilder ? Volymvandring::Läsning::Hel : Volymvandring::Läsning::Ingen)
+                                     .trådar(1)
                                      .kör(kopiera, framsteg);
     for (const Vandringsfel& f : vr.fel)
         r.fel << felrad(f);

@@ -10,6 +10,9 @@
 #include <QHash>
 #include <QSet>
 #include <QVarLengthArray>
+
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace persons {
@@ -83,7 +86,7 @@ namespace {
 // persons.
 class Namnmatchning {
 public:
-    explicit Namnmatchning(const QStringList& namn) : m_namn(namn), m_stämpel(size_t(namn.size()), -1)
+    explicit Namnmatchning(const QStringList& namn) : m_namn(namn)
     {
         for (int i = 0; i < namn.size(); ++i) {
             const QString& n = namn[i];
@@ -98,23 +101,24 @@ public:
 
     // The indices of the names found in the text, in name order, each once.
     // `text` is lower-case and its fields are kept apart by a NUL, which no name
-    // holds, so that no match runs from one field into the next.
-    void sök(QStringView text, int film, QList<int>& träffar)
+    // holds, so that no match runs from one field into the next. Changes
+    // nothing of the matcher, so several threads may search with one.
+    void sök(QStringView text, QList<int>& träffar) const
     {
         träffar.clear();
         const qsizetype n = text.size();
         for (qsizetype i = 0; i < n; ++i) {
             if (!m_ett.isEmpty())
                 if (auto it = m_ett.constFind(text[i].unicode()); it != m_ett.cend())
-                    for (int idx : *it)
-                        pröva(idx, film, träffar);
+                    träffar.append(*it);
             if (i + 1 < n && m_filter[spridning(text[i], text[i + 1])])
                 if (auto it = m_två.constFind(nyckel(text[i], text[i + 1])); it != m_två.cend())
                     for (int idx : *it)
-                        if (m_stämpel[size_t(idx)] != film && text.sliced(i).startsWith(m_namn[idx]))
-                            pröva(idx, film, träffar);
+                        if (text.sliced(i).startsWith(m_namn[idx]))
+                            träffar.append(idx);
         }
         std::sort(träffar.begin(), träffar.end());
+        träffar.erase(std::unique(träffar.begin(), träffar.end()), träffar.end());
     }
 
 private:
@@ -122,16 +126,8 @@ private:
     // Most character pairs of a credit text begin no name; a small table of the
     // pairs that may answers that before the hash is asked.
     static size_t spridning(QChar a, QChar b) { return (size_t(a.unicode()) * 131u + b.unicode()) & 0xFFFFu; }
-    void pröva(int idx, int film, QList<int>& träffar)
-    {
-        if (m_stämpel[size_t(idx)] == film)
-            return;
-        m_stämpel[size_t(idx)] = film;
-        träffar.append(idx);
-    }
 
     const QStringList& m_namn;
-    std::vector<int> m_stämpel;  // the last film each name was found in
     QHash<char16_t, QList<int>> m_ett;
     QHash<quint32, QList<int>> m_två;
     std::vector<bool> m_filter = std::vector<bool>(0x10000, false);
@@ -275,19 +271,30 @@ Synkresultat synkronisera_meritlistor(const QString& personmapp, const Volymvand
 
     std::vector<std::vector<int>> funna(size_t(filer.size()));
     Titelregister register_(vandring.antal());
-    Namnmatchning matchning(namn);
-    Kredittext kredit;
-    QList<int> träffar;
-    int film_nr = 0;
-    r.vandring = vandring.kör(
-        [&](const Volymplats&, const volympost& v, Volymstatus) {
-            for (int i = 0; i < qMin<int>(v.filmantal, k_max_filmer); ++i) {
-                const filmpost& f = v.film[size_t(i)];
-                matchning.sök(kredit.av(f), film_nr++, träffar);
-                if (träffar.isEmpty())
-                    continue;
-                const int titel = register_.lägg_in(merittitel(f, originaltitel));
-                for (int idx : träffar)
+    const Namnmatchning matchning(namn);
+    // The names are looked for where each volume is read; the titles found are
+    // registered in walk order.
+    struct Filmträff {
+        int film = 0;
+        QList<int> namn;
+    };
+    auto sök = [&matchning](const Volymplats&, const volympost& v, Volymstatus) {
+        std::vector<Filmträff> funna_här;
+        Kredittext kredit;
+        QList<int> träffar;
+        for (int i = 0; i < qMin<int>(v.filmantal, k_max_filmer); ++i) {
+            matchning.sök(kredit.av(v.film[size_t(i)]), träffar);
+            if (!träffar.isEmpty())
+                funna_här.push_back({i, std::exchange(träffar, {})});
+        }
+        return funna_här;
+    };
+    r.vandring = vandring.kör_med_steg(
+        sök,
+        [&](const Volymplats&, const volympost& v, Volymstatus, std::vector<Filmträff> funna_här) {
+            for (const Filmträff& t : funna_här) {
+                const int titel = register_.lägg_in(merittitel(v.film[size_t(t.film)], originaltitel));
+                for (int idx : t.namn)
                     funna[size_t(idx)].push_back(titel);
             }
             return true;

@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace sökmotor {
 
@@ -363,19 +365,27 @@ int ikon(const volympost& v, bool bild)
     return bild ? listview::IkonBilder : listview::IkonNeutral;
 }
 
-// Tests one volume of the current format and records its rows and its entry.
-// Returns whether it gave a row.
-bool pröva_volym(const Läge& l, const Volymplats& plats, const volympost& v, qint32 lista, Sökresultat& r)
+// What one volume gives the result: its selection entry and hit rows, or
+// nothing.
+struct Volymfynd {
+    QString urvalsrad;  // empty when the volume gave no row
+    std::vector<Träffrad> träffar;
+};
+
+// Tests one volume of the current format. Depends on nothing but its
+// arguments, so it runs where the volume was read.
+Volymfynd pröva_volym(const Läge& l, const Volymplats& plats, const volympost& v, qint32 lista)
 {
+    Volymfynd r;
     const QString nr = plats.fil.left(4);
     if (l.k.nivå == Nivå::Volym) {
         // The candidates of an earlier selection are not consulted: a hit
         // selects the whole volume.
         if (!volymtest(l, v))
-            return false;
-        r.urvalsrader.append(nr + k_hel_volym);
+            return r;
+        r.urvalsrad = nr + k_hel_volym;
         r.träffar.push_back({nr, volymtitel(l, v), volymvärde(l, v), lista, 0, qint8(ikon(v, volym_har_bild(v)))});
-        return true;
+        return r;
     }
 
     const int n = filmantal(v);
@@ -387,7 +397,7 @@ bool pröva_volym(const Läge& l, const Volymplats& plats, const volympost& v, q
         if (kandidater[size_t(k)] == 1 && filmtest(l, v, k))
             träff[size_t(k)] = någon = true;
     if (!någon)
-        return false;
+        return r;
     if (l.k.extrakriterier && !l.extra.inga()) {
         const bool format = l.extra.volym_klarar(v);
         någon = false;
@@ -397,7 +407,7 @@ bool pröva_volym(const Läge& l, const Volymplats& plats, const volympost& v, q
             någon = någon || t;
         }
         if (!någon)
-            return false;
+            return r;
     }
     QString rad = nr;
     rad.reserve(4 + k_max_filmer);
@@ -408,8 +418,8 @@ bool pröva_volym(const Läge& l, const Volymplats& plats, const volympost& v, q
         const filmpost& f = v.film[size_t(k)];
         r.träffar.push_back({nr, f.filmtitel, filmvärde(l, f), lista, qint8(k + 1), qint8(ikon(v, har_bild(f)))});
     }
-    r.urvalsrader.append(rad);
-    return true;
+    r.urvalsrad = std::move(rad);
+    return r;
 }
 
 // One scan of one film list's volumes. A file that cannot be read is passed
@@ -418,11 +428,17 @@ bool pröva_volym(const Läge& l, const Volymplats& plats, const volympost& v, q
 bool skanna(const Volymvandring& vandring, const Läge& l, qint32 lista, Sökresultat& r,
             const Sökmotor::Framsteg& framsteg)
 {
-    auto besök = [&](const Volymplats& plats, const volympost& v, Volymstatus) {
-        const bool rad = pröva_volym(l, plats, v, lista, r);
-        return !(rad && l.p.chkstannaförsta);
+    auto pröva = [&l, lista](const Volymplats& plats, const volympost& v, Volymstatus) {
+        return pröva_volym(l, plats, v, lista);
     };
-    const Vandringsresultat vr = vandring.kör(besök, framsteg);
+    auto besök = [&](const Volymplats&, const volympost&, Volymstatus, Volymfynd fynd) {
+        if (fynd.urvalsrad.isEmpty())
+            return true;
+        r.urvalsrader.append(std::move(fynd.urvalsrad));
+        std::move(fynd.träffar.begin(), fynd.träffar.end(), std::back_inserter(r.träffar));
+        return !l.p.chkstannaförsta;
+    };
+    const Vandringsresultat vr = vandring.kör_med_steg(pröva, besök, framsteg);
     r.fel.append(vr.fel);
     return vr.avbruten;
 }

@@ -10,8 +10,12 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <iterator>
+#include <thread>
 
 namespace {
 
@@ -40,7 +44,37 @@ Spår kör(const Volymvandring& v)
 
 } // namespace
 
-class Volymvandring_ : public Filmlistmiljo {};
+class Volymvandring_ : public Filmlistmiljo {
+protected:
+    // A film list of many volumes with every kind of file a walk meets: whole
+    // volumes (more than the readers' ring holds), files cut short, a film
+    // count out of range, older formats, and files a listing names that are
+    // missing. Returns the files in listing order.
+    QStringList blandad_filmlista()
+    {
+        QStringList filer;
+        for (int nr = 1; nr <= 90; ++nr) {
+            filer << volymfilnamn(nr);
+            const QString fil = "Filmer/Standard/" + volymfilnamn(nr);
+            if (nr % 17 == 0) {
+                skriv_fil(fil, "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n3\r\n");  // cut short
+            } else if (nr % 23 == 0) {
+                skriv_fil(fil, "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n25\r\n");  // too many films
+            } else if (nr % 19 == 0) {
+                skriv_annat_format(nr);
+            } else if (nr % 29 != 0) {  // the 29th is missing: named by the listing only
+                QStringList titlar;
+                for (int k = 0; k <= nr % 5; ++k)
+                    titlar << QStringLiteral("Film %1.%2").arg(nr).arg(k + 1);
+                volympost v = testvolym(titlar);
+                v.arkivnr = QStringLiteral("A-%1").arg(nr);
+                v.anteckningar = nr % 3 ? QString() : QStringLiteral("Anteckning %1").arg(nr);
+                skriv_volym(nr, v);
+            }
+        }
+        return filer;
+    }
+};
 
 TEST_F(Volymvandring_, Källorna)
 {
@@ -404,4 +438,200 @@ TEST_F(Volymvandring_, NamngivnaVolymerMedRadkontroll)
         });
     EXPECT_TRUE(avbruten.avbruten);
     EXPECT_EQ(avbruten.lästa, 2);
+}
+
+namespace {
+
+// A walk traced completely: every volume visited (its place and its whole
+// record), every failure, and the counts.
+struct Helspår {
+    QStringList besök;
+    QList<volympost> poster;
+    QStringList fel;
+    qint32 lästa = 0, äldre = 0;
+    bool avbruten = false, stoppad = false;
+    bool operator==(const Helspår&) const = default;
+};
+
+Helspår helspår(const Volymvandring& v, int stanna_efter = -1)
+{
+    Helspår s;
+    const Vandringsresultat r = v.kör([&](const Volymplats& p, const volympost& post, Volymstatus status) {
+        s.besök << p.filmlista + u'/' + p.fil + u' ' + p.urvalsrad + u' ' + QString::number(int(status));
+        s.poster << post;
+        return stanna_efter < 0 || s.besök.size() < stanna_efter;
+    });
+    for (const Vandringsfel& f : r.fel)
+        s.fel << f.namn() + u' ' + QString::number(f.nummer) + u' ' + f.text;
+    s.lästa = r.lästa;
+    s.äldre = r.äldre_format;
+    s.avbruten = r.avbruten;
+    s.stoppad = r.stoppad;
+    return s;
+}
+
+} // namespace
+
+// Whatever is walked and however, several threads give what one gives: the
+// same visits in the same order with the same records, the same failures.
+TEST_F(Volymvandring_, FleraTrådarGerSammaSomEn)
+{
+    const QStringList filer = blandad_filmlista();
+    QStringList urval;
+    for (int nr = 90; nr >= 1; nr -= 3)
+        urval << volymnummer_text(nr) + (nr % 2 ? QString(20, u'9') : "1" + QString(19, u'0'));
+    urval.insert(5, "12x");
+    filmlista("Barn");
+    skriv_titlar(1, {"Barnfilm"});
+    const QString standard = filmlistor::filmlistmapp("Standard");
+
+    const struct {
+        const char* namn;
+        std::function<Volymvandring()> källa;
+    } källor[] = {
+        {"filmlista", [&] { return Volymvandring::filmlista(standard); }},
+        {"givna filer", [&] { return Volymvandring::filer(standard, filer); }},
+        {"urval", [&] { return Volymvandring::urval(standard, urval); }},
+        {"alla filmlistor", [] { return Volymvandring::alla_filmlistor(); }},
+    };
+    for (const auto& k : källor) {
+        for (const auto läsning : {Volymvandring::Läsning::Hel, Volymvandring::Läsning::Huvud}) {
+            for (const auto äldre : {Volymvandring::Äldre::Hoppa, Volymvandring::Äldre::Lämna}) {
+                for (const bool stanna : {false, true}) {
+                    SCOPED_TRACE(QStringLiteral("%1, läsning %2, äldre %3, stanna %4")
+                                     .arg(k.namn)
+                                     .arg(int(läsning))
+                                     .arg(int(äldre))
+                                     .arg(stanna)
+                                     .toStdString());
+                    auto vandring = [&](int trådar) {
+                        Volymvandring v = k.källa();
+                        v.läsning(läsning).äldre_format(äldre).stanna_vid_fel(stanna).trådar(trådar);
+                        return v;
+                    };
+                    const Helspår en = helspår(vandring(1));
+                    ASSERT_GT(en.lästa, stanna ? 0 : 20);
+                    EXPECT_EQ(helspår(vandring(4)), en);
+                    EXPECT_EQ(helspår(vandring(3)), en);
+                    // Stopped by the visitor part way.
+                    EXPECT_EQ(helspår(vandring(4), 7), helspår(vandring(1), 7));
+                }
+            }
+        }
+    }
+}
+
+// The step runs on the readers' threads, its result reaches the visitor with
+// its own volume, and the visitor stays on the calling thread.
+TEST_F(Volymvandring_, StegetKörsDärVolymenLästesOchFöljerMedDen)
+{
+    for (int nr = 1; nr <= 60; ++nr)
+        skriv_titlar(nr, {QStringLiteral("Film %1").arg(nr)});
+    skriv_fil("Filmer/Standard/0030.flm", "\"Kinovalvet600\"\r\n");
+    const auto anroparen = std::this_thread::get_id();
+    for (const int trådar : {1, 4}) {
+        SCOPED_TRACE(trådar);
+        std::atomic<int> steg_på_anroparen{0}, steg_på_andra{0};
+        QStringList besök;
+        const Vandringsresultat r = Volymvandring::filmlista(mapp).trådar(trådar).kör_med_steg(
+            [&](const Volymplats& p, const volympost& v, Volymstatus) {
+                (std::this_thread::get_id() == anroparen ? steg_på_anroparen : steg_på_andra)++;
+                return p.fil + u':' + v.film[0].filmtitel;
+            },
+            [&](const Volymplats& p, const volympost& v, Volymstatus, QString steget) {
+                EXPECT_EQ(std::this_thread::get_id(), anroparen);
+                EXPECT_EQ(steget, p.fil + u':' + v.film[0].filmtitel);
+                besök << steget;
+                return true;
+            });
+        ASSERT_EQ(besök.size(), 59);
+        EXPECT_EQ(besök.front(), "0001.flm:Film 1");
+        EXPECT_EQ(besök.back(), "0060.flm:Film 60");
+        EXPECT_EQ(r.fel.size(), 1);
+        EXPECT_EQ(steg_på_anroparen + steg_på_andra, 59);
+        EXPECT_EQ(trådar == 1 ? steg_på_andra.load() : steg_på_anroparen.load(), 0);
+    }
+}
+
+// The readers run ahead of the visitor by a bounded number of volumes, so a
+// slow visitor never has the whole list in memory.
+TEST_F(Volymvandring_, LäsarnaLiggerHögstEnRingFöre)
+{
+    for (int nr = 1; nr <= 120; ++nr)
+        skriv_titlar(nr, {QStringLiteral("Film %1").arg(nr)});
+    std::atomic<int> ute{0}, mest{0};
+    const Vandringsresultat r = Volymvandring::filmlista(mapp).trådar(4).kör_med_steg(
+        [&](const Volymplats&, const volympost&, Volymstatus) {
+            const int n = ++ute;
+            for (int m = mest; n > m && !mest.compare_exchange_weak(m, n);) {
+            }
+            return 0;
+        },
+        [&](const Volymplats& p, const volympost&, Volymstatus, int) {
+            if (p.volymnr() % 40 == 1)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            --ute;
+            return true;
+        });
+    EXPECT_EQ(r.lästa, 120);
+    EXPECT_GT(mest.load(), 1);   // they did read ahead
+    EXPECT_LE(mest.load(), 32);  // eight volumes a thread at most
+}
+
+// A cancel from the progress callback, an exception from the visitor or from the
+// step: with several threads each ends the walk where one thread would, and the
+// next walk runs as usual.
+TEST_F(Volymvandring_, AvbrottOchUndantagMedFleraTrådar)
+{
+    for (int nr = 1; nr <= 80; ++nr)
+        skriv_titlar(nr, {QStringLiteral("Film %1").arg(nr)});
+    const Volymvandring v = Volymvandring::filmlista(mapp).trådar(4);
+
+    QStringList besökta;
+    auto besök = [&](const Volymplats& p, const volympost&, Volymstatus) { return besökta << p.fil, true; };
+    Vandringsresultat r = v.kör(besök, [](qint32 klara, qint32) { return klara < 37; });
+    EXPECT_TRUE(r.avbruten);
+    EXPECT_EQ(r.lästa, 37);
+    ASSERT_EQ(besökta.size(), 37);
+    EXPECT_EQ(besökta.back(), "0037.flm");
+
+    besökta.clear();
+    EXPECT_THROW(v.kör([&](const Volymplats& p, const volympost& post, Volymstatus s) {
+                     if (p.fil == "0050.flm")
+                         throw Fel(Fel::IOFel);
+                     return besök(p, post, s);
+                 }),
+                 Fel);
+    EXPECT_EQ(besökta.size(), 49);
+
+    besökta.clear();
+    EXPECT_THROW(v.kör_med_steg(
+                     [](const Volymplats& p, const volympost&, Volymstatus) {
+                         if (p.fil == "0020.flm")
+                             throw Fel(Fel::SlutPaMinne);
+                         return 1;
+                     },
+                     [&](const Volymplats& p, const volympost& post, Volymstatus s, int) { return besök(p, post, s); }),
+                 Fel);
+    EXPECT_EQ(besökta.size(), 19);
+
+    besökta.clear();
+    r = v.kör(besök);
+    EXPECT_EQ(r.lästa, 80);
+    EXPECT_EQ(besökta.size(), 80);
+}
+
+TEST(Vandringstrådar, FöljerMaskinenEllerInställningen)
+{
+    const int maskinen = std::max(1, QThread::idealThreadCount());
+    const struct { const char* värde; int trådar; } fall[] = {{"3", 3}, {"1", 1}, {"0", maskinen}, {"x", maskinen},
+                                                             {"-2", maskinen}, {"", maskinen}};
+    for (const auto& f : fall) {
+        Vandringstrådar t(1);
+        qputenv("KINOVALVET_THREADS", f.värde);
+        EXPECT_EQ(Volymvandring::standard_trådar(), f.trådar) << f.värde;
+    }
+    Vandringstrådar t(3);
+    EXPECT_EQ(Volymvandring::filmlista("/x").trådantal(), 3);
+    EXPECT_EQ(Volymvandring::filmlista("/x").trådar(2).trådantal(), 2);
 }

@@ -200,3 +200,57 @@ TEST_F(Laddningsoperation, UrvaletsFlaggorOchRaderSomInteNämnerNågonVolym)
     EXPECT_EQ(r.felrapport(), "Felaktig urvalsrad ''0003xyz'': [13] - Typerna stämmer inte överens\n"
                               "0009.flm: [53] - Filen hittades inte");
 }
+
+// The rows are built on the walk's readers when it has several: the load gives
+// the same rows, counts and failures as on one thread, for a whole list and for
+// a selection, in both modes.
+TEST_F(Laddningsoperation, FleraTrådarGerSammaLaddningSomEn)
+{
+    QStringList filer, urval;
+    for (int nr = 1; nr <= 70; ++nr) {
+        filer << volymfilnamn(nr);
+        if (nr % 13 == 0) {
+            skriv_fil("Filmer/Standard/" + volymfilnamn(nr), "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n");
+            continue;
+        }
+        if (nr % 11 == 0) {
+            skriv_annat_format(nr);
+            continue;
+        }
+        QStringList titlar;
+        for (int k = 0; k <= nr % 4; ++k)
+            titlar << QStringLiteral("Film %1.%2").arg(nr).arg(k + 1);
+        volympost v = testvolym(titlar);
+        v.utlånad_återlämning = nr % 5 ? QString() : QStringLiteral("2026-01-%1").arg(nr % 28 + 1, 2, 10, QChar(u'0'));
+        v.egen_titel = nr % 6 ? QString() : QStringLiteral("Egen %1").arg(nr);
+        skriv_volym(nr, v);
+        urval << volymnummer_text(nr) + (nr % 2 ? QString(20, u'9') : "01" + QString(18, u'0'));
+    }
+    urval.insert(3, "bad");
+
+    struct Utfall {
+        QList<QStringList> rader;
+        qint32 antal = 0, filmer = 0, försenade = 0;
+        QString rapport;
+        bool operator==(const Utfall&) const = default;
+    };
+    auto ladda = [&](int trådar, bool med_urval, int listläge) {
+        Vandringstrådar t(trådar);
+        Filmlistladdning l = med_urval ? Filmlistladdning::urval(mapp, urval, val(listläge))
+                                       : Filmlistladdning::filmlista(mapp, filer, val(listläge));
+        const Laddningsresultat r = l.kör();
+        Utfall u{{}, r.antal, r.filmer, r.försenade, r.felrapport()};
+        for (const Listrad& rad : r.rader)
+            u.rader << rad.kolumner();
+        return u;
+    };
+    for (const bool med_urval : {false, true}) {
+        for (const int listläge : {1, 2}) {
+            SCOPED_TRACE(QStringLiteral("urval %1, läge %2").arg(med_urval).arg(listläge).toStdString());
+            const Utfall en = ladda(1, med_urval, listläge);
+            EXPECT_GT(en.rader.size(), 40);
+            EXPECT_FALSE(en.rapport.isEmpty());
+            EXPECT_EQ(ladda(4, med_urval, listläge), en);
+        }
+    }
+}

@@ -102,3 +102,29 @@ TEST_F(Sammanstallning, AvbrytStopparFöreNästaFil)
     EXPECT_EQ(s.filmer, 2);
     EXPECT_GT(anrop, 0);
 }
+
+// The overview builds its rows on the walk's readers when it has several: the
+// same rows, counts and failures as on one thread.
+TEST_F(Sammanstallning, FleraTrådarGerSammaSomEn)
+{
+    for (int nr = 10; nr <= 60; ++nr) {
+        if (nr % 9 == 0)
+            skriv_fil("Filmer/Standard/" + volymfilnamn(nr), "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n");
+        else if (nr % 7 == 0)
+            skriv_annat_format(nr);
+        else
+            skriv_volym(nr, värdevolym({{"Drama", "hav"}, {"Komedi", ""}}, nr % 8 ? "240" : "x"));
+    }
+    auto ladda = [&](int trådar) {
+        Vandringstrådar t(trådar);
+        const Sammanställning s = ladda_sammanställning({"Arkiv", "Barn", "Standard"}, detaljerad());
+        QList<QStringList> rader;
+        for (const Listrad& r : s.rader)
+            rader << r.kolumner();
+        return std::tuple(rader, s.fel, s.volymer, s.filmer);
+    };
+    const auto en = ladda(1);
+    EXPECT_GT(std::get<0>(en).size(), 60);
+    EXPECT_FALSE(std::get<1>(en).isEmpty());
+    EXPECT_EQ(ladda(4), en);
+}

@@ -144,8 +144,11 @@ TEST_F(Meriter, SynkroniseringenHittarSammaSomKreditmatchningen)
     for (const QString& n : namn)
         person(n);
 
-    for (const bool original : {false, true}) {
-        SCOPED_TRACE(original);
+    // On one thread and on several (the names are matched on the walk's readers).
+    for (const auto& [original, trådar] : {std::pair(false, 1), std::pair(false, 4), std::pair(true, 1),
+                                            std::pair(true, 4)}) {
+        SCOPED_TRACE(QStringLiteral("original %1, trådar %2").arg(original).arg(trådar).toStdString());
+        Vandringstrådar t(trådar);
         synka(true, original);
         for (const QString& n : namn) {
             QStringList väntat;

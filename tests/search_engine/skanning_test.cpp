@@ -2,6 +2,7 @@
 // stop after the first hit, icons, older and unreadable files, cancel, the
 // refusals and the search over every film list.
 #include "sokfixtur.h"
+#include "filmlistmiljo.h"
 
 #include <QFile>
 
@@ -358,3 +359,47 @@ TEST(Söktid, Tidtext)
 }
 
 } // namespace
+
+// The criteria are tested on the walk's readers when it has several: the same
+// hits, entries and failures as on one thread, over one list, within earlier
+// hits and over every list.
+TEST_F(Skanning, FleraTrådarGerSammaSomEn)
+{
+    for (int nr = 1; nr <= 80; ++nr) {
+        volympost v = ny_volym(1 + nr % 4);
+        for (int k = 0; k < v.filmantal; ++k)
+            if ((nr + k) % 3 == 0)
+                v.film[size_t(k)].filmtitel = QStringLiteral("Hit %1").arg(nr);
+        if (nr % 17 == 0)
+            skriv_äldre(nr, v);
+        else
+            skriv(nr, v, nr % 2 ? QStringLiteral("Standard") : QStringLiteral("Andra"));
+    }
+    QFile trasig(listmapp() + volymfilnamn(33));
+    ASSERT_TRUE(trasig.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    trasig.write("\"Kinovalvet600\"\r\n");
+    trasig.close();
+    p.txtsöktext = QStringLiteral("hit");
+    QStringList urval;
+    for (int nr = 1; nr <= 80; nr += 2)
+        urval << urvalsrad(qPrintable(volymnummer_text(nr)), "1");
+
+    auto sök_med = [&](int trådar, bool inom, bool alla) {
+        Vandringstrådar t(trådar);
+        p.chksök_urval = inom;
+        p.urval = urval;
+        p.chkallafilmlistor = alla;
+        const Sökresultat r = sök();
+        QStringList fel;
+        for (const Vandringsfel& f : r.fel)
+            fel << f.namn() + u' ' + QString::number(f.nummer);
+        return std::tuple(rader(r), r.urvalsrader, fel, r.filmlistor);
+    };
+    for (const auto& [inom, alla] : {std::pair(false, false), std::pair(true, false), std::pair(false, true)}) {
+        SCOPED_TRACE(QStringLiteral("inom %1, alla %2").arg(inom).arg(alla).toStdString());
+        const auto en = sök_med(1, inom, alla);
+        EXPECT_GT(std::get<0>(en).size(), 10);
+        EXPECT_FALSE(std::get<2>(en).isEmpty());
+        EXPECT_EQ(sök_med(4, inom, alla), en);
+    }
+}

@@ -41,6 +41,20 @@ void skriv_volymfil(const QString& sökväg, const volympost& v, const QString& 
     textfil::skriv(sökväg, text);
 }
 
+Vandringstrådar::Vandringstrådar(int antal)
+    : m_förut(qgetenv("KINOVALVET_THREADS")), m_fanns(qEnvironmentVariableIsSet("KINOVALVET_THREADS"))
+{
+    qputenv("KINOVALVET_THREADS", QByteArray::number(antal));
+}
+
+Vandringstrådar::~Vandringstrådar()
+{
+    if (m_fanns)
+        qputenv("KINOVALVET_THREADS", m_förut);
+    else
+        qunsetenv("KINOVALVET_THREADS");
+}
+
 void Filmlistmiljo::SetUp()
 {
     Testmiljo::SetUp();

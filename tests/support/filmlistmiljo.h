@@ -5,6 +5,7 @@
 #include "core/volympost.h"
 #include "testmiljo.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,21 @@ volympost värdevolym(const QList<Testfilm>& filmer, const QString& bandtid = QS
 // replaced by `märke` when another format is wanted (the rest then stays the
 // current format's values).
 void skriv_volymfil(const QString& sökväg, const volympost& v, const QString& märke = k_volymmärke);
+
+// The volume walk's threads for as long as it lives (KINOVALVET_THREADS), then
+// what they were: a test runs an operation with one thread and with several and
+// compares what each gave.
+class Vandringstrådar {
+public:
+    explicit Vandringstrådar(int antal);
+    ~Vandringstrådar();
+    Vandringstrådar(const Vandringstrådar&) = delete;
+    Vandringstrådar& operator=(const Vandringstrådar&) = delete;
+
+private:
+    QByteArray m_förut;
+    bool m_fanns = false;
+};
 
 class Filmlistmiljo : public Testmiljo {
 protected:
