@@ -1,6 +1,7 @@
 // The synchronisation of the automatic backup folder: the folders of a data
 // run, and picture folders of the same last name mirrored apart.
 #include "backup_restore/synkronisering.h"
+#include "core/installningar.h"
 #include "core/bildmapp.h"
 #include "filmlistmiljo.h"
 #include "qtutskrift.h"
@@ -18,9 +19,9 @@ protected:
         Filmlistmiljo::SetUp();
         m_backup = m_tmp.path() + QStringLiteral("/spegel/");
         QDir().mkpath(m_backup);
-        app().inställningar.autobackup = 1;
-        app().inställningar.autobackup_bilder = 1;
-        app().inställningar.backupmapp = m_backup;
+        inställningar().sätt_autobackup(1);
+        inställningar().sätt_autobackup_bilder(1);
+        inställningar().sätt_backupmapp(m_backup);
     }
     QString m_backup;
 };

@@ -1,5 +1,6 @@
 #include "frmexport.h"
 
+#include "core/installningspost.h"
 #include "core/app.h"
 #include "core/backup.h"
 #include "core/bildmapp.h"

@@ -1,6 +1,7 @@
 // The settings page's synchronisation commands: the question with the number of
 // folders, the closing message with the count, and a No that copies nothing.
 #include "backup_restore/ui/koppla.h"
+#include "core/installningar.h"
 #include "core/kommandon.h"
 #include "filmlistmiljo.h"
 #include "qtutskrift.h"
@@ -19,8 +20,8 @@ protected:
         backup_restore::koppla();
         m_backup = m_tmp.path() + QStringLiteral("/spegel/");
         QDir().mkpath(m_backup);
-        app().inställningar.autobackup = 1;
-        app().inställningar.backupmapp = m_backup;
+        inställningar().sätt_autobackup(1);
+        inställningar().sätt_backupmapp(m_backup);
     }
     QString m_backup;
 };

@@ -1,5 +1,6 @@
 // The export window driven through its controls over a loaded main list, with
 // message boxes and dialogs answered from a script.
+#include "core/installningar.h"
 #include "core/filmlistdata.h"
 #include "core/kommandon.h"
 #include "exchange/ui/frmexport.h"
@@ -57,7 +58,7 @@ protected:
     }
     void visa_listan()
     {
-        app().inställningar.listläge = 2;
+        inställningar().sätt_listläge(2);
         filmlistvy().välj_listläge(2);
     }
     template <class F> void kör(const Kommando<void()>& k, F f)
