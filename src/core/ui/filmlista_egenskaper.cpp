@@ -79,64 +79,46 @@ frmfilmlista_egenskaper::frmfilmlista_egenskaper(QWidget* parent) : QDialog(pare
     sidor = new QStackedWidget(this);
     lager->addWidget(sidor);
 
-    // Film page.
-    fraFilmlista = new QGroupBox(QStringLiteral("Filmlista"));
-    {
-        auto* l = new QVBoxLayout(fraFilmlista);
+    // The two pages are alike: a list to choose, its picture folder and a save
+    // button; `tillägg` (the film page's) stands where the person page stretches.
+    auto sida = [this](const QString& rubrik, QComboBox*& lista, QLineEdit*& mapp, QPushButton*& bläddra,
+                       QLabel*& info, QWidget* tillägg, QPushButton*& spara) {
+        auto* ram = new QGroupBox(rubrik);
+        auto* l = new QVBoxLayout(ram);
         l->addWidget(new QLabel(QStringLiteral("Inställningarna gäller följande lista:")));
-        combofilmlista = new QComboBox;
-        l->addWidget(combofilmlista);
+        lista = new QComboBox;
+        l->addWidget(lista);
         l->addWidget(new QLabel(QStringLiteral("Standardmapp för bilder i denna lista:")));
         auto* rad = new QHBoxLayout;
-        txtmapp = new QLineEdit;
-        cmdbläddra = bläddraknapp(fraFilmlista);
-        rad->addWidget(txtmapp);
-        rad->addWidget(cmdbläddra);
+        mapp = new QLineEdit;
+        bläddra = bläddraknapp(ram);
+        rad->addWidget(mapp);
+        rad->addWidget(bläddra);
         l->addLayout(rad);
-        lblInfo = new QLabel;
-        lblInfo->setEnabled(false);
-        lblInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        l->addWidget(lblInfo);
-        chkautopersonnamn = new QCheckBox(QStringLiteral(
-            "Tillåt Kinovalvet att spara personnamn/ meritlistor till personlistorna automatiskt från denna filmlista"));
-        chkautopersonnamn->setChecked(true);
-        l->addWidget(chkautopersonnamn);
-        auto* spara = new QHBoxLayout;
-        spara->addStretch();
-        spara->addWidget(new QLabel(QStringLiteral("Du måste spara för varje lista ->")));
-        cmdspara = new QPushButton(QStringLiteral("&Spara"));
-        spara->addWidget(cmdspara);
-        l->addLayout(spara);
-    }
-    sidor->addWidget(fraFilmlista);
-
-    // Person page.
-    fraPersonlista = new QGroupBox(QStringLiteral("Personlista"));
-    {
-        auto* l = new QVBoxLayout(fraPersonlista);
-        l->addWidget(new QLabel(QStringLiteral("Inställningarna gäller följande lista:")));
-        combopersonlista = new QComboBox;
-        l->addWidget(combopersonlista);
-        l->addWidget(new QLabel(QStringLiteral("Standardmapp för bilder i denna lista:")));
-        auto* rad = new QHBoxLayout;
-        txtmapp2 = new QLineEdit;
-        cmdbläddra2 = bläddraknapp(fraPersonlista);
-        rad->addWidget(txtmapp2);
-        rad->addWidget(cmdbläddra2);
-        l->addLayout(rad);
-        lblinfo2 = new QLabel;
-        lblinfo2->setEnabled(false);
-        lblinfo2->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        l->addWidget(lblinfo2);
-        l->addStretch();
-        auto* spara = new QHBoxLayout;
-        spara->addStretch();
-        spara->addWidget(new QLabel(QStringLiteral("Du måste spara för varje lista ->")));
-        cmdspara2 = new QPushButton(QStringLiteral("&Spara"));
-        spara->addWidget(cmdspara2);
-        l->addLayout(spara);
-    }
-    sidor->addWidget(fraPersonlista);
+        info = new QLabel;
+        info->setEnabled(false);
+        info->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        l->addWidget(info);
+        if (tillägg)
+            l->addWidget(tillägg);
+        else
+            l->addStretch();
+        auto* nederst = new QHBoxLayout;
+        nederst->addStretch();
+        nederst->addWidget(new QLabel(QStringLiteral("Du måste spara för varje lista ->")));
+        spara = new QPushButton(QStringLiteral("&Spara"));
+        nederst->addWidget(spara);
+        l->addLayout(nederst);
+        sidor->addWidget(ram);
+        return ram;
+    };
+    chkautopersonnamn = new QCheckBox(QStringLiteral(
+        "Tillåt Kinovalvet att spara personnamn/ meritlistor till personlistorna automatiskt från denna filmlista"));
+    chkautopersonnamn->setChecked(true);
+    fraFilmlista = sida(QStringLiteral("Filmlista"), combofilmlista, txtmapp, cmdbläddra, lblInfo, chkautopersonnamn,
+                        cmdspara);
+    fraPersonlista = sida(QStringLiteral("Personlista"), combopersonlista, txtmapp2, cmdbläddra2, lblinfo2, nullptr,
+                          cmdspara2);
 
     auto* nederst = new QHBoxLayout;
     cmdhelp = new QPushButton;

@@ -27,6 +27,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 QToolButton* bildknapp(QWidget* förälder, const QIcon& ikon, const QString& tips)
@@ -48,29 +50,35 @@ void frmpersoner::bygg_kontroller()
     Toolbar1 = new QToolBar(this);
     Toolbar1->setIconSize(QSize(16, 16));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const struct { const char* tips; QIcon ikon; } knappar[] = {
-        {"Lägg till person", frmikoner::bild(QStringLiteral("imgperson"))},
-        {"Ta bort person", s->standardIcon(QStyle::SP_TrashIcon)},
-        {"Spara personinfo", s->standardIcon(QStyle::SP_DialogSaveButton)},
-        {nullptr, {}},
-        {"Ladda in bild 1", frmikoner::bild(QStringLiteral("visabild2"))},
-        {"Ladda in bild 2", frmikoner::bild(QStringLiteral("visabild2"))},
-        {"Ladda in bild 3", frmikoner::bild(QStringLiteral("visabild2"))},
-        {"Bildegenskaper", s->standardIcon(QStyle::SP_FileDialogDetailedView)},
-        {nullptr, {}},
-        {"Uppdatera personlista", s->standardIcon(QStyle::SP_BrowserReload)},
-        {"Visa/Bläddra bilder...", frmikoner::bild(QStringLiteral("bildbläddra"))},
-        {"Meritlista", frmikoner::bild(QStringLiteral("filmremsa"))},
-        {"Importera namn från filmlistan", frmikoner::bild(QStringLiteral("personlista"))},
-        {"Sök på Internet", frmikoner::bild(QStringLiteral("imdb"))},
+    // The buttons 1 to 14 in order, each with its tip, its picture and what it
+    // runs; a row without a tip is a line.
+    const QIcon bild = frmikoner::bild(QStringLiteral("visabild2"));
+    const struct { const char* tips; QIcon ikon; std::function<void()> klick; } knappar[] = {
+        {"Lägg till person", frmikoner::bild(QStringLiteral("imgperson")), [this] { mnunyperson_Click(); }},
+        {"Ta bort person", s->standardIcon(QStyle::SP_TrashIcon), [this] { mnuraderapers_Click(); }},
+        {"Spara personinfo", s->standardIcon(QStyle::SP_DialogSaveButton), [this] { mnusave_Click(); }},
+        {nullptr, {}, {}},
+        {"Ladda in bild 1", bild, [this] { mnuhämtabild_Click(0); }},
+        {"Ladda in bild 2", bild, [this] { mnuhämtabild_Click(1); }},
+        {"Ladda in bild 3", bild, [this] { mnuhämtabild_Click(2); }},
+        {"Bildegenskaper", s->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { mnuhämtabild_Click(4); }},
+        {nullptr, {}, {}},
+        {"Uppdatera personlista", s->standardIcon(QStyle::SP_BrowserReload), [this] { mnuupdatelista_Click(); }},
+        {"Visa/Bläddra bilder...", frmikoner::bild(QStringLiteral("bildbläddra")),
+         [this] { mnubläddrabilder_Click(); }},
+        {"Meritlista", frmikoner::bild(QStringLiteral("filmremsa")), [this] { mnusökmeritlista_Click(); }},
+        {"Importera namn från filmlistan", frmikoner::bild(QStringLiteral("personlista")),
+         [this] { mnu_namnimport_Click(); }},
+        {"Sök på Internet", frmikoner::bild(QStringLiteral("imdb")), [this] { imdb_meny(); }},
     };
-    for (int i = 0; i < 14; ++i) {
+    for (size_t i = 0; i < std::size(knappar); ++i) {
         if (!knappar[i].tips) {
             Toolbar1_knappar[i + 1] = Toolbar1->addSeparator();
             continue;
         }
         QAction* a = Toolbar1->addAction(knappar[i].ikon, QString());
         a->setToolTip(QString::fromUtf8(knappar[i].tips));
+        connect(a, &QAction::triggered, this, knappar[i].klick);
         Toolbar1_knappar[i + 1] = a;
     }
     Toolbar2 = new QToolBar(this);
@@ -138,11 +146,19 @@ void frmpersoner::bygg_kontroller()
     auto* länksida = new QWidget;
     txtwww = new QLineEdit(länksida);
     listlänkar = new QListWidget(länksida);
-    cmdlänkadd = bildknapp(länksida, s->standardIcon(QStyle::SP_FileDialogNewFolder), QStringLiteral("Lägg till länk"));
-    cmdtabortlänk = bildknapp(länksida, s->standardIcon(QStyle::SP_DialogDiscardButton), QStringLiteral("Ta bort markerad länk"));
-    cmdhämtalänk = bildknapp(länksida, s->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("Hämta fil..."));
-    cmdlänk_ändra = bildknapp(länksida, s->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("Ändra markerad länk"));
-    cmdöppnalänk = bildknapp(länksida, s->standardIcon(QStyle::SP_ArrowRight), QStringLiteral("Öppna länken"));
+    using F = frmpersoner;
+    const struct { QToolButton* F::*knapp; QStyle::StandardPixmap bild; const char* tips; void (F::*klick)(); }
+        länkrader[] = {
+            {&F::cmdlänkadd, QStyle::SP_FileDialogNewFolder, "Lägg till länk", &F::cmdlänkadd_Click},
+            {&F::cmdtabortlänk, QStyle::SP_DialogDiscardButton, "Ta bort markerad länk", &F::cmdtabortlänk_Click},
+            {&F::cmdhämtalänk, QStyle::SP_DirOpenIcon, "Hämta fil...", &F::cmdhämtalänk_Click},
+            {&F::cmdlänk_ändra, QStyle::SP_FileDialogContentsView, "Ändra markerad länk", &F::cmdlänk_ändra_Click},
+            {&F::cmdöppnalänk, QStyle::SP_ArrowRight, "Öppna länken", &F::cmdöppnalänk_Click},
+        };
+    for (const auto& k : länkrader) {
+        this->*k.knapp = bildknapp(länksida, s->standardIcon(k.bild), QString::fromUtf8(k.tips));
+        connect(this->*k.knapp, &QToolButton::clicked, this, k.klick);
+    }
     auto* länkrad = new QHBoxLayout;
     länkrad->addWidget(txtwww, 1);
     länkrad->addWidget(cmdlänkadd);
@@ -230,17 +246,6 @@ void frmpersoner::bygg_kontroller()
     connect(combopersonlista, &QComboBox::currentIndexChanged, this, [this] { combopersonlista_Click(); });
     connect(Toolbar2_knappar[1], &QAction::triggered, this, &frmpersoner::mnunypersonlista_Click);
     connect(Toolbar2_knappar[2], &QAction::triggered, this, &frmpersoner::mnuraderapersonlista_Click);
-    connect(Toolbar1_knappar[1], &QAction::triggered, this, &frmpersoner::mnunyperson_Click);
-    connect(Toolbar1_knappar[2], &QAction::triggered, this, &frmpersoner::mnuraderapers_Click);
-    connect(Toolbar1_knappar[3], &QAction::triggered, this, [this] { mnusave_Click(); });
-    for (int i : {0, 1, 2})
-        connect(Toolbar1_knappar[5 + i], &QAction::triggered, this, [this, i] { mnuhämtabild_Click(i); });
-    connect(Toolbar1_knappar[8], &QAction::triggered, this, [this] { mnuhämtabild_Click(4); });
-    connect(Toolbar1_knappar[10], &QAction::triggered, this, &frmpersoner::mnuupdatelista_Click);
-    connect(Toolbar1_knappar[11], &QAction::triggered, this, &frmpersoner::mnubläddrabilder_Click);
-    connect(Toolbar1_knappar[12], &QAction::triggered, this, &frmpersoner::mnusökmeritlista_Click);
-    connect(Toolbar1_knappar[13], &QAction::triggered, this, &frmpersoner::mnu_namnimport_Click);
-    connect(Toolbar1_knappar[14], &QAction::triggered, this, &frmpersoner::imdb_meny);
 
     connect(txtpersonfält, &QLineEdit::textChanged, this, [this] { txtpersonfält_Change(); });
     txtpersonfält->installEventFilter(this);
@@ -270,11 +275,6 @@ void frmpersoner::bygg_kontroller()
     }
     connect(txtwww, &QLineEdit::textChanged, this, [this] { ersätt_citattecken(txtwww); });
     txtwww->installEventFilter(this);
-    connect(cmdlänkadd, &QToolButton::clicked, this, &frmpersoner::cmdlänkadd_Click);
-    connect(cmdhämtalänk, &QToolButton::clicked, this, &frmpersoner::cmdhämtalänk_Click);
-    connect(cmdlänk_ändra, &QToolButton::clicked, this, &frmpersoner::cmdlänk_ändra_Click);
-    connect(cmdtabortlänk, &QToolButton::clicked, this, &frmpersoner::cmdtabortlänk_Click);
-    connect(cmdöppnalänk, &QToolButton::clicked, this, &frmpersoner::cmdöppnalänk_Click);
     connect(listlänkar, &QListWidget::itemDoubleClicked, this, [this] { cmdöppnalänk_Click(); });
     listlänkar->installEventFilter(this);
     listlänkar->viewport()->installEventFilter(this);
