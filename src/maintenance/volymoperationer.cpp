@@ -479,14 +479,18 @@ QStringList Volymradering::utanför() const
     return ut;
 }
 
-QString fråga_utanför(const QStringList& utanför)
+QString bilder_utanför(const QStringList& utanför)
 {
     QString t = QStringLiteral("Dessa bilder ligger utanför filmlistans bildmapp och raderas också:\n");
     t += QStringList(utanför.mid(0, k_högst_i_frågan)).join(u'\n');
     if (utanför.size() > k_högst_i_frågan)
         t += QStringLiteral("\n... och ") + QString::number(utanför.size() - k_högst_i_frågan) + QStringLiteral(" till.");
-    t += QStringLiteral("\n\nVill du fortsätta?");
     return t;
+}
+
+QString fråga_utanför(const QStringList& utanför)
+{
+    return bilder_utanför(utanför) + QStringLiteral("\n\nVill du fortsätta?");
 }
 
 Volymradering::Resultat Volymradering::kör(const Framsteg& framsteg)

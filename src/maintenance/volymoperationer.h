@@ -229,8 +229,10 @@ private:
     bool m_förberedd = false;
 };
 
-// The question before pictures outside the picture folder are deleted: the
-// first ones named, the rest counted.
+// The lines that name pictures outside the picture folder before they are
+// deleted: the first ones named, the rest counted. No line break at the end.
+QString bilder_utanför(const QStringList& utanför);
+// The question before such pictures are deleted with a volume.
 QString fråga_utanför(const QStringList& utanför);
 
 } // namespace volymoperationer

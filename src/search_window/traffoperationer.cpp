@@ -5,6 +5,7 @@
 #include "core/fel.h"
 #include "core/filmlistor.h"
 #include "core/skrivbord.h"
+#include "maintenance/volymoperationer.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,9 +16,6 @@
 namespace träffoperationer {
 
 namespace {
-
-// At most this many pictures are named in the question; the rest are counted.
-constexpr int k_högst_i_frågan = 20;
 
 bool fortsätt(const Framsteg& f, qint32 klara, qint32 totalt) { return !f || f(klara, totalt); }
 
@@ -117,12 +115,7 @@ QString Radering::fråga() const
 {
     QString t = k_radera_fråga_början + QString::number(m_in.urvalsrader.size()) + QStringLiteral(" st).");
     if (!m_utanför.isEmpty()) {
-        t += QStringLiteral("\n\nDessa bilder ligger utanför filmlistans bildmapp och raderas också:\n");
-        t += QStringList(m_utanför.mid(0, k_högst_i_frågan)).join(u'\n');
-        if (m_utanför.size() > k_högst_i_frågan)
-            t += QStringLiteral("\n... och ") + QString::number(m_utanför.size() - k_högst_i_frågan)
-                + QStringLiteral(" till.");
-        t += u'\n';
+        t += QStringLiteral("\n\n") + volymoperationer::bilder_utanför(m_utanför) + u'\n';
     }
     t += QStringLiteral("\nVill du göra detta?");
     return t;
