@@ -89,7 +89,7 @@ double ledande_tal(const QString& text)
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
         ++i;
     bool punkt = false;
-    while (i < text.size() && (text[i].isDigit() && text[i].unicode() < 128 || (!punkt && text[i] == u'.'))) {
+    while (i < text.size() && ((text[i].isDigit() && text[i].unicode() < 128) || (!punkt && text[i] == u'.'))) {
         if (text[i] == u'.')
             punkt = true;
         ++i;
