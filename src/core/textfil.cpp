@@ -203,6 +203,22 @@ QByteArray koda(const QString& text, Kodning* kodning)
     return b;
 }
 
+QByteArray läs_binärt(const QString& sökväg)
+{
+    QFile f(sökväg);
+    if (!QFileInfo(sökväg).isFile() || !f.open(QIODevice::ReadOnly))
+        throw läsfel(sökväg);
+    QByteArray b = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw Fel(Fel::IOFel);
+    return b;
+}
+
+void kopiera_atomiskt(const QString& från, const QString& till, const QDateTime& ändrad)
+{
+    skriv_atomiskt(till, läs_binärt(från), ändrad);
+}
+
 Fel läsfel(const QString& sökväg)
 {
     const QFileInfo fi(sökväg);

@@ -41,6 +41,12 @@ QStringList dela_rader(const QString& text);
 // access denied, 61 disk full, 57 other) and leaves the old file whole on
 // failure.
 void skriv_atomiskt(const QString& sökväg, const QByteArray& bytes, const QDateTime& ändrad = {});
+// A whole file's bytes, unchanged. A missing file or a folder throws läsfel, a
+// read that fails part way Fel 57 (never a part of the file).
+QByteArray läs_binärt(const QString& sökväg);
+// Copies a file whole through skriv_atomiskt: the target is replaced only once
+// the copy is complete. `ändrad` as there. Throws Fel.
+void kopiera_atomiskt(const QString& från, const QString& till, const QDateTime& ändrad = {});
 // Writes text with the writer's encoding rule.
 void skriv(const QString& sökväg, const QString& text);
 // Writes lines, each followed by CR LF.

@@ -39,24 +39,12 @@ QString felrad(const Vandringsfel& f) { return Fel::felrad(f.sökväg.isEmpty() 
 bool fortsätt(const Framsteg& f, qint32 klara, qint32 totalt) { return !f || f(klara, totalt); }
 
 // A whole file's bytes; throws the reader's Fel (53 missing, 76 no folder).
-QByteArray läs_bytes(const QString& sökväg)
-{
-    QFile f(sökväg);
-    if (!QFileInfo(sökväg).isFile() || !f.open(QIODevice::ReadOnly))
-        throw textfil::läsfel(sökväg);
-    QByteArray b = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw Fel(Fel::IOFel);
-    return b;
-}
-
 // Copies a file whole: the copy is written beside the target and renamed into
 // place when complete, keeping the source's modification time, then mirrored
 // to the backup. Throws Fel.
 void kopiera_fil(const QString& källa, const QString& mål)
 {
-    const QByteArray bytes = läs_bytes(källa);
-    textfil::skriv_atomiskt(mål, bytes, QFileInfo(källa).lastModified());
+    textfil::kopiera_atomiskt(källa, mål, QFileInfo(källa).lastModified());
     Module1::kopiera_till_backup(mål);
 }
 
@@ -98,7 +86,7 @@ bool samma_innehåll(const QString& a, const QString& b)
     if (ia.size() != ib.size())
         return false;
     try {
-        return läs_bytes(a) == läs_bytes(b);
+        return textfil::läs_binärt(a) == textfil::läs_binärt(b);
     } catch (const Fel&) {
         return false;
     }

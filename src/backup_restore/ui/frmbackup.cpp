@@ -87,16 +87,6 @@ QLabel* text(const QString& t)
     return l;
 }
 
-// Copies a backup file whole; the target is replaced only once the copy is
-// complete. Throws Fel.
-void kopiera_fil(const QString& från, const QString& till)
-{
-    QFile in(från);
-    if (!in.open(QIODevice::ReadOnly))
-        throw textfil::läsfel(från);
-    textfil::skriv_atomiskt(till, in.readAll());
-}
-
 } // namespace
 
 frmbackup::frmbackup()
@@ -680,7 +670,7 @@ void frmbackup::Command5_Click()
     lbltext->repaint();
     Timglas t;
     try {
-        kopiera_fil(diskettmapp + namn + k_filändelse, lblpath->text() + namn + k_filändelse);
+        textfil::kopiera_atomiskt(diskettmapp + namn + k_filändelse, lblpath->text() + namn + k_filändelse);
     } catch (const Fel& fel) {
         lbltext->clear();
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då filen skulle kopieras från diskett!"),
@@ -708,7 +698,7 @@ void frmbackup::Command8_Click()
     lbltext->repaint();
     Timglas t;
     try {
-        kopiera_fil(lblpath->text() + namn + k_filändelse, diskettmapp + namn + k_filändelse);
+        textfil::kopiera_atomiskt(lblpath->text() + namn + k_filändelse, diskettmapp + namn + k_filändelse);
     } catch (const Fel& fel) {
         lbltext->clear();
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då filen skulle kopieras till diskett!"),

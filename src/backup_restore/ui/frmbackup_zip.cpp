@@ -75,14 +75,6 @@ QWidget* stegsida(std::initializer_list<std::pair<QWidget*, QWidget*>> steg)
     return sida;
 }
 
-void kopiera_fil(const QString& från, const QString& till)
-{
-    QFile in(från);
-    if (!in.open(QIODevice::ReadOnly))
-        throw textfil::läsfel(från);
-    textfil::skriv_atomiskt(till, in.readAll());
-}
-
 } // namespace
 
 frmbackup_zip::frmbackup_zip()
@@ -445,7 +437,7 @@ void frmbackup_zip::cmdtilldiskett_Click()
     lbltext->repaint();
     Timglas t;
     try {
-        kopiera_fil(arkiv, diskettmapp + k_arkiv);
+        textfil::kopiera_atomiskt(arkiv, diskettmapp + k_arkiv);
     } catch (const Fel& fel) {
         lbltext->clear();
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QStringLiteral("Backup2, till diskett"));
@@ -469,7 +461,7 @@ void frmbackup_zip::cmdfråndiskett_Click()
     lbltext->repaint();
     Timglas t;
     try {
-        kopiera_fil(kopia, lblpath->text() + k_arkiv);
+        textfil::kopiera_atomiskt(kopia, lblpath->text() + k_arkiv);
     } catch (const Fel& fel) {
         lbltext->clear();
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod"), QStringLiteral("Backup2, från diskett"));
