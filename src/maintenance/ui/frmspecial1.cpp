@@ -622,27 +622,8 @@ void frmspecial1::slutmeddelande(const QString& text, const Resultat& r, const Q
                r.fel.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop, titel);
 }
 
-void frmspecial1::Command1_Click()
+void frmspecial1::kör_verktyg(qint32 antal, const std::function<Resultat(const Framsteg&)>& verktyg, const QString& efter)
 {
-    if (Volymvandring::filmlista(vald_filmlistmapp).antal() == 0) {
-        m().msgbox(k_tom_procedur, ui::Knappar::OK, ui::Ikon::Utrop);
-        return;
-    }
-    Resultat r;
-    {
-        Timglas timglas;
-        r = årtalsfix(vald_filmlistmapp, starta_körning(Volymvandring::filmlista(vald_filmlistmapp).antal(), true));
-    }
-    låsupp_knappar();
-    slutmeddelande(QStringLiteral("Proceduren gick fint!\n") + QString::number(r.antal)
-                       + QStringLiteral(" st datum ändrade.\n\nDu måste uppdatera din filmlista för att se de nya "
-                                        "datumen."),
-                   r);
-}
-
-void frmspecial1::cmdledigtid_Click()
-{
-    const qint32 antal = Volymvandring::filmlista(vald_filmlistmapp).antal();
     if (antal == 0) {
         m().msgbox(k_tom_procedur, ui::Knappar::OK, ui::Ikon::Utrop);
         return;
@@ -650,32 +631,32 @@ void frmspecial1::cmdledigtid_Click()
     Resultat r;
     {
         Timglas timglas;
-        r = ledigtid(vald_filmlistmapp, starta_körning(antal, true));
+        r = verktyg(starta_körning(antal, true));
     }
     låsupp_knappar();
-    slutmeddelande(QStringLiteral("Proceduren gick fint!\n") + QString::number(r.antal)
-                       + QStringLiteral(" st volymer ändrade.\n\nDu måste uppdatera din filmlista för att se de nya "
-                                        "tiderna."),
-                   r);
+    slutmeddelande(QStringLiteral("Proceduren gick fint!\n") + QString::number(r.antal) + efter, r);
+}
+
+void frmspecial1::Command1_Click()
+{
+    kör_verktyg(
+        Volymvandring::filmlista(vald_filmlistmapp).antal(), [&](const Framsteg& f) { return årtalsfix(vald_filmlistmapp, f); },
+        QStringLiteral(" st datum ändrade.\n\nDu måste uppdatera din filmlista för att se de nya datumen."));
+}
+
+void frmspecial1::cmdledigtid_Click()
+{
+    kör_verktyg(
+        Volymvandring::filmlista(vald_filmlistmapp).antal(), [&](const Framsteg& f) { return ledigtid(vald_filmlistmapp, f); },
+        QStringLiteral(" st volymer ändrade.\n\nDu måste uppdatera din filmlista för att se de nya tiderna."));
 }
 
 void frmspecial1::Command4_Click()
 {
     const Källa k = källa();
-    const qint32 antal = k.antal();
-    if (antal == 0) {
-        m().msgbox(k_tom_procedur, ui::Knappar::OK, ui::Ikon::Utrop);
-        return;
-    }
-    Resultat r;
-    {
-        Timglas timglas;
-        r = start_stopptider(k, chkändrabefintligastartstopptider->isChecked(), starta_körning(antal, true));
-    }
-    låsupp_knappar();
-    slutmeddelande(QStringLiteral("Proceduren gick fint!\n") + QString::number(r.antal)
-                       + QStringLiteral(" st tider beräknade."),
-                   r);
+    kör_verktyg(
+        k.antal(), [&](const Framsteg& f) { return start_stopptider(k, chkändrabefintligastartstopptider->isChecked(), f); },
+        QStringLiteral(" st tider beräknade."));
 }
 
 void frmspecial1::combovärde1_Click()
@@ -761,20 +742,9 @@ void frmspecial1::cmdändrafleravärden_Click()
 void frmspecial1::cmdändrafilmtitlar_versal_Click()
 {
     const Källa k = källa();
-    const qint32 antal = k.antal();
-    if (antal == 0) {
-        m().msgbox(k_tom_procedur, ui::Knappar::OK, ui::Ikon::Utrop);
-        return;
-    }
-    Resultat r;
-    {
-        Timglas timglas;
-        r = versala_titlar(k, starta_körning(antal, true));
-    }
-    låsupp_knappar();
-    slutmeddelande(QStringLiteral("Proceduren gick fint!\n") + QString::number(r.antal)
-                       + QStringLiteral(" st titlar ändrade."),
-                   r);
+    kör_verktyg(
+        k.antal(), [&](const Framsteg& f) { return versala_titlar(k, f); },
+        QStringLiteral(" st titlar ändrade."));
 }
 
 void frmspecial1::list_växlatextfält_Click(bool andra)

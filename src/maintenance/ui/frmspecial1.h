@@ -135,6 +135,11 @@ private:
     specialverktyg::Framsteg starta_körning(qint32 antal, bool avbrytbar);
     // The message that ends a run, with what was skipped or failed after it.
     void slutmeddelande(const QString& text, const specialverktyg::Resultat& r, const QString& titel = {});
+    // Runs a tool over `antal` volumes with progress and cancel (an empty list
+    // is refused), then says "Proceduren gick fint!", the count and `efter`.
+    void kör_verktyg(qint32 antal,
+                     const std::function<specialverktyg::Resultat(const specialverktyg::Framsteg&)>& verktyg,
+                     const QString& efter);
     // Whether the run may go on with the main window's film list when another
     // is chosen here.
     bool huvudlistans_filmlista();
