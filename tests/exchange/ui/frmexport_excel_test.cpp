@@ -10,6 +10,7 @@
 #include "exchange/ui/koppla.h"
 #include "filmlistmiljo.h"
 #include "listview/ui/filmlistvy.h"
+#include "listview/ui/frmfilmlista_alla.h"
 #include "settings/kolumner.h"
 #include "settings/ui/kolumnvy.h"
 
@@ -202,4 +203,29 @@ TEST_F(Kalkylbladsfonster, ArbetsbokSomInteKanSkrivasVisasOchÖppnasInte)
     EXPECT_EQ(svar().visade.at(1).titel, "Felmeddelande");
     EXPECT_TRUE(svar().sista_text().contains(u"\n\nEtt fel uppstod under export till MS Excel!\n\n"));
     EXPECT_TRUE(öppnade.isEmpty());
+}
+
+TEST_F(Kalkylbladsfonster, ÖversiktenÖverAllaFilmlistor)
+{
+    filmlista(QStringLiteral("Arkiv"));
+    skriv_titlar(1, {QStringLiteral("Heat")});
+    filmlista(QStringLiteral("Standard"));
+    skriv_titlar(12, {QStringLiteral("Predator")});
+    visa_listan();
+    frmfilmlista_alla översikt;
+    översikt.Form_Activate();
+    EXPECT_FALSE(översikt.cmdexcel->isEnabled());
+    // "Kopiera lista" puts every film list into the main list; the export copies that.
+    översikt.Command2_Click();
+    ASSERT_TRUE(översikt.cmdexcel->isEnabled());
+    svar().svara(ui::Svar::Ja);
+    svar().hantera([](QDialog& d) { static_cast<frmexport_excel&>(d).cmdexport->click(); });
+    översikt.cmdexcel->click();
+    ASSERT_EQ(öppnade.size(), 1);
+    const Arbetsblad b = läs_arbetsblad(öppnade.at(0));
+    ASSERT_TRUE(b.läst);
+    ASSERT_EQ(b.rader.size(), 2);
+    EXPECT_EQ(b.rader.at(0).value(0), "0001 / Arkiv");
+    EXPECT_EQ(b.rader.at(1).value(0), "0012 / Standard");
+    EXPECT_TRUE(b.rader.at(0).contains(QStringLiteral("Heat")));
 }
