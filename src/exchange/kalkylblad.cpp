@@ -77,7 +77,8 @@ Exportresultat skriv_arbetsbok(const Listunderlag& u, bool rubrikrad, const QStr
         lxw_workbook* arbetsbok = workbook_new_opt(bokväg.constData(), &val);
         if (!arbetsbok)
             throw Fel(Fel::SlutPaMinne);
-        lxw_worksheet* blad = workbook_add_worksheet(arbetsbok, nullptr);
+        // The sheet is named as a new workbook's first sheet is in Swedish.
+        lxw_worksheet* blad = workbook_add_worksheet(arbetsbok, "Blad1");
         lxw_format* fet = workbook_add_format(arbetsbok);
         if (!blad || !fet) {
             workbook_close(arbetsbok);
