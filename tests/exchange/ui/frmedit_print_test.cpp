@@ -353,3 +353,26 @@ TEST_F(Utskriftsfonster, EtiketterTillPdf)
     });
     EXPECT_EQ(pdfsidor(pdf2), 1);
 }
+
+TEST_F(Utskriftsfonster, HelaSöklistanTarUrvaletsFilmer)
+{
+    skriv_titlar(1, {"Alfa", "Beta"});
+    skriv_titlar(2, {"Gamma", "Delta"});
+    skriv_titlar(3, {"Epsilon"});
+    välj(1);
+    Filmlistdata& d = app().del<Filmlistdata>();
+    d.fillista_urval = QStringList{"0001" + QString(20, u'9'), "0002" + QStringLiteral("01") + QString(18, u'0')};
+    d.chkurval = 1;
+    kör([&](frmedit_print& f) {
+        EXPECT_EQ(f.chkhelafilmlistan->text(), "Hela söklistan");
+        f.chkhelafilmlistan->setChecked(true);
+        f.chkhtmlstart->setChecked(false);
+        f.cmdhtml[1]->click();
+        EXPECT_TRUE(stängd);
+    });
+    const QByteArray html = läs_fil(QStringLiteral("filmlist_html.htm"));
+    EXPECT_EQ(html.count("Volym #"), 2);
+    EXPECT_TRUE(html.contains("1. <b>Alfa") && html.contains("2. <b>Beta") && html.contains("2. <b>Delta"));
+    EXPECT_FALSE(html.contains("Gamma") || html.contains("Epsilon"));
+    d.chkurval = 0;
+}
