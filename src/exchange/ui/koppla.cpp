@@ -2,6 +2,7 @@
 #include "frmexport.h"
 #include "frmexport_excel.h"
 #include "frmexport_textfil.h"
+#include "frmedit_print.h"
 
 #include "core/app.h"
 #include "core/kommandon.h"
@@ -16,6 +17,7 @@ void koppla()
     k.registrera(kommando::spara_html_vid_avslut, [] { frmexport::spara_vid_avslut(); });
     k.registrera(kommando::visa_textexport, [] { frmexport_textfil::visa(); });
     k.registrera(kommando::visa_kalkylbladsexport, [] { frmexport_excel::visa(); });
+    k.registrera(kommando::skriv_ut_markerad_volym, [] { frmedit_print::visa(); });
 }
 
 } // namespace exchange
