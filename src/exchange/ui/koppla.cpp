@@ -1,5 +1,6 @@
 #include "koppla.h"
 #include "frmexport.h"
+#include "frmimport1.h"
 
 #include "core/app.h"
 #include "core/kommandon.h"
@@ -12,6 +13,7 @@ void koppla()
     k.registrera(kommando::visa_export, [] { frmexport::visa(); });
     k.registrera(kommando::exportera_personlista, [] { frmexport::visa_personlista(); });
     k.registrera(kommando::spara_html_vid_avslut, [] { frmexport::spara_vid_avslut(); });
+    k.registrera(kommando::visa_import, [] { frmimport1::visa(); });
 }
 
 } // namespace exchange
