@@ -128,24 +128,20 @@ struct Nummer {
     {
         static const QRegularExpression volymnamn(QStringLiteral("^[0-9]{4}\\.flm$"),
                                                   QRegularExpression::CaseInsensitiveOption);
-        const QStringList filer =
-            QDir(mapp).entryList({QStringLiteral("*.flm")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+        const QStringList filer = QDir(mapp).entryList(
+            {QStringLiteral("*.flm")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
         for (const QString& fil : filer) {
-            if (!QFileInfo(mapp + fil).isFile()) {
-                if (volymnamn.match(fil).hasMatch() && fil.left(4).toInt() >= 1)
-                    tagna.set(size_t(fil.left(4).toInt()));
-                continue;
-            }
             const double d = listview::ledande_tal(fil.left(4));
             if (d >= 1 && d <= k_högsta_nummer)
                 högsta = std::max(högsta, int(d));
-            if (volymnamn.match(fil).hasMatch()) {
-                const int nr = fil.left(4).toInt();
-                if (nr >= 1) {
-                    tagna.set(size_t(nr));
-                    namn.insert(nr, fil);
-                }
-            }
+            if (!volymnamn.match(fil).hasMatch())
+                continue;
+            const int nr = fil.left(4).toInt();
+            if (nr < 1)
+                continue;
+            tagna.set(size_t(nr));
+            if (QFileInfo(mapp + fil).isFile())
+                namn.insert(nr, fil);
         }
     }
     // The number of the next line; 0 at the limit.
