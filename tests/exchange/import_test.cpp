@@ -233,8 +233,9 @@ TEST_F(Importtest, StandardlistanFyllerVolymen)
                               w.valfri3, w.valfri4, w.valfri5, w.valfri6, w.valfri7, w.valfri8, f.historia,
                               f.klippare, f.övrigt, f.slogan};
     for (int k = 2; k <= 45; ++k) {
-        if (k != 23 && k != 31)
+        if (k != 23 && k != 31) {
             EXPECT_EQ(värden[k - 2], QStringLiteral("v%1").arg(k)) << k;
+        }
     }
     EXPECT_EQ(f.betyg, 3);
     EXPECT_EQ(f.hastighet, 1);
@@ -377,6 +378,42 @@ TEST_F(Importtest, InmatningsfilensKodning)
     for (const char* fil : {"in1252.txt", "inutf8.txt"})
         EXPECT_EQ(Import::rader_ur_fil(sökväg(QString::fromUtf8(fil))), (QStringList{"Räven", "Kök"})) << fil;
     EXPECT_THROW(Import::rader_ur_fil(sökväg(QStringLiteral("saknas.txt"))), Fel);
+}
+
+TEST_F(Importtest, AvgränsadFilMedValdaKolumner)
+{
+    // A small export of another catalogue, Windows-1252 with CR LF: number,
+    // title, year, director and rating; the third row has no number of its own.
+    skriv_fil(QStringLiteral("filmer.txt"), QByteArray("12;Smultronst\xe4llet;1957;Ingmar Bergman;5\r\n"
+                                                       "\r\n"
+                                                       "7 ; Det sjunde inseglet ;1957; Ingmar Bergman ;4\r\n"
+                                                       ";Persona;1966;;x\r\n"));
+    volymer({1});
+    const QStringList fält{post(1), post(32), post(8), post(18), post(23)};
+    const Importresultat r =
+        Import(avancerad(fält)).kör(Import::rader_ur_fil(sökväg(QStringLiteral("filmer.txt"))));
+    EXPECT_EQ(namn(r), (QStringList{"0012.flm", "0007.flm", "0002.flm"}));
+    EXPECT_TRUE(r.avvisade.isEmpty());
+    const struct {
+        int nr;
+        const char* titel;
+        const char* år;
+        const char* regi;
+        qint16 betyg;
+    } väntat[] = {
+        {12, "Smultronstället", "1957", "Ingmar Bergman", 5},
+        {7, "Det sjunde inseglet", "1957", "Ingmar Bergman", 4},
+        {2, "Persona", "1966", "", -1},
+    };
+    for (const auto& c : väntat) {
+        SCOPED_TRACE(c.nr);
+        const volympost v = läs(c.nr);
+        EXPECT_EQ(v.film[0].filmtitel, QString::fromUtf8(c.titel));
+        EXPECT_EQ(v.film[0].år, QString::fromUtf8(c.år));
+        EXPECT_EQ(v.film[0].regissör, QString::fromUtf8(c.regi));
+        EXPECT_EQ(v.film[0].betyg, c.betyg);
+        EXPECT_EQ(v.filmantal, 1);
+    }
 }
 
 TEST_F(Importtest, ImportlistansFil)
