@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
 #include <iterator>
 
@@ -67,10 +68,16 @@ void importera(const QByteArray& bytes, bool avancerad)
     kräv(r.misslyckade.isEmpty(), "import", "a volume could not be written");
 
     // Which line each file holds: the last imported line written to it.
+    QSet<qint32> avvisade;
+    for (const auto& a : r.avvisade)
+        avvisade.insert(a.rad);
     QStringList importerade;
-    for (const QString& rad : rader)
-        if (!rad.isEmpty() && !rad.contains(u'"'))
+    for (qsizetype i = 0; i < rader.size(); ++i) {
+        const QString& rad = rader.at(i);
+        kräv(!rad.contains(u'"') || avvisade.contains(qint32(i + 1)), "import", "a line with a quote not refused");
+        if (!rad.isEmpty() && !avvisade.contains(qint32(i + 1)))
             importerade << rad;
+    }
     kräv(importerade.size() == r.skrivna.size(), "import", "a line neither written nor refused");
     QHash<QString, QString> sist;
     for (qsizetype i = 0; i < r.skrivna.size(); ++i)

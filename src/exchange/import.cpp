@@ -1,6 +1,7 @@
 #include "import.h"
 
 #include "core/backup.h"
+#include "core/postfil.h"
 #include "core/text.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <optional>
 
 namespace exchange {
 
@@ -52,8 +54,26 @@ qint16 hastighet(const QString& t)
     return -1;
 }
 
-// Fills field 2 to 45 of a volume and its first film.
-void fyll(volympost& v, int fält, const QString& t)
+// A playing time as the volume reader reads it back: one with a colon becomes
+// minutes ("1:30" 90, "2:" 120); nothing when its pieces are no numbers, which
+// the reader would refuse, and the whole volume with it.
+std::optional<QString> speltid(const QString& t)
+{
+    if (!t.contains(u':'))
+        return t;
+    const QStringList delar = Module2::dela_text(t, QStringLiteral(":"));
+    double timmar = 0, minuter = 0;
+    if (!tolka_tal(delar.at(0), &timmar) || (delar.size() >= 2 && !tolka_tal(delar.at(1), &minuter)))
+        return std::nullopt;
+    const double summa = 60 * timmar + minuter;
+    if (!std::isfinite(summa))
+        return std::nullopt;
+    return QString::number(summa, 'g', 15);
+}
+
+// Fills field 2 to 45 of a volume and its first film; false when the value
+// cannot be stored as the field needs it.
+bool fyll(volympost& v, int fält, const QString& t)
 {
     filmpost& f = v.film[0];
     switch (fält) {
@@ -62,7 +82,13 @@ void fyll(volympost& v, int fält, const QString& t)
     case 4: v.filmformat = t; break;
     case 5: v.kostnad = t; break;
     case 6: f.orginaltitel = t; break;
-    case 7: f.filmtid = t; break;
+    case 7: {
+        const std::optional<QString> tid = speltid(t);
+        if (!tid)
+            return false;
+        f.filmtid = *tid;
+        break;
+    }
     case 8: f.år = t; break;
     case 9: f.studio = t; break;
     case 10: f.land = t; break;
@@ -103,6 +129,7 @@ void fyll(volympost& v, int fält, const QString& t)
     case 45: f.slogan = t; break;
     default: break;
     }
+    return true;
 }
 
 // A volume number a column gives: its numeric value taken to the nearest whole
@@ -221,6 +248,11 @@ QString gränstext(Numrering n)
                : QStringLiteral("Du kan inte ha fler än 9.999 filmer inlagda!");
 }
 
+QString ogiltig_speltid_text(const QString& tid)
+{
+    return QStringLiteral("Speltiden %1 kan inte läsas som minuter eller tim:min.").arg(tid);
+}
+
 QString citattecken_text() { return QStringLiteral("Textraden innehåller ett ogiltigt tecken: \""); }
 
 QStringList Import::rader_ur_text(const QString& text) { return textfil::dela_rader(text); }
@@ -268,14 +300,19 @@ Importresultat Import::kör(const QStringList& rader, const Framsteg& framsteg) 
         if (m_val.avancerad) {
             QStringList kolumner = Module2::dela_text(rad, m_val.skiljetecken);
             const qsizetype antal = std::min(kolumner.size(), fält.size());
+            QString ogiltig;
             for (qsizetype k = 0; k < antal; ++k) {
                 const QString t = Module2::utan_blanksteg(kolumner.at(k));
                 if (fält.at(k) == 1) {
                     if (const int eget = nummer_ur_kolumn(t))
                         nr = eget;
-                } else if (fält.at(k) > 1) {
-                    fyll(v, fält.at(k), t);
+                } else if (fält.at(k) > 1 && !fyll(v, fält.at(k), t)) {
+                    ogiltig = t;
                 }
+            }
+            if (!ogiltig.isNull()) {
+                r.avvisade.append({radnr, ogiltig_speltid_text(ogiltig)});
+                continue;
             }
         } else {
             v.film[0].filmtitel = rad;

@@ -93,6 +93,9 @@ struct Importresultat {
 QString gränstext(Numrering n);
 // The entry of a line refused for a double quote (which the volume file cannot hold).
 QString citattecken_text();
+// The entry of a line whose playing time has a colon but is no time: the
+// volume reader would refuse the whole volume.
+QString ogiltig_speltid_text(const QString& tid);
 
 class Import {
 public:

@@ -1,6 +1,7 @@
 // The import on small film-list folders: numbering, refused and failed lines,
 // the volumes as the volume reader reads them back, the mapped fields, and the
 // field list's file.
+#include "core/text.h"
 #include "core/volympost.h"
 #include "exchange/import.h"
 #include "filmlistmiljo.h"
@@ -287,6 +288,34 @@ TEST_F(Importtest, BetygOchHastighet)
         EXPECT_EQ(läs(1).film[0].filmtitel, QStringLiteral("A"));
         EXPECT_EQ(läs(1).film[0].betyg, c.betyg);
         EXPECT_EQ(läs(1).film[0].hastighet, c.hastighet);
+    }
+}
+
+TEST_F(Importtest, SpeltidMedKolon)
+{
+    // A playing time with a colon is stored as the volume reader reads it back;
+    // one the reader would refuse keeps its line out rather than spoil a volume.
+    const struct {
+        const char* tid;
+        const char* lagrad;  // nullptr: the line is refused
+    } fall[] = {
+        {"95", "95"}, {"1:30", "90"}, {"2:", "120"}, {" 1 : 5 ", "65"}, {"1:30:15", "90"},
+        {"x:1", nullptr}, {"1:3x", nullptr}, {"L:'", nullptr},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.tid);
+        QDir(mapp).removeRecursively();
+        QDir().mkpath(mapp);
+        const Importresultat r =
+            Import(avancerad({post(32), post(7)}, QStringLiteral("|"))).kör({QStringLiteral("A|") + QString::fromUtf8(c.tid)});
+        if (!c.lagrad) {
+            EXPECT_TRUE(r.skrivna.isEmpty());
+            ASSERT_EQ(r.avvisade.size(), 1);
+            EXPECT_EQ(r.avvisade.first().text, ogiltig_speltid_text(Module2::utan_blanksteg(QString::fromUtf8(c.tid))));
+            continue;
+        }
+        ASSERT_EQ(r.skrivna.size(), 1);
+        EXPECT_EQ(läs(1).film[0].filmtid, QString::fromUtf8(c.lagrad));
     }
 }
 
