@@ -3,6 +3,7 @@
 #include "frmexport_excel.h"
 #include "frmexport_textfil.h"
 #include "frmedit_print.h"
+#include "frmimport1.h"
 
 #include "core/app.h"
 #include "core/kommandon.h"
@@ -18,6 +19,7 @@ void koppla()
     k.registrera(kommando::visa_textexport, [] { frmexport_textfil::visa(); });
     k.registrera(kommando::visa_kalkylbladsexport, [] { frmexport_excel::visa(); });
     k.registrera(kommando::skriv_ut_markerad_volym, [] { frmedit_print::visa(); });
+    k.registrera(kommando::visa_import, [] { frmimport1::visa(); });
 }
 
 } // namespace exchange
