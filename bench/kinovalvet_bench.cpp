@@ -335,7 +335,7 @@ double läsgolv_alla_kärnor(const QStringList& mappar)
     return ms(t);
 }
 
-// One search as the search window runs it (events let through per volume);
+// One search as the search window runs it (events let through as it goes);
 // prints its time against the floor and returns the ratio, or -1 when it found
 // nothing.
 double mät_sökning(const char* namn, const Sökparametrar& p, double golv)

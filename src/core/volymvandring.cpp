@@ -4,6 +4,7 @@
 #include "filmlistor.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 
@@ -438,10 +439,32 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
     return r;
 }
 
+namespace {
+// Short enough that the window redraws and answers a click at once, long enough
+// that letting events run is a small part of a walk.
+std::atomic<qint64> g_händelseintervall_ms{10};
+} // namespace
+
+std::chrono::milliseconds händelseintervall()
+{
+    return std::chrono::milliseconds(g_händelseintervall_ms.load(std::memory_order_relaxed));
+}
+
+void sätt_händelseintervall(std::chrono::milliseconds intervall)
+{
+    g_händelseintervall_ms.store(std::max<qint64>(0, intervall.count()), std::memory_order_relaxed);
+}
+
 Volymvandring::Framsteg avbryt_vid_begäran()
 {
-    return [](qint32, qint32) {
-        QCoreApplication::processEvents();
+    // The clock is shared by the copies of the callback, so a copy made for one
+    // step of a walk goes on from where the others left off.
+    auto senast = std::make_shared<QElapsedTimer>();
+    return [senast](qint32, qint32) {
+        if (!senast->isValid() || senast->elapsed() >= g_händelseintervall_ms.load(std::memory_order_relaxed)) {
+            QCoreApplication::processEvents();
+            senast->start();
+        }
         if (app().avbryt_begärt) {
             app().avbryt_begärt = false;
             return false;

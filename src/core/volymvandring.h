@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -188,6 +189,15 @@ private:
     int m_trådar = 0;
 };
 
-// The program's usual progress: yields to pending events and cancels when
-// app().avbryt_begärt is set, resetting the flag.
+// The program's usual progress: lets pending events run and cancels when
+// app().avbryt_begärt is set, resetting the flag. Events run at the first
+// place and then whenever händelseintervall() has passed since they last ran,
+// not before every place: asking for events costs more than a small volume
+// takes to read. So the window is served and a cancel is heard within the
+// interval and the time of one volume.
 Volymvandring::Framsteg avbryt_vid_begäran();
+// How long the usual progress goes without letting events run: a few
+// milliseconds by default, 0 to let them run before every place (for a test
+// that acts at a given place). Program-wide; set it from the calling thread.
+std::chrono::milliseconds händelseintervall();
+void sätt_händelseintervall(std::chrono::milliseconds intervall);

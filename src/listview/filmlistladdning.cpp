@@ -105,8 +105,11 @@ Laddningsresultat Filmlistladdning::kör(const Volymvandring::Framsteg& framsteg
     Laddningsresultat steg;
     const qint32 start = m_nästa;
     const qint32 antal = m_vandring.antal();
+    // Room for as many rows as the volumes can give: only the part the rows
+    // fill is ever touched, so the rest costs address space, not memory, and
+    // the rows are never moved to a larger list as they come.
     if (start == 0)
-        steg.rader.reserve(size_t(antal) * (m_val.rader.enkel() ? 1 : 4));
+        steg.rader.reserve(size_t(antal) * (m_val.rader.enkel() ? 1 : k_max_filmer));
 
     Volymvandring vandring = start == 0 ? m_vandring : Volymvandring::platser(m_vandring.platserna().mid(start));
     vandring.äldre_format(Volymvandring::Äldre::Lämna);

@@ -275,11 +275,25 @@ void Listmodell::sortera()
         nya << index(ny_plats[size_t(g.row())], g.column());
     changePersistentIndexList(gamla, nya);
 
-    std::vector<Listrad> sorterade;
-    sorterade.reserve(n);
-    for (int i : ordning)
-        sorterade.push_back(std::move(m_rader[size_t(i)]));
-    m_rader = std::move(sorterade);
+    // The rows are put in place where they lie, a cycle of the order at a
+    // time: each row moves once, and no second list of rows is made (for a
+    // large list, the fresh memory of a second list costs more than the moves).
+    for (size_t i = 0; i < n; ++i) {
+        if (ordning[i] == int(i))
+            continue;
+        Listrad flyttad = std::move(m_rader[i]);
+        size_t j = i;
+        for (;;) {
+            const size_t från = size_t(ordning[j]);
+            ordning[j] = int(j);
+            if (från == i) {
+                m_rader[j] = std::move(flyttad);
+                break;
+            }
+            m_rader[j] = std::move(m_rader[från]);
+            j = från;
+        }
+    }
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 

@@ -139,6 +139,12 @@ Sammanställning ladda_sammanställning(const QStringList& filmlistor, const Rad
         Volymvandring vandring = Volymvandring::filmlista(mapp);
         vandring.äldre_format(Volymvandring::Äldre::Lämna);
         s.volymer += vandring.antal();
+        // Room for as many rows as these volumes can give (see the list load):
+        // untouched room costs no memory, and the rows so far move at most
+        // once per film list.
+        const size_t behov = s.rader.size() + size_t(vandring.antal()) * (r.enkel() ? 1 : k_max_filmer);
+        if (behov > s.rader.capacity())
+            s.rader.reserve(std::max(behov, 2 * s.rader.capacity()));
 
         // A volume's rows and checks are made where it is read: they depend on
         // the volume, the film list's name and the row settings alone.

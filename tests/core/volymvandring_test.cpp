@@ -6,11 +6,13 @@
 #include "filmlistmiljo.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -251,6 +253,51 @@ TEST_F(Volymvandring_, AvbrytOchStopp)
               avbryt_vid_begäran());
     EXPECT_FALSE(r.avbruten);
     EXPECT_EQ(besökta, 5);
+}
+
+// The program's usual progress lets events run every few milliseconds rather
+// than before every volume, and so still serves the window and hears a cancel
+// soon, however long each volume takes.
+TEST_F(Volymvandring_, HändelserKörsEfterTidOchAvbrottHörsSnart)
+{
+    using namespace std::chrono_literals;
+    for (int nr = 1; nr <= 80; ++nr)
+        skriv_titlar(nr, {QStringLiteral("Film %1").arg(nr)});
+    const Volymvandring v = Volymvandring::filmlista(mapp);
+
+    // Events that are always waiting: a timer due at once, again and again.
+    int tick = 0;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] { ++tick; });
+    t.start(0);
+
+    // A walk of fast volumes lets them run at its start, not per volume.
+    Vandringsresultat r = v.kör([](const Volymplats&, const volympost&, Volymstatus) { return true; },
+                                avbryt_vid_begäran());
+    EXPECT_EQ(r.lästa, 80);
+    EXPECT_GE(tick, 1);
+    EXPECT_LT(tick, 80);
+
+    // Slow volumes (5 ms each, 0.4 s in all): events keep running, and a click
+    // due 60 ms into the walk that asks for the cancel ends it well within 0.2 s.
+    tick = 0;
+    int besökta = 0;
+    QElapsedTimer klocka;
+    klocka.start();
+    QTimer::singleShot(60, [] { app().avbryt_begärt = true; });
+    r = v.kör(
+        [&](const Volymplats&, const volympost&, Volymstatus) {
+            std::this_thread::sleep_for(5ms);
+            return ++besökta, true;
+        },
+        avbryt_vid_begäran());
+    const qint64 slut = klocka.elapsed();
+    t.stop();
+    EXPECT_TRUE(r.avbruten);
+    EXPECT_LT(slut - 60, 200);
+    EXPECT_LT(besökta, 80);
+    EXPECT_GE(tick, 2);
+    EXPECT_FALSE(app().avbryt_begärt);
 }
 
 TEST_F(Volymvandring_, EgenPostUtanLäckorMellanVolymer)

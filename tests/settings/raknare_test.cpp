@@ -1,11 +1,14 @@
 #include "core/filmlistdata.h"
 #include "core/volympost.h"
+#include "core/volymvandring.h"
 #include "settings/raknare.h"
 #include "filmlistmiljo.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QEvent>
+#include <QScopeGuard>
+#include <chrono>
 
 class Räknare : public Filmlistmiljo {
 protected:
@@ -101,6 +104,11 @@ TEST_F(Räknare, AvbrytSparasOchÅterställs)
         volym(nr, 1);
     // The cancel flag is set by an event the counter handles when it yields
     // before the fourth file; each event posts the next, handled at the next yield.
+    // Events are let through before every file here (a walk lets them through
+    // every few milliseconds), so that the n-th yield comes before the n-th file.
+    const std::chrono::milliseconds förr = händelseintervall();
+    sätt_händelseintervall(std::chrono::milliseconds(0));
+    const auto återställ = qScopeGuard([&] { sätt_händelseintervall(förr); });
     struct Avbrytare : QObject {
         int n = 0;
         bool event(QEvent* e) override

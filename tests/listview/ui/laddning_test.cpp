@@ -2,6 +2,7 @@
 #include "core/kommandon.h"
 #include "core/volympost.h"
 #include "core/filmlistdata.h"
+#include "core/volymvandring.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 #include "filmlistmiljo.h"
@@ -15,7 +16,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
+#include <chrono>
 
 using namespace listview;
 
@@ -278,8 +281,13 @@ TEST_F(Laddning, AvbrytOchLås)
     // "avbryt" after two volumes: No lets it go on, Yes stops it.
     svar().svara(ui::Svar::Nej);
     svar().svara(ui::Svar::Ja);
-    // The load lets events run once before each volume: tick n comes before
-    // volume n, after n - 1 volumes were read.
+    // Events are let through before each volume here, so that tick n comes
+    // before volume n, after n - 1 volumes were read. (A load lets them through
+    // every few milliseconds; how soon it hears a cancel then is the walk's own
+    // test.)
+    const std::chrono::milliseconds förr = händelseintervall();
+    sätt_händelseintervall(std::chrono::milliseconds(0));
+    const auto återställ = qScopeGuard([&] { sätt_händelseintervall(förr); });
     int klick = 0, tick = 0;
     // The list exists and its own pending events have run before the count starts.
     filmlistvy();
