@@ -172,3 +172,20 @@ TEST_F(Konvertering, TabellenGarFranAldstaTillAktuellt)
     EXPECT_FALSE(är_äldre_märke(k_volymmärke));
     EXPECT_FALSE(är_äldre_märke(QStringLiteral("kinovalvet42")));
 }
+
+TEST_F(Konvertering, BilderBredvidVolymfilernaFinnsIEnKorning)
+{
+    // Format 42 names each film's picture after the first three characters of
+    // the volume file's name; the run looks in the folder as it was at its start.
+    textfil::skriv_atomiskt(mapp + QStringLiteral("0001.flm"), data(QStringLiteral("Kinovalvet42.flm")));
+    skriv_fil(QStringLiteral("Filmer/Standard/000_1.JPG"), "bild");
+    skriv_fil(QStringLiteral("Filmer/Standard/000_2.gif"), "bild");
+    skriv_fil(QStringLiteral("Filmer/Standard/000_2.bmp"), "bild");
+    const Konverteringsresultat r = Filuppdatering(mapp, {}, svenska()).kör();
+    ASSERT_EQ(r.konverterade.size(), 1);
+    volympost v;
+    ASSERT_EQ(Module3::läs_volymfil(v, mapp + QStringLiteral("0001.flm")), Volymstatus::Aktuell);
+    EXPECT_EQ(v.film[0].bildsökväg1, QStringLiteral("000_1.JPG"));
+    EXPECT_EQ(v.film[1].bildsökväg1, QStringLiteral("000_2.bmp"));
+    EXPECT_TRUE(v.film[0].bildsökväg2.isEmpty());
+}
