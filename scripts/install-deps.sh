@@ -5,6 +5,9 @@ set -euo pipefail
 paket=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-image-formats-plugins
        libgl-dev libgtest-dev libgmock-dev googletest fonts-dejavu-core
        zip unzip)  # the zip backup's default tools, which its tests run
+# The spreadsheet export writes its workbooks with libxlsxwriter; its tests read
+# them back with unzip (above).
+paket+=(libxlsxwriter-dev)
 if [ "${1:-}" = "--paket" ]; then
   # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies; the
   # validators check the desktop entry and the AppStream metadata.

@@ -1,0 +1,350 @@
+#include "import.h"
+
+#include "core/backup.h"
+#include "core/postfil.h"
+#include "core/text.h"
+#include "core/textfil.h"
+#include "core/volympost.h"
+#include "listview/listrader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <array>
+#include <bitset>
+#include <cmath>
+#include <optional>
+
+namespace exchange {
+
+namespace {
+
+constexpr int k_högsta_nummer = 9999;
+
+// The data field whose title each field of the list shows, by field number
+// (index 0 unused, field 1 "Nr" has none).
+constexpr std::array<int, k_antal_importfält + 1> k_datafält = {
+    -1, -1, 0,  1,  2,  3,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+    23, 24, 25, 27, 28, 29, 30, 31, 34, 40, 41, 42, 43, 44, 45, 46, 47, 48, 51, 52, 53, 54};
+
+constexpr int k_titelfält = 32;
+
+QString titel(int fält, const Fälttitlar& titlar)
+{
+    if (fält == 1)
+        return QStringLiteral("Nr");
+    return titlar ? titlar(k_datafält[size_t(fält)]) : QString();
+}
+
+// "1" to "5" give the rating; anything else none.
+qint16 betyg(const QString& t)
+{
+    if (t.size() == 1 && t[0] >= u'1' && t[0] <= u'5')
+        return qint16(t[0].unicode() - u'0');
+    return -1;
+}
+
+qint16 hastighet(const QString& t)
+{
+    if (t.compare(QLatin1String("sp"), Qt::CaseInsensitive) == 0)
+        return 0;
+    if (t.compare(QLatin1String("lp"), Qt::CaseInsensitive) == 0)
+        return 1;
+    return -1;
+}
+
+// A playing time as the volume reader reads it back: one with a colon becomes
+// minutes ("1:30" 90, "2:" 120); nothing when its pieces are no numbers, which
+// the reader would refuse, and the whole volume with it.
+std::optional<QString> speltid(const QString& t)
+{
+    if (!t.contains(u':'))
+        return t;
+    const QStringList delar = Module2::dela_text(t, QStringLiteral(":"));
+    double timmar = 0, minuter = 0;
+    if (!tolka_tal(delar.at(0), &timmar) || (delar.size() >= 2 && !tolka_tal(delar.at(1), &minuter)))
+        return std::nullopt;
+    const double summa = 60 * timmar + minuter;
+    if (!std::isfinite(summa))
+        return std::nullopt;
+    return QString::number(summa, 'g', 15);
+}
+
+// Fills field 2 to 45 of a volume and its first film; false when the value
+// cannot be stored as the field needs it.
+bool fyll(volympost& v, int fält, const QString& t)
+{
+    filmpost& f = v.film[0];
+    switch (fält) {
+    case 2: v.arkivnr = t; break;
+    case 3: v.bandtid = t; break;
+    case 4: v.filmformat = t; break;
+    case 5: v.kostnad = t; break;
+    case 6: f.orginaltitel = t; break;
+    case 7: {
+        const std::optional<QString> tid = speltid(t);
+        if (!tid)
+            return false;
+        f.filmtid = *tid;
+        break;
+    }
+    case 8: f.år = t; break;
+    case 9: f.studio = t; break;
+    case 10: f.land = t; break;
+    case 11: f.dialogspråk = t; break;
+    case 12: f.textspråk = t; break;
+    case 13: f.ljud = t; break;
+    case 14: f.bildformat = t; break;
+    case 15: f.färgfilm = t; break;
+    case 16: f.nyckelord = t; break;
+    case 17: f.skådespelare = t; break;
+    case 18: f.regissör = t; break;
+    case 19: f.manus = t; break;
+    case 20: f.musik = t; break;
+    case 21: f.kategori = t; break;
+    case 22: f.kategori2 = t; break;
+    case 23: f.betyg = betyg(t); break;
+    case 24: f.artikelnr = t; break;
+    case 25: f.videokvalitet = t; break;
+    case 26: f.åldersgräns = t; break;
+    case 27: f.köpdatum = t; break;
+    case 28: f.seddatum = t; break;
+    case 29: f.starttid = t; break;
+    case 30: f.stopptid = t; break;
+    case 31: f.hastighet = hastighet(t); break;
+    case 32: f.filmtitel = t; break;
+    case 33: f.producent = t; break;
+    case 34: v.valfri1 = t; break;
+    case 35: v.valfri2 = t; break;
+    case 36: v.valfri3 = t; break;
+    case 37: v.valfri4 = t; break;
+    case 38: v.valfri5 = t; break;
+    case 39: v.valfri6 = t; break;
+    case 40: v.valfri7 = t; break;
+    case 41: v.valfri8 = t; break;
+    case 42: f.historia = t; break;
+    case 43: f.klippare = t; break;
+    case 44: f.övrigt = t; break;
+    case 45: f.slogan = t; break;
+    default: break;
+    }
+    return true;
+}
+
+// A volume number a column gives: its numeric value taken to the nearest whole
+// number (a half away from zero), 1 to 9998; none otherwise.
+int nummer_ur_kolumn(const QString& t)
+{
+    const double d = listview::ledande_tal(t);
+    if (!(d >= 0.5 && d < k_högsta_nummer - 0.5))
+        return 0;
+    return int(std::lround(d));
+}
+
+// The volume numbers in use in a folder: a file "NNNN.flm" (any letter case)
+// takes its number, and so does anything else of that name, which a volume
+// cannot replace; the highest is read from the first four characters of every
+// "*.flm" name, so a name that sorts after the digits cannot hide it.
+struct Nummer {
+    std::bitset<k_högsta_nummer + 1> tagna;
+    QHash<int, QString> namn;  // the file name of a number in use, as it stands
+    int högsta = 0;
+
+    explicit Nummer(const QString& mapp)
+    {
+        static const QRegularExpression volymnamn(QStringLiteral("^[0-9]{4}\\.flm$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        const QStringList filer = QDir(mapp).entryList(
+            {QStringLiteral("*.flm")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QString& fil : filer) {
+            const double d = listview::ledande_tal(fil.left(4));
+            if (d >= 1 && d <= k_högsta_nummer)
+                högsta = std::max(högsta, int(d));
+            if (!volymnamn.match(fil).hasMatch())
+                continue;
+            const int nr = fil.left(4).toInt();
+            if (nr < 1)
+                continue;
+            tagna.set(size_t(nr));
+            if (QFileInfo(mapp + fil).isFile())
+                namn.insert(nr, fil);
+        }
+    }
+    // The number of the next line; 0 at the limit.
+    int nästa(Numrering n) const
+    {
+        if (n == Numrering::Högsta)
+            return högsta + 1 > k_högsta_nummer ? 0 : högsta + 1;
+        for (int i = 1; i <= k_högsta_nummer; ++i)
+            if (!tagna.test(size_t(i)))
+                return i;
+        return 0;
+    }
+    void ta(int nr, const QString& fil)
+    {
+        tagna.set(size_t(nr));
+        namn.insert(nr, fil);
+        högsta = std::max(högsta, nr);
+    }
+};
+
+} // namespace
+
+// ---- The field list ---------------------------------------------------------------
+
+QString importfältpost(int fält, const Fälttitlar& titlar)
+{
+    return QString::number(fält) + u' ' + titel(fält, titlar);
+}
+
+QStringList standardfält(const Fälttitlar& titlar)
+{
+    QStringList ut;
+    for (int k = 1; k <= k_antal_importfält; ++k)
+        ut << importfältpost(k, titlar);
+    return ut;
+}
+
+int importfält(const QString& post, const Fälttitlar& titlar)
+{
+    const qsizetype blank = post.indexOf(u' ');
+    if (blank < 1)
+        return 0;
+    bool ok = false;
+    const int k = post.left(blank).toInt(&ok);
+    if (!ok || k < 1 || k > k_antal_importfält || post.left(blank) != QString::number(k))
+        return 0;
+    return post == importfältpost(k, titlar) ? k : 0;
+}
+
+bool är_titelfält(const QString& post, const Fälttitlar& titlar)
+{
+    return post == importfältpost(k_titelfält, titlar);
+}
+
+Importlista läs_importlista(const QString& sökväg)
+{
+    const QStringList rader = textfil::läs_rader(sökväg);
+    Importlista l;
+    if (!rader.isEmpty()) {
+        l.skiljetecken = rader.first();
+        l.fält = rader.mid(1);
+    }
+    return l;
+}
+
+void spara_importlista(const QString& sökväg, const Importlista& lista)
+{
+    textfil::skriv_rader(sökväg, QStringList{lista.skiljetecken} + lista.fält);
+}
+
+// ---- The import ---------------------------------------------------------------------
+
+QString gränstext(Numrering n)
+{
+    return n == Numrering::Högsta
+               ? QStringLiteral("Du kan inte ha fler än 9.999 filmer inlagda! Kontrollera volymnumret.")
+               : QStringLiteral("Du kan inte ha fler än 9.999 filmer inlagda!");
+}
+
+QString ogiltig_speltid_text(const QString& tid)
+{
+    return QStringLiteral("Speltiden %1 kan inte läsas som minuter eller tim:min.").arg(tid);
+}
+
+QString citattecken_text() { return QStringLiteral("Textraden innehåller ett ogiltigt tecken: \""); }
+
+QStringList Import::rader_ur_text(const QString& text) { return textfil::dela_rader(text); }
+
+QStringList Import::rader_ur_fil(const QString& sökväg) { return textfil::läs_rader(sökväg); }
+
+Importresultat Import::kör(const QStringList& rader, const Framsteg& framsteg) const
+{
+    Importresultat r;
+    Nummer nummer(m_val.mapp);
+
+    // Which field each entry of the list names, once for the whole import.
+    QList<int> fält;
+    if (m_val.avancerad)
+        for (const QString& post : m_val.fält)
+            fält << importfält(post, m_val.titlar);
+
+    volympost v;
+    const qint32 totalt = qint32(rader.size());
+    for (qint32 i = 0; i < totalt; ++i) {
+        if (framsteg && !framsteg(i, totalt)) {
+            r.avbruten = true;
+            r.stopprad = i + 1;
+            break;
+        }
+        const QString& rad = rader.at(i);
+        const qint32 radnr = i + 1;
+        // An empty line is no volume, and takes no number: it cannot end an
+        // import at the limit after the last real line.
+        if (rad.isEmpty())
+            continue;
+
+        int nr = nummer.nästa(m_val.numrering);
+        if (nr == 0) {
+            r.stopprad = radnr;
+            r.stopptext = gränstext(m_val.numrering);
+            break;
+        }
+        if (rad.contains(u'"')) {
+            r.avvisade.append({radnr, citattecken_text()});
+            continue;
+        }
+
+        Module1::töm_volympost(v);
+        if (m_val.avancerad) {
+            QStringList kolumner = Module2::dela_text(rad, m_val.skiljetecken);
+            const qsizetype antal = std::min(kolumner.size(), fält.size());
+            QString ogiltig;
+            for (qsizetype k = 0; k < antal; ++k) {
+                const QString t = Module2::utan_blanksteg(kolumner.at(k));
+                if (fält.at(k) == 1) {
+                    if (const int eget = nummer_ur_kolumn(t))
+                        nr = eget;
+                } else if (fält.at(k) > 1 && !fyll(v, fält.at(k), t)) {
+                    ogiltig = t;
+                }
+            }
+            if (!ogiltig.isNull()) {
+                r.avvisade.append({radnr, ogiltig_speltid_text(ogiltig)});
+                continue;
+            }
+        } else {
+            v.film[0].filmtitel = rad;
+        }
+
+        // A volume that stands under another letter case is replaced in place.
+        const QString fil = m_val.mapp + nummer.namn.value(nr, volymfilnamn(nr));
+        if (nummer.tagna.test(size_t(nr)) || QFileInfo::exists(fil)) {
+            const Befintlig svar = m_val.befintlig ? m_val.befintlig(nr, fil) : Befintlig::Hoppa;
+            if (svar == Befintlig::Avbryt) {
+                r.avbruten = true;
+                r.stopprad = radnr;
+                break;
+            }
+            if (svar == Befintlig::Hoppa) {
+                r.avvisade.append({radnr, QStringLiteral("Volym %1 finns redan och ersattes inte.").arg(volymnummer_text(nr))});
+                continue;
+            }
+        }
+        try {
+            textfil::skriv(fil, Module3::volymfil_innehåll(v));
+        } catch (const Fel& f) {
+            r.misslyckade.append({radnr, f.felrad(fil)});
+            continue;
+        }
+        Module1::kopiera_till_backup(fil);
+        nummer.ta(nr, QFileInfo(fil).fileName());
+        r.skrivna << fil;
+    }
+    if (framsteg && r.helt_klar())
+        framsteg(totalt, totalt);
+    return r;
+}
+
+} // namespace exchange

@@ -1,0 +1,116 @@
+#pragma once
+// New volumes from lines of text: each line that is neither empty nor refused
+// becomes a volume of one film in a film list's folder. Quick entry takes the
+// whole line as the film's title; the mapped import splits the line at a
+// separator and fills the values its field list names, column by column.
+//
+// The operation lists the folder once, numbers every line from what stands
+// there and what it wrote itself, and writes each volume whole through the
+// volume writer (the old file stays until the new one is complete). It never
+// replaces a volume file without asking its caller first, goes on past a line
+// it cannot write, and returns what it wrote and every line it did not, each
+// with its line number. Volumes are built in the operation's own record.
+#include "core/fel.h"
+#include "listexport.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace exchange {
+
+// ---- The field list ---------------------------------------------------------------
+
+inline constexpr int k_antal_importfält = 45;
+inline const QString k_importlistfil = QStringLiteral("setup_importlista.ini");
+
+// The title of a data field (0 to 55) as the film list names it now.
+using Fälttitlar = std::function<QString(int datafältsnummer)>;
+
+// An entry of the field list: the field's number, a blank and its title; the
+// title of field 1 is "Nr", of every other field its data field's title.
+QString importfältpost(int fält, const Fälttitlar& titlar);
+// The 45 entries in their default order.
+QStringList standardfält(const Fälttitlar& titlar);
+// The field (1 to 45) an entry names with today's titles; 0 for none. An entry
+// made under an older title names nothing.
+int importfält(const QString& post, const Fälttitlar& titlar);
+// Whether an entry is the film title's, which the list never loses alone.
+bool är_titelfält(const QString& post, const Fälttitlar& titlar);
+
+// The separator and the field list as a film list keeps them in
+// setup_importlista.ini: the separator on the first line, then one entry a line.
+struct Importlista {
+    QString skiljetecken;
+    QStringList fält;
+    bool operator==(const Importlista&) const = default;
+};
+// Throws Fel (53 when the file is missing).
+Importlista läs_importlista(const QString& sökväg);
+// Replaces the file whole; throws Fel and leaves the old file when it cannot.
+void spara_importlista(const QString& sökväg, const Importlista& lista);
+
+// ---- The import ---------------------------------------------------------------------
+
+enum class Numrering {
+    FörstaLediga,  // the lowest number no volume file of the folder has
+    Högsta         // one above the highest volume number of the folder
+};
+
+// What to do with a line whose volume number names a file that already exists.
+enum class Befintlig { Ersätt, Hoppa, Avbryt };
+
+struct Importval {
+    QString mapp;  // the film list's folder, with a trailing "/"
+    Numrering numrering = Numrering::FörstaLediga;
+    bool avancerad = false;   // split the lines and fill the mapped fields
+    QString skiljetecken;     // the separator (avancerad): not empty
+    QStringList fält;         // the field list (avancerad)
+    Fälttitlar titlar;        // the film list's data-field titles at the time of the import
+    // Asked before a line replaces an existing volume file (its number and full
+    // path); without it such a line is passed over.
+    std::function<Befintlig(int nummer, const QString& fil)> befintlig;
+};
+
+struct Importresultat {
+    struct Rad {
+        qint32 rad = 0;     // the input line's number, from 1
+        QString text;       // why it was not imported (and the file, for a write)
+    };
+    QStringList skrivna;        // the volume files written, full paths in line order
+    QList<Rad> avvisade;        // lines refused or passed over (nothing written)
+    QList<Rad> misslyckade;     // volumes that could not be written
+    // Set when the import stopped at a line: the volume-number limit (with its
+    // message) or the caller's cancel; the lines before it stand.
+    qint32 stopprad = 0;
+    QString stopptext;
+    bool avbruten = false;
+    bool helt_klar() const { return stopprad == 0 && !avbruten; }
+};
+
+// The messages of the two numbering limits.
+QString gränstext(Numrering n);
+// The entry of a line refused for a double quote (which the volume file cannot hold).
+QString citattecken_text();
+// The entry of a line whose playing time has a colon but is no time: the
+// volume reader would refuse the whole volume.
+QString ogiltig_speltid_text(const QString& tid);
+
+class Import {
+public:
+    explicit Import(Importval val) : m_val(std::move(val)) {}
+    // The lines of a text box (its line breaks) or of a file.
+    static QStringList rader_ur_text(const QString& text);
+    // Throws Fel when the file cannot be read (Windows-1252 or UTF-8).
+    static QStringList rader_ur_fil(const QString& sökväg);
+
+    // Line by line, in order; `framsteg` (lines done, lines in all) may cancel
+    // before the next line.
+    Importresultat kör(const QStringList& rader, const Framsteg& framsteg = {}) const;
+
+private:
+    Importval m_val;
+};
+
+} // namespace exchange

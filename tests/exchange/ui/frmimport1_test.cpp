@@ -1,0 +1,307 @@
+// The import window driven through its controls, with message boxes answered
+// from a script: quick entry typed and from a file, the logs and their copy, the
+// reload on closing, and the mapped import with its field list and file.
+#include "core/filmlistdata.h"
+#include "core/installningar.h"
+#include "core/kommandon.h"
+#include "core/volympost.h"
+#include "exchange/ui/frmimport1.h"
+#include "exchange/ui/koppla.h"
+#include "filmlistmiljo.h"
+#include "listview/ui/filmlistvy.h"
+#include "listview/ui/laddning.h"
+#include "platform/system.h"
+#include "valuelists/datafalt.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+class Importfonster : public Filmlistmiljo {
+protected:
+    void SetUp() override
+    {
+        Filmlistmiljo::SetUp();
+        exchange::koppla();
+    }
+    template <class F> void kör(F f)
+    {
+        bool körd = false;
+        svar().hantera([&](QDialog& d) {
+            körd = true;
+            auto& fönster = static_cast<frmimport1&>(d);
+            f(fönster);
+            fönster.cmdavbryt->click();
+        });
+        app().kommandon().kör(kommando::visa_import);
+        EXPECT_TRUE(körd);
+    }
+    QString titel(int nr) const
+    {
+        volympost v;
+        Module3::läs_volymfil(v, mapp + volymfilnamn(nr));
+        return v.film[0].filmtitel;
+    }
+    QStringList poster(const QListWidget* l) const
+    {
+        QStringList ut;
+        for (int i = 0; i < l->count(); ++i)
+            ut << l->item(i)->text();
+        return ut;
+    }
+};
+
+TEST_F(Importfonster, KommandotÄrRegistrerat)
+{
+    EXPECT_FALSE(app().kommandon().väntande().contains(QStringLiteral("visa_import")));
+}
+
+TEST_F(Importfonster, SnabbinmatningLoggarOchOmladdning)
+{
+    skriv_titlar(1, {"Ett"});
+    skriv_titlar(3, {"Tre"});
+    Module1::ladda_filmlista();
+    ASSERT_EQ(filmlistvy().modell->radantal(), 2);
+
+    kör([&](frmimport1& f) {
+        EXPECT_TRUE(f.optval[0]->isChecked());
+        EXPECT_TRUE(f.optnr_första->isChecked());
+        EXPECT_FALSE(f.txtfil->isEnabled());
+        EXPECT_FALSE(f.bred());
+        f.txtfilmer->setPlainText(QStringLiteral("A\n\nB"));
+        f.cmdok->click();
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Klar med inmatningen."));
+        EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+        const QString info = mapp + QStringLiteral("0002.flm\r\n") + mapp + QStringLiteral("0004.flm\r\n");
+        EXPECT_EQ(f.infologg(), info);
+        EXPECT_EQ(f.fellogg(), QString());
+        f.cmdsparalogg->click();
+        EXPECT_EQ(systemtjanst::urklipp_text(),
+                  QStringLiteral("FEL-LOGG\r\n\r\n\r\nINFO-LOGG\r\n\r\n") + info);
+
+        // Again from the highest number; the logs start anew.
+        f.optnr_högsta->click();
+        f.txtfilmer->setPlainText(QStringLiteral("C"));
+        f.cmdok->click();
+        EXPECT_EQ(f.infologg(), mapp + QStringLiteral("0005.flm\r\n"));
+    });
+    EXPECT_EQ(titel(2), QStringLiteral("A"));
+    EXPECT_EQ(titel(4), QStringLiteral("B"));
+    EXPECT_EQ(titel(5), QStringLiteral("C"));
+    // Closing after an import shows the new volumes.
+    EXPECT_EQ(filmlistvy().modell->radantal(), 5);
+}
+
+TEST_F(Importfonster, InmatningenKontrolleras)
+{
+    skriv_fil(QStringLiteral("titlar.txt"), QByteArray("Alfa\r\nBe\"ta\r\nGamma\r\n"));
+    kör([&](frmimport1& f) {
+        const struct {
+            int läge;
+            const char* text;
+            const char* meddelande;
+        } fall[] = {
+            {0, "", "Du måste mata in filmtitlar!"},
+            {0, "A\nB\"c", "Ogiltigt tecken: \""},
+            {1, "", "Du måste välja en textfil att importera från!"},
+            {1, "saknas.txt", "Sökvägen till filen finns inte!"},
+        };
+        for (const auto& c : fall) {
+            SCOPED_TRACE(c.meddelande);
+            f.optval[size_t(c.läge)]->click();
+            if (c.läge == 0)
+                f.txtfilmer->setPlainText(QString::fromUtf8(c.text));
+            else
+                f.txtfil->setText(*c.text ? sökväg(QString::fromUtf8(c.text)) : QString());
+            f.cmdok->click();
+            EXPECT_EQ(svar().sista_text(), QString::fromUtf8(c.meddelande));
+            EXPECT_TRUE(QDir(mapp).entryList({QStringLiteral("*.flm")}).isEmpty());
+            EXPECT_FALSE(f.importerat());
+        }
+        EXPECT_TRUE(f.txtfil->isEnabled());
+        EXPECT_FALSE(f.txtfilmer->isEnabled());
+
+        // From the file: the line with a quote is named and takes no number.
+        f.txtfil->setText(sökväg(QStringLiteral("titlar.txt")));
+        f.cmdok->click();
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Klar med inmatningen."));
+        EXPECT_EQ(f.fellogg(), QStringLiteral("Rad 2: Textraden innehåller ett ogiltigt tecken: \"\r\n"));
+        EXPECT_EQ(f.logfel->toPlainText(), QStringLiteral("Rad 2: Textraden innehåller ett ogiltigt tecken: \"\n"));
+    });
+    EXPECT_EQ(titel(1), QStringLiteral("Alfa"));
+    EXPECT_EQ(titel(2), QStringLiteral("Gamma"));
+}
+
+TEST_F(Importfonster, GränsenStopparOchStängningLaddarInteOm)
+{
+    skriv_titlar(9999, {"Sista"});
+    Module1::ladda_filmlista();
+    kör([&](frmimport1& f) {
+        f.optnr_högsta->click();
+        f.txtfilmer->setPlainText(QStringLiteral("A"));
+        f.cmdok->click();
+        EXPECT_EQ(svar().sista_text(),
+                  QStringLiteral("Du kan inte ha fler än 9.999 filmer inlagda! Kontrollera volymnumret."));
+        EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Meddelande"));
+        EXPECT_FALSE(f.importerat());
+        // The list is changed behind its back; closing must not reload it.
+        skriv_titlar(1, {"Ny"});
+    });
+    EXPECT_EQ(filmlistvy().modell->radantal(), 1);
+}
+
+TEST_F(Importfonster, MisslyckadSkrivningÄrInteKlar)
+{
+    kör([&](frmimport1& f) {
+        // The film list's folder goes while the window is open.
+        QDir(mapp).removeRecursively();
+        f.txtfilmer->setPlainText(QStringLiteral("A"));
+        f.cmdok->click();
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Klar med inmatningen.\n\n1 av raderna kunde inte sparas som "
+                                                      "volymer. Se Fel-loggen."));
+        EXPECT_EQ(f.infologg(), QString());
+        EXPECT_TRUE(f.fellogg().startsWith(QStringLiteral("Rad 1: ") + mapp + QStringLiteral("0001.flm: [")));
+    });
+}
+
+TEST_F(Importfonster, AvanceradImportMedFältlista)
+{
+    skriv_titlar(5, {"Gammal"});
+    kör([&](frmimport1& f) {
+        EXPECT_FALSE(f.frame_avancerad->isEnabled());
+        EXPECT_FALSE(f.cmdavanceradladda->isEnabled());
+        EXPECT_EQ(f.txtskiljetecken->text(), QStringLiteral(";"));
+        const int smal = f.width();
+        f.cmdavancerat->click();
+        EXPECT_TRUE(f.bred());
+        EXPECT_GT(f.width(), 2 * smal);
+        EXPECT_EQ(f.cmdavancerat->text(), QStringLiteral("Avancerat <<"));
+        ASSERT_EQ(f.listfält->count(), 45);
+        EXPECT_EQ(f.listfält->item(31)->text(), QStringLiteral("32 Filmtitel"));
+
+        // The film title's entry alone stays; moving at the ends changes nothing.
+        f.chkavancerad->click();
+        EXPECT_TRUE(f.frame_avancerad->isEnabled());
+        f.listfält->setCurrentRow(31);
+        f.cmdtabort->click();
+        EXPECT_EQ(f.listfält->count(), 45);
+        f.listfält->setCurrentRow(0);
+        f.cmdordningupp->click();
+        EXPECT_EQ(f.listfält->item(0)->text(), QStringLiteral("1 Nr"));
+        // Leave "1 Nr", "32 Filmtitel", "23 Betyg": remove the rest, then order.
+        f.listfält->clearSelection();
+        for (int i = 0; i < f.listfält->count(); ++i) {
+            const QString t = f.listfält->item(i)->text();
+            if (t != u"1 Nr" && t != u"32 Filmtitel" && t != u"23 Betyg")
+                f.listfält->item(i)->setSelected(true);
+        }
+        f.listfält->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+        f.cmdtabort->click();
+        ASSERT_EQ(poster(f.listfält), (QStringList{"1 Nr", "23 Betyg", "32 Filmtitel"}));
+        f.listfält->setCurrentRow(2);
+        f.cmdordningupp->click();
+        EXPECT_EQ(poster(f.listfält), (QStringList{"1 Nr", "32 Filmtitel", "23 Betyg"}));
+        EXPECT_EQ(f.listfält->currentRow(), 1);
+        f.listfält->setCurrentRow(2);
+        f.cmdordningner->click();
+        EXPECT_EQ(f.listfält->currentRow(), 2);
+
+        f.txtskiljetecken->setText(QString());
+        f.txtfilmer->setPlainText(QStringLiteral("5;Alien;4\n;Brazil;Bra"));
+        f.cmdok->click();
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Du har inte angett något skiljetecken!"));
+
+        // Volume 5 exists: answered No, then Yes.
+        f.txtskiljetecken->setText(QStringLiteral(";"));
+        svar().svara(ui::Svar::Nej);
+        f.cmdok->click();
+        EXPECT_EQ(svar().visade.at(svar().visade.size() - 2).text,
+                  QStringLiteral("Volym 0005 finns redan i filmlistan.\nVill du ersätta den?\n\nJa ersätter volymen, "
+                                 "Nej hoppar över raden och Avbryt avslutar inmatningen."));
+        EXPECT_EQ(f.fellogg(), QStringLiteral("Rad 1: Volym 0005 finns redan och ersattes inte.\r\n"));
+        EXPECT_EQ(f.infologg(), mapp + QStringLiteral("0001.flm\r\n"));
+        svar().svara(ui::Svar::Ja);
+        f.cmdok->click();
+        EXPECT_EQ(f.infologg(), mapp + QStringLiteral("0005.flm\r\n") + mapp + QStringLiteral("0002.flm\r\n"));
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Klar med inmatningen."));
+    });
+    volympost v;
+    Module3::läs_volymfil(v, mapp + QStringLiteral("0005.flm"));
+    EXPECT_EQ(v.film[0].filmtitel, QStringLiteral("Alien"));
+    EXPECT_EQ(v.film[0].betyg, 4);
+    Module3::läs_volymfil(v, mapp + QStringLiteral("0002.flm"));
+    EXPECT_EQ(v.film[0].filmtitel, QStringLiteral("Brazil"));
+    EXPECT_EQ(v.film[0].betyg, -1);
+}
+
+TEST_F(Importfonster, FältlistanSparasOchLaddas)
+{
+    kör([&](frmimport1& f) {
+        f.cmdavancerat->click();
+        f.chkavancerad->click();
+        f.cmdavanceradladda->click();
+        EXPECT_FALSE(f.cmdavanceradladda->isEnabled());
+        f.listfält->setCurrentRow(0);
+        f.cmdordningner->click();
+        f.txtskiljetecken->setText(QStringLiteral(", "));
+        f.cmdavanceradspara->click();
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Inställningarna sparade för den aktuella filmlistan!"));
+        EXPECT_TRUE(f.cmdavanceradladda->isEnabled());
+    });
+    const QByteArray fil = läs_fil(QStringLiteral("Filmer/Standard/setup_importlista.ini"));
+    EXPECT_TRUE(fil.startsWith(", \r\n2 Arkivnr.\r\n1 Nr\r\n3 Bandl")) << fil.constData();
+
+    kör([&](frmimport1& f) {
+        f.cmdavancerat->click();
+        f.chkavancerad->click();
+        EXPECT_TRUE(f.cmdavanceradladda->isEnabled());
+        f.cmdåterställ->click();
+        f.cmdavanceradladda->click();
+        EXPECT_EQ(f.txtskiljetecken->text(), QStringLiteral(", "));
+        ASSERT_EQ(f.listfält->count(), 45);
+        EXPECT_EQ(f.listfält->item(0)->text(), QStringLiteral("2 Arkivnr."));
+
+        // A save that cannot be made says so, and says nothing of success.
+        QFile::remove(mapp + QStringLiteral("setup_importlista.ini"));
+        QDir().mkpath(mapp + QStringLiteral("setup_importlista.ini/x"));
+        const qsizetype före = svar().visade.size();
+        f.cmdavanceradspara->click();
+        ASSERT_EQ(svar().visade.size(), före + 1);
+        EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Felmeddelande"));
+        EXPECT_FALSE(svar().sista_text().contains(QStringLiteral("sparade")));
+    });
+
+    // No file: "Ladda" says so and changes nothing.
+    QDir(mapp + QStringLiteral("setup_importlista.ini")).removeRecursively();
+    kör([&](frmimport1& f) {
+        f.cmdavancerat->click();
+        f.cmdavanceradladda->setEnabled(true);
+        f.chkavancerad->click();
+        f.cmdavanceradladda->click();
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Kunde inte hitta fil!"));
+        EXPECT_EQ(f.listfält->count(), 45);
+    });
+}
+
+TEST_F(Importfonster, Bilder)
+{
+    if (!qEnvironmentVariableIsSet("KV_GRAB"))
+        GTEST_SKIP() << "KV_GRAB names the folder for the window's pictures";
+    const QString mål = qEnvironmentVariable("KV_GRAB");
+    QDir().mkpath(mål);
+    kör([&](frmimport1& f) {
+        f.show();
+        f.txtfilmer->setPlainText(QStringLiteral("Alien\nBrazil"));
+        f.grab().save(mål + QStringLiteral("/frmimport1_smal.png"));
+        f.cmdavancerat->click();
+        f.chkavancerad->click();
+        f.cmdok->click();
+        f.grab().save(mål + QStringLiteral("/frmimport1_bred.png"));
+    });
+}
