@@ -1,17 +1,9 @@
 // Kinovalvet: a catalogue of a private film collection.
-#include "backup_restore/ui/koppla.h"
 #include "core/app.h"
+#include "delar.h"
 #include "core/ui/openfile.h"
-#include "editor/ui/frmedit.h"
-#include "editor_extras/ui/frmedit_tabort.h"
-#include "exchange/ui/koppla.h"
 #include "mainwindow/start.h"
-#include "maintenance/ui/koppla.h"
 #include "core/ui/ikoner.h"
-#include "persons/ui/koppla.h"
-#include "pictures/ui/koppla.h"
-#include "search_window/ui/koppla.h"
-#include "statistics/ui/koppla.h"
 #include "platform/dialogmeddelanden.h"
 #include "qtsvenska.h"
 
@@ -34,15 +26,7 @@ int main(int argc, char* argv[])
     app().sätt_meddelanden(std::make_unique<ui::Dialogmeddelanden>([](const QString& ämne) { openfile::visa_hjälp(ämne); }));
     // Each part above the main window registers its commands before the
     // main window starts, so the menus find them enabled.
-    editor::koppla();
-    editor_extras::koppla();
-    search_window::koppla();
-    persons::koppla();
-    pictures::koppla();
-    maintenance::koppla();
-    statistics::koppla();
-    backup_restore::koppla();
-    exchange::koppla();
+    koppla_delarna();
     const int rc = starta_programmet(program);
     app().stäng_alla();
     return rc;
