@@ -5,7 +5,9 @@
 // format is reached, so a step never sees a file on disk.
 #include "core/postfil.h"
 
+#include <QLocale>
 #include <QString>
+#include <functional>
 
 namespace konvertering {
 
@@ -14,6 +16,15 @@ namespace konvertering {
 struct Stegfil {
     QString mapp;     // the folder of the volume files, ending in "/"
     QString filnamn;  // the volume file's name as the folder lists it ("0012.flm")
+    // Numbers the user types and reads (free tape time) are in this format.
+    QLocale locale;
+    // The name of the ordinary (not hidden) file of `mapp` whose name equals
+    // `namn` without regard to case, or an empty text. When not set, the folder
+    // is looked at on each call; a run over many files sets it to a listing
+    // taken once.
+    std::function<QString(const QString& namn)> hitta_fil;
+
+    QString fil_i_mappen(const QString& namn) const;
 };
 
 // Reads the rest of a file whose marker was just read (`resten` stands after

@@ -209,7 +209,12 @@ Volymstatus läs_volymhuvud(volympost& v, const QString& sökväg)
 
 Volymstatus läs_volymfil(volympost& v, const QString& sökväg)
 {
-    Postläsare in = Postläsare::från_fil(sökväg);
+    return läs_volymtext(v, textfil::läs(sökväg));
+}
+
+Volymstatus läs_volymtext(volympost& v, QString text)
+{
+    Postläsare in(std::move(text));
     if (läs_huvud(in, v) != Volymstatus::Aktuell)
         return Volymstatus::AnnatFormat;
     läs_fälten<k_volymfält, k_huvudfält, k_volymfält.size() - k_huvudfält>(in, v);

@@ -1,0 +1,184 @@
+#include "konvertering.h"
+
+#include "core/fel.h"
+#include "core/textfil.h"
+#include "core/volympost.h"
+#include "stegtabell.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <memory>
+
+namespace konvertering {
+
+QString märke_i(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    Postläsare in(text);
+    return in.läs_text();
+}
+
+bool är_äldre_märke(const QString& märke)
+{
+    return märke.isEmpty() || steg_för(märke) != nullptr;
+}
+
+QString till_aktuellt_format(const QString& text, const Stegfil& fil)
+{
+    QString nu = text;
+    QString märke = märke_i(nu);
+    if (märke == k_volymmärke)
+        return nu;
+    const Steg* steg = steg_för(märke);
+    if (!steg)
+        throw Fel(Fel::TypFel, QStringLiteral("Filen har ett okänt format och kan inte uppdateras."));
+    while (steg) {
+        Postläsare in(nu);
+        in.läs_text();  // the marker, known already
+        nu = steg->kör(in, fil);
+        märke = märke_i(nu);
+        steg = steg_för(märke);
+    }
+    if (märke != k_volymmärke)
+        throw Fel(Fel::TypFel, QStringLiteral("Filen kunde inte uppdateras till det aktuella formatet."));
+    // What is written must be what the program can read.
+    volympost prov;
+    Module3::läs_volymtext(prov, nu);
+    return nu;
+}
+
+QString Konverteringsresultat::felrapport() const
+{
+    QStringList rader;
+    for (const Vandringsfel& f : fel)
+        rader << Fel::felrad(f.namn(), f.nummer, f.text);
+    return rader.join(u'\n');
+}
+
+Filuppdatering::Filuppdatering(QString mapp, QStringList filer, Konverteringsval val)
+    : m_mapp(std::move(mapp)), m_filer(std::move(filer)), m_val(std::move(val))
+{
+    if (!m_mapp.endsWith(u'/'))
+        m_mapp += u'/';
+    if (m_filer.isEmpty())
+        m_filer = volymfiler(m_mapp);
+}
+
+QStringList Filuppdatering::volymfiler(const QString& mapp)
+{
+    return QDir(mapp).entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name);
+}
+
+QString ledigt_oldnamn(const QString& oldmapp, const QString& filnamn)
+{
+    const QDir d(oldmapp);
+    if (!QFileInfo::exists(d.filePath(filnamn)))
+        return filnamn;
+    const QFileInfo i(filnamn);
+    const QString bas = i.completeBaseName();
+    const QString ändelse = i.suffix().isEmpty() ? QString() : u'.' + i.suffix();
+    for (int n = 2;; ++n) {
+        const QString namn = QStringLiteral("%1 (%2)%3").arg(bas).arg(n).arg(ändelse);
+        if (!QFileInfo::exists(d.filePath(namn)))
+            return namn;
+    }
+}
+
+namespace {
+
+// The folder's ordinary files by their name in lower case, taken once for a
+// run: a step that looks for files beside the volumes asks this.
+std::shared_ptr<const QHash<QString, QString>> mappens_filer(const QString& mapp)
+{
+    auto filer = std::make_shared<QHash<QString, QString>>();
+    const QStringList namn = QDir(mapp).entryList(QDir::Files);
+    for (const QString& n : namn)
+        filer->insert(n.toLower(), n);
+    return filer;
+}
+
+// Copies the bytes into OLD under a free name and reads the copy back.
+QString kopiera_till_old(const QString& mapp, const QString& filnamn, const QByteArray& bytes,
+                         const QDateTime& ändrad)
+{
+    const QString oldmapp = mapp + k_oldmapp + u'/';
+    if (!QDir().mkpath(oldmapp))
+        throw Fel(Fel::SokvagsAtkomst, QStringLiteral("Mappen OLD kunde inte skapas."));
+    const QString mål = oldmapp + ledigt_oldnamn(oldmapp, filnamn);
+    textfil::skriv_atomiskt(mål, bytes, ändrad);
+    if (textfil::läs_binärt(mål) != bytes)
+        throw Fel(Fel::IOFel, QStringLiteral("Kopian i OLD blev inte lik originalet."));
+    return mål;
+}
+
+} // namespace
+
+Konverteringsresultat Filuppdatering::kör(const Volymvandring::Framsteg& framsteg) const
+{
+    Konverteringsresultat r;
+    Stegfil fil;
+    fil.mapp = m_mapp;
+    fil.locale = m_val.locale;
+    const auto filer = mappens_filer(m_mapp);
+    fil.hitta_fil = [filer](const QString& namn) { return filer->value(namn.toLower()); };
+
+    auto misslyckad = [&](const Volymplats& p, const Fel& e) {
+        Vandringsfel f;
+        f.sökväg = p.sökväg();
+        f.nummer = e.nummer;
+        f.text = e.beskrivning;
+        r.fel << f;
+    };
+
+    const auto vandring = Volymvandring::filer(m_mapp, m_filer)
+                              .äldre_format(Volymvandring::Äldre::Lämna)
+                              .läsning(Volymvandring::Läsning::Ingen);
+    const Vandringsresultat v = vandring.kör(
+        [&](const Volymplats& p, const volympost&, Volymstatus) {
+            const QString sökväg = p.sökväg();
+            QByteArray bytes;
+            QString ny;
+            try {
+                bytes = textfil::läs_binärt(sökväg);
+                const QString text = textfil::avkoda(bytes);
+                if (märke_i(text) == k_volymmärke) {
+                    ++r.aktuella;
+                    return true;
+                }
+                fil.filnamn = p.fil;
+                ny = till_aktuellt_format(text, fil);
+            } catch (const Fel& e) {
+                misslyckad(p, e);
+                return true;
+            }
+            try {
+                if (m_val.kopiera_till_old)
+                    r.kopior << kopiera_till_old(m_mapp, p.fil, bytes, QFileInfo(sökväg).lastModified());
+            } catch (const Fel& e) {
+                misslyckad(p, Fel(e.nummer, QStringLiteral("Kopian i OLD kunde inte göras (") + e.beskrivning +
+                                                QStringLiteral("), så filen uppdaterades inte.")));
+                return true;
+            }
+            try {
+                textfil::skriv(sökväg, ny);
+            } catch (const Fel& e) {
+                misslyckad(p, e);
+                return true;
+            }
+            r.konverterade << p.fil;
+            return true;
+        },
+        [&](qint32 klara, qint32 totalt) {
+            if (framsteg)
+                framsteg(klara, totalt);
+            return true;
+        });
+    // Places the walk itself refused (none when a folder's files are given).
+    r.fel << v.fel;
+    return r;
+}
+
+} // namespace konvertering
