@@ -2,6 +2,7 @@
 // puts every value where the next format holds it, and the steps in a row turn
 // each hand-made file into the expected file of format 42.
 #include "conversion/aldre_steg.h"
+#include "conversion/stegtabell.h"
 #include "core/fel.h"
 #include "core/textfil.h"
 #include "qtutskrift.h"
@@ -19,30 +20,19 @@ QString data(const QString& namn)
     return QString::fromUtf8(KV_KONV_DATA) + u'/' + namn;
 }
 
-struct Stegrad {
-    QString in;
-    Stegfunktion kör;
-};
-
-const Stegrad k_steg[] = {
-    {Kinovalvet::märke, &steg_från<Kinovalvet>},
-    {Kinovalvet3::märke, &steg_från<Kinovalvet3>},
-    {Kinovalvet31::märke, &steg_från<Kinovalvet31>},
-    {Kinovalvet31b::märke, &steg_från<Kinovalvet31b>},
-    {Kinovalvet32::märke, &steg_från<Kinovalvet32>},
-    {Kinovalvet41::märke, &steg_från<Kinovalvet41>},
-};
-
-// One step on a whole file, marker included.
+// One step on a whole file, marker included, as the driver's table has it.
 QString ett_steg(const QString& text)
 {
     Postläsare in(text);
     const QString märke = in.läs_text();
-    for (const Stegrad& s : k_steg)
-        if (s.in == märke)
-            return s.kör(in, Stegfil{});
-    ADD_FAILURE() << "no step reads " << märke.toStdString();
-    return text;
+    const Steg* steg = steg_för(märke);
+    if (!steg) {
+        ADD_FAILURE() << "no step reads " << märke.toStdString();
+        return text;
+    }
+    const QString ut = steg->kör(in, Stegfil{});
+    EXPECT_EQ(Postläsare(ut).läs_text(), QLatin1String(steg->ut));
+    return ut;
 }
 
 // Every step from the file's own marker until format 42.
@@ -90,12 +80,12 @@ TEST(AldreFormat, VarjeFormatSkriverTillbakaDenFilDetLaste)
         const char* läst = nullptr;
         const char* skrivet = nullptr;
     } fall[] = {
-        {"kinovalvet.flm", skrivet_efter_läsning<Kinovalvet>},
-        {"kinovalvet3.flm", skrivet_efter_läsning<Kinovalvet3>},
-        {"kinovalvet31.flm", skrivet_efter_läsning<Kinovalvet31>},
-        {"kinovalvet31b.flm", skrivet_efter_läsning<Kinovalvet31b>},
-        {"kinovalvet32.flm", skrivet_efter_läsning<Kinovalvet32>},
-        {"kinovalvet41.flm", skrivet_efter_läsning<Kinovalvet41>, "\n4,5,3,,-1,-1\r", "\n4,5,3,0,-1,-1\r"},
+        {"Kinovalvet.flm", skrivet_efter_läsning<Kinovalvet>},
+        {"Kinovalvet3.flm", skrivet_efter_läsning<Kinovalvet3>},
+        {"Kinovalvet31.flm", skrivet_efter_läsning<Kinovalvet31>},
+        {"Kinovalvet31b.flm", skrivet_efter_läsning<Kinovalvet31b>},
+        {"Kinovalvet32.flm", skrivet_efter_läsning<Kinovalvet32>},
+        {"Kinovalvet41.flm", skrivet_efter_läsning<Kinovalvet41>, "\n4,5,3,,-1,-1\r", "\n4,5,3,0,-1,-1\r"},
     };
     for (const auto& f : fall) {
         SCOPED_TRACE(f.fil);
@@ -111,12 +101,12 @@ TEST(AldreFormat, VarjeFormatSkriverTillbakaDenFilDetLaste)
 
 TEST(AldreFormat, StegenIRadGerVantadFil42)
 {
-    for (const char* namn : {"kinovalvet.flm", "kinovalvet3.flm", "kinovalvet31.flm",
-                             "kinovalvet31b.flm", "kinovalvet32.flm", "kinovalvet41.flm"}) {
-        SCOPED_TRACE(namn);
-        const QString fil = QString::fromUtf8(namn);
-        const QString ut = till_42(textfil::läs(data(fil)));
-        EXPECT_EQ(ut, textfil::läs(data(QStringLiteral("som42/") + fil)));
+    for (const char* märke : {"Kinovalvet", "Kinovalvet3", "Kinovalvet31", "Kinovalvet31b",
+                              "Kinovalvet32", "Kinovalvet41"}) {
+        SCOPED_TRACE(märke);
+        const QString m = QString::fromUtf8(märke);
+        const QString ut = till_42(textfil::läs(data(m + QStringLiteral(".flm"))));
+        EXPECT_EQ(ut, textfil::läs(data(m + QStringLiteral("_42.flm"))));
         EXPECT_EQ(rader(ut).size(), Kinovalvet42::k_värden);
     }
 }
@@ -130,7 +120,7 @@ TEST(AldreFormat, VarjeStegSkriverSinaVardenPaSinPlats)
         QList<std::pair<int, const char*>> värden;
     } fall[] = {
         // First format: a kind, an empty loan date, two new slots, no ratings.
-        {"kinovalvet.flm", Kinovalvet3::k_värden,
+        {"Kinovalvet.flm", Kinovalvet3::k_värden,
          {{1, "\"Kinovalvet3\""}, {2, "\"film\""}, {3, "4"}, {6, "\"Åsa Öberg\""}, {7, "\"\""},
           {8, "\"Smultronstället\""}, {12, "\"\""}, {13, "\"\""}, {26, "1957"}, {28, ""},
           {42, "\"(ingen)\""}, {43, "\"(ingen)\""}, {44, "-1"}, {47, "-1"}, {49, "-1"},
@@ -140,18 +130,18 @@ TEST(AldreFormat, VarjeStegSkriverSinaVardenPaSinPlats)
         // Format 3 with no film count from 1 to 5: every slot from its flags.
         // LP: #TRUE#, #FALSE#, -1, 1, nothing, "True"; stereo: #TRUE#, #FALSE#,
         // 0, -1, #TRUE#, "ja".
-        {"kinovalvet3.flm", Kinovalvet31::k_värden,
+        {"Kinovalvet3.flm", Kinovalvet31::k_värden,
          {{1, "\"Kinovalvet31\""}, {44, "5"}, {49, "#TRUE#"}, {55, "\"Mor och dotter\""},
           {56, "1"}, {57, "0"}, {58, "1"}, {59, "0"}, {60, "0"}, {61, "1"},
           {62, "\"Stereo\""}, {63, "\"Mono\""}, {64, "\"Mono\""}, {65, "\"Stereo\""},
           {66, "\"Stereo\""}, {67, "\"Mono\""}, {68, "\"\""}, {91, "\"\""},
           {92, "\"Samlingsband, 'Bergman'\""}}},
         // Format 31: film 1's empty medium format is the volume's, film 2's is gone.
-        {"kinovalvet31.flm", Kinovalvet31b::k_värden,
+        {"Kinovalvet31.flm", Kinovalvet31b::k_värden,
          {{1, "\"Kinovalvet31b\""}, {67, "\"\""}, {68, ""}, {69, "\"4:3\""},
           {75, "\"1998-12-24\""}, {82, "\"2000-01-01\""}, {87, "\"Stumfilmer\""}}},
         // Format 31b: not bought, no loan notes, no screenplays.
-        {"kinovalvet31b.flm", Kinovalvet32::k_värden,
+        {"Kinovalvet31b.flm", Kinovalvet32::k_värden,
          {{1, "\"Kinovalvet32\""}, {2, ""}, {3, "0"}, {4, "2"}, {9, "\"\""},
           {22, "\"Tage Danielsson\""}, {28, "\"\""}, {33, "\"\""}, {34, "1984"},
           {53, "#TRUE#"}, {76, "\"VHS\""}, {95, ""}}},
@@ -167,8 +157,8 @@ TEST(AldreFormat, VarjeStegSkriverSinaVardenPaSinPlats)
 
 TEST(AldreFormat, Format41SkrivsMedSexVardenPaRad)
 {
-    const QString ut = ett_steg(textfil::läs(data(QStringLiteral("kinovalvet32.flm"))));
-    EXPECT_EQ(ut, textfil::läs(data(QStringLiteral("som41/kinovalvet32.flm"))));
+    const QString ut = ett_steg(textfil::läs(data(QStringLiteral("Kinovalvet32.flm"))));
+    EXPECT_EQ(ut, textfil::läs(data(QStringLiteral("Kinovalvet32_41.flm"))));
     const QStringList r = rader(ut);
     ASSERT_EQ(r.size(), Kinovalvet41::k_rader);
     EXPECT_EQ(r[9], QStringLiteral("\"Sällskapsresan\",\"\",\"\",\"\",\"\",\"\""));
@@ -180,7 +170,7 @@ TEST(AldreFormat, Format41SkrivsMedSexVardenPaRad)
 TEST(AldreFormat, Format41LasesLikaMedEttVardePaRad)
 {
     // Every comma outside quotes becomes a line end: the same 167 values.
-    const QString radvis = textfil::läs(data(QStringLiteral("kinovalvet41.flm")));
+    const QString radvis = textfil::läs(data(QStringLiteral("Kinovalvet41.flm")));
     QString värdevis;
     bool citat = false;
     for (QChar c : radvis) {
@@ -278,7 +268,7 @@ TEST(AldreFormat, KostnadenArSummanAvPrisernasInledandeTal)
 
 TEST(AldreFormat, FilSomInteGarAttLasaHelRefuseras)
 {
-    const QString full41 = textfil::läs(data(QStringLiteral("kinovalvet41.flm")));
+    const QString full41 = textfil::läs(data(QStringLiteral("Kinovalvet41.flm")));
     QString bokstavsbetyg = full41;
     bokstavsbetyg.replace(QStringLiteral("4,5,3,,-1,-1"), QStringLiteral("4,bra,3,,-1,-1"));
     QString stor_hastighet = full41;
@@ -314,7 +304,7 @@ TEST(AldreFormat, BokstavsbetygGarGenomFormat41MenInteTill42)
 {
     // Format 32 only carries its ratings, so a rating in letters reaches
     // format 41 as it stood; format 42 holds numbers and refuses it.
-    QString text = textfil::läs(data(QStringLiteral("kinovalvet32.flm")));
+    QString text = textfil::läs(data(QStringLiteral("Kinovalvet32.flm")));
     text.replace(QStringLiteral("\r\n4\r\n-1\r\n"), QStringLiteral("\r\n\"bra\"\r\n-1\r\n"));
     const QString f41 = ett_steg(text);
     EXPECT_EQ(rader(f41)[16], QStringLiteral("\"bra\",-1,-1,-1,-1,-1"));
