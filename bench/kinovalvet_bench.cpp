@@ -5,13 +5,15 @@
 // last rows, the overview of all film lists over three such lists, the search
 // engine (a title word, a category, and a title word over the three film
 // lists), the search and replace of one field, the statistics pass, the HTML
-// export and the backup file, each against the one-thread floor of the same
+// export, the backup file and the conversion of the oldest volume format, each against the one-thread floor of the same
 // files, a list at the format's limit (every volume full, every value filled)
 // with the peak memory of its load, and the peak resident memory. The walk's
 // threads follow the machine, or KINOVALVET_THREADS.
 //
 //   kinovalvet-bench [--smoke] [--volymer N] [--filmer M] [--utan-gräns]
 #include "backup_restore/sakerhetskopiefil.h"
+#include "conversion/konvertering.h"
+#include "conversion/stegtabell.h"
 #include "statistics/statistik.h"
 #include "core/app.h"
 #include "core/installningar.h"
@@ -741,6 +743,51 @@ int main(int argc, char** argv)
     if (återställd.skrivna.size() != filer.size())
         return 1;
 
+    // (h) The conversion of a film list of the oldest volume format to the
+    // current one, with the copies in OLD, against the floor of the same bytes
+    // read and written through the program's atomic writer: each file read,
+    // its copy written into OLD and the file written back.
+    double konvertering = -1, golv_konvertering = -1;
+    {
+        const QString äldsta = QString::fromLatin1(konvertering::stegtabell().front().in);
+        QFile prov(QStringLiteral(KV_KONV_DATA "/") + äldsta + QStringLiteral(".flm"));
+        if (!prov.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "no sample file of %s\n", qPrintable(äldsta));
+            return 1;
+        }
+        const QByteArray bytes = prov.readAll();
+        const QString konvmapp = programmapp + QStringLiteral("Filmer/Konvertering/");
+        const QString golvkonv = programmapp + QStringLiteral("Golvkonvertering/");
+        QDir().mkpath(konvmapp);
+        QDir().mkpath(golvkonv + QStringLiteral("OLD"));
+        QStringList konvfiler;
+        for (int nr = 1; nr <= volymer; ++nr) {
+            konvfiler << volymfilnamn(nr);
+            textfil::skriv_atomiskt(konvmapp + konvfiler.back(), bytes);
+            textfil::skriv_atomiskt(golvkonv + konvfiler.back(), bytes);
+        }
+        t.restart();
+        for (const QString& namn : konvfiler) {
+            QFile f(golvkonv + namn);
+            if (f.open(QIODevice::ReadOnly)) {
+                const QByteArray b = f.readAll();
+                f.close();
+                textfil::skriv_atomiskt(golvkonv + QStringLiteral("OLD/") + namn, b);
+                textfil::skriv_atomiskt(golvkonv + namn, b);
+            }
+        }
+        golv_konvertering = ms(t);
+        t.restart();
+        const konvertering::Konverteringsresultat kr =
+            konvertering::Filuppdatering(konvmapp, konvfiler, konvertering::Konverteringsval{}).kör();
+        konvertering = ms(t);
+        std::printf("convert: %.1f ms (%lld volumes of %s, %lld failed) floor %.1f ms ratio %.2f\n", konvertering,
+                    qlonglong(kr.konverterade.size()), qPrintable(äldsta), qlonglong(kr.fel.size()),
+                    golv_konvertering, konvertering / golv_konvertering);
+        if (kr.konverterade.size() != konvfiler.size())
+            return 1;
+    }
+
     // (e) Peak resident memory.
     std::printf("peak_rss: %.1f MB\n", topp_minne_mb());
     std::printf("ratio_detailed=%.2f\n", detaljerad / golv);
@@ -754,6 +801,7 @@ int main(int argc, char** argv)
     std::printf("ratio_replace=%.2f\n", ersätt / golv_ersätt);
     std::printf("ratio_backup=%.2f\n", backup / golv_backup);
     std::printf("ratio_export_html=%.2f\n", export_html / golv);
+    std::printf("ratio_convert=%.2f\n", konvertering / golv_konvertering);
     if (gräns >= 0) {
         std::printf("limit_load_ms=%.1f\n", gräns);
         std::printf("ratio_limit=%.2f\n", gräns / gräns_golv);

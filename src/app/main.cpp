@@ -1,5 +1,6 @@
 // Kinovalvet: a catalogue of a private film collection.
 #include "backup_restore/ui/koppla.h"
+#include "conversion/ui/koppla.h"
 #include "core/app.h"
 #include "core/ui/openfile.h"
 #include "editor/ui/frmedit.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     statistics::koppla();
     backup_restore::koppla();
     exchange::koppla();
+    conversion::koppla();
     const int rc = starta_programmet(program);
     app().stäng_alla();
     return rc;

@@ -3,6 +3,7 @@
 #include "core/fel.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
+#include "core/volymtext.h"
 #include "stegtabell.h"
 
 #include <QDir>

@@ -1,4 +1,5 @@
 #include "volympost.h"
+#include "volymtext.h"
 #include "app.h"
 #include "backup.h"
 #include "felruta.h"

@@ -57,8 +57,6 @@ namespace Module3 {
 // 9 film count outside 0 to 20, refused as soon as it is read; the record's
 // film count is then 0).
 Volymstatus läs_volymfil(volympost& post, const QString& sökväg);
-// The same from a file's text already in memory (a file about to be written).
-Volymstatus läs_volymtext(volympost& post, QString text);
 // Reads only the head of a volume file into `post`: the marker, the archive
 // number, the bought flag and the film count, the rest of the record left as
 // it was. It is the first step of läs_volymfil, so a file whose head fails

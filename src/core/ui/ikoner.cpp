@@ -297,7 +297,7 @@ QIcon bild(const QString& nyckel)
     auto std = [&](QStyle::StandardPixmap sp) { ikon = s->standardIcon(sp); };
     if (nyckel == u"öppnafilmlista") std(QStyle::SP_DirOpenIcon);
     else if (nyckel == u"backup") std(QStyle::SP_DriveFDIcon);
-    else if (nyckel == u"uppdatera") std(QStyle::SP_BrowserReload);
+    else if (nyckel == u"uppdatera" || nyckel == u"konvertera") std(QStyle::SP_BrowserReload);
     else if (nyckel == u"hoppafilm") std(QStyle::SP_ArrowRight);
     else if (nyckel == u"hoppafilmnästa") std(QStyle::SP_MediaSkipForward);
     else if (nyckel == u"tips") std(QStyle::SP_MessageBoxInformation);

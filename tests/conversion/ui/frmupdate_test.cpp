@@ -1,0 +1,174 @@
+// The conversion window driven through its controls, opened by the main list's
+// loader as in the program, with message boxes answered from a script: the
+// run and its report, the copy option's question, the answers that stop a run
+// before it starts, and the reload of the main list.
+#include "conversion/ui/frmupdate.h"
+#include "conversion/ui/koppla.h"
+#include "core/filmlistdata.h"
+#include "core/kommandon.h"
+#include "core/installningar.h"
+#include "core/textfil.h"
+#include "filmlistmiljo.h"
+#include "listview/ui/filmlistvy.h"
+#include "listview/ui/laddning.h"
+#include "qtutskrift.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+QByteArray data(const QString& namn)
+{
+    QFile f(QStringLiteral(KV_KONV_DATA "/") + namn);
+    if (!f.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "saknas: " << namn.toStdString();
+    return f.readAll();
+}
+
+} // namespace
+
+class Konverteringsfonster : public Filmlistmiljo {
+protected:
+    void SetUp() override
+    {
+        Filmlistmiljo::SetUp();
+        inställningar().sätt_listläge(2);
+        listview::koppla();
+        conversion::koppla();
+    }
+    void äldre(int nr, const char* format) const
+    {
+        textfil::skriv_atomiskt(mapp + volymfilnamn(nr), data(QString::fromLatin1(format) + QStringLiteral(".flm")));
+    }
+    QStringList titlar() const
+    {
+        QStringList ut;
+        const auto& m = *filmlistvy().modell;
+        for (int r = 0; r < m.radantal(); ++r)
+            ut << m.rad(r).kolumntext(3);
+        return ut;
+    }
+    Filmlistdata& data_() { return app().del<Filmlistdata>(); }
+};
+
+TEST_F(Konverteringsfonster, LaddningenOppnarFonstretSomKonverterarOchLaddarOm)
+{
+    EXPECT_FALSE(app().kommandon().väntande().contains(QStringLiteral("visa_filuppdatering")));
+    skriv_titlar(1, {QStringLiteral("Aktuell")});
+    äldre(2, "Kinovalvet500");
+    äldre(3, "Kinovalvet42");
+    skriv_fil(QStringLiteral("Filmer/Standard/0004.flm"), "\"Kinovalvet421\"\r\n\"kort\"\r\n");
+    const QByteArray aktuell = läs_fil(QStringLiteral("Filmer/Standard/0001.flm"));
+
+    bool visad = false;
+    svar().hantera([&](QDialog& d) {
+        visad = true;
+        auto& f = static_cast<frmupdate&>(d);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Filuppdatering"));
+        EXPECT_EQ(f.lblsökväg->text(), QDir::toNativeSeparators(mapp));
+        EXPECT_EQ(f.lblantal->text(), QStringLiteral("4 st."));
+        EXPECT_EQ(f.lblupdate_version->text(), QStringLiteral("Kinovalvet v6.0"));
+        EXPECT_TRUE(f.chkkopia->isChecked());
+        EXPECT_TRUE(f.ProgressBar->isHidden());
+        svar().svara(ui::Svar::Ja);  // "Vill du fortsätta?"
+        svar().svara(ui::Svar::OK);
+        f.Command1->click();
+        EXPECT_EQ(f.lbl->text(), QStringLiteral("Uppdatering klar!"));
+        EXPECT_TRUE(f.ProgressBar->isHidden());
+        EXPECT_EQ(f.ProgressBar->value(), 44);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    });
+    data_().laddning_uppskjuten = 1;
+    Module1::ladda_filmlista();
+    ASSERT_TRUE(visad);
+
+    const auto& visade = svar().visade;
+    ASSERT_GE(visade.size(), 2);
+    EXPECT_EQ(visade[0].titel, QStringLiteral("Uppdatering"));
+    EXPECT_EQ(visade[0].text, QStringLiteral("Detta kommer att uppdatera de filer som finns i den valda katalogen.\n\n"
+                                             "Vill du fortsätta?"));
+    EXPECT_EQ(visade[1].titel, QStringLiteral("Uppdatering klar"));
+    // Only the files converted count; the one that failed is named.
+    EXPECT_EQ(visade[1].text, QStringLiteral("2 filer har uppdaterats och kan nu köras med Kinovalvet v6.0\n\n"
+                                             "Dessa filer kunde inte uppdateras och är oförändrade:\n"
+                                             "0004.flm: [62] - Indata efter filslut"));
+    EXPECT_EQ(visade[1].ikon, ui::Ikon::Utrop);
+
+    EXPECT_EQ(textfil::läs_binärt(mapp + QStringLiteral("0002.flm")), data(QStringLiteral("Kinovalvet500_600.flm")));
+    EXPECT_EQ(textfil::läs_binärt(mapp + QStringLiteral("0003.flm")), data(QStringLiteral("Kinovalvet42_600.flm")));
+    EXPECT_EQ(läs_fil(QStringLiteral("Filmer/Standard/0001.flm")), aktuell);
+    EXPECT_EQ(QDir(mapp + QStringLiteral("OLD")).entryList(QDir::Files),
+              QStringList({QStringLiteral("0002.flm"), QStringLiteral("0003.flm")}));
+    EXPECT_EQ(textfil::läs_binärt(mapp + QStringLiteral("OLD/0002.flm")), data(QStringLiteral("Kinovalvet500.flm")));
+    EXPECT_EQ(data_().laddning_uppskjuten, 0);
+    // The reload met the file that could not be converted and opened the window
+    // again, which the script closed; the volumes before it are in the list.
+    EXPECT_EQ(titlar(), QStringList({QStringLiteral("Aktuell"), QStringLiteral("Första"), QStringLiteral("Andra"),
+                                     QStringLiteral("Tredje"), QStringLiteral("Vägen hem"),
+                                     QStringLiteral("Rött och blått")}));
+}
+
+TEST_F(Konverteringsfonster, AvbrytOchNejAndrarIngenting)
+{
+    äldre(1, "Kinovalvet530");
+    const QByteArray före = läs_fil(QStringLiteral("Filmer/Standard/0001.flm"));
+    // "Avbryt" closes the window.
+    svar().hantera([&](QDialog& d) { static_cast<frmupdate&>(d).Command2->click(); });
+    Module1::ladda_filmlista();
+    EXPECT_EQ(läs_fil(QStringLiteral("Filmer/Standard/0001.flm")), före);
+    EXPECT_TRUE(svar().visade.isEmpty());
+
+    // No to "Vill du fortsätta?": the window stays with the bar at 0.
+    frmupdate f;
+    svar().svara(ui::Svar::Nej);
+    f.Command1->click();
+    EXPECT_FALSE(f.ProgressBar->isHidden());
+    EXPECT_EQ(f.ProgressBar->value(), 0);
+    EXPECT_FALSE(f.resultat().has_value());
+    EXPECT_EQ(läs_fil(QStringLiteral("Filmer/Standard/0001.flm")), före);
+    EXPECT_FALSE(QFileInfo::exists(mapp + QStringLiteral("OLD")));
+}
+
+TEST_F(Konverteringsfonster, TomMappGerMeddelande)
+{
+    frmupdate f;
+    EXPECT_EQ(f.lblantal->text(), QStringLiteral("0 st."));
+    f.Command1->click();
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().visade[0].text, QStringLiteral("Det finns inga filer i den aktuella katalogen att uppdatera!"));
+    EXPECT_EQ(svar().visade[0].titel, QStringLiteral("Uppdatering"));
+    EXPECT_FALSE(f.resultat().has_value());
+}
+
+TEST_F(Konverteringsfonster, KopieringsfraganNarValetArAv)
+{
+    // Yes keeps the option off; No turns it on and the copies are made.
+    const struct { ui::Svar svar; bool kopior; } fall[] = {{ui::Svar::Ja, false}, {ui::Svar::Nej, true}};
+    for (const auto& c : fall) {
+        QDir(mapp + QStringLiteral("OLD")).removeRecursively();
+        äldre(1, "Kinovalvet520");
+        frmupdate f;
+        f.chkkopia->setChecked(false);
+        svar().svara(c.svar);
+        svar().svara(ui::Svar::Ja);
+        svar().svara(ui::Svar::OK);
+        f.Command1->click();
+        const auto& frågan = svar().visade[svar().visade.size() - 3];
+        EXPECT_EQ(frågan.titel, QStringLiteral("Säkerhetskopiera"));
+        EXPECT_EQ(frågan.text, QStringLiteral(
+            "Du har valt att inte säkerhetskopiera filmfilerna till undermappen \\Old.\n"
+            "Är du säker på att du inte vill ta en kopia på filerna? (för säkerhets skull)\n\n"
+            "Klicka JA om du vill fortsätta, NEJ om du vill välja att kopiera filerna."));
+        EXPECT_EQ(f.chkkopia->isChecked(), c.kopior);
+        EXPECT_EQ(QFileInfo::exists(mapp + QStringLiteral("OLD/0001.flm")), c.kopior);
+        EXPECT_EQ(textfil::läs_binärt(mapp + QStringLiteral("0001.flm")), data(QStringLiteral("Kinovalvet520_600.flm")));
+        EXPECT_EQ(svar().sista_text(),
+                  QStringLiteral("1 filer har uppdaterats och kan nu köras med Kinovalvet v6.0"));
+    }
+}
