@@ -82,6 +82,8 @@ frmupdate::frmupdate()
     auto* Label3 = new QLabel(
         QStringLiteral("Om du skulle få problem, eller ångrar dig, kan det vara bra att ha orginalfilerna kvar."));
     Label3->setWordWrap(true);
+    // Two lines at the window's width; a frame does not pass a wrapped text's height on.
+    Label3->setMinimumHeight(2 * Label3->fontMetrics().lineSpacing() + 2);
     lblupdate_version = ruta(QString(), false);
     Command1 = new QPushButton(QStringLiteral("&Uppdatera"));
     Command2 = new QPushButton(QStringLiteral("&Avbryt"));
@@ -105,12 +107,13 @@ frmupdate::frmupdate()
     uppgifter->setColumnStretch(1, 1);
 
     auto* Frame1 = new QGroupBox(QStringLiteral("Alternativ"));
-    auto* ram = new QGridLayout(Frame1);
-    ram->addWidget(chkkopia, 0, 0, 1, 2);
-    ram->addWidget(Label3, 1, 0, 1, 2);
-    ram->addWidget(new QLabel(QStringLiteral("Uppdatera till:")), 2, 0);
-    ram->addWidget(lblupdate_version, 2, 1);
-    ram->setColumnStretch(1, 1);
+    auto* ram = new QVBoxLayout(Frame1);
+    ram->addWidget(chkkopia);
+    ram->addWidget(Label3);
+    auto* version = new QHBoxLayout;
+    version->addWidget(new QLabel(QStringLiteral("Uppdatera till:")));
+    version->addWidget(lblupdate_version, 1);
+    ram->addLayout(version);
 
     // The help box: "Hjälp ->" and the help button on a blue-green ground.
     auto* Picture1 = new QWidget;
@@ -141,8 +144,10 @@ frmupdate::frmupdate()
     connect(Command2, &QPushButton::clicked, this, [this] { reject(); });
     connect(cmdhelp, &QToolButton::clicked, this, [this] { cmdhelp_Click(); });
 
-    // 5775 x 4890 twips.
-    setFixedSize(385, 326);
+    // 5775 x 4890 twips at the least; taller when the texts need it.
+    const int bredd = 400;
+    const int höjd = allt->hasHeightForWidth() ? allt->totalHeightForWidth(bredd) : allt->totalSizeHint().height();
+    setFixedSize(bredd, qMax(326, höjd));
     Form_Load();
 }
 
