@@ -1,5 +1,6 @@
 #include "stegtabell.h"
 
+#include "aldre_steg.h"
 #include "core/volympost.h"
 #include "steg421.h"
 #include "steg500.h"
@@ -29,6 +30,12 @@ QString till_600(Postläsare& in, const Stegfil&) { return Module3::volymfil_inn
 
 const auto k_steg = std::to_array<Steg>({
     // --- the steps of the older formats, up to format 42, go here ---
+    {"Kinovalvet", "Kinovalvet3", steg_från<Kinovalvet>},
+    {"Kinovalvet3", "Kinovalvet31", steg_från<Kinovalvet3>},
+    {"Kinovalvet31", "Kinovalvet31b", steg_från<Kinovalvet31>},
+    {"Kinovalvet31b", "Kinovalvet32", steg_från<Kinovalvet31b>},
+    {"Kinovalvet32", "Kinovalvet41", steg_från<Kinovalvet32>},
+    {"Kinovalvet41", "Kinovalvet42", steg_från<Kinovalvet41>},
     // --- end of the older formats' steps ---
     {"Kinovalvet42", "Kinovalvet421", till_421},
     {"Kinovalvet421", "Kinovalvet500", till_500},

@@ -30,6 +30,7 @@ QByteArray data(const QString& namn)
 // a format is written from its own values, mapping by mapping; it is never the
 // output of a step fed back.
 const char* const k_format[] = {
+    "Kinovalvet", "Kinovalvet3", "Kinovalvet31", "Kinovalvet31b", "Kinovalvet32", "Kinovalvet41",
     "Kinovalvet42", "Kinovalvet421", "Kinovalvet500", "Kinovalvet520", "Kinovalvet530",
 };
 
@@ -87,13 +88,14 @@ TEST_F(Konvertering, EnMappMedAllaFormatIEnKorning)
     textfil::skriv_atomiskt(mapp + QStringLiteral("0022.flm"), QByteArray());
     textfil::skriv_atomiskt(mapp + QStringLiteral("0023.flm"), kort42);
 
+    const int filer = int(std::size(k_format)) + 4;
     int anrop = 0;
     const Konverteringsresultat r = Filuppdatering(mapp, {}, svenska()).kör([&](qint32 klara, qint32 totalt) {
         EXPECT_EQ(klara, anrop++);
-        EXPECT_EQ(totalt, 9);
+        EXPECT_EQ(totalt, filer);
         return true;
     });
-    EXPECT_EQ(anrop, 9);
+    EXPECT_EQ(anrop, filer);
     EXPECT_EQ(r.konverterade, äldre);
     EXPECT_EQ(r.aktuella, 1);
     ASSERT_EQ(r.fel.size(), 3);
@@ -163,7 +165,8 @@ TEST_F(Konvertering, TabellenGarFranAldstaTillAktuellt)
     // Each row reads what the row before writes, and the last writes the
     // current marker.
     const auto tabell = stegtabell();
-    ASSERT_FALSE(tabell.empty());
+    ASSERT_EQ(tabell.size(), 11u);
+    EXPECT_STREQ(tabell.front().in, "Kinovalvet");
     for (size_t i = 1; i < tabell.size(); ++i)
         EXPECT_STREQ(tabell[i].in, tabell[i - 1].ut);
     EXPECT_EQ(QString::fromLatin1(tabell.back().ut), k_volymmärke);

@@ -1,0 +1,75 @@
+#pragma once
+// What the column-ordered older formats share: each film field takes one value
+// per film slot, in slot order, before the next field follows. Values these
+// formats only carry keep the form they were read in (quoted text, bare number,
+// truth value or nothing), so a file is written back as it stood.
+#include "core/postfil.h"
+
+#include <QString>
+#include <array>
+#include <cstddef>
+
+namespace konvertering {
+
+// A value as the writer puts it on a line, without the line end.
+QString värde_på_rad(const Värde& v);
+
+// A carried value read as a whole number, exactly as the codec reads the value
+// written in its form: a truth value or nothing gives -1 or 0, a text that is no
+// number throws Fel 13 and a number outside 16 bits Fel 6.
+qint16 som_heltal(const Värde& v);
+
+// The number a text begins with: blanks are passed over, "." is the decimal
+// point, and a text that begins with no number counts 0 ("149,50" is 149).
+double inledande_tal(const QString& text);
+
+template <class Film>
+using Fritt_fält = Värde Film::*;
+
+// One film field of every slot, in slot order.
+template <class Film, std::size_t N>
+void läs_kolumn(Postläsare& in, std::array<Film, N>& film, Fritt_fält<Film> fält)
+{
+    for (Film& f : film)
+        f.*fält = in.läs_värde();
+}
+
+template <class Film, std::size_t N>
+void skriv_kolumn(Postskrivare& ut, const std::array<Film, N>& film, Fritt_fält<Film> fält)
+{
+    for (const Film& f : film)
+        ut.värde(f.*fält);
+}
+
+// The fields in file order, each a column of every slot.
+template <class Film, std::size_t N, std::size_t K>
+void läs_kolumner(Postläsare& in, std::array<Film, N>& film,
+                  const std::array<Fritt_fält<Film>, K>& fält)
+{
+    for (auto f : fält)
+        läs_kolumn(in, film, f);
+}
+
+template <class Film, std::size_t N, std::size_t K>
+void skriv_kolumner(Postskrivare& ut, const std::array<Film, N>& film,
+                    const std::array<Fritt_fält<Film>, K>& fält)
+{
+    for (auto f : fält)
+        skriv_kolumn(ut, film, f);
+}
+
+// One field of every slot on one line, the values separated by commas, each in
+// the form it has alone on a line.
+template <class Film, std::size_t N>
+void skriv_kolumnrad(Postskrivare& ut, const std::array<Film, N>& film, Fritt_fält<Film> fält)
+{
+    QString rad;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0)
+            rad += u',';
+        rad += värde_på_rad(film[i].*fält);
+    }
+    ut.rad(rad);
+}
+
+} // namespace konvertering
