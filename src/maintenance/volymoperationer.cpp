@@ -457,11 +457,8 @@ QStringList Volymborttagning::utanför() const
 
 QString bilder_utanför(const QStringList& utanför)
 {
-    QString t = QStringLiteral("Dessa bilder ligger utanför filmlistans bildmapp och raderas också:\n");
-    t += QStringList(utanför.mid(0, k_högst_i_frågan)).join(u'\n');
-    if (utanför.size() > k_högst_i_frågan)
-        t += QStringLiteral("\n... och ") + QString::number(utanför.size() - k_högst_i_frågan) + QStringLiteral(" till.");
-    return t;
+    return QStringLiteral("Dessa bilder ligger utanför filmlistans bildmapp och raderas också:\n")
+        + förkortad_rapport(utanför, k_högst_i_frågan);
 }
 
 QString fråga_utanför(const QStringList& utanför)
