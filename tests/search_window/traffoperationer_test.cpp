@@ -1,6 +1,7 @@
 #include "core/filmlistor.h"
 #include "core/skrivbord.h"
 #include "filmlistmiljo.h"
+#include "lastskrivbord.h"
 #include "search_window/traffoperationer.h"
 
 #include <QDir>
@@ -12,18 +13,6 @@ using namespace träffoperationer;
 namespace {
 
 QString hel(const QString& nr) { return nr + QString(20, u'9'); }
-
-// Deletes as the plain desktop does, but refuses the files it is told to.
-class LåstSkrivbord : public Skrivbord {
-public:
-    QStringList låsta;
-    void radera_fil(const QString& sökväg) override
-    {
-        if (låsta.contains(QFileInfo(sökväg).fileName()))
-            throw Fel(Fel::AtkomstNekad);
-        Skrivbord::radera_fil(sökväg);
-    }
-};
 
 } // namespace
 
