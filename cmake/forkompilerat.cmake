@@ -39,8 +39,9 @@ set(kv_pch_qtwidgets_huvuden ${kv_pch_qtcore_huvuden}
   <QToolBar> <QToolButton> <QTreeWidget> <QWidget> <QWindow>)
 
 # The test programs' own code is compiled with -Og in the optimised builds:
-# optimising GoogleTest's expansions took half of a clean build's compile time,
-# and none of it is shipped or measured. The program's libraries they link keep
+# the test files are half of a clean build's compile time, and optimising
+# GoogleTest's expansions took a fifth to a third of theirs for code that is
+# neither shipped nor measured. The program's libraries they link keep
 # the build type's optimisation, so the tests run the code the program runs.
 set(kv_test_optimering $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
 
