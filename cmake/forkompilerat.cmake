@@ -38,6 +38,13 @@ set(kv_pch_qtwidgets_huvuden ${kv_pch_qtcore_huvuden}
   <QStackedWidget> <QStatusBar> <QStyle> <QTabWidget> <QTableView> <QTimer>
   <QToolBar> <QToolButton> <QTreeWidget> <QWidget> <QWindow>)
 
+# The test programs' own code is compiled with -Og in the optimised builds:
+# the test files are half of a clean build's compile time, and optimising
+# GoogleTest's expansions took a fifth to a third of theirs for code that is
+# neither shipped nor measured. The program's libraries they link keep
+# the build type's optimisation, so the tests run the code the program runs.
+set(kv_test_optimering $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+
 # The test programs: the windows' headers, GoogleTest, and the printing of Qt
 # texts in failure messages that every test program includes.
 set(kv_pch_test_huvuden ${kv_pch_qtwidgets_huvuden}
@@ -79,6 +86,10 @@ if(KV_PCH)
     target_link_libraries(kv_pch_${art} PRIVATE ${kv_pch_${art}_lankar})
     target_precompile_headers(kv_pch_${art} PRIVATE ${kv_pch_${art}_huvuden})
   endforeach()
+  if(KV_BUILD_TESTS)
+    # Made with the test programs' own optimisation (tests/CMakeLists.txt).
+    target_compile_options(kv_pch_test PRIVATE ${kv_test_optimering})
+  endif()
 endif()
 
 function(kv_anvand_pch target art)

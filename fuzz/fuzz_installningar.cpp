@@ -25,6 +25,7 @@
 #include "settings/ui/kolumnvy.h"
 #include "valuelists/datafalt.h"
 #include "valuelists/vardelistor.h"
+#include "rundtur.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,79 +42,23 @@
 
 namespace {
 
-// Every save replaces its file through a synced write; in a memory file system
-// that costs nothing, on a disk it would take most of the time of a run.
-QString tillfällig_mall()
-{
-    const QFileInfo minne(QStringLiteral("/dev/shm"));
-    const QString mapp = minne.isDir() && minne.isWritable() ? minne.filePath() : QDir::tempPath();
-    return mapp + QStringLiteral("/kv-fuzz-XXXXXX");
-}
+using namespace rundtur;
 
-struct Miljö {
-    QTemporaryDir mapp{tillfällig_mall()};
-    QString programmapp;
-    QString listmapp;  // the current film list's folder
+// The main list's header in the detailed mode, for the column order and width
+// files.
+struct Kolumnvy {
     QStandardItemModel modell{0, k_antal_kolumner};
-    QTableView vy;     // the main list's header in the detailed mode
+    QTableView vy;
 };
-Miljö* miljö = nullptr;
-QApplication* program = nullptr;
+Kolumnvy* kolumnvy = nullptr;
 
-QHeaderView& huvud() { return *miljö->vy.horizontalHeader(); }
+QHeaderView& huvud() { return *kolumnvy->vy.horizontalHeader(); }
 
-void skriv_fil(const QString& sökväg, const QByteArray& bytes)
-{
-    QFile f(sökväg);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(sökväg));
-        std::abort();
-    }
-}
-
-QByteArray läs_fil(const QString& sökväg)
-{
-    QFile f(sökväg);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Control and non-ASCII characters are shown percent-encoded (as UTF-8).
-[[noreturn]] void brott(const char* fil, const QString& första, const QString& andra)
-{
-    auto visa = [](const QString& s) { return s.toUtf8().toPercentEncoding(" \n|~-,.:/\\\"'#()").toStdString(); };
-    std::fprintf(stderr, "%s does not survive a save:\n--- first\n%s\n--- second\n%s\n", fil, visa(första).c_str(),
-                 visa(andra).c_str());
-    std::abort();
-}
-
-void kräv(bool villkor, const char* fil, const char* vad)
-{
-    if (!villkor) {
-        std::fprintf(stderr, "%s: %s\n", fil, vad);
-        std::abort();
-    }
-}
-
-void kräv_lika(const QByteArray& första, const QByteArray& andra, const char* fil)
-{
-    if (första != andra)
-        brott(fil, QString::fromLatin1(första), QString::fromLatin1(andra));
-}
-
-void kräv_lika(const QStringList& första, const QStringList& andra, const char* fil)
-{
-    if (första != andra)
-        brott(fil, första.join(QStringLiteral("|\n")), andra.join(QStringLiteral("|\n")));
-}
-
-// What a quoted text of a record file can hold: the writer stores a double quote
-// as an apostrophe.
-QString utan_citattecken(QString s) { return s.replace(u'"', u'\''); }
-
+using rundtur::utan_citattecken;
 QStringList utan_citattecken(QStringList l)
 {
     for (QString& s : l)
-        s = utan_citattecken(s);
+        s = rundtur::utan_citattecken(s);
     return l;
 }
 
@@ -331,7 +276,7 @@ void listor(const QByteArray& bytes)
              "a film list folder became something else");
     // The next round starts from the current film list's folder again.
     QDir(filmer).removeRecursively();
-    QDir().mkpath(miljö->listmapp);
+    QDir().mkpath(miljö().listmapp);
 }
 
 // backup_info.ini is only read here: its change counter is a 16-bit number.
@@ -366,32 +311,13 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char namn[] = "fuzz_installningar";
-    static char* argv[] = {namn, nullptr};
-    // Neither object is destroyed: Qt's own shutdown leaves memory behind that the
-    // leak check would report at every exit. Only the temporary folder goes.
-    program = new QApplication(argc, argv);
-    miljö = new Miljö;
-    std::atexit([] { miljö->mapp.remove(); });
-    if (!miljö->mapp.isValid())
-        std::abort();
-    miljö->programmapp = miljö->mapp.path() + u'/';
-    miljö->listmapp = miljö->programmapp + QStringLiteral("Filmer/Lista/");
-    QDir().mkpath(miljö->listmapp);
-    miljö->vy.setModel(&miljö->modell);
+    starta<QApplication>("fuzz_installningar");
+    kolumnvy = new Kolumnvy;
+    kolumnvy->vy.setModel(&kolumnvy->modell);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0)
-        return 0;
-    // A fresh application object: default settings, no state of the last round.
-    Applikation::ny_instans(miljö->programmapp);
-    app().aktuell_filmlistmapp = miljö->listmapp;
-    const size_t val = uint8_t(data[0] - 'a') % std::size(k_filer);
-    k_filer[val](QByteArray(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1)));
-    return 0;
+    return kör_vald(data, size, k_filer, ny_runda);
 }

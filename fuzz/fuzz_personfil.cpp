@@ -57,11 +57,7 @@ void epost(const QString& värde)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static int argc = 1;
-    static char namn[] = "fuzz_personfil";
-    static char* argv[] = {namn, nullptr};
-    new QCoreApplication(argc, argv);
-    miljö();
+    starta("fuzz_personfil");
     return 0;
 }
 

@@ -410,28 +410,12 @@ constexpr Prov k_filer[] = {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static int argc = 1;
-    static char namn[] = "fuzz_programfiler";
-    static char* argv[] = {namn, nullptr};
-    new QCoreApplication(argc, argv);
-    miljö();
+    starta("fuzz_programfiler");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0)
-        return 0;
-    ny_runda();
-    const size_t val = uint8_t(data[0] - 'a') % std::size(k_filer);
-    const Indata in = dela_indata(QByteArray(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1)));
-    try {
-        k_filer[val](in);
-    } catch (const Fel& f) {
-        // Each reader's refusal is handled where it reads; an error here is a
-        // writer failing on what a reader gave.
-        std::fprintf(stderr, "error %d: %s\n", f.nummer, qPrintable(f.beskrivning));
-        std::abort();
-    }
-    return 0;
+    // Each reader's refusal is handled where it reads.
+    return kör_vald(data, size, k_filer, ny_runda);
 }

@@ -143,13 +143,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char namn[] = "fuzz_redigerare";
-    static char* argv[] = {namn, nullptr};
-    // Neither the application nor the window is destroyed: Qt's own shutdown
-    // leaves memory behind that the leak check would report at every exit.
-    new QApplication(argc, argv);
+    starta<QApplication>("fuzz_redigerare");
     ny_runda();
     // One window for the whole run: building it is what costs.
     fönster = new frmedit;
@@ -157,16 +151,4 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    if (size == 0)
-        return 0;
-    const size_t val = uint8_t(data[0] - 'a') % std::size(k_filer);
-    try {
-        k_filer[val](QByteArray(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1)));
-    } catch (const Fel& f) {
-        std::fprintf(stderr, "error %d: %s\n", f.nummer, qPrintable(f.beskrivning));
-        std::abort();  // a writer failed on what a reader gave
-    }
-    return 0;
-}
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return kör_vald(data, size, k_filer); }

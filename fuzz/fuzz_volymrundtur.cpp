@@ -118,11 +118,7 @@ void jämför_huvud(const Läsning& h, const Läsning& l, const char* när)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static int argc = 1;
-    static char namn[] = "fuzz_volymrundtur";
-    static char* argv[] = {namn, nullptr};
-    new QCoreApplication(argc, argv);
-    miljö();
+    starta("fuzz_volymrundtur");
     return 0;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// What the round-trip harnesses share: a temporary program folder with a current
-// film list, the file helpers, and the checks that end a run with a readable
+// What the round-trip harnesses share: the start of a harness, a temporary
+// program folder with a current film list, the choice of a check by the first
+// input byte, the file helpers, and the checks that end a run with a readable
 // report of both sides. Header only; each harness is its own program.
 #include "core/app.h"
+#include "core/fel.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +16,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 namespace rundtur {
 
@@ -57,6 +63,21 @@ inline void ny_runda()
 {
     Applikation::ny_instans(miljö().programmapp);
     app().aktuell_filmlistmapp = miljö().listmapp;
+}
+
+// The start of a harness (its LLVMFuzzerInitialize): the application object,
+// never destroyed (Qt's own shutdown leaves memory behind that the leak check
+// would report at every exit), and the program folder. A harness that opens
+// windows passes QApplication, shown offscreen.
+template <class Program = QCoreApplication> void starta(const char* namn)
+{
+    if constexpr (!std::is_same_v<Program, QCoreApplication>)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static QByteArray programnamn(namn);
+    static char* argv[] = {programnamn.data(), nullptr};
+    new Program(argc, argv);
+    miljö();
 }
 
 inline void skriv_fil(const QString& sökväg, const QByteArray& bytes)
@@ -153,5 +174,32 @@ inline QString en_rad(QString s)
 // What a quoted text of a record file can hold: the writer stores a double quote
 // as an apostrophe.
 inline QString utan_citattecken(QString s) { return s.replace(u'"', u'\''); }
+
+// One round (its LLVMFuzzerTestOneInput) of a harness that checks several
+// files: the first input byte chooses the check ('a' the first of `prov`, and
+// on round), the remaining bytes are its input: the bytes as they are, or
+// split by dela_indata for a check that takes Indata. `förbered` runs first
+// (ny_runda for a fresh application object). A Fel that reaches here is a
+// writer failing on what a reader gave: reported, and the run stops.
+template <class Prov, std::size_t N>
+int kör_vald(const uint8_t* data, size_t size, const Prov (&prov)[N], void (*förbered)() = nullptr)
+{
+    if (size == 0)
+        return 0;
+    if (förbered)
+        förbered();
+    const std::size_t val = uint8_t(data[0] - 'a') % N;
+    const QByteArray rest(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
+    try {
+        if constexpr (std::is_invocable_v<Prov, const Indata&>)
+            prov[val](dela_indata(rest));
+        else
+            prov[val](rest);
+    } catch (const Fel& f) {
+        std::fprintf(stderr, "error %d: %s\n", f.nummer, qPrintable(f.beskrivning));
+        std::abort();
+    }
+    return 0;
+}
 
 } // namespace rundtur

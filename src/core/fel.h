@@ -3,6 +3,7 @@
 // and a description. File and record code throws Fel; event handlers catch it and
 // report it in the common error box.
 #include <QString>
+#include <QStringList>
 #include <exception>
 
 struct Fel : std::exception {
@@ -47,3 +48,8 @@ struct Fel : std::exception {
 private:
     mutable QByteArray m_what;
 };
+
+// A report that names many things (failed files, pictures): the first `högst`
+// lines, then "... och N till." for the rest, one a line, no line break at the
+// end.
+QString förkortad_rapport(const QStringList& rader, int högst = 20);

@@ -26,23 +26,15 @@ void skriv_htmlhuvud(Htmlskrivare& h, const QString& titel)
     h.rad(QStringLiteral("<body>"));
 }
 
-static void bygg_filmlista_html(Htmlskrivare& h, const Listunderlag& u, const Exportval& v, const QString& hemsida,
-                                const Framsteg& framsteg, bool* avbruten, qint32* antal)
+void skriv_listrubrik(Htmlskrivare& h, const QString& slag, const QString& namn, const QString& datum,
+                      const QString& rad2, const QString& rad3, const QString& hemsida, const Exportval& v)
 {
-    h.reservera(qsizetype(u.radantal()) * (u.rubriker.size() + 2) * 80 + 2000);
-    skriv_htmlhuvud(h, QStringLiteral("Filmlista"));
-    const Listhuvud& lh = u.huvud;
     h.rad(QStringLiteral("<table WIDTH=\"100%\" >"));
     h.rad(QStringLiteral("<tr>"));
-    h.rå(QStringLiteral("<td>") + k_liten_start + QStringLiteral("Filmlista - ")).text(lh.filmlistnamn).rå(QStringLiteral(" - "))
-        .text(lh.datum).rad(k_liten_slut);
-    h.rå(QStringLiteral("<br>") + k_liten_start);
-    if (lh.urval)
-        h.text(QStringLiteral("Baserad på ")).text(lh.urvalstext);
-    else
-        h.text(lh.antalstext);
-    h.rad(k_liten_slut);
-    h.rå(QStringLiteral("<br>") + k_liten_start).text(lh.urval ? lh.antalstext : lh.sorteringstext).rad(k_liten_slut + QStringLiteral("</td>"));
+    h.rå(QStringLiteral("<td>") + k_liten_start).text(slag).rå(QStringLiteral(" - ")).text(namn).rå(QStringLiteral(" - "))
+        .text(datum).rad(k_liten_slut);
+    h.rå(QStringLiteral("<br>") + k_liten_start).text(rad2).rad(k_liten_slut);
+    h.rå(QStringLiteral("<br>") + k_liten_start).text(rad3).rad(k_liten_slut + QStringLiteral("</td>"));
     h.rå(QStringLiteral("<td>") + k_liten_start + QStringLiteral("Lista skapad i <a href=\"")).text(hemsida)
         .rad(QStringLiteral("\">Kinovalvet</a>") + k_liten_slut + QStringLiteral("</td>"));
     h.rad(QStringLiteral("</tr>"));
@@ -52,55 +44,97 @@ static void bygg_filmlista_html(Htmlskrivare& h, const Listunderlag& u, const Ex
         h.rad(QStringLiteral("<br>") + k_liten_start + v.egentext + k_liten_slut);
     h.rad(QStringLiteral("<p>"));
     h.rad(QStringLiteral("<p>"));
+}
 
-    const QString typsnitt = html_escape(v.typsnitt);
-    const QString storlek = storlekstext(v.teckensize);
+namespace {
+QString fontstart(const Exportval& v, int färg)
+{
+    return QStringLiteral("<font face=\"") + html_escape(v.typsnitt) + QStringLiteral("\"><font color=")
+        + färgvärde(v.färg[size_t(färg)]) + QStringLiteral("><font size=") + storlekstext(v.teckensize) + QStringLiteral(">");
+}
+const QString k_fontslut = QStringLiteral("</font></font></font>");
+} // namespace
+
+Listtabell::Listtabell(Htmlskrivare& h, const Exportval& v, const QStringList& rubriker)
+    : m_h(h), m_cellstart(QStringLiteral("<td>") + fontstart(v, 2))
+{
     QString öppning = QStringLiteral("<table") + (v.kantlinje ? QStringLiteral(" BORDER ") : QStringLiteral(" "));
     if (v.kolumn_likabredd)
-        öppning += QStringLiteral("COLS=") + QString::number(u.rubriker.size()) + QStringLiteral(" WIDTH=\"100%\" BGCOLOR=");
+        öppning += QStringLiteral("COLS=") + QString::number(rubriker.size()) + QStringLiteral(" WIDTH=\"100%\" BGCOLOR=");
     else
         öppning += QStringLiteral("WIDTH=\"100%\" BGCOLOR=");
     h.rad(öppning + färgvärde(v.färg[3]) + QStringLiteral(" >"));
     h.rad(QStringLiteral("<tr BGCOLOR=") + färgvärde(v.färg[0]) + QStringLiteral(">"));
-    const QString rubrikstart = (v.rubrikfet ? QStringLiteral("<td><b><font face=\"") : QStringLiteral("<td><font face=\"")) + typsnitt
-        + QStringLiteral("\"><font color=") + färgvärde(v.färg[1]) + QStringLiteral("><font size=") + storlek + QStringLiteral(">");
-    const QString rubrikslut = v.rubrikfet ? QStringLiteral("</font></font></font></b></td>")
-                                           : QStringLiteral("</font></font></font></td>");
-    for (const QString& r : u.rubriker)
-        h.rå(rubrikstart).text(r).rad(rubrikslut);
+    const QString start = (v.rubrikfet ? QStringLiteral("<td><b>") : QStringLiteral("<td>")) + fontstart(v, 1);
+    const QString slut = k_fontslut + (v.rubrikfet ? QStringLiteral("</b></td>") : QStringLiteral("</td>"));
+    for (const QString& r : rubriker)
+        h.rå(start).text(r).rad(slut);
     h.rad(QStringLiteral("</tr>"));
+}
 
-    const QString cellstart = QStringLiteral("<td><font face=\"") + typsnitt + QStringLiteral("\"><font color=") + färgvärde(v.färg[2])
-        + QStringLiteral("><font size=") + storlek + QStringLiteral(">");
-    const QString cellslut = QStringLiteral("</font></font></font></td>");
-    const qint32 totalt = u.radantal();
-    const qsizetype kolumner = u.rubriker.size();
+void Listtabell::cell(QStringView text, const QString& länk)
+{
+    m_h.rå(m_cellstart);
+    if (länk.isNull())
+        m_h.text(text);
+    else
+        m_h.rå(QStringLiteral("<a href=\"")).text(länk).rå(QStringLiteral("\">")).text(text).rå(QStringLiteral("</a> "));
+    m_h.rad(k_fontslut + QStringLiteral("</td>"));
+}
+
+void Listtabell::avsluta()
+{
+    m_h.rad(QStringLiteral("</table>"));
+    m_h.rad(QStringLiteral("</body>"));
+    m_h.rad(QStringLiteral("</html>"));
+}
+
+qint32 för_varje_rad(qint32 totalt, const Framsteg& framsteg, bool& avbruten, const std::function<void(qint32)>& rad)
+{
+    avbruten = false;
     qint32 n = 0;
-    bool stopp = false;
-    for (qint32 r = 0; r < totalt; ++r) {
+    for (; n < totalt; ++n) {
         if (!fortsätt(framsteg, n, totalt)) {
-            stopp = true;
-            break;
+            avbruten = true;
+            return n;
         }
+        rad(n);
+    }
+    if (framsteg)
+        framsteg(n, totalt);
+    return n;
+}
+
+void lägg_till_värde(QString& rad, QStringView värde, const QString& separator)
+{
+    if (värde.isEmpty())
+        return;
+    if (!rad.isEmpty())
+        rad += separator;
+    rad += värde;
+}
+
+static void bygg_filmlista_html(Htmlskrivare& h, const Listunderlag& u, const Exportval& v, const QString& hemsida,
+                                const Framsteg& framsteg, bool* avbruten, qint32* antal)
+{
+    h.reservera(qsizetype(u.radantal()) * (u.rubriker.size() + 2) * 80 + 2000);
+    skriv_htmlhuvud(h, QStringLiteral("Filmlista"));
+    const Listhuvud& lh = u.huvud;
+    skriv_listrubrik(h, QStringLiteral("Filmlista"), lh.filmlistnamn, lh.datum,
+                     lh.urval ? QStringLiteral("Baserad på ") + lh.urvalstext : lh.antalstext,
+                     lh.urval ? lh.antalstext : lh.sorteringstext, hemsida, v);
+    Listtabell tabell(h, v, u.rubriker);
+    const qsizetype kolumner = u.rubriker.size();
+    bool stopp = false;
+    const qint32 n = för_varje_rad(u.radantal(), framsteg, stopp, [&](qint32 r) {
         h.rad(QStringLiteral("<tr>"));
         for (qsizetype k = 0; k < kolumner; ++k) {
             const QStringView cell = u.cell(r, k);
-            h.rå(cellstart);
-            if (v.imdb && k == u.titelkolumn)
-                h.rå(QStringLiteral("<a href=\"")).text(imdb_länk(cell.toString(), Länkslag::Titel))
-                    .rå(QStringLiteral("\">")).text(cell).rå(QStringLiteral("</a> "));
-            else
-                h.text(cell);
-            h.rad(cellslut);
+            tabell.cell(cell, v.imdb && k == u.titelkolumn ? imdb_länk(cell.toString(), Länkslag::Titel) : QString());
         }
         h.rad(QStringLiteral("</tr>"));
-        ++n;
-    }
-    if (!stopp && framsteg)
-        framsteg(n, totalt);
-    h.rad(QStringLiteral("</table>"));
-    h.rad(QStringLiteral("</body>"));
-    h.rad(QStringLiteral("</html>"));
+    });
+    tabell.avsluta();
     if (avbruten)
         *avbruten = stopp;
     if (antal)
@@ -130,30 +164,15 @@ QStringList filmlista_text(const Listunderlag& u, const Exportval& v, const Fram
         ut << lh.antalstext << lh.sorteringstext;
     ut << QString() << QString();
     const QString sep = textseparator(v);
-    const qint32 totalt = u.radantal();
     const qsizetype kolumner = u.rubriker.size();
-    qint32 n = 0;
     bool stopp = false;
-    for (qint32 r = 0; r < totalt; ++r) {
-        if (!fortsätt(framsteg, n, totalt)) {
-            stopp = true;
-            break;
-        }
+    const qint32 n = för_varje_rad(u.radantal(), framsteg, stopp, [&](qint32 r) {
         QString rad_ut;
-        for (qsizetype k = 0; k < kolumner; ++k) {
-            const QStringView t = u.cell(r, k);
-            if (t.isEmpty())
-                continue;
-            if (!rad_ut.isEmpty())
-                rad_ut += sep;
-            rad_ut += t;
-        }
+        for (qsizetype k = 0; k < kolumner; ++k)
+            lägg_till_värde(rad_ut, u.cell(r, k), sep);
         if (!rad_ut.isEmpty())
             ut << rad_ut;
-        ++n;
-    }
-    if (!stopp && framsteg)
-        framsteg(n, totalt);
+    });
     if (avbruten)
         *avbruten = stopp;
     if (antal)
@@ -173,40 +192,21 @@ void skriv_exporttext(const QString& sökväg, const QString& text)
     Module1::kopiera_till_backup(sökväg);
 }
 
-namespace {
-template <class Bygg> Exportresultat skriv(const QString& sökväg, Bygg bygg)
-{
-    Exportresultat r;
-    r.fil = sökväg;
-    try {
-        const QStringList rader = bygg(&r.avbruten, &r.rader);
-        skriv_exportfil(sökväg, rader);
-    } catch (const Fel& f) {
-        r.fel = f;
-    }
-    return r;
-}
-} // namespace
-
 Exportresultat skapa_htmlfil(const Listunderlag& u, const Exportval& v, const QString& hemsida,
                              const QString& sökväg, const Framsteg& framsteg)
 {
-    Exportresultat r;
-    r.fil = sökväg;
-    try {
+    return skriv_listfil<Exportresultat>(sökväg, [&](Exportresultat& r) {
         Htmlskrivare h;
         bygg_filmlista_html(h, u, v, hemsida, framsteg, &r.avbruten, &r.rader);
-        skriv_exporttext(sökväg, h.helt());
-    } catch (const Fel& f) {
-        r.fel = f;
-    }
-    return r;
+        return QString(h.helt());
+    });
 }
 
 Exportresultat text_enkel2(const Listunderlag& u, const Exportval& v, const QString& sökväg,
                            const Framsteg& framsteg)
 {
-    return skriv(sökväg, [&](bool* a, qint32* n) { return filmlista_text(u, v, framsteg, a, n); });
+    return skriv_listfil<Exportresultat>(
+        sökväg, [&](Exportresultat& r) { return filmlista_text(u, v, framsteg, &r.avbruten, &r.rader); });
 }
 
 } // namespace exchange

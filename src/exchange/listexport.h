@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace exchange {
@@ -78,5 +79,53 @@ Exportresultat text_enkel2(const Listunderlag& u, const Exportval& v, const QStr
 
 // The head lines every HTML output begins with, up to "<body>".
 void skriv_htmlhuvud(class Htmlskrivare& h, const QString& titel);
+
+// ---- What the film and person list writers share --------------------------------------
+
+// The top of a list document after its head: "<slag> - <name> - <date>" over
+// two lines of its own, the link to the program's home page, and the user's own
+// text (written as typed: it may be HTML).
+void skriv_listrubrik(Htmlskrivare& h, const QString& slag, const QString& namn, const QString& datum,
+                      const QString& rad2, const QString& rad3, const QString& hemsida, const Exportval& v);
+// The list's table: opened with its heading row in the chosen look, then its
+// cells, then closed with the document.
+class Listtabell {
+public:
+    Listtabell(Htmlskrivare& h, const Exportval& v, const QStringList& rubriker);
+    // One cell; with a link, the text is that link.
+    void cell(QStringView text, const QString& länk = QString());
+    // Ends the table and the document.
+    void avsluta();
+
+private:
+    Htmlskrivare& m_h;
+    QString m_cellstart;
+};
+
+// Calls `rad(i)` for each row in order, asking `framsteg` before each; a
+// stopped run sets `avbruten`, a whole one reports all rows done. Returns the
+// rows done.
+qint32 för_varje_rad(qint32 totalt, const Framsteg& framsteg, bool& avbruten,
+                     const std::function<void(qint32)>& rad);
+// A text file's line: the values joined by the separator, empty ones left out.
+void lägg_till_värde(QString& rad, QStringView värde, const QString& separator);
+
+// Builds a file's lines (or whole text) with `bygg(result)` and writes them;
+// an error leaves the old file and is the result's `fel`.
+template <class Resultat, class Bygg> Resultat skriv_listfil(const QString& sökväg, Bygg bygg)
+{
+    Resultat r;
+    r.fil = sökväg;
+    try {
+        const auto innehåll = bygg(r);
+        if constexpr (std::is_same_v<std::decay_t<decltype(innehåll)>, QString>)
+            skriv_exporttext(sökväg, innehåll);
+        else
+            skriv_exportfil(sökväg, innehåll);
+    } catch (const Fel& f) {
+        r.fel = f;
+    }
+    return r;
+}
 
 } // namespace exchange

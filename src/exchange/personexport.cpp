@@ -29,9 +29,6 @@ int tumnagelhöjd(QSize bild)
 }
 
 namespace {
-const QString k_liten_start = QStringLiteral("<font face=\"Arial,Helvetica\"><font size=-1>");
-const QString k_liten_slut = QStringLiteral("</font></font>");
-
 QString värde(const personpost& p, int kolumn)
 {
     switch (kolumn) {
@@ -58,18 +55,7 @@ personpost läs(const Personunderlag& u, int n)
 template <class Rad>
 void personslinga(const Personunderlag& u, const Framsteg& framsteg, Personexportresultat& r, Rad rad)
 {
-    const qint32 totalt = qint32(u.filer.size());
-    qint32 n = 0;
-    for (; n < totalt; ++n) {
-        if (framsteg && !framsteg(n, totalt)) {
-            r.avbruten = true;
-            break;
-        }
-        rad(läs(u, n));
-    }
-    if (!r.avbruten && framsteg)
-        framsteg(n, totalt);
-    r.rader = n;
+    r.rader = för_varje_rad(qint32(u.filer.size()), framsteg, r.avbruten, [&](qint32 n) { rad(läs(u, n)); });
 }
 } // namespace
 
@@ -78,45 +64,13 @@ QStringList personlista_html(const Personunderlag& u, const Exportval& v, const 
 {
     Htmlskrivare h;
     skriv_htmlhuvud(h, QStringLiteral("Personlista"));
-    h.rad(QStringLiteral("<table WIDTH=\"100%\" >"));
-    h.rad(QStringLiteral("<tr>"));
-    h.rå(QStringLiteral("<td>") + k_liten_start + QStringLiteral("Personlista - ")).text(u.listnamn).rå(QStringLiteral(" - ")).text(u.datum)
-        .rad(k_liten_slut);
-    h.rad(QStringLiteral("<br>") + k_liten_start + QString::number(u.filer.size()) + QStringLiteral(" personer") + k_liten_slut);
-    h.rad(QStringLiteral("<br>") + k_liten_start + k_liten_slut + QStringLiteral("</td>"));
-    h.rå(QStringLiteral("<td>") + k_liten_start + QStringLiteral("Lista skapad i <a href=\"")).text(hemsida)
-        .rad(QStringLiteral("\">Kinovalvet</a>") + k_liten_slut + QStringLiteral("</td>"));
-    h.rad(QStringLiteral("</tr>"));
-    h.rad(QStringLiteral("</table>"));
-    if (!v.egentext.isEmpty())
-        h.rad(QStringLiteral("<br>") + k_liten_start + v.egentext + k_liten_slut);
-    h.rad(QStringLiteral("<p>"));
-    h.rad(QStringLiteral("<p>"));
-
-    int antal_valda = 0;
-    for (bool b : u.valda)
-        antal_valda += b ? 1 : 0;
-    const QString typsnitt = html_escape(v.typsnitt);
-    const QString storlek = storlekstext(v.teckensize);
-    QString öppning = QStringLiteral("<table") + (v.kantlinje ? QStringLiteral(" BORDER ") : QStringLiteral(" "));
-    if (v.kolumn_likabredd)
-        öppning += QStringLiteral("COLS=") + QString::number(antal_valda) + QStringLiteral(" WIDTH=\"100%\" BGCOLOR=");
-    else
-        öppning += QStringLiteral("WIDTH=\"100%\" BGCOLOR=");
-    h.rad(öppning + färgvärde(v.färg[3]) + QStringLiteral(" >"));
-    h.rad(QStringLiteral("<tr BGCOLOR=") + färgvärde(v.färg[0]) + QStringLiteral(">"));
-    const QString rubrikstart = (v.rubrikfet ? QStringLiteral("<td><b><font face=\"") : QStringLiteral("<td><font face=\"")) + typsnitt
-        + QStringLiteral("\"><font color=") + färgvärde(v.färg[1]) + QStringLiteral("><font size=") + storlek + QStringLiteral(">");
-    const QString rubrikslut = v.rubrikfet ? QStringLiteral("</font></font></font></b></td>")
-                                           : QStringLiteral("</font></font></font></td>");
+    skriv_listrubrik(h, QStringLiteral("Personlista"), u.listnamn, u.datum,
+                     QString::number(u.filer.size()) + QStringLiteral(" personer"), QString(), hemsida, v);
+    QStringList rubriker;
     for (int k = 0; k < 9; ++k)
         if (u.valda[size_t(k)])
-            h.rå(rubrikstart).text(personkolumner().at(k)).rad(rubrikslut);
-    h.rad(QStringLiteral("</tr>"));
-
-    const QString cellstart = QStringLiteral("<td><font face=\"") + typsnitt + QStringLiteral("\"><font color=") + färgvärde(v.färg[2])
-        + QStringLiteral("><font size=") + storlek + QStringLiteral(">");
-    const QString cellslut = QStringLiteral("</font></font></font></td>");
+            rubriker << personkolumner().at(k);
+    Listtabell tabell(h, v, rubriker);
     personslinga(u, framsteg, r, [&](const personpost& p) {
         h.rad(QStringLiteral("<tr>"));
         for (int k = 0; k < 9; ++k) {
@@ -124,13 +78,7 @@ QStringList personlista_html(const Personunderlag& u, const Exportval& v, const 
                 continue;
             const QString t = värde(p, k);
             if (k < 6) {
-                h.rå(cellstart);
-                if (k == 0 && v.imdb)
-                    h.rå(QStringLiteral("<a href=\"")).text(imdb_länk(t, Länkslag::Namn)).rå(QStringLiteral("\">"))
-                        .text(t).rå(QStringLiteral("</a> "));
-                else
-                    h.text(t);
-                h.rad(cellslut);
+                tabell.cell(t, k == 0 && v.imdb ? imdb_länk(t, Länkslag::Namn) : QString());
                 continue;
             }
             // A picture: an empty reference, a missing or unreadable file all keep
@@ -153,9 +101,7 @@ QStringList personlista_html(const Personunderlag& u, const Exportval& v, const 
         }
         h.rad(QStringLiteral("</tr>"));
     });
-    h.rad(QStringLiteral("</table>"));
-    h.rad(QStringLiteral("</body>"));
-    h.rad(QStringLiteral("</html>"));
+    tabell.avsluta();
     return h.rader();
 }
 
@@ -172,12 +118,7 @@ QStringList personlista_text(const Personunderlag& u, const Exportval& v, const 
         for (int k = 0; k < 9; ++k) {
             if (!u.valda[size_t(k)])
                 continue;
-            const QString t = värde(p, k);
-            if (t.isEmpty())
-                continue;
-            if (!rad.isEmpty())
-                rad += sep;
-            rad += t;
+            lägg_till_värde(rad, värde(p, k), sep);
         }
         // A comment's line breaks continue the person's line on the next lines.
         if (!rad.isEmpty())
@@ -186,31 +127,16 @@ QStringList personlista_text(const Personunderlag& u, const Exportval& v, const 
     return ut;
 }
 
-namespace {
-template <class Bygg> Personexportresultat skriv_pers(const QString& sökväg, Bygg bygg)
-{
-    Personexportresultat r;
-    r.fil = sökväg;
-    try {
-        const QStringList rader = bygg(r);
-        skriv_exportfil(sökväg, rader);
-    } catch (const Fel& f) {
-        r.fel = f;
-    }
-    return r;
-}
-} // namespace
-
 Personexportresultat skapa_htmlfil_pers(const Personunderlag& u, const Exportval& v, const QString& hemsida,
                                         const QString& sökväg, const Framsteg& framsteg)
 {
-    return skriv_pers(sökväg, [&](Personexportresultat& r) { return personlista_html(u, v, hemsida, framsteg, r); });
+    return skriv_listfil<Personexportresultat>(sökväg, [&](Personexportresultat& r) { return personlista_html(u, v, hemsida, framsteg, r); });
 }
 
 Personexportresultat text_enkel2_pers(const Personunderlag& u, const Exportval& v, const QString& sökväg,
                                       const Framsteg& framsteg)
 {
-    return skriv_pers(sökväg, [&](Personexportresultat& r) { return personlista_text(u, v, framsteg, r); });
+    return skriv_listfil<Personexportresultat>(sökväg, [&](Personexportresultat& r) { return personlista_text(u, v, framsteg, r); });
 }
 
 } // namespace exchange

@@ -378,39 +378,25 @@ Kloning::Resultat Kloning::flera(int antal) const
     return r;
 }
 
-// ---- Volymradering -------------------------------------------------------------------------
+// ---- Volymborttagning -----------------------------------------------------------------------
 
-Volymradering::Volymradering(Indata in) : m_in(std::move(in))
+Volymborttagning::Volymborttagning(Indata in) : m_in(std::move(in)), m_volymer(m_in.platser.size())
 {
-    QStringList rader;
-    QSet<QString> sedda;
-    for (const QString& nr : std::as_const(m_in.nummer)) {
-        if (sedda.contains(nr))
-            continue;
-        sedda.insert(nr);
-        rader << nr + QString(k_max_filmer, u'9');
-    }
-    const Volymvandring urval = Volymvandring::urval(m_in.mapp, rader);
-    for (const Volymplats& plats : urval.platserna()) {
-        Volym v;
-        v.plats = plats;
-        m_volymer << v;
-    }
 }
 
-bool Volymradering::förbered(const Framsteg& framsteg)
+bool Volymborttagning::förbered(const Framsteg& framsteg)
 {
     m_förberedd = true;
     QList<Volymplats> att_läsa;
-    QHash<QString, qsizetype> index;
+    // A place may stand more than once: each of its entries learns what was read.
+    QMultiHash<QString, qsizetype> index;
     for (qsizetype i = 0; i < m_volymer.size(); ++i) {
-        Volym& v = m_volymer[i];
-        v.läst = false;
-        v.läsfel.clear();
-        v.bilder = {};
-        if (v.plats.har_fil() && QFileInfo(v.plats.sökväg()).isFile()) {
-            att_läsa << v.plats;
-            index.insert(v.plats.sökväg(), i);
+        m_volymer[i] = Volym();
+        const Volymplats& plats = m_in.platser[i];
+        if (plats.har_fil() && QFileInfo(plats.sökväg()).isFile()) {
+            if (!index.contains(plats.sökväg()))
+                att_läsa << plats;
+            index.insert(plats.sökväg(), i);
         }
     }
     if (!m_in.lokala && !m_in.länkade)
@@ -419,23 +405,25 @@ bool Volymradering::förbered(const Framsteg& framsteg)
                                      .äldre_format(Volymvandring::Äldre::Lämna)
                                      .kör(
                                          [&](const Volymplats& plats, const volympost& post, Volymstatus status) {
-                                             Volym& v = m_volymer[index.value(plats.sökväg())];
-                                             if (status != Volymstatus::Aktuell) {
-                                                 v.läsfel = felrad(plats.sökväg(), k_annat_format);
-                                                 return true;
+                                             for (qsizetype i : index.values(plats.sökväg())) {
+                                                 Volym& v = m_volymer[i];
+                                                 if (status != Volymstatus::Aktuell) {
+                                                     v.läsfel = felrad(plats.sökväg(), k_annat_format);
+                                                     continue;
+                                                 }
+                                                 samla_bilder(post, v.bilder);
+                                                 v.läst = true;
                                              }
-                                             samla_bilder(post, v.bilder);
-                                             v.läst = true;
                                              return true;
                                          },
                                          framsteg);
     for (const Vandringsfel& f : vr.fel)
-        if (index.contains(f.sökväg))
-            m_volymer[index.value(f.sökväg)].läsfel = felrad(f);
+        for (qsizetype i : index.values(f.sökväg))
+            m_volymer[i].läsfel = felrad(f);
     return !vr.avbruten;
 }
 
-QStringList Volymradering::bilder() const
+QStringList Volymborttagning::bilder() const
 {
     QStringList ut;
     for (const Volym& v : m_volymer) {
@@ -453,7 +441,7 @@ QStringList Volymradering::bilder() const
     return ut;
 }
 
-QStringList Volymradering::utanför() const
+QStringList Volymborttagning::utanför() const
 {
     QStringList ut;
     if (!m_in.länkade)
@@ -469,11 +457,8 @@ QStringList Volymradering::utanför() const
 
 QString bilder_utanför(const QStringList& utanför)
 {
-    QString t = QStringLiteral("Dessa bilder ligger utanför filmlistans bildmapp och raderas också:\n");
-    t += QStringList(utanför.mid(0, k_högst_i_frågan)).join(u'\n');
-    if (utanför.size() > k_högst_i_frågan)
-        t += QStringLiteral("\n... och ") + QString::number(utanför.size() - k_högst_i_frågan) + QStringLiteral(" till.");
-    return t;
+    return QStringLiteral("Dessa bilder ligger utanför filmlistans bildmapp och raderas också:\n")
+        + förkortad_rapport(utanför, k_högst_i_frågan);
 }
 
 QString fråga_utanför(const QStringList& utanför)
@@ -481,26 +466,32 @@ QString fråga_utanför(const QStringList& utanför)
     return bilder_utanför(utanför) + QStringLiteral("\n\nVill du fortsätta?");
 }
 
-Volymradering::Resultat Volymradering::kör(const Framsteg& framsteg)
+Volymborttagning::Resultat Volymborttagning::kör(const Framsteg& framsteg)
 {
     if (!m_förberedd)
         förbered();
     Resultat r;
     Skrivbord& skrivbord = app().skrivbord();
-    auto radera_bild = [&](const QString& fil) {
+    auto radera_bild = [&](const QString& ref, bool länkad) {
+        Bild b{ref, länkad, Bildutfall::Saknas};
+        const QString fil = bildfil(ref, m_in.bildmapp);
         const QFileInfo info(fil);
-        if (fil.isEmpty() || (!info.exists() && !info.isSymLink()))
-            return;  // gone already (another film named it too), or never there
-        if (!info.isFile() || info.isSymLink() || !är_bild(fil)) {
-            r.fel << felrad(fil, k_ingen_bild);
+        if (fil.isEmpty() || (!info.exists() && !info.isSymLink())) {
+            r.bilder << b;
             return;
         }
-        try {
-            skrivbord.radera_fil(fil);
-            ++r.bilder;
-        } catch (const Fel& f) {
-            r.fel << f.felrad(fil);
+        b.utfall = Bildutfall::Kvar;
+        if (!info.isFile() || info.isSymLink() || !är_bild(fil)) {
+            r.fel << felrad(fil, k_ingen_bild);
+        } else {
+            try {
+                skrivbord.radera_fil(fil);
+                b.utfall = Bildutfall::Raderad;
+            } catch (const Fel& f) {
+                r.fel << f.felrad(fil);
+            }
         }
+        r.bilder << b;
     };
 
     const qint32 totalt = qint32(m_volymer.size());
@@ -509,12 +500,13 @@ Volymradering::Resultat Volymradering::kör(const Framsteg& framsteg)
             r.avbruten = true;
             return r;
         }
+        const Volymplats& plats = m_in.platser[i];
         const Volym& v = m_volymer[i];
-        if (!v.plats.har_fil()) {
-            r.fel << felrad(Vandringsfel{QString(), Fel::TypFel, Fel::standardtext(Fel::TypFel), v.plats.urvalsrad});
+        if (!plats.har_fil()) {
+            r.fel << felrad(Vandringsfel{QString(), Fel::TypFel, Fel::standardtext(Fel::TypFel), plats.urvalsrad});
             continue;
         }
-        const QString fil = v.plats.sökväg();
+        const QString fil = plats.sökväg();
         if (!QFileInfo(fil).isFile())
             continue;
         if ((m_in.lokala || m_in.länkade) && !v.läst) {
@@ -523,7 +515,7 @@ Volymradering::Resultat Volymradering::kör(const Framsteg& framsteg)
         }
         try {
             skrivbord.radera_fil(fil);
-            r.raderade << v.plats.volymtext();
+            r.raderade << i;
         } catch (const Fel& f) {
             // The volume stays, and so do its pictures.
             r.fel << f.felrad(fil);
@@ -531,11 +523,45 @@ Volymradering::Resultat Volymradering::kör(const Framsteg& framsteg)
         }
         if (m_in.länkade)
             for (const QString& ref : v.bilder.länkade)
-                radera_bild(bildfil(ref, m_in.bildmapp));
+                radera_bild(ref, true);
         if (m_in.lokala)
             for (const QString& ref : v.bilder.lokala)
-                radera_bild(bildfil(ref, m_in.bildmapp));
+                radera_bild(ref, false);
     }
+    return r;
+}
+
+// ---- Volymradering -------------------------------------------------------------------------
+
+namespace {
+
+Volymborttagning::Indata borttagning(const Volymradering::Indata& in)
+{
+    QStringList rader;
+    QSet<QString> sedda;
+    for (const QString& nr : in.nummer) {
+        if (sedda.contains(nr))
+            continue;
+        sedda.insert(nr);
+        rader << nr + QString(k_max_filmer, u'9');
+    }
+    return {Volymvandring::urval(in.mapp, rader).platserna(), in.bildmapp, in.lokala, in.länkade};
+}
+
+} // namespace
+
+Volymradering::Volymradering(const Indata& in) : m_borttagning(borttagning(in)) {}
+
+Volymradering::Resultat Volymradering::kör(const Framsteg& framsteg)
+{
+    const Volymborttagning::Resultat b = m_borttagning.kör(framsteg);
+    Resultat r;
+    for (qsizetype i : b.raderade)
+        r.raderade << m_borttagning.platser()[i].volymtext();
+    for (const Volymborttagning::Bild& bild : b.bilder)
+        r.bilder += bild.utfall == Volymborttagning::Bildutfall::Raderad;
+    r.fel = b.fel;
+    r.avbruten = b.avbruten;
     return r;
 }
 

@@ -181,6 +181,71 @@ inline const QString k_eget_nummer = QStringLiteral("En klon kan inte få samma 
 
 // ---- Deleting volumes ----------------------------------------------------------------------
 
+// Deletes volume files with their pictures, as the volume deletion and the
+// deletion of search hits both do: first the picture references are read (so
+// the window can name the pictures and ask), then place by place the volume
+// file goes and after it that volume's chosen pictures.
+class Volymborttagning {
+public:
+    struct Indata {
+        QList<Volymplats> platser;  // in order; a place may stand more than once
+        QString bildmapp;           // the film list's picture folder
+        bool lokala = false;        // the local pictures go too
+        bool länkade = false;       // the linked pictures go too
+    };
+    // What became of one picture reference of a deleted volume.
+    enum class Bildutfall {
+        Raderad,
+        Saknas,  // no file (gone already: another film named it too, or never there)
+        Kvar,    // no picture file, or its deletion failed: named in `fel`
+    };
+    struct Bild {
+        QString referens;  // as the volume stores it
+        bool länkad = false;
+        Bildutfall utfall = Bildutfall::Saknas;
+    };
+    struct Resultat {
+        QList<qsizetype> raderade;  // the places (indices) whose volume file is gone, in order
+        QList<Bild> bilder;         // the chosen pictures of those volumes, linked ones of a volume first
+        QStringList fel;            // every volume or picture not deleted, with why
+        bool avbruten = false;
+    };
+
+    explicit Volymborttagning(Indata in);
+
+    // Reads the picture references of the volumes when pictures are to go
+    // too. Returns false when cancelled.
+    bool förbered(const Framsteg& framsteg = {});
+    // The existing picture files that would be deleted, as stored (linked
+    // ones first test as paths, local ones in the picture folder), each once.
+    QStringList bilder() const;
+    // The existing pictures that would be deleted outside the picture folder.
+    QStringList utanför() const;
+
+    // Place by place: a place that names no file is named in `fel`; a missing
+    // volume file is passed over; a volume whose pictures are to go but that
+    // could not be read as a volume of the current format is left whole and
+    // named. Otherwise the volume file goes, then its chosen pictures that
+    // still exist; only files of a picture type are deleted as pictures.
+    // Every file goes through the desktop's delete (to the trash when the
+    // setting says so); a file that cannot go stays and is named (a volume
+    // that stays keeps its pictures).
+    Resultat kör(const Framsteg& framsteg = {});
+
+    const QList<Volymplats>& platser() const { return m_in.platser; }
+
+private:
+    struct Volym {
+        QString läsfel;
+        bool läst = false;
+        Bildreferenser bilder;
+    };
+    Indata m_in;
+    QList<Volym> m_volymer;  // one per place
+    bool m_förberedd = false;
+};
+
+// The deletion of volumes of one film list by number.
 class Volymradering {
 public:
     struct Indata {
@@ -197,36 +262,16 @@ public:
         bool avbruten = false;
     };
 
-    explicit Volymradering(Indata in);
+    // Each number is deleted once.
+    explicit Volymradering(const Indata& in);
 
-    // Reads the picture references of the volumes when pictures are to go
-    // too, so the window can name the pictures first. Returns false when
-    // cancelled.
-    bool förbered(const Framsteg& framsteg = {});
-    // The existing picture files that would be deleted, as stored (linked
-    // ones first test as paths, local ones in the picture folder), each once.
-    QStringList bilder() const;
-    // The pictures that would be deleted outside the picture folder.
-    QStringList utanför() const;
-
-    // Deletes, volume by volume (each number once): the volume file (a missing
-    // one is passed over), then that volume's chosen pictures that still
-    // exist. Only files of a picture type are deleted as pictures. A volume
-    // that cannot be read as a volume of the current format while its pictures
-    // are to go is left whole and named. Every file goes through the desktop's
-    // delete (to the trash when the setting says so).
+    bool förbered(const Framsteg& framsteg = {}) { return m_borttagning.förbered(framsteg); }
+    QStringList bilder() const { return m_borttagning.bilder(); }
+    QStringList utanför() const { return m_borttagning.utanför(); }
     Resultat kör(const Framsteg& framsteg = {});
 
 private:
-    struct Volym {
-        Volymplats plats;
-        QString läsfel;
-        bool läst = false;
-        Bildreferenser bilder;
-    };
-    Indata m_in;
-    QList<Volym> m_volymer;
-    bool m_förberedd = false;
+    Volymborttagning m_borttagning;
 };
 
 // The lines that name pictures outside the picture folder before they are

@@ -67,16 +67,17 @@ bool giltigt_datum(const QString& text)
 ui::Meddelande oläsbara_filer(const QList<Vandringsfel>& fel, bool flera_listor)
 {
     constexpr int k_högst = 20;
-    QStringList rader{k_oläsbara};
-    for (const Vandringsfel& f : fel.mid(0, k_högst)) {
+    QStringList rader;
+    for (const Vandringsfel& f : fel) {
         QString namn = f.namn();
         if (flera_listor && !f.sökväg.isEmpty())
             namn = QFileInfo(f.sökväg).dir().dirName() + u'/' + namn;
         rader << Fel::felrad(namn, f.nummer, f.text);
     }
-    if (fel.size() > k_högst)
-        rader << QStringLiteral("... och ") + QString::number(fel.size() - k_högst) + QStringLiteral(" till.");
-    return utrop(rader.join(u'\n'));
+    QString text = k_oläsbara;
+    if (!rader.isEmpty())
+        text += u'\n' + förkortad_rapport(rader, k_högst);
+    return utrop(text);
 }
 
 bool tidsfält(int fältkod)

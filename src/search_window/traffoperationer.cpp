@@ -15,176 +15,40 @@
 
 namespace träffoperationer {
 
-namespace {
-
-bool fortsätt(const Framsteg& f, qint32 klara, qint32 totalt) { return !f || f(klara, totalt); }
-
-QString felrad(const QString& sökväg, const Fel& f)
-{
-    return f.felrad(sökväg);
-}
-
-QString felrad(const QString& sökväg, const QString& text) { return sökväg + QStringLiteral(": ") + text; }
-
-const QString k_ingen_bild = QStringLiteral("ingen bildfil, raderas inte");
-const QString k_läses_ej = QStringLiteral("volymen kunde inte läsas; den och dess bilder lämnas kvar");
-const QString k_annat_format = QStringLiteral("volymfilen har ett annat format");
-
-// A failure of the volume walk: the file's full path, or the entry that named
-// no file.
-QString felrad(const Vandringsfel& f)
-{
-    return Fel::felrad(f.sökväg.isEmpty() ? f.namn() : f.sökväg, f.nummer, f.text);
-}
-
-} // namespace
 
 // ---- Radering -----------------------------------------------------------------------------
 
-Radering::Radering(Indata in) : m_in(std::move(in))
+Radering::Radering(const Indata& in)
+    : m_antal(int(in.urvalsrader.size())),
+      m_borttagning({Volymvandring::urval(in.volymmapp, in.urvalsrader).platserna(), in.bildmapp, in.lokala, in.länkade})
 {
-    const Volymvandring urval = Volymvandring::urval(m_in.volymmapp, m_in.urvalsrader);
-    for (const Volymplats& plats : urval.platserna()) {
-        Volym v;
-        v.plats = plats;
-        if (!plats.har_fil())
-            v.läsfel = felrad(Vandringsfel{QString(), Fel::TypFel, Fel::standardtext(Fel::TypFel), plats.urvalsrad});
-        m_volymer << v;
-    }
-}
-
-bool Radering::förbered(const Framsteg& framsteg)
-{
-    m_förberedd = true;
-    m_utanför.clear();
-    QList<Volymplats> att_läsa;
-    // An entry may name a volume twice: each of its entries learns what was read.
-    QMultiHash<QString, qsizetype> index;
-    for (qsizetype i = 0; i < m_volymer.size(); ++i) {
-        Volym& v = m_volymer[i];
-        v.finns = v.plats.har_fil() && QFileInfo(v.plats.sökväg()).isFile();
-        v.läst = false;
-        v.bilder = {};
-        if (v.plats.har_fil())
-            v.läsfel.clear();
-        if (v.finns) {
-            if (!index.contains(v.plats.sökväg()))
-                att_läsa << v.plats;
-            index.insert(v.plats.sökväg(), i);
-        }
-    }
-    if (!m_in.lokala && !m_in.länkade) {
-        // Nothing to read: the volumes go whole, whatever they hold.
-        const qint32 totalt = qint32(m_volymer.size());
-        for (qint32 i = 0; i < totalt; ++i)
-            if (!fortsätt(framsteg, i, totalt))
-                return false;
-        return true;
-    }
-
-    auto samla = [&](const Volymplats& plats, const volympost& post, Volymstatus status) {
-        for (qsizetype i : index.values(plats.sökväg())) {
-            Volym& v = m_volymer[i];
-            if (v.läst || !v.läsfel.isEmpty())
-                continue;
-            if (status != Volymstatus::Aktuell) {
-                v.läsfel = felrad(plats.sökväg(), Fel(Fel::TypFel, k_annat_format));
-                continue;
-            }
-            samla_bilder(post, v.bilder);
-            v.läst = true;
-        }
-        return true;
-    };
-    const Vandringsresultat vr =
-        Volymvandring::platser(att_läsa).äldre_format(Volymvandring::Äldre::Lämna).kör(samla, framsteg);
-    for (const Vandringsfel& f : vr.fel)
-        for (qsizetype i : index.values(f.sökväg))
-            m_volymer[i].läsfel = felrad(f.sökväg, Fel(f.nummer, f.text));
-    if (vr.avbruten)
-        return false;
-    if (m_in.länkade)
-        for (const Volym& v : std::as_const(m_volymer))
-            for (const QString& r : v.bilder.länkade)
-                if (!bildmapp::ligger_i_mapp(r, m_in.bildmapp) && !m_utanför.contains(r))
-                    m_utanför << r;
-    return true;
 }
 
 QString Radering::fråga() const
 {
-    QString t = k_radera_fråga_början + QString::number(m_in.urvalsrader.size()) + QStringLiteral(" st).");
-    if (!m_utanför.isEmpty()) {
-        t += QStringLiteral("\n\n") + volymoperationer::bilder_utanför(m_utanför) + u'\n';
-    }
+    QString t = k_radera_fråga_början + QString::number(m_antal) + QStringLiteral(" st).");
+    if (const QStringList utanför = m_borttagning.utanför(); !utanför.isEmpty())
+        t += QStringLiteral("\n\n") + volymoperationer::bilder_utanför(utanför) + u'\n';
     t += QStringLiteral("\nVill du göra detta?");
     return t;
 }
 
 Radering::Resultat Radering::kör(const Framsteg& framsteg)
 {
-    if (!m_förberedd)
-        förbered();
+    using volymoperationer::Volymborttagning;
+    const Volymborttagning::Resultat b = m_borttagning.kör(framsteg);
     Resultat r;
-    Skrivbord& skrivbord = app().skrivbord();
-    // Deletes the pictures of one kind: a reference whose file is missing,
-    // is no picture or could not be deleted stays in the list of those not
-    // deleted; a failed deletion is named with its error.
-    auto radera_bilder = [&](const QStringList& referenser, bool länkade, int& antal, QStringList& ej) {
-        for (const QString& ref : referenser) {
-            const QString fil = länkade ? ref : bildmapp::bildsökväg(ref, m_in.bildmapp);
-            const QFileInfo info(fil);
-            if (fil.isEmpty() || !info.exists()) {
-                ej << ref;
-                continue;
-            }
-            if (!info.isFile() || info.isSymLink() || !är_bild(fil)) {
-                ej << ref;
-                r.fel << felrad(fil, k_ingen_bild);
-                continue;
-            }
-            try {
-                skrivbord.radera_fil(fil);
-                ++antal;
-            } catch (const Fel& f) {
-                ej << ref;
-                r.fel << felrad(fil, f);
-            }
-        }
-    };
-
-    const qint32 totalt = qint32(m_volymer.size());
-    for (qint32 i = 0; i < totalt; ++i) {
-        if (!fortsätt(framsteg, i, totalt)) {
-            r.avbruten = true;
-            return r;
-        }
-        const Volym& v = m_volymer[i];
-        if (!v.plats.har_fil()) {
-            // A malformed entry names no file: nothing is deleted for it.
-            r.fel << v.läsfel;
-            continue;
-        }
-        const QString fil = v.plats.sökväg();
-        if (!v.finns || !QFileInfo(fil).isFile())
-            continue;
-        if (!v.läsfel.isEmpty()) {
-            r.fel << v.läsfel + QStringLiteral(" (") + k_läses_ej + u')';
-            continue;
-        }
-        try {
-            skrivbord.radera_fil(fil);
-            ++r.volymer;
-        } catch (const Fel& f) {
-            // The volume stays, and so do its pictures.
-            r.fel << felrad(fil, f);
-            continue;
-        }
-        if (m_in.lokala)
-            radera_bilder(v.bilder.lokala, false, r.lokala, r.ej_lokala);
-        if (m_in.länkade)
-            radera_bilder(v.bilder.länkade, true, r.länkade, r.ej_länkade);
+    r.volymer = int(b.raderade.size());
+    // The references not deleted (missing, no picture, or failed) are listed
+    // under "Ej raderade:" by kind.
+    for (const Volymborttagning::Bild& bild : b.bilder) {
+        const bool raderad = bild.utfall == Volymborttagning::Bildutfall::Raderad;
+        (bild.länkad ? r.länkade : r.lokala) += raderad;
+        if (!raderad)
+            (bild.länkad ? r.ej_länkade : r.ej_lokala) << bild.referens;
     }
+    r.fel = b.fel;
+    r.avbruten = b.avbruten;
     return r;
 }
 

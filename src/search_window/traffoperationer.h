@@ -70,37 +70,28 @@ public:
         bool avbruten = false;
     };
 
-    explicit Radering(Indata in);
+    explicit Radering(const Indata& in);
 
     // Reads the picture references of the hit volumes when pictures are to go
     // too, so the question can name them first. Returns false when cancelled.
-    bool förbered(const Framsteg& framsteg = {});
+    bool förbered(const Framsteg& framsteg = {}) { return m_borttagning.förbered(framsteg); }
     // The question: the number of volumes and, when pictures go too, the linked
     // pictures that lie outside the film list's picture folder.
     QString fråga() const;
-    // Pictures that would be deleted outside the picture folder.
-    const QStringList& utanför() const { return m_utanför; }
+    // Existing pictures that would be deleted outside the picture folder.
+    QStringList utanför() const { return m_borttagning.utanför(); }
 
-    // Deletes, entry by entry: the volume file (a missing one is passed over),
-    // then that volume's chosen pictures. Only files of a picture type are
-    // deleted as pictures. A volume that could not be read while its pictures
-    // were to go is left whole and named in `fel`. An entry that is not of the
-    // selection-entry form names no file: nothing is deleted for it, and it is
-    // named in `fel`.
+    // Deletes, entry by entry, with the volume operations' deletion: the
+    // volume file (a missing one is passed over), then that volume's chosen
+    // pictures. Only files of a picture type are deleted as pictures. A volume
+    // that could not be read while its pictures were to go is left whole and
+    // named in `fel`. An entry that is not of the selection-entry form names
+    // no file: nothing is deleted for it, and it is named in `fel`.
     Resultat kör(const Framsteg& framsteg = {});
 
 private:
-    Indata m_in;
-    struct Volym {
-        Volymplats plats;     // from the volume walk, which checks the entry
-        bool finns = false;
-        bool läst = false;
-        QString läsfel;
-        Bildreferenser bilder;
-    };
-    QList<Volym> m_volymer;
-    QStringList m_utanför;
-    bool m_förberedd = false;
+    int m_antal = 0;  // the selection entries, as the question counts them
+    volymoperationer::Volymborttagning m_borttagning;
 };
 
 // ---- Listing the pictures the hit volumes use ---------------------------------------

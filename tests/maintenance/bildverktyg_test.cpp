@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/skrivbord.h"
 #include "filmlistmiljo.h"
+#include "lastskrivbord.h"
 #include "maintenance/bildverktyg.h"
 #include "persons/personpost.h"
 
@@ -14,18 +15,6 @@
 using namespace bildverktyg;
 
 namespace {
-
-// Deletes as the plain desktop does, but refuses the files it is told to.
-class LåstSkrivbord : public Skrivbord {
-public:
-    QStringList låsta;
-    void radera_fil(const QString& sökväg) override
-    {
-        if (låsta.contains(QFileInfo(sökväg).fileName()))
-            throw Fel(Fel::AtkomstNekad);
-        Skrivbord::radera_fil(sökväg);
-    }
-};
 
 void fil(const QString& sökväg, const QByteArray& innehåll = "bild")
 {

@@ -2,6 +2,7 @@
 // byte, and every refusal leaving every file as it was.
 #include "core/skrivbord.h"
 #include "filmlistmiljo.h"
+#include "lastskrivbord.h"
 #include "maintenance/volymoperationer.h"
 
 #include <QDir>
@@ -13,18 +14,6 @@
 using namespace volymoperationer;
 
 namespace {
-
-// Deletes as the plain desktop does, but refuses the files it is told to.
-class LåstSkrivbord : public Skrivbord {
-public:
-    QStringList låsta;
-    void radera_fil(const QString& sökväg) override
-    {
-        if (låsta.contains(QFileInfo(sökväg).fileName()))
-            throw Fel(Fel::AtkomstNekad);
-        Skrivbord::radera_fil(sökväg);
-    }
-};
 
 QByteArray läs(const QString& sökväg)
 {

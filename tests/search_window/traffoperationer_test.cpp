@@ -1,6 +1,7 @@
 #include "core/filmlistor.h"
 #include "core/skrivbord.h"
 #include "filmlistmiljo.h"
+#include "lastskrivbord.h"
 #include "search_window/traffoperationer.h"
 
 #include <QDir>
@@ -12,18 +13,6 @@ using namespace träffoperationer;
 namespace {
 
 QString hel(const QString& nr) { return nr + QString(20, u'9'); }
-
-// Deletes as the plain desktop does, but refuses the files it is told to.
-class LåstSkrivbord : public Skrivbord {
-public:
-    QStringList låsta;
-    void radera_fil(const QString& sökväg) override
-    {
-        if (låsta.contains(QFileInfo(sökväg).fileName()))
-            throw Fel(Fel::AtkomstNekad);
-        Skrivbord::radera_fil(sökväg);
-    }
-};
 
 } // namespace
 
@@ -136,6 +125,31 @@ TEST_F(Traffoperationer, RaderaUtanBilderLäserIngetOchAvbryts)
     const Radering::Resultat a = avbruten.kör([](qint32, qint32) { return false; });
     EXPECT_TRUE(a.avbruten);
     EXPECT_TRUE(finns(mapp + "0003.flm"));
+}
+
+// The hit deletion asks and deletes as the volume deletion does: the question
+// names only pictures outside the picture folder that would really go, and a
+// volume of an older format keeps its pictures and itself.
+TEST_F(Traffoperationer, RaderingFrågarOmBaraBilderSomFinns)
+{
+    QDir().mkpath(extern_mapp());
+    QFile(extern_mapp() + QStringLiteral("finns.jpg")).open(QIODevice::WriteOnly);
+    volympost v = testvolym({"Alien"});
+    v.film[0].bildsökväg1 = extern_mapp() + QStringLiteral("finns.jpg");
+    v.film[0].bildsökväg2 = extern_mapp() + QStringLiteral("borta.jpg");
+    skriv_volym(1, v);
+    skriv_annat_format(2);
+
+    Radering r({mapp, mapp, {hel("0001"), hel("0002")}, false, true});
+    ASSERT_TRUE(r.förbered());
+    EXPECT_EQ(r.utanför(), QStringList({extern_mapp() + "finns.jpg"}));
+    const Radering::Resultat res = r.kör();
+    EXPECT_EQ(res.volymer, 1);
+    EXPECT_EQ(res.länkade, 1);
+    EXPECT_EQ(res.ej_länkade, QStringList({extern_mapp() + "borta.jpg"}));
+    EXPECT_TRUE(finns(mapp + "0002.flm"));
+    ASSERT_EQ(res.fel.size(), 1);
+    EXPECT_TRUE(res.fel[0].startsWith(mapp + "0002.flm: volymfilen har ett annat format")) << res.fel[0].toStdString();
 }
 
 TEST_F(Traffoperationer, ListaBilder)

@@ -23,6 +23,19 @@ protected:
 
     ui::Skriptmeddelanden& svar() { return *m_svar; }
 
+    // Runs `öppna` (a command that shows a modal window) with the window handed
+    // to `f`, as a `Fönster`, while it is shown; fails when no window opened.
+    template <class Fönster, class Öppna, class F> void i_fönstret(Öppna öppna, F f)
+    {
+        bool körd = false;
+        svar().hantera([&](QDialog& d) {
+            körd = true;
+            f(static_cast<Fönster&>(d));
+        });
+        öppna();
+        EXPECT_TRUE(körd);
+    }
+
     QTemporaryDir m_tmp;
     QString m_programmapp;  // with trailing "/"
     ui::Skriptmeddelanden* m_svar = nullptr;

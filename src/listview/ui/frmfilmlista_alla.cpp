@@ -309,11 +309,8 @@ void frmfilmlista_alla::hämta_film_detaljerat()
     m_laddar = false;
 
     if (!s.fel.isEmpty()) {
-        QStringList rader = s.fel.mid(0, k_max_rapportrader);
-        if (s.fel.size() > k_max_rapportrader)
-            rader << QStringLiteral("... och %1 till.").arg(s.fel.size() - k_max_rapportrader);
         app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod under inladdning av filmfiler.\n\n") +
-                                       rader.join(u'\n'),
+                                       förkortad_rapport(s.fel, k_max_rapportrader),
                                    ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Kinovalvet - Felmeddelande"));
     }
 }

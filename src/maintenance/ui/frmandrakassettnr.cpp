@@ -48,11 +48,7 @@ frmandrakassettnr::frmandrakassettnr(QWidget* förälder)
     rutnät->addWidget(new QLabel(QStringLiteral("Till:")), 1, 0);
     rutnät->addWidget(txtnynummer, 1, 1);
     rutnät->setColumnStretch(2, 1);
-    auto* knappar = new QHBoxLayout;
-    lägg_till_hjälp(*knappar, cmdhelp);
-    knappar->addStretch();
-    knappar->addWidget(Command1);
-    knappar->addWidget(Command2);
+    QHBoxLayout* knappar = volymfönster::knapprad(this, cmdhelp, Command1, Command2);
     auto* allt = new QVBoxLayout(this);
     allt->addWidget(Label3);
     allt->addLayout(rutnät);
@@ -60,7 +56,6 @@ frmandrakassettnr::frmandrakassettnr(QWidget* förälder)
     allt->addLayout(knappar);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdhelp, &QToolButton::clicked, this, [this] { cmdhelp_Click(); });
     volymfönster::gör_nummerfält(txtnynummer);
 

@@ -39,11 +39,7 @@ frmklonakassett::frmklonakassett(QWidget* förälder)
     optkloning1 = new QRadioButton(QStringLiteral("Gör en kloning"));
     optkloning1->setObjectName(QStringLiteral("optkloning1"));
     optkloning1->setChecked(true);
-    txtkassett = new QComboBox;
-    txtkassett->setObjectName(QStringLiteral("txtkassett"));
-    txtkassett->setEditable(true);
-    txtkassett->setInsertPolicy(QComboBox::NoInsert);
-    txtkassett->setToolTip(QStringLiteral("Listan visar lediga kassettnummer"));
+    txtkassett = volymfönster::nytt_nummerval(QStringLiteral("txtkassett"));
     optkloning2 = new QRadioButton(QStringLiteral("Gör flera kloningar (programmet väljer volymnummer)"));
     optkloning2->setObjectName(QStringLiteral("optkloning2"));
     txtkloning = new QLineEdit(QStringLiteral("2"));
@@ -65,11 +61,7 @@ frmklonakassett::frmklonakassett(QWidget* förälder)
     rutnät->addWidget(new QLabel(QStringLiteral("Antal kloningar:")), 4, 0);
     rutnät->addWidget(txtkloning, 4, 1);
     rutnät->setColumnStretch(2, 1);
-    auto* knappar = new QHBoxLayout;
-    lägg_till_hjälp(*knappar, cmdhelp);
-    knappar->addStretch();
-    knappar->addWidget(Command1);
-    knappar->addWidget(Command2);
+    QHBoxLayout* knappar = volymfönster::knapprad(this, cmdhelp, Command1, Command2);
     auto* allt = new QVBoxLayout(this);
     allt->addWidget(Label1);
     allt->addLayout(rutnät);
@@ -77,7 +69,6 @@ frmklonakassett::frmklonakassett(QWidget* förälder)
     allt->addLayout(knappar);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdhelp, &QToolButton::clicked, this, [this] { cmdhelp_Click(); });
 
     resize(420, 240);
@@ -88,13 +79,8 @@ void frmklonakassett::Form_Load()
 {
     Timglas timglas;
     Module1::centrera_fönster(this);
-    txtkassett->clear();
-    txtkassett->setEditText(QString());
     lblkassett->setText(volymfönster::vald_volym());
-    QStringList förslag;
-    for (int n : lediga_nummer(app().aktuell_filmlistmapp, false))
-        förslag << fyrsiffrigt(n);
-    txtkassett->addItems(förslag);
+    volymfönster::föreslå_nummer(txtkassett, app().aktuell_filmlistmapp, false);
     if (txtkassett->count() > 0)
         txtkassett->setCurrentIndex(0);
     else

@@ -34,16 +34,6 @@ namespace {
 const QString k_kopiera_bilder = QStringLiteral("Kopiera länkade bilder");
 const QString k_flytta_bilder = QStringLiteral("Flytta länkade bilder");
 const QString k_multi = QStringLiteral("[multi]");
-// At most this many failures are named in a message; the rest are counted.
-constexpr int k_högst_fel = 20;
-
-QString fellista(const QStringList& fel)
-{
-    QString t = QStringList(fel.mid(0, k_högst_fel)).join(u'\n');
-    if (fel.size() > k_högst_fel)
-        t += QStringLiteral("\n... och ") + QString::number(fel.size() - k_högst_fel) + QStringLiteral(" till.");
-    return t;
-}
 
 void utrop(const QString& text, const QString& titel = QString())
 {
@@ -115,11 +105,7 @@ frmkopierakassett::frmkopierakassett()
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setToolTip(QStringLiteral("Klicka för att lägga till flera"));
     Label4->setAutoDefault(false);
-    txtkassettnr = new QComboBox;
-    txtkassettnr->setObjectName(QStringLiteral("txtkassettnr"));
-    txtkassettnr->setEditable(true);
-    txtkassettnr->setInsertPolicy(QComboBox::NoInsert);
-    txtkassettnr->setToolTip(QStringLiteral("Listan visar lediga kassettnummer"));
+    txtkassettnr = volymfönster::nytt_nummerval(QStringLiteral("txtkassettnr"));
     chkbilder = new QCheckBox(k_kopiera_bilder);
     chkbilder->setObjectName(QStringLiteral("chkbilder"));
     chkbilder->setChecked(true);
@@ -185,11 +171,7 @@ frmkopierakassett::frmkopierakassett()
     Command2 = new QPushButton(QStringLiteral("&Avbryt"));
     Command2->setObjectName(QStringLiteral("Command2"));
     cmdhelp = new QToolButton;
-    auto* knappar = new QHBoxLayout;
-    lägg_till_hjälp(*knappar, cmdhelp);
-    knappar->addStretch();
-    knappar->addWidget(Command1);
-    knappar->addWidget(Command2);
+    QHBoxLayout* knappar = volymfönster::knapprad(this, cmdhelp, Command1, Command2);
     auto* allt = new QVBoxLayout(this);
     allt->addWidget(ramar, 1);
     allt->addLayout(knappar);
@@ -202,7 +184,6 @@ frmkopierakassett::frmkopierakassett()
     connect(cmdtabortnummer, &QPushButton::clicked, this, [this] { cmdtabortnummer_Click(); });
     connect(cmdokej, &QPushButton::clicked, this, [this] { cmdokej_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdhelp, &QToolButton::clicked, this, [this] { cmdhelp_Click(); });
     volymfönster::gör_nummerfält(txtkassettnr->lineEdit(), [this] { return Label4->text(); });
 
@@ -250,12 +231,7 @@ void frmkopierakassett::combofilmlista_Click()
     målmapp = filmlistor::filmlistmapp(combofilmlista->currentText());
     const QStringList filer = filmlistor::volymfiler(målmapp);
     const QString vald = volymfönster::vald_volym();
-    txtkassettnr->clear();
-    QStringList förslag;
-    förslag << vald;
-    for (int n : lediga_nummer(målmapp, true))
-        förslag << fyrsiffrigt(n);
-    txtkassettnr->addItems(förslag);
+    volymfönster::föreslå_nummer(txtkassettnr, målmapp, true, {vald});
     txtkassettnr->setCurrentIndex(0);
     txtkassettnr->setEditText(vald);
     timglas.släpp();
@@ -352,7 +328,7 @@ void visa_bilder_finns(const QStringList& bilder)
     if (!bilder.isEmpty())
         app().meddelanden().msgbox(QStringLiteral("Följande bilder fanns redan i den valda filmlistans bildmapp och "
                                                   "kopierades inte:\n")
-                                       + fellista(bilder),
+                                       + förkortad_rapport(bilder),
                                    ui::Knappar::OK, ui::Ikon::Information);
 }
 
@@ -381,31 +357,40 @@ void frmkopierakassett::kopiera_en()
         return;
 
     const bool flytta = combometod->currentIndex() == 1;
+    const Volymkopiering::Resultat r =
+        kör_kopiering({{källplats(Label4->text()), målfil}}, Volymkopiering::Befintlig::Ersätt);
+    if (r.kopierade.isEmpty()) {
+        // Nothing came over: the window stays open.
+        utrop(QStringLiteral("Ett fel uppstod under kopieringen:\n") + förkortad_rapport(r.fel + r.hoppade));
+        return;
+    }
+    avsluta(r, flytta);
+}
+
+Volymkopiering::Resultat frmkopierakassett::kör_kopiering(const QList<Volymkopiering::Volym>& volymer,
+                                                          Volymkopiering::Befintlig befintlig)
+{
+    const bool flytta = combometod->currentIndex() == 1;
     Volymkopiering::Indata in;
-    in.volymer = {{källplats(Label4->text()), målfil}};
+    in.volymer = volymer;
     in.målmapp = målmapp;
     in.målbildmapp = målbildmapp;
     in.bilder = chkbilder->isChecked();
     in.flytta = flytta;
-    in.befintlig = Volymkopiering::Befintlig::Ersätt;
+    in.befintlig = befintlig;
     in.bildmapp = [](const QString&) { return app().filmbildmapp; };
     Timglas timglas;
     const Volymkopiering::Resultat r = Volymkopiering(std::move(in)).kör();
     timglas.släpp();
     if (flytta && !r.kopierade.isEmpty())
         volymfönster::ladda_om_huvudlistan();
-    if (r.kopierade.isEmpty()) {
-        // Nothing came over: the window stays open.
-        utrop(QStringLiteral("Ett fel uppstod under kopieringen:\n") + fellista(r.fel + r.hoppade));
-        return;
-    }
-    avsluta(r, flytta);
+    return r;
 }
 
 void frmkopierakassett::avsluta(const volymoperationer::Volymkopiering::Resultat& r, bool flytta)
 {
     if (!r.fel.isEmpty())
-        utrop(QStringLiteral("Kopieringen är klar, men allt kunde inte kopieras:\n") + fellista(r.fel));
+        utrop(QStringLiteral("Kopieringen är klar, men allt kunde inte kopieras:\n") + förkortad_rapport(r.fel));
     visa_bilder_finns(r.bilder_finns);
     if (flytta)
         efter_flytt();
@@ -418,20 +403,10 @@ void frmkopierakassett::kopiera_multi()
     if (!mål_godtas(combofilmlista, målmapp))
         return;
     const bool flytta = combometod->currentIndex() == 1;
-    Volymkopiering::Indata in;
+    QList<Volymkopiering::Volym> volymer;
     for (int i = 0; i < listnr->count(); ++i)
-        in.volymer.append({källplats(listnr->item(i)->text()), QString()});
-    in.målmapp = målmapp;
-    in.målbildmapp = målbildmapp;
-    in.bilder = chkbilder->isChecked();
-    in.flytta = flytta;
-    in.befintlig = Volymkopiering::Befintlig::Hoppa;
-    in.bildmapp = [](const QString&) { return app().filmbildmapp; };
-    Timglas timglas;
-    const Volymkopiering::Resultat r = Volymkopiering(std::move(in)).kör();
-    timglas.släpp();
-    if (flytta && !r.kopierade.isEmpty())
-        volymfönster::ladda_om_huvudlistan();
+        volymer.append({källplats(listnr->item(i)->text()), QString()});
+    const Volymkopiering::Resultat r = kör_kopiering(volymer, Volymkopiering::Befintlig::Hoppa);
     if (!r.hoppade.isEmpty()) {
         QString t = QStringLiteral("Följande volymer fanns redan, och kunde inte kopieras:\n");
         for (const QString& h : r.hoppade)
@@ -440,7 +415,7 @@ void frmkopierakassett::kopiera_multi()
     }
     if (r.kopierade.isEmpty() && !r.fel.isEmpty()) {
         // Nothing came over: the window stays open.
-        utrop(QStringLiteral("Ett fel uppstod under kopieringen:\n") + fellista(r.fel));
+        utrop(QStringLiteral("Ett fel uppstod under kopieringen:\n") + förkortad_rapport(r.fel));
         return;
     }
     avsluta(r, flytta);

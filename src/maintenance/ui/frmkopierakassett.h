@@ -66,6 +66,10 @@ public:
 
 private:
     void kopiera_en();
+    // Copies (or moves, as chosen) the volumes into the chosen film list under
+    // the hourglass; the main list is reloaded when volumes were moved out.
+    volymoperationer::Volymkopiering::Resultat kör_kopiering(const QList<volymoperationer::Volymkopiering::Volym>& volymer,
+                                                             volymoperationer::Volymkopiering::Befintlig befintlig);
     // After a run that copied something: names what failed and the pictures
     // left out, then closes (and after a move, unloads).
     void avsluta(const volymoperationer::Volymkopiering::Resultat& r, bool flytta);

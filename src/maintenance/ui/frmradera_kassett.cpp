@@ -32,15 +32,6 @@ using namespace volymoperationer;
 
 namespace {
 
-constexpr int k_högst_fel = 20;
-
-QString fellista(const QStringList& fel)
-{
-    QString t = QStringList(fel.mid(0, k_högst_fel)).join(u'\n');
-    if (fel.size() > k_högst_fel)
-        t += QStringLiteral("\n... och ") + QString::number(fel.size() - k_högst_fel) + QStringLiteral(" till.");
-    return t;
-}
 
 const QString k_avancerat_visa = QStringLiteral("Avancerat >>>");
 const QString k_avancerat_dölj = QStringLiteral("Avancerat <<<");
@@ -294,7 +285,7 @@ void frmradera_kassett::cmdradera_kassett_Click()
     m_kör = false;
     if (r.raderade.isEmpty()) {
         // Nothing was deleted: the list, the selection and the counts stay.
-        Module1::visa_felmeddelande(Fel(Fel::SokvagsAtkomst, fellista(r.fel)), QStringLiteral("Ett fel uppstod under raderingen."),
+        Module1::visa_felmeddelande(Fel(Fel::SokvagsAtkomst, förkortad_rapport(r.fel)), QStringLiteral("Ett fel uppstod under raderingen."),
                                     QStringLiteral("Radera volym, radera"));
         return;
     }
@@ -313,7 +304,7 @@ void frmradera_kassett::cmdradera_kassett_Click()
         volymfönster::välj_position(position > 0 ? position - 1 : 0);
     Module2::räkna_volymer_och_filmer();
     if (!r.fel.isEmpty())
-        app().meddelanden().msgbox(QStringLiteral("Följande kunde inte tas bort:\n") + fellista(r.fel), ui::Knappar::OK,
+        app().meddelanden().msgbox(QStringLiteral("Följande kunde inte tas bort:\n") + förkortad_rapport(r.fel), ui::Knappar::OK,
                                    ui::Ikon::Utrop);
     accept();
 }
@@ -372,7 +363,7 @@ void frmradera_kassett::cmdradera_allt_Click()
     timglas.släpp();
     slut();
     if (!r.fel.isEmpty())
-        app().meddelanden().msgbox(QStringLiteral("Följande kunde inte tas bort:\n") + fellista(r.fel), ui::Knappar::OK,
+        app().meddelanden().msgbox(QStringLiteral("Följande kunde inte tas bort:\n") + förkortad_rapport(r.fel), ui::Knappar::OK,
                                    ui::Ikon::Utrop);
     accept();
 }

@@ -850,17 +850,21 @@ void frmspecial1::cmdskapa_nummerlucka_Click()
                    ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
+    byt_nummer(plan.plan, QStringLiteral("Klar. Nummer ") + QString::number(n)
+                              + QStringLiteral(" är nu ledigt. Du måste uppdatera innehållet i filmlistan för att se de "
+                                               "nya volymnumren!"));
+}
+
+void frmspecial1::byt_nummer(const QList<QPair<int, int>>& plan, const QString& klar)
+{
     Omdöpning::Resultat r;
     {
         Timglas timglas;
-        r = Omdöpning(mapp, plan.plan).kör(starta_körning(qint32(plan.plan.size()) * 2, false));
+        r = Omdöpning(app().aktuell_filmlistmapp, plan).kör(starta_körning(qint32(plan.size()) * 2, false));
     }
     app().del<Filmlistdata>().fillista.uppdatera();
     if (r.klar())
-        m().msgbox(QStringLiteral("Klar. Nummer ") + QString::number(n)
-                       + QStringLiteral(" är nu ledigt. Du måste uppdatera innehållet i filmlistan för att se de nya "
-                                        "volymnumren!"),
-                   ui::Knappar::OK, ui::Ikon::Information, QStringLiteral("Klar"));
+        m().msgbox(klar, ui::Knappar::OK, ui::Ikon::Information, QStringLiteral("Klar"));
     else
         m().msgbox(QStringLiteral("Ett fel uppstod! ")
                        + (r.återställd ? QStringLiteral("Inga volymnummer ändrades.")
@@ -922,20 +926,5 @@ void frmspecial1::cmdändrakassettnr_Click(int index)
     const std::optional<Organisering> o = planera();
     if (!o || index == 0)
         return;
-    Omdöpning::Resultat r;
-    {
-        Timglas timglas;
-        r = Omdöpning(app().aktuell_filmlistmapp, o->plan).kör(starta_körning(qint32(o->plan.size()) * 2, false));
-    }
-    app().del<Filmlistdata>().fillista.uppdatera();
-    if (r.klar())
-        m().msgbox(QStringLiteral("Klar. Du måste uppdatera innehållet i filmlistan för att se de nya volymnumren!"),
-                   ui::Knappar::OK, ui::Ikon::Information, QStringLiteral("Klar"));
-    else
-        m().msgbox(QStringLiteral("Ett fel uppstod! ")
-                       + (r.återställd ? QStringLiteral("Inga volymnummer ändrades.")
-                                       : QStringLiteral("Alla namnbyten kunde inte återställas."))
-                       + QStringLiteral("\n\n") + r.fel.join(u'\n'),
-                   ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
-    låsupp_knappar();
+    byt_nummer(o->plan, QStringLiteral("Klar. Du måste uppdatera innehållet i filmlistan för att se de nya volymnumren!"));
 }

@@ -145,6 +145,9 @@ private:
     bool huvudlistans_filmlista();
     // The organising plan of the main list's rows; nothing when refused.
     std::optional<specialverktyg::Organisering> planera();
+    // Renames the current film list's volumes as planned, under the progress
+    // bar, and says `klar` or what failed.
+    void byt_nummer(const QList<QPair<int, int>>& plan, const QString& klar);
 #endif
 
     bool m_låst = false;

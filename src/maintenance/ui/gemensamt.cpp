@@ -6,10 +6,16 @@
 #include "core/fel.h"
 #include "core/filmlistdata.h"
 #include "core/kommandon.h"
+#include "core/ui/fonster.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -62,6 +68,36 @@ private:
 } // namespace
 
 void gör_nummerfält(QLineEdit* fält, std::function<QString()> vid_tomt) { new Nummerfält(fält, std::move(vid_tomt)); }
+
+QComboBox* nytt_nummerval(const QString& namn)
+{
+    auto* val = new QComboBox;
+    val->setObjectName(namn);
+    val->setEditable(true);
+    val->setInsertPolicy(QComboBox::NoInsert);
+    val->setToolTip(QStringLiteral("Listan visar lediga kassettnummer"));
+    return val;
+}
+
+void föreslå_nummer(QComboBox* val, const QString& mapp, bool nästa, const QStringList& först)
+{
+    QStringList förslag = först;
+    for (int n : volymoperationer::lediga_nummer(mapp, nästa))
+        förslag << volymoperationer::fyrsiffrigt(n);
+    val->clear();
+    val->addItems(förslag);
+}
+
+QHBoxLayout* knapprad(QDialog* fönster, QToolButton* hjälp, QPushButton* ok, QPushButton* avbryt)
+{
+    auto* rad = new QHBoxLayout;
+    lägg_till_hjälp(*rad, hjälp);
+    rad->addStretch();
+    rad->addWidget(ok);
+    rad->addWidget(avbryt);
+    QObject::connect(avbryt, &QPushButton::clicked, fönster, &QDialog::reject);
+    return rad;
+}
 
 QString vald_volym()
 {

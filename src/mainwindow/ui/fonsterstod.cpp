@@ -40,4 +40,12 @@ void fokusera_huvudfönstret()
     }
 }
 
+void tyst(const std::function<void()>& steg)
+{
+    try {
+        steg();
+    } catch (...) {
+    }
+}
+
 } // namespace fonsterstod

@@ -1,5 +1,6 @@
 // The main window's exit command: the settings saved, every window closed.
 #include "frmmain.h"
+#include "fonsterstod.h"
 #include "huvudlayout.h"
 #include "huvudmenyer.h"
 #include "inforamar.h"
@@ -26,16 +27,7 @@
 #include <cmath>
 #include <functional>
 
-namespace {
-// Runs a step of the exit; a failure ends that step only.
-void tyst(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
-} // namespace
+using fonsterstod::tyst;
 
 // ---------------------------------------------------------------------------
 // Shut-down

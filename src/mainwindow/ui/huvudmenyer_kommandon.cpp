@@ -1,6 +1,7 @@
 // The plain commands of the main window's menus: each opens another part's
 // window or runs its logic.
 #include "huvudmenyer.h"
+#include "fonsterstod.h"
 #include "frmmain.h"
 
 #include "core/installningspost.h"
@@ -26,16 +27,7 @@
 #include <QFileInfo>
 #include <functional>
 
-namespace {
-// Runs a help command; a failure ends it quietly.
-void tyst(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
-} // namespace
+using fonsterstod::tyst;
 
 void Huvudmenyer::mnuändrafilmlista_Click() { frmfilmlista::visa(); }
 

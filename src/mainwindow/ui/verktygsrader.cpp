@@ -1,5 +1,6 @@
 // The main window's toolbars, the row of drop-downs under them and "Urval".
 #include "verktygsrader.h"
+#include "fonsterstod.h"
 #include "frmmain.h"
 #include "huvudmenyer.h"
 #include "uppslagsmenyer.h"
@@ -25,18 +26,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
-// Runs a step of a toolbar click; a failure ends that step only.
-void tyst(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
-
-} // namespace
+using fonsterstod::tyst;
 
 Verktygsrader::Verktygsrader(frmmain& f, QWidget* yta) : m_f(f)
 {

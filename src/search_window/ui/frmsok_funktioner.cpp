@@ -25,16 +25,6 @@ namespace {
 
 using namespace träffoperationer;
 
-// At most this many failures are named in a summary; the rest are counted.
-constexpr int k_högst_fel = 20;
-
-QString fellista(const QStringList& fel)
-{
-    QString t = QStringList(fel.mid(0, k_högst_fel)).join(u'\n');
-    if (fel.size() > k_högst_fel)
-        t += QStringLiteral("\n... och ") + QString::number(fel.size() - k_högst_fel) + QStringLiteral(" till.");
-    return t;
-}
 
 void utrop(const QString& text) { app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop); }
 
@@ -195,7 +185,7 @@ void frmsok::cmdraderasökresultat_Click()
                                    ui::Ikon::Information);
     else
         utrop(QStringLiteral("Allt kunde inte raderas:\n") + antal + QStringLiteral("Följande raderades inte:\n")
-              + fellista(r.fel));
+              + förkortad_rapport(r.fel));
 }
 
 // ---- Pictures in use ------------------------------------------------------------------------
@@ -291,19 +281,19 @@ void frmsok::Command7_Click()
     const QString hoppade = r.hoppade.isEmpty()
         ? QString()
         : QStringLiteral("\n\nFöljande volymer kopierades inte, eftersom ''") + mål
-            + QStringLiteral("'' redan har en volym med samma nummer:\n") + fellista(r.hoppade);
+            + QStringLiteral("'' redan har en volym med samma nummer:\n") + förkortad_rapport(r.hoppade);
     // Pictures are never copied over another file of the same name.
     const QString bilder_finns = r.bilder_finns.isEmpty()
         ? QString()
         : QStringLiteral("\n\nFöljande bilder kopierades inte, eftersom ''") + mål
-            + QStringLiteral("'' redan har en annan bild med samma namn:\n") + fellista(r.bilder_finns);
+            + QStringLiteral("'' redan har en annan bild med samma namn:\n") + förkortad_rapport(r.bilder_finns);
     if (r.fel.isEmpty())
         app().meddelanden().msgbox(QStringLiteral("Kopieringen till ''") + mål + QStringLiteral("'' gick fint:") + antal
                                        + hoppade + bilder_finns,
                                    ui::Knappar::OK, ui::Ikon::Information);
     else
         utrop(QStringLiteral("Kopieringen till ''") + mål + QStringLiteral("'' är klar, men allt kunde inte kopieras:")
-              + antal + hoppade + bilder_finns + QStringLiteral("\n\nFöljande kopierades inte:\n") + fellista(r.fel));
+              + antal + hoppade + bilder_finns + QStringLiteral("\n\nFöljande kopierades inte:\n") + förkortad_rapport(r.fel));
 }
 
 void frmsok::cmdskapafilmlista_Click()

@@ -39,13 +39,7 @@ protected:
     // Runs the window's command with `f` while the window is shown.
     template <class F> void kör(F f)
     {
-        bool körd = false;
-        svar().hantera([&](QDialog& d) {
-            körd = true;
-            f(static_cast<frmbackup&>(d));
-        });
-        app().kommandon().kör(kommando::visa_säkerhetskopiering);
-        EXPECT_TRUE(körd);
+        i_fönstret<frmbackup>([] { app().kommandon().kör(kommando::visa_säkerhetskopiering); }, f);
     }
     static void välj(QComboBox* box, const QString& text)
     {

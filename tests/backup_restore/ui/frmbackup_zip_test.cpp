@@ -23,13 +23,7 @@ protected:
     }
     template <class F> void kör(F f)
     {
-        bool körd = false;
-        svar().hantera([&](QDialog& d) {
-            körd = true;
-            f(static_cast<frmbackup_zip&>(d));
-        });
-        app().kommandon().kör(kommando::visa_zip_säkerhetskopiering);
-        EXPECT_TRUE(körd);
+        i_fönstret<frmbackup_zip>([] { app().kommandon().kör(kommando::visa_zip_säkerhetskopiering); }, f);
     }
     static void vänta(frmbackup_zip& f)
     {

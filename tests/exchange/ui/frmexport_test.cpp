@@ -63,13 +63,7 @@ protected:
     }
     template <class F> void kör(const Kommando<void()>& k, F f)
     {
-        bool körd = false;
-        svar().hantera([&](QDialog& d) {
-            körd = true;
-            f(static_cast<frmexport&>(d));
-        });
-        app().kommandon().kör(k);
-        EXPECT_TRUE(körd);
+        i_fönstret<frmexport>([&] { app().kommandon().kör(k); }, f);
     }
     QList<QUrl> öppnade;
 };

@@ -59,13 +59,7 @@ protected:
     // Opens the window through a command and hands it to `f` while it is shown.
     template <class F> void öppna(const Kommando<void()>& k, F f)
     {
-        bool körd = false;
-        svar().hantera([&](QDialog& d) {
-            körd = true;
-            f(static_cast<frmspecial1&>(d));
-        });
-        app().kommandon().kör(k);
-        EXPECT_TRUE(körd);
+        i_fönstret<frmspecial1>([&] { app().kommandon().kör(k); }, f);
     }
 };
 

@@ -80,13 +80,7 @@ protected:
     // Runs a command with the window handed to `f` while it is shown.
     template <class F> void kör(const Kommando<void()>& k, F f)
     {
-        bool körd = false;
-        svar().hantera([&](QDialog& d) {
-            körd = true;
-            f(d);
-        });
-        app().kommandon().kör(k);
-        EXPECT_TRUE(körd);
+        i_fönstret<QDialog>([&] { app().kommandon().kör(k); }, f);
     }
 };
 
