@@ -340,16 +340,12 @@ void frmedit_print::cmdavbryt_Click()
 
 void frmedit_print::setup_load()
 {
-    const QString fil = inställningsfil();
-    if (!QFileInfo(fil).isFile())
-        return;
-    try {
+    // An unreadable settings file leaves the window's first choices.
+    ladda_inställningsfil(inställningsfil(), [this](const QStringList& rader) {
         Utskriftsval v = val();
-        tillämpa_utskriftsrader(textfil::läs_rader(fil), v);
+        tillämpa_utskriftsrader(rader, v);
         sätt_val(v);
-    } catch (const Fel&) {
-        // An unreadable settings file leaves the window's first choices.
-    }
+    });
 }
 
 void frmedit_print::setup_save()

@@ -573,16 +573,12 @@ void frmexport::SSTab1_Click()
 
 void frmexport::ladda_inställningar()
 {
-    const QString fil = inställningsfil();
-    if (!QFileInfo(fil).isFile())
-        return;
-    try {
+    // An unreadable settings file leaves the window's choices as they are.
+    ladda_inställningsfil(inställningsfil(), [this](const QStringList& rader) {
         Exportval v = val();
-        tillämpa_rader(textfil::läs_rader(fil), v);
+        tillämpa_rader(rader, v);
         sätt_val(v);
-    } catch (const Fel&) {
-        // An unreadable settings file leaves the window's choices as they are.
-    }
+    });
 }
 
 void frmexport::cmdsetup_spara_Click()

@@ -183,14 +183,9 @@ void frmexport_textfil::cmdhelp_Click() { openfile::visa_hjälp(QStringLiteral("
 
 void frmexport_textfil::setup_load()
 {
-    const QString fil = inställningsfil();
-    if (!QFileInfo(fil).isFile())
-        return;
-    try {
-        chkautonamn->setChecked(textlista_autonamn(textfil::läs_rader(fil)));
-    } catch (const Fel&) {
-        // An unreadable file leaves the box unticked.
-    }
+    // An unreadable file leaves the box unticked.
+    ladda_inställningsfil(inställningsfil(),
+                          [this](const QStringList& rader) { chkautonamn->setChecked(textlista_autonamn(rader)); });
 }
 
 void frmexport_textfil::setup_save()

@@ -10,6 +10,7 @@
 #include "listview/listmodell.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace exchange {
@@ -40,6 +41,17 @@ QString godkänd_sparasökväg(const Sparasökväg& s)
         app().meddelanden().msgbox(saknad_mapp_text(s), ui::Knappar::OK, ui::Ikon::Utrop,
                                    QStringLiteral("Sökvägen finns inte"));
     return s.sökväg;
+}
+
+void ladda_inställningsfil(const QString& fil, const std::function<void(const QStringList&)>& tillämpa)
+{
+    if (!QFileInfo(fil).isFile())
+        return;
+    try {
+        tillämpa(textfil::läs_rader(fil));
+    } catch (const Fel&) {
+        // The window keeps the choices it has.
+    }
 }
 
 void spara_inställningsfil(const QString& fil, const QStringList& rader, const QString& plats)

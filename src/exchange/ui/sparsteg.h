@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 
 class QCheckBox;
@@ -40,6 +41,10 @@ void autonamn_ändrat(const QCheckBox* autonamn, std::initializer_list<QLineEdit
 // The path to write to: a missing folder is told the user ("Sökvägen finns
 // inte") and the fallback in `s` is used.
 QString godkänd_sparasökväg(const Sparasökväg& s);
+
+// Reads a window's settings file and hands its lines to `tillämpa`; a missing
+// file, or one that cannot be read or applied, leaves the window as it is.
+void ladda_inställningsfil(const QString& fil, const std::function<void(const QStringList&)>& tillämpa);
 
 // Writes a window's settings file and copies it to the backup folder; a failed
 // write is told the user (with `plats`) and nothing is copied.
