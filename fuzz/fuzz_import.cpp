@@ -16,11 +16,8 @@
 #include "core/volympost.h"
 #include "exchange/import.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
-
-#include <iterator>
 
 using namespace rundtur;
 using namespace exchange;
@@ -124,25 +121,11 @@ constexpr Prov k_filer[] = {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static int argc = 1;
-    static char namn[] = "fuzz_import";
-    static char* argv[] = {namn, nullptr};
-    new QCoreApplication(argc, argv);
-    miljö();
+    starta("fuzz_import");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0)
-        return 0;
-    ny_runda();
-    const size_t val = uint8_t(data[0] - 'a') % std::size(k_filer);
-    try {
-        k_filer[val](QByteArray(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1)));
-    } catch (const Fel& f) {
-        std::fprintf(stderr, "error %d: %s\n", f.nummer, qPrintable(f.beskrivning));
-        std::abort();  // a writer failed on what a reader gave
-    }
-    return 0;
+    return kör_vald(data, size, k_filer, ny_runda);
 }

@@ -12,7 +12,6 @@
 #include "core/fel.h"
 #include "core/volympost.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 using namespace rundtur;
@@ -24,11 +23,7 @@ const char* const k_namn = "converted volume file";
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static int argc = 1;
-    static char namn[] = "fuzz_konvertering";
-    static char* argv[] = {namn, nullptr};
-    new QCoreApplication(argc, argv);
-    miljö();
+    starta("fuzz_konvertering");
     return 0;
 }
 

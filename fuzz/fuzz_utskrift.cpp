@@ -16,8 +16,6 @@
 
 #include <QApplication>
 
-#include <iterator>
-
 using namespace rundtur;
 using namespace exchange;
 
@@ -68,13 +66,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char namn[] = "fuzz_utskrift";
-    static char* argv[] = {namn, nullptr};
-    // The application is never destroyed: Qt's own shutdown leaves memory behind
-    // that the leak check would report at every exit.
-    new QApplication(argc, argv);
+    starta<QApplication>("fuzz_utskrift");
     ny_runda();
     volympost v;
     Module1::töm_volympost(v);
@@ -84,16 +76,4 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    if (size == 0)
-        return 0;
-    const size_t val = uint8_t(data[0] - 'a') % std::size(k_filer);
-    try {
-        k_filer[val](QByteArray(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1)));
-    } catch (const Fel& f) {
-        std::fprintf(stderr, "error %d: %s\n", f.nummer, qPrintable(f.beskrivning));
-        std::abort();  // a writer failed on what a reader gave
-    }
-    return 0;
-}
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return kör_vald(data, size, k_filer); }

@@ -4,7 +4,6 @@
 
 namespace exchange {
 
-namespace {
 double ledande_tal(const QString& text)
 {
     qsizetype i = 0;
@@ -34,6 +33,7 @@ double ledande_tal(const QString& text)
     return ok && std::isfinite(d) ? d : 0;
 }
 
+namespace {
 int filmer(const volympost& v) { return qBound(0, int(v.filmantal), k_max_filmer); }
 } // namespace
 

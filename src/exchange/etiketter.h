@@ -16,6 +16,10 @@ struct Etikettval {
     bool bild = true;       // "Bild"
 };
 
+// The number a text begins with (blanks passed over, "." the decimal point);
+// 0 when it begins with none. Labels and printed pages read stored times so.
+double ledande_tal(const QString& text);
+
 // The free tape time of the labels: the tape length less the films' playing
 // times (an LP film counts half its time); 0 when the films add up to nothing.
 // Texts are read by the number they begin with (none counts 0).

@@ -2,6 +2,7 @@
 
 #include "core/bildmapp.h"
 #include "core/volymvandring.h"
+#include "etiketter.h"
 #include "filmdatabaslank.h"
 #include "htmlskrivare.h"
 #include "personexport.h"
@@ -13,37 +14,6 @@
 namespace exchange {
 
 namespace {
-
-// The number a text begins with (blanks passed over, "." the decimal point);
-// 0 when it begins with none.
-double ledande_tal(const QString& text)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && text.at(i) == u' ')
-        ++i;
-    const qsizetype start = i;
-    if (i < n && (text.at(i) == u'-' || text.at(i) == u'+'))
-        ++i;
-    bool siffror = false;
-    auto siffra = [&](qsizetype j) { return text.at(j) >= u'0' && text.at(j) <= u'9'; };
-    while (i < n && siffra(i)) {
-        ++i;
-        siffror = true;
-    }
-    if (i < n && text.at(i) == u'.') {
-        ++i;
-        while (i < n && siffra(i)) {
-            ++i;
-            siffror = true;
-        }
-    }
-    if (!siffror)
-        return 0;
-    bool ok = false;
-    const double d = QStringView(text).mid(start, i - start).toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0;
-}
 
 // A picture of a film: the file when it exists and reads as a picture.
 struct Bild {

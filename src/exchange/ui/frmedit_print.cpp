@@ -1,4 +1,5 @@
 #include "frmedit_print.h"
+#include "sparsteg.h"
 #include "frmedit_printform.h"
 
 #include "core/app.h"
@@ -15,7 +16,6 @@
 #include "core/volymvandring.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
-#include "core/ui/valj_fil.h"
 #include "exchange/etiketter.h"
 #include "listview/ui/filmlistvy.h"
 #include "valuelists/datafalt.h"
@@ -47,20 +47,6 @@ using namespace exchange;
 namespace {
 
 const QString k_plats = QStringLiteral("edit_print, html");
-
-template <class T> T* namngiven(T* w, const char* namn)
-{
-    w->setObjectName(QString::fromUtf8(namn));
-    return w;
-}
-
-QString programmapp()
-{
-    QString p = app().programmapp;
-    if (!p.endsWith(u'/'))
-        p += u'/';
-    return p;
-}
 
 QString inställningsfil() { return programmapp() + k_utskriftsinställningar; }
 
@@ -323,9 +309,7 @@ void frmedit_print::List1_Click()
 
 void frmedit_print::chkautonamn_Click()
 {
-    if (chkautonamn->isChecked())
-        txtfilnamn->clear();
-    txtfilnamn->setEnabled(!chkautonamn->isChecked());
+    autonamn_ändrat(chkautonamn, {txtfilnamn});
 }
 
 void frmedit_print::chkhelafilmlistan_Click()
@@ -339,7 +323,7 @@ void frmedit_print::chkhelafilmlistan_Click()
 
 void frmedit_print::Command3_Click()
 {
-    txtsökväg->setText(openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp")));
+    txtsökväg->setText(välj_sparmapp());
 }
 
 void frmedit_print::cmdhelp_Click() { openfile::visa_hjälp(QStringLiteral("Spara/Skriv ut markerad")); }
@@ -356,38 +340,22 @@ void frmedit_print::cmdavbryt_Click()
 
 void frmedit_print::setup_load()
 {
-    const QString fil = inställningsfil();
-    if (!QFileInfo(fil).isFile())
-        return;
-    try {
+    // An unreadable settings file leaves the window's first choices.
+    ladda_inställningsfil(inställningsfil(), [this](const QStringList& rader) {
         Utskriftsval v = val();
-        tillämpa_utskriftsrader(textfil::läs_rader(fil), v);
+        tillämpa_utskriftsrader(rader, v);
         sätt_val(v);
-    } catch (const Fel&) {
-        // An unreadable settings file leaves the window's first choices.
-    }
+    });
 }
 
 void frmedit_print::setup_save()
 {
-    const QString fil = inställningsfil();
-    try {
-        textfil::skriv_rader(fil, utskriftsrader(val()));
-    } catch (const Fel& f) {
-        Module1::visa_felmeddelande(f, QStringLiteral("Inställningarna kunde inte sparas."),
-                                    QStringLiteral("edit_print, setup_save"));
-        return;
-    }
-    Module1::kopiera_till_backup(fil);
+    spara_inställningsfil(inställningsfil(), utskriftsrader(val()), QStringLiteral("edit_print, setup_save"));
 }
 
 void frmedit_print::fixa_sparasökväg_html()
 {
-    const Sparasökväg s = utskriftssökväg(val(), programmapp(), filmlistor::aktuellt_namn());
-    if (s.mapp_saknas)
-        app().meddelanden().msgbox(saknad_mapp_text(s), ui::Knappar::OK, ui::Ikon::Utrop,
-                                   QStringLiteral("Sökvägen finns inte"));
-    lblsparafil = s.sökväg;
+    lblsparafil = godkänd_sparasökväg(utskriftssökväg(val(), programmapp(), filmlistor::aktuellt_namn()));
 }
 
 // ---- Commands --------------------------------------------------------------------
@@ -454,14 +422,8 @@ void frmedit_print::upptagen_av()
 // After a whole page: open it (index 1) or offer to print it (index 0).
 void frmedit_print::avsluta_sida(int index)
 {
-    if (index == 1) {
-        if (chkhtmlstart->isChecked())
-            openfile::öppna_fil(lblsparafil, this);
-    } else if (app().meddelanden().msgbox(QStringLiteral("Vill du skriva ut nu?"), ui::Knappar::JaNej, ui::Ikon::Fråga,
-                                          QStringLiteral("Utskrift"))
-               == ui::Svar::Ja) {
-        openfile::skriv_ut_fil(lblsparafil, this);
-    }
+    efter_sidan(index == 1 ? Efter_sidan::Öppna : Efter_sidan::Erbjud_utskrift, chkhtmlstart->isChecked(),
+                lblsparafil, this);
 }
 
 bool frmedit_print::print_kassett(int index)

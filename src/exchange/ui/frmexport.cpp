@@ -1,4 +1,5 @@
 #include "frmexport.h"
+#include "sparsteg.h"
 
 #include "core/installningspost.h"
 #include "core/app.h"
@@ -14,7 +15,6 @@
 #include "core/ui/fonster.h"
 #include "core/ui/ikoner.h"
 #include "core/ui/openfile.h"
-#include "core/ui/valj_fil.h"
 #include "listview/ui/filmlistvy.h"
 #include "persons/personlistor.h"
 
@@ -51,20 +51,6 @@ using namespace exchange;
 namespace {
 
 const QString k_titel_fel = QStringLiteral("Felmeddelande");
-
-template <class T> T* namngiven(T* w, const char* namn)
-{
-    w->setObjectName(QString::fromUtf8(namn));
-    return w;
-}
-
-QString programmapp()
-{
-    QString p = app().programmapp;
-    if (!p.endsWith(u'/'))
-        p += u'/';
-    return p;
-}
 
 QString inställningsfil() { return programmapp() + k_inställningsfil; }
 
@@ -534,18 +520,12 @@ void frmexport::cmdtips_Click()
         ui::Knappar::OK, ui::Ikon::Information, QStringLiteral("Extra text/HTML"));
 }
 
-void frmexport::cmdsökväghtml_Click() { txtsökväghtml->setText(openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp"))); }
-void frmexport::cmdsökvägtext_Click() { txtsökvägtext->setText(openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp"))); }
+void frmexport::cmdsökväghtml_Click() { txtsökväghtml->setText(välj_sparmapp()); }
+void frmexport::cmdsökvägtext_Click() { txtsökvägtext->setText(välj_sparmapp()); }
 
 void frmexport::chkautonamn_Click()
 {
-    const bool på = chkautonamn->isChecked();
-    if (på) {
-        txtfilnamntext->clear();
-        txtfilnamnhtml->clear();
-    }
-    txtfilnamntext->setEnabled(!på);
-    txtfilnamnhtml->setEnabled(!på);
+    autonamn_ändrat(chkautonamn, {txtfilnamntext, txtfilnamnhtml});
 }
 
 void frmexport::txtegentext_Change()
@@ -593,16 +573,12 @@ void frmexport::SSTab1_Click()
 
 void frmexport::ladda_inställningar()
 {
-    const QString fil = inställningsfil();
-    if (!QFileInfo(fil).isFile())
-        return;
-    try {
+    // An unreadable settings file leaves the window's choices as they are.
+    ladda_inställningsfil(inställningsfil(), [this](const QStringList& rader) {
         Exportval v = val();
-        tillämpa_rader(textfil::läs_rader(fil), v);
+        tillämpa_rader(rader, v);
         sätt_val(v);
-    } catch (const Fel&) {
-        // An unreadable settings file leaves the window's choices as they are.
-    }
+    });
 }
 
 void frmexport::cmdsetup_spara_Click()
@@ -646,13 +622,9 @@ bool fixa(frmexport& f, Filtyp typ)
 {
     const bool person = f.personläge();
     const QString listnamn = person ? f.combopersonlista->currentText() : filmlistor::aktuellt_namn();
-    const Sparasökväg s = sparasökväg(f.val(), typ, person ? Listslag::Personlista : Listslag::Filmlista,
-                                      programmapp(), listnamn);
-    if (s.mapp_saknas)
-        app().meddelanden().msgbox(saknad_mapp_text(s), ui::Knappar::OK, ui::Ikon::Utrop,
-                                   QStringLiteral("Sökvägen finns inte"));
-    f.lblsparafil = s.sökväg;
-    return !s.sökväg.isEmpty();
+    f.lblsparafil = godkänd_sparasökväg(
+        sparasökväg(f.val(), typ, person ? Listslag::Personlista : Listslag::Filmlista, programmapp(), listnamn));
+    return !f.lblsparafil.isEmpty();
 }
 } // namespace
 
@@ -725,15 +697,9 @@ Listunderlag frmexport::filmunderlag() const
         valda << m_kolumner.at(i);
         u.rubriker << rubriktext;
     }
-    // The rows are read in place: the main list does not change while the
-    // window is open (it is modal, or the exit command runs it to its end).
-    const listview::Listmodell* modell = &m;
-    u.källrader = m.radantal();
-    u.källa = [modell, valda](qint32 r, qsizetype i) {
-        const listview::Listrad& rad = modell->rad(r);
-        const int k = valda.at(i);
-        return k < rad.kolumnantal() ? rad.kolumn(k) : QStringView();
-    };
+    // Read in place: the main list does not change while the window is open
+    // (it is modal, or the exit command runs it to its end).
+    rader_ur_listan(u, m, valda);
     return u;
 }
 
@@ -759,15 +725,9 @@ namespace {
 // After a whole HTML file: open it (läge 0), offer to print it (läge 1).
 void uppföljning_html(frmexport& f, int läge)
 {
-    if (läge == 0) {
-        if (f.chkhtmlstart->isChecked())
-            openfile::öppna_fil(f.lblsparafil, &f);
-    } else if (läge == 1) {
-        if (app().meddelanden().msgbox(QStringLiteral("Vill du skriva ut nu?"), ui::Knappar::JaNej, ui::Ikon::Fråga,
-                                       QStringLiteral("Utskrift"))
-            == ui::Svar::Ja)
-            openfile::skriv_ut_fil(f.lblsparafil, &f);
-    }
+    if (läge == 0 || läge == 1)
+        efter_sidan(läge == 0 ? Efter_sidan::Öppna : Efter_sidan::Erbjud_utskrift, f.chkhtmlstart->isChecked(),
+                    f.lblsparafil, &f);
 }
 } // namespace
 
@@ -789,14 +749,7 @@ bool frmexport::text_enkel2()
 {
     const Listunderlag u = filmunderlag();
     upptagen_på(int(u.radantal()));
-    const Exportresultat r = exchange::text_enkel2(u, val(), lblsparafil, framsteg());
-    upptagen_av();
-    if (!r.klar()) {
-        visa_skrivfel(*r.fel);
-        return false;
-    }
-    openfile::öppna_fil(lblsparafil, this);
-    return true;
+    return öppna_textfil(exchange::text_enkel2(u, val(), lblsparafil, framsteg()));
 }
 
 bool frmexport::skapa_htmlfil_pers(int läge)
@@ -818,7 +771,11 @@ bool frmexport::text_enkel2_pers()
 {
     const Personunderlag u = personunderlag();
     upptagen_på(int(u.filer.size()));
-    const Personexportresultat r = exchange::text_enkel2_pers(u, val(), lblsparafil, framsteg());
+    return öppna_textfil(exchange::text_enkel2_pers(u, val(), lblsparafil, framsteg()));
+}
+
+bool frmexport::öppna_textfil(const Exportresultat& r)
+{
     upptagen_av();
     if (!r.klar()) {
         visa_skrivfel(*r.fel);

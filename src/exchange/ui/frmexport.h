@@ -110,6 +110,9 @@ public:
     bool text_enkel2();
     bool skapa_htmlfil_pers(int läge);
     bool text_enkel2_pers();
+    // The end of a text export: the window freed, a failed write reported, a
+    // written file opened.
+    bool öppna_textfil(const exchange::Exportresultat& r);
     // What the film list's writers take from the main list and the window.
     exchange::Listunderlag filmunderlag() const;
     exchange::Personunderlag personunderlag() const;

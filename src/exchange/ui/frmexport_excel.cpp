@@ -1,4 +1,5 @@
 #include "frmexport_excel.h"
+#include "sparsteg.h"
 
 #include "core/app.h"
 #include "core/felruta.h"
@@ -132,15 +133,8 @@ Listunderlag frmexport_excel::underlag() const
         kalkylbladskolumner(app().del<Kolumnval>().kolumnorder, bredder, chkallakolumner->isChecked());
     for (const int k : valda)
         u.rubriker << m.rubriker().at(k);
-    // The rows are read in place: the main list does not change while the
-    // modal window writes.
-    const listview::Listmodell* modell = &m;
-    u.källrader = m.radantal();
-    u.källa = [modell, valda](qint32 r, qsizetype i) {
-        const listview::Listrad& rad = modell->rad(r);
-        const int k = valda.at(i);
-        return k < rad.kolumnantal() ? rad.kolumn(k) : QStringView();
-    };
+    // Read in place: the main list does not change while the modal window writes.
+    rader_ur_listan(u, m, valda);
     return u;
 }
 

@@ -1,4 +1,5 @@
 #include "frmexport_textfil.h"
+#include "sparsteg.h"
 
 #include "core/app.h"
 #include "core/backup.h"
@@ -12,7 +13,6 @@
 #include "core/ui/fonster.h"
 #include "core/ui/ikoner.h"
 #include "core/ui/openfile.h"
-#include "core/ui/valj_fil.h"
 #include "exchange/exportval.h"
 #include "settings/inforuta.h"
 #include "settings/kolumntitlar.h"
@@ -39,20 +39,6 @@
 using namespace exchange;
 
 namespace {
-
-template <class T> T* namngiven(T* w, const char* namn)
-{
-    w->setObjectName(QString::fromUtf8(namn));
-    return w;
-}
-
-QString programmapp()
-{
-    QString p = app().programmapp;
-    if (!p.endsWith(u'/'))
-        p += u'/';
-    return p;
-}
 
 QString inställningsfil() { return programmapp() + k_textlista_inställningsfil; }
 
@@ -173,14 +159,12 @@ void frmexport_textfil::combofilmlista_Click()
 
 void frmexport_textfil::chkautonamn_Click()
 {
-    if (chkautonamn->isChecked())
-        txtfilnamntext->clear();
-    txtfilnamntext->setEnabled(!chkautonamn->isChecked());
+    autonamn_ändrat(chkautonamn, {txtfilnamntext});
 }
 
 void frmexport_textfil::cmdsökvägtext_Click()
 {
-    txtsökvägtext->setText(openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp")));
+    txtsökvägtext->setText(välj_sparmapp());
 }
 
 void frmexport_textfil::cmdavbryt_Click()
@@ -199,27 +183,15 @@ void frmexport_textfil::cmdhelp_Click() { openfile::visa_hjälp(QStringLiteral("
 
 void frmexport_textfil::setup_load()
 {
-    const QString fil = inställningsfil();
-    if (!QFileInfo(fil).isFile())
-        return;
-    try {
-        chkautonamn->setChecked(textlista_autonamn(textfil::läs_rader(fil)));
-    } catch (const Fel&) {
-        // An unreadable file leaves the box unticked.
-    }
+    // An unreadable file leaves the box unticked.
+    ladda_inställningsfil(inställningsfil(),
+                          [this](const QStringList& rader) { chkautonamn->setChecked(textlista_autonamn(rader)); });
 }
 
 void frmexport_textfil::setup_save()
 {
-    const QString fil = inställningsfil();
-    try {
-        textfil::skriv_rader(fil, textlista_inställningsrader(chkautonamn->isChecked()));
-    } catch (const Fel& f) {
-        Module1::visa_felmeddelande(f, QStringLiteral("Inställningarna kunde inte sparas."),
-                                    QStringLiteral("Exportera textfil, spara inställningar"));
-        return;
-    }
-    Module1::kopiera_till_backup(fil);
+    spara_inställningsfil(inställningsfil(), textlista_inställningsrader(chkautonamn->isChecked()),
+                          QStringLiteral("Exportera textfil, spara inställningar"));
 }
 
 // ---- Saving ----------------------------------------------------------------------
@@ -231,12 +203,8 @@ void frmexport_textfil::fixa_sparasökväg_text()
     v.filnamntext = txtfilnamntext->text();
     v.autonamn = chkautonamn->isChecked() ? 1 : 0;
     // The automatic name is that of the film list the main window shows.
-    const Sparasökväg s =
-        sparasökväg(v, Filtyp::Text, Listslag::Filmlista, programmapp(), filmlistor::aktuellt_namn());
-    if (s.mapp_saknas)
-        app().meddelanden().msgbox(saknad_mapp_text(s), ui::Knappar::OK, ui::Ikon::Utrop,
-                                   QStringLiteral("Sökvägen finns inte"));
-    lblsparafil = s.sökväg;
+    lblsparafil =
+        godkänd_sparasökväg(sparasökväg(v, Filtyp::Text, Listslag::Filmlista, programmapp(), filmlistor::aktuellt_namn()));
 }
 
 void frmexport_textfil::upptagen_på(int max)

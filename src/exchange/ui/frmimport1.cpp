@@ -1,4 +1,5 @@
 #include "frmimport1.h"
+#include "sparsteg.h"
 
 #include "exchange/import.h"
 #include "core/app.h"
@@ -48,12 +49,6 @@ constexpr double k_höjd = 6345;
 
 const QString k_rubrik = QStringLiteral("Import/snabbinmatning");
 const QString k_crlf = QStringLiteral("\r\n");
-
-template <class T> T* namngiven(T* w, const char* namn)
-{
-    w->setObjectName(QString::fromUtf8(namn));
-    return w;
-}
 
 QPlainTextEdit* loggruta(const char* namn)
 {

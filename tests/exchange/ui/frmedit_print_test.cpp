@@ -5,11 +5,10 @@
 #include "core/kommandon.h"
 #include "exchange/ui/frmedit_print.h"
 #include "exchange/ui/frmedit_printform.h"
-#include "exchange/ui/koppla.h"
-#include "filmlistmiljo.h"
 #include "listview/ui/filmlistvy.h"
 #include "platform/skal.h"
 #include "platform/twips.h"
+#include "utbytesmiljo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,16 +28,6 @@
 
 namespace {
 
-int pdfsidor(const QString& fil)
-{
-    QFile f(fil);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray b = f.readAll();
-    return int(b.count("/Type /Page\n") + b.count("/Type /Page ") + b.count("/Type /Page>") + b.count("/Type/Page\n")
-               + b.count("/Type/Page/") + b.count("/Type /Page/"));
-}
-
 void spara_bild(const QString& fil, int b, int h)
 {
     QImage bild(b, h, QImage::Format_RGB32);
@@ -48,27 +37,12 @@ void spara_bild(const QString& fil, int b, int h)
 
 } // namespace
 
-class Utskriftsfonster : public Filmlistmiljo {
+class Utskriftsfonster : public Utbytesmiljo {
 protected:
-    void SetUp() override
-    {
-        Filmlistmiljo::SetUp();
-        exchange::koppla();
-        skal::sätt_öppnare([this](const QUrl& u) {
-            öppnade << u;
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        skal::sätt_öppnare({});
-        Filmlistmiljo::TearDown();
-    }
     // Loads the main list in detailed mode and selects the first row of volume nr.
     void välj(int nr)
     {
-        inställningar().sätt_listläge(2);
-        filmlistvy().välj_listläge(2);
+        visa_listan();
         auto& m = *filmlistvy().modell;
         for (int r = 0; r < m.radantal(); ++r)
             if (m.rad(r).kolumntext(0).toInt() == nr) {
@@ -100,7 +74,6 @@ protected:
             dialog->printer()->setOutputFileName(pdf);
         });
     }
-    QList<QUrl> öppnade;
     bool stängd = false;  // the window closed during the last opening
 };
 

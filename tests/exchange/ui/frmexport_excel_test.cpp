@@ -7,12 +7,11 @@
 #include "core/skrivbord.h"
 #include "exchange/kalkylblad.h"
 #include "exchange/ui/frmexport_excel.h"
-#include "exchange/ui/koppla.h"
-#include "filmlistmiljo.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/frmfilmlista_alla.h"
 #include "settings/kolumner.h"
 #include "settings/ui/kolumnvy.h"
+#include "utbytesmiljo.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -21,26 +20,11 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
-class Öppnande : public Skrivbord {
-public:
-    explicit Öppnande(QStringList& logg) : m_logg(logg) {}
-    void öppna_fil(const QString& adress) override { m_logg << adress; }
-
-private:
-    QStringList& m_logg;
-};
-
-} // namespace
-
-class Kalkylbladsfonster : public Filmlistmiljo {
+class Kalkylbladsfonster : public Utbytesmiljo {
 protected:
     void SetUp() override
     {
-        Filmlistmiljo::SetUp();
-        exchange::koppla();
-        app().sätt_skrivbord(std::make_unique<Öppnande>(öppnade));
+        Utbytesmiljo::SetUp();
         // Workbooks go to the test's own folder.
         m_tmpdir = qgetenv("TMPDIR");
         qputenv("TMPDIR", (m_tmp.path() + QStringLiteral("/tmp")).toUtf8());
@@ -49,22 +33,11 @@ protected:
     void TearDown() override
     {
         qputenv("TMPDIR", m_tmpdir);
-        Filmlistmiljo::TearDown();
-    }
-    void visa_listan()
-    {
-        inställningar().sätt_listläge(2);
-        filmlistvy().välj_listläge(2);
+        Utbytesmiljo::TearDown();
     }
     void kör(const std::function<void(frmexport_excel&)>& f)
     {
-        bool körd = false;
-        svar().hantera([&](QDialog& d) {
-            körd = true;
-            f(static_cast<frmexport_excel&>(d));
-        });
-        app().kommandon().kör(kommando::visa_kalkylbladsexport);
-        EXPECT_TRUE(körd);
+        i_fönstret<frmexport_excel>([] { app().kommandon().kör(kommando::visa_kalkylbladsexport); }, f);
     }
     // The main list's texts for these columns, header first, rows in the list's order.
     static QList<QStringList> listans(const QList<int>& kolumner)
@@ -90,7 +63,6 @@ protected:
                 r << QString();
         return rader;
     }
-    QStringList öppnade;
     QByteArray m_tmpdir;
 };
 
@@ -134,9 +106,9 @@ TEST_F(Kalkylbladsfonster, ListanIArbetsboken)
     EXPECT_EQ(svar().visade.at(0).hjälpämne, "Excel-export");
     EXPECT_TRUE(svar().visade.at(0).text.endsWith(u"\n\nVill du exportera till Excel nu?"));
 
-    ASSERT_EQ(öppnade.size(), 1);
-    EXPECT_TRUE(öppnade.at(0).endsWith(u"/Standard.xlsx")) << öppnade.at(0).toStdString();
-    const Arbetsblad b = läs_arbetsblad(öppnade.at(0));
+    ASSERT_EQ(öppnade_filer.size(), 1);
+    EXPECT_TRUE(öppnade_filer.at(0).endsWith(u"/Standard.xlsx")) << öppnade_filer.at(0).toStdString();
+    const Arbetsblad b = läs_arbetsblad(öppnade_filer.at(0));
     ASSERT_TRUE(b.läst);
     QList<int> kolumner = visade;
     kolumner.move(2, 0);
@@ -145,7 +117,7 @@ TEST_F(Kalkylbladsfonster, ListanIArbetsboken)
     EXPECT_EQ(b.feta.size(), kolumner.size());  // the header row
 
     // Every column, without the header: the first row is the first data row.
-    öppnade.clear();
+    öppnade_filer.clear();
     svar().svara(ui::Svar::Ja);
     kör([&](frmexport_excel& f) {
         app().del<Kolumnval>().kolumnorder.clear();
@@ -153,11 +125,11 @@ TEST_F(Kalkylbladsfonster, ListanIArbetsboken)
         f.chkallakolumner->setChecked(true);
         f.cmdexport->click();
     });
-    ASSERT_EQ(öppnade.size(), 1);
+    ASSERT_EQ(öppnade_filer.size(), 1);
     QList<int> alla;
     for (int k = 0; k < vy.modell->rubriker().size(); ++k)
         alla << k;
-    const Arbetsblad c = läs_arbetsblad(öppnade.at(0));
+    const Arbetsblad c = läs_arbetsblad(öppnade_filer.at(0));
     EXPECT_EQ(utfyllt(c.rader, alla.size()), listans(alla).mid(1));
     EXPECT_TRUE(c.feta.isEmpty());
 }
@@ -174,7 +146,7 @@ TEST_F(Kalkylbladsfonster, NejSkriverIngentingOchFönstretStårKvar)
         f.Command1->click();
         EXPECT_FALSE(f.isVisible());
     });
-    EXPECT_TRUE(öppnade.isEmpty());
+    EXPECT_TRUE(öppnade_filer.isEmpty());
     EXPECT_TRUE(QDir(m_tmp.path() + QStringLiteral("/tmp")).isEmpty());
 }
 
@@ -202,7 +174,7 @@ TEST_F(Kalkylbladsfonster, ArbetsbokSomInteKanSkrivasVisasOchÖppnasInte)
     ASSERT_EQ(svar().visade.size(), 2);
     EXPECT_EQ(svar().visade.at(1).titel, "Felmeddelande");
     EXPECT_TRUE(svar().sista_text().contains(u"\n\nEtt fel uppstod under export till MS Excel!\n\n"));
-    EXPECT_TRUE(öppnade.isEmpty());
+    EXPECT_TRUE(öppnade_filer.isEmpty());
 }
 
 TEST_F(Kalkylbladsfonster, ÖversiktenÖverAllaFilmlistor)
@@ -221,8 +193,8 @@ TEST_F(Kalkylbladsfonster, ÖversiktenÖverAllaFilmlistor)
     svar().svara(ui::Svar::Ja);
     svar().hantera([](QDialog& d) { static_cast<frmexport_excel&>(d).cmdexport->click(); });
     översikt.cmdexcel->click();
-    ASSERT_EQ(öppnade.size(), 1);
-    const Arbetsblad b = läs_arbetsblad(öppnade.at(0));
+    ASSERT_EQ(öppnade_filer.size(), 1);
+    const Arbetsblad b = läs_arbetsblad(öppnade_filer.at(0));
     ASSERT_TRUE(b.läst);
     ASSERT_EQ(b.rader.size(), 2);
     EXPECT_EQ(b.rader.at(0).value(0), "0001 / Arkiv");

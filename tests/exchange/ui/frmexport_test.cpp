@@ -4,11 +4,10 @@
 #include "core/filmlistdata.h"
 #include "core/kommandon.h"
 #include "exchange/ui/frmexport.h"
-#include "exchange/ui/koppla.h"
-#include "filmlistmiljo.h"
 #include "listview/ui/filmlistvy.h"
 #include "persons/personpost.h"
 #include "platform/skal.h"
+#include "utbytesmiljo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,46 +25,12 @@
 #include <QTabWidget>
 #include <QUrl>
 
-namespace {
-
-int pdfsidor(const QString& fil)
-{
-    QFile f(fil);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray b = f.readAll();
-    return int(b.count("/Type /Page\n") + b.count("/Type /Page ") + b.count("/Type /Page>") + b.count("/Type/Page\n")
-               + b.count("/Type/Page/") + b.count("/Type /Page/"));
-}
-
-} // namespace
-
-class Exportfonster : public Filmlistmiljo {
+class Exportfonster : public Utbytesmiljo {
 protected:
-    void SetUp() override
-    {
-        Filmlistmiljo::SetUp();
-        exchange::koppla();
-        skal::sätt_öppnare([this](const QUrl& u) {
-            öppnade << u;
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        skal::sätt_öppnare({});
-        Filmlistmiljo::TearDown();
-    }
-    void visa_listan()
-    {
-        inställningar().sätt_listläge(2);
-        filmlistvy().välj_listläge(2);
-    }
     template <class F> void kör(const Kommando<void()>& k, F f)
     {
         i_fönstret<frmexport>([&] { app().kommandon().kör(k); }, f);
     }
-    QList<QUrl> öppnade;
 };
 
 TEST_F(Exportfonster, KommandonaÄrRegistrerade)

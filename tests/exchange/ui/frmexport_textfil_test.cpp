@@ -5,8 +5,7 @@
 #include "core/skrivbord.h"
 #include "core/textfil.h"
 #include "exchange/ui/frmexport_textfil.h"
-#include "exchange/ui/koppla.h"
-#include "filmlistmiljo.h"
+#include "utbytesmiljo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,38 +19,12 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
-class Öppnande : public Skrivbord {
-public:
-    explicit Öppnande(QStringList& logg) : m_logg(logg) {}
-    void öppna_fil(const QString& adress) override { m_logg << adress; }
-
-private:
-    QStringList& m_logg;
-};
-
-} // namespace
-
-class Textfilsfonster : public Filmlistmiljo {
+class Textfilsfonster : public Utbytesmiljo {
 protected:
-    void SetUp() override
-    {
-        Filmlistmiljo::SetUp();
-        exchange::koppla();
-        app().sätt_skrivbord(std::make_unique<Öppnande>(öppnade));
-    }
     void kör(const std::function<void(frmexport_textfil&)>& f)
     {
-        bool körd = false;
-        svar().hantera([&](QDialog& d) {
-            körd = true;
-            f(static_cast<frmexport_textfil&>(d));
-        });
-        app().kommandon().kör(kommando::visa_textexport);
-        EXPECT_TRUE(körd);
+        i_fönstret<frmexport_textfil>([] { app().kommandon().kör(kommando::visa_textexport); }, f);
     }
-    QStringList öppnade;
 };
 
 TEST_F(Textfilsfonster, VäljerListanSpararOchÖppnar)
@@ -92,7 +65,7 @@ TEST_F(Textfilsfonster, VäljerListanSpararOchÖppnar)
     EXPECT_TRUE(rader.at(0).startsWith(u"Filmlista - Standard - "));
     EXPECT_EQ(rader.at(1), "2 volymer med totalt 2 filmer.");
     EXPECT_EQ(rader.filter(QString(32, u'-')).size(), 2);
-    EXPECT_EQ(öppnade, QStringList{sökväg(QStringLiteral("filmlist.txt"))});
+    EXPECT_EQ(öppnade_filer, QStringList{sökväg(QStringLiteral("filmlist.txt"))});
     EXPECT_EQ(läs_fil(exchange::k_textlista_inställningsfil), "\r\n\r\n0\r\n");
 }
 
@@ -123,7 +96,7 @@ TEST_F(Textfilsfonster, Sökvägsregeln)
     };
     for (const auto& f : fall) {
         QFile::remove(f.fil);
-        öppnade.clear();
+        öppnade_filer.clear();
         svar().visade.clear();
         kör([&](frmexport_textfil& w) {
             w.combofilmlista->setCurrentIndex(w.combofilmlista->findText(QStringLiteral("Andra")));
@@ -138,7 +111,7 @@ TEST_F(Textfilsfonster, Sökvägsregeln)
             }
             w.cmdsparatextfil->click();
         });
-        EXPECT_EQ(öppnade, QStringList{f.fil}) << f.namn;
+        EXPECT_EQ(öppnade_filer, QStringList{f.fil}) << f.namn;
         EXPECT_TRUE(textfil::läs_rader(f.fil).value(0).startsWith(u"Filmlista - Andra - ")) << f.namn;
         ASSERT_EQ(svar().visade.size(), f.varning ? 1 : 0) << f.namn;
         if (f.varning) {
@@ -189,7 +162,7 @@ TEST_F(Textfilsfonster, AvbrytSkriverDetSomHunnitsOchStänger)
     EXPECT_EQ(svar().visade.at(0).titel, "Avbryta?");
     EXPECT_FALSE(app().avbryt_begärt);
     EXPECT_EQ(textfil::läs_rader(sökväg(QStringLiteral("filmlist.txt"))).value(1), "0 volymer med totalt 0 filmer.");
-    EXPECT_EQ(öppnade.size(), 1);
+    EXPECT_EQ(öppnade_filer.size(), 1);
 }
 
 TEST_F(Textfilsfonster, MisslyckadSkrivningVisasOchÖppnasInte)
@@ -201,7 +174,7 @@ TEST_F(Textfilsfonster, MisslyckadSkrivningVisasOchÖppnasInte)
     EXPECT_TRUE(svar().sista_text().startsWith(u"Ett fel uppstod: ")) << svar().sista_text().toStdString();
     EXPECT_TRUE(svar().sista_text().contains(u".\rFelkod: "));
     EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Ingen);
-    EXPECT_TRUE(öppnade.isEmpty());
+    EXPECT_TRUE(öppnade_filer.isEmpty());
 }
 
 TEST_F(Textfilsfonster, SammanställningsfeletVisasOchDetFöreSkrivs)
@@ -216,5 +189,5 @@ TEST_F(Textfilsfonster, SammanställningsfeletVisasOchDetFöreSkrivs)
     EXPECT_TRUE(svar().sista_text().contains(u"(0002.flm)")) << svar().sista_text().toStdString();
     EXPECT_TRUE(svar().sista_text().contains(u"\n\nEtt fel uppstod vid detaljerad sammanställning.\n\n"));
     EXPECT_EQ(textfil::läs_rader(sökväg(QStringLiteral("filmlist.txt"))).value(1), "1 volymer med totalt 1 filmer.");
-    EXPECT_EQ(öppnade.size(), 1);
+    EXPECT_EQ(öppnade_filer.size(), 1);
 }
