@@ -5,7 +5,10 @@ namespace konvertering {
 
 namespace {
 
+using P = Kinovalvet;
 using F = Kinovalvet::Film;
+
+const std::array<Fält<P>, 4> k_huvud = {&P::filmantal, &P::bandtid, &P::utlånad, &P::utlånad_till};
 
 const std::array<Fritt_fält<F>, 9> k_kolumner = {
     &F::filmtitel, &F::skådespelare, &F::regissör, &F::år, &F::filmtid,
@@ -17,20 +20,13 @@ const std::array<Fritt_fält<F>, 9> k_kolumner = {
 Kinovalvet Kinovalvet::läs(Postläsare& in)
 {
     Kinovalvet p;
-    p.filmantal = in.läs_int16();
-    p.bandtid = in.läs_text();
-    p.utlånad = in.läs_int16();
-    p.utlånad_till = in.läs_text();
-    läs_kolumner(in, p.film, k_kolumner);
-    p.filmövrigt = in.läs_värde();
+    läs_kolumnvolym(in, p, k_huvud, k_kolumner);
     return p;
 }
 
 void Kinovalvet::skriv(Postskrivare& ut) const
 {
-    ut.text(märke).heltal(filmantal).text(bandtid).heltal(utlånad).text(utlånad_till);
-    skriv_kolumner(ut, film, k_kolumner);
-    ut.värde(filmövrigt);
+    skriv_kolumnvolym(ut, *this, k_huvud, k_kolumner);
 }
 
 Kinovalvet3 uppdatera(const Kinovalvet& g)

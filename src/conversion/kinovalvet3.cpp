@@ -5,7 +5,12 @@ namespace konvertering {
 
 namespace {
 
+using P = Kinovalvet3;
 using F = Kinovalvet3::Film;
+
+const std::array<Fält<P>, 6> k_huvud = {
+    &P::volymtyp, &P::filmantal, &P::bandtid, &P::utlånad, &P::utlånad_till, &P::utlånaddatum,
+};
 
 const std::array<Fritt_fält<F>, 10> k_kolumner = {
     &F::filmtitel, &F::skådespelare, &F::regissör, &F::år, &F::filmtid,
@@ -17,23 +22,13 @@ const std::array<Fritt_fält<F>, 10> k_kolumner = {
 Kinovalvet3 Kinovalvet3::läs(Postläsare& in)
 {
     Kinovalvet3 p;
-    p.volymtyp = in.läs_värde();
-    p.filmantal = in.läs_int16();
-    p.bandtid = in.läs_text();
-    p.utlånad = in.läs_int16();
-    p.utlånad_till = in.läs_text();
-    p.utlånaddatum = in.läs_text();
-    läs_kolumner(in, p.film, k_kolumner);
-    p.filmövrigt = in.läs_värde();
+    läs_kolumnvolym(in, p, k_huvud, k_kolumner);
     return p;
 }
 
 void Kinovalvet3::skriv(Postskrivare& ut) const
 {
-    ut.text(märke).värde(volymtyp).heltal(filmantal).text(bandtid).heltal(utlånad)
-        .text(utlånad_till).text(utlånaddatum);
-    skriv_kolumner(ut, film, k_kolumner);
-    ut.värde(filmövrigt);
+    skriv_kolumnvolym(ut, *this, k_huvud, k_kolumner);
 }
 
 bool flagga_satt(const Värde& flagga)

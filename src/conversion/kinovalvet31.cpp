@@ -5,7 +5,12 @@ namespace konvertering {
 
 namespace {
 
+using P = Kinovalvet31;
 using F = Kinovalvet31::Film;
+
+const std::array<Fält<P>, 6> k_huvud = {
+    &P::volymtyp, &P::filmantal, &P::bandtid, &P::utlånad, &P::utlånad_till, &P::utlånaddatum,
+};
 
 const std::array<Fritt_fält<F>, 14> k_kolumner = {
     &F::filmtitel, &F::skådespelare, &F::regissör, &F::år, &F::filmtid,
@@ -18,23 +23,13 @@ const std::array<Fritt_fält<F>, 14> k_kolumner = {
 Kinovalvet31 Kinovalvet31::läs(Postläsare& in)
 {
     Kinovalvet31 p;
-    p.volymtyp = in.läs_värde();
-    p.filmantal = in.läs_int16();
-    p.bandtid = in.läs_text();
-    p.utlånad = in.läs_int16();
-    p.utlånad_till = in.läs_text();
-    p.utlånaddatum = in.läs_text();
-    läs_kolumner(in, p.film, k_kolumner);
-    p.filmövrigt = in.läs_värde();
+    läs_kolumnvolym(in, p, k_huvud, k_kolumner);
     return p;
 }
 
 void Kinovalvet31::skriv(Postskrivare& ut) const
 {
-    ut.text(märke).värde(volymtyp).heltal(filmantal).text(bandtid).heltal(utlånad)
-        .text(utlånad_till).text(utlånaddatum);
-    skriv_kolumner(ut, film, k_kolumner);
-    ut.värde(filmövrigt);
+    skriv_kolumnvolym(ut, *this, k_huvud, k_kolumner);
 }
 
 Kinovalvet31b uppdatera(const Kinovalvet31& g)

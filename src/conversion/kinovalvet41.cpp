@@ -9,7 +9,13 @@ namespace konvertering {
 
 namespace {
 
+using P = Kinovalvet41;
 using F = Kinovalvet41::Film;
+
+const std::array<Fält<P>, 8> k_huvud = {
+    &P::volymtyp, &P::köpfilm, &P::filmantal, &P::bandtid, &P::utlånad, &P::utlånad_till,
+    &P::utlånaddatum, &P::anteckningar,
+};
 
 const std::array<Fritt_fält<F>, 11> k_före_format = {
     &F::filmtitel, &F::skådespelare, &F::regissör, &F::manus, &F::år, &F::filmtid,
@@ -23,56 +29,44 @@ const std::array<Fritt_fält<F>, 15> k_efter_format = {
 
 bool är_heltalsfält(Fritt_fält<F> fält) { return fält == &F::betyg || fält == &F::hastighet; }
 
-template <std::size_t K>
-void läs_fält(Postläsare& in, std::array<F, Kinovalvet41::k_filmer>& film,
-              const std::array<Fritt_fält<F>, K>& fält)
-{
-    for (auto f : fält) {
-        if (!är_heltalsfält(f)) {
-            läs_kolumn(in, film, f);
-            continue;
+// The integer columns hold bare whole numbers; every column is written with its
+// six values on one line.
+struct Som41 {
+    template <std::size_t K>
+    static void läs(Postläsare& in, std::array<F, Kinovalvet41::k_filmer>& film,
+                    const std::array<Fritt_fält<F>, K>& fält)
+    {
+        for (auto f : fält) {
+            if (!är_heltalsfält(f)) {
+                läs_kolumn(in, film, f);
+                continue;
+            }
+            for (F& a : film)
+                a.*f = Värde::tal(in.läs_int16());
         }
-        for (F& a : film)
-            a.*f = Värde::tal(in.läs_int16());
     }
-}
 
-template <std::size_t K>
-void skriv_fält(Postskrivare& ut, const std::array<F, Kinovalvet41::k_filmer>& film,
-                const std::array<Fritt_fält<F>, K>& fält)
-{
-    for (auto f : fält)
-        skriv_kolumnrad(ut, film, f);
-}
+    template <std::size_t K>
+    static void skriv(Postskrivare& ut, const std::array<F, Kinovalvet41::k_filmer>& film,
+                      const std::array<Fritt_fält<F>, K>& fält)
+    {
+        for (auto f : fält)
+            skriv_kolumnrad(ut, film, f);
+    }
+};
 
 } // namespace
 
 Kinovalvet41 Kinovalvet41::läs(Postläsare& in)
 {
     Kinovalvet41 p;
-    p.volymtyp = in.läs_värde();
-    p.köpfilm = in.läs_värde();
-    p.filmantal = in.läs_int16();
-    p.bandtid = in.läs_text();
-    p.utlånad = in.läs_int16();
-    p.utlånad_till = in.läs_text();
-    p.utlånaddatum = in.läs_text();
-    p.anteckningar = in.läs_text();
-    läs_fält(in, p.film, k_före_format);
-    p.filmformat = in.läs_värde();
-    läs_fält(in, p.film, k_efter_format);
-    p.filmövrigt = in.läs_värde();
+    läs_kolumnvolym<Som41>(in, p, k_huvud, k_före_format, k_efter_format);
     return p;
 }
 
 void Kinovalvet41::skriv(Postskrivare& ut) const
 {
-    ut.text(märke).värde(volymtyp).värde(köpfilm).heltal(filmantal).text(bandtid)
-        .heltal(utlånad).text(utlånad_till).text(utlånaddatum).text(anteckningar);
-    skriv_fält(ut, film, k_före_format);
-    ut.värde(filmformat);
-    skriv_fält(ut, film, k_efter_format);
-    ut.värde(filmövrigt);
+    skriv_kolumnvolym<Som41>(ut, *this, k_huvud, k_före_format, k_efter_format);
 }
 
 Värde kostnad_av_priser(const std::array<Värde, Kinovalvet41::k_filmer>& priser)
