@@ -1,5 +1,6 @@
 #include "kinovalvet.h"
 #include "kolumnformat.h"
+#include "overforing.h"
 
 namespace konvertering {
 
@@ -32,35 +33,19 @@ void Kinovalvet::skriv(Postskrivare& ut) const
 Kinovalvet3 uppdatera(const Kinovalvet& g)
 {
     Kinovalvet3 n;
+    överför_volym(n, g);
     n.volymtyp = Värde::text(QStringLiteral("film"));
-    n.filmantal = g.filmantal;
-    n.bandtid = g.bandtid;
-    n.utlånad = g.utlånad;
-    n.utlånad_till = g.utlånad_till;
-    n.utlånaddatum = QString();
     const Värde tom = Värde::text(QString());
     const Värde falskt{Värde::Typ::Sanning, QStringLiteral("#FALSE#")};
     for (int k = 0; k < Kinovalvet3::k_filmer; ++k) {
         Kinovalvet3::Film& f = n.film[k];
-        if (k < Kinovalvet::k_filmer) {
-            const Kinovalvet::Film& a = g.film[k];
-            f.filmtitel = a.filmtitel;
-            f.skådespelare = a.skådespelare;
-            f.regissör = a.regissör;
-            f.år = a.år;
-            f.filmtid = a.filmtid;
-            f.kategori = a.kategori;
-            f.övrigt = a.övrigt;
-            f.lp_flagga = a.lp_flagga;
-            f.stereo_flagga = a.stereo_flagga;
-        } else {
+        if (k >= Kinovalvet::k_filmer) {
             f.filmtitel = f.skådespelare = f.regissör = f.år = f.filmtid = f.övrigt = tom;
             f.kategori = Värde::text(QStringLiteral("(ingen)"));
             f.lp_flagga = f.stereo_flagga = falskt;
         }
         f.betyg = Värde::tal(-1);
     }
-    n.filmövrigt = g.filmövrigt;
     return n;
 }
 

@@ -1,5 +1,6 @@
 #include "kinovalvet3.h"
 #include "kolumnformat.h"
+#include "overforing.h"
 
 namespace konvertering {
 
@@ -44,12 +45,7 @@ bool flagga_satt(const Värde& flagga)
 Kinovalvet31 uppdatera(const Kinovalvet3& g)
 {
     Kinovalvet31 n;
-    n.volymtyp = g.volymtyp;
-    n.filmantal = g.filmantal;
-    n.bandtid = g.bandtid;
-    n.utlånad = g.utlånad;
-    n.utlånad_till = g.utlånad_till;
-    n.utlånaddatum = g.utlånaddatum;
+    överför_volym(n, g);
     // Slots after those in use have no speed and no sound, but only when the
     // count says one to five; any other count leaves every slot as its flags say.
     const bool räkna = g.filmantal >= 1 && g.filmantal < Kinovalvet3::k_filmer;
@@ -57,14 +53,6 @@ Kinovalvet31 uppdatera(const Kinovalvet3& g)
     for (int k = 0; k < Kinovalvet3::k_filmer; ++k) {
         const Kinovalvet3::Film& a = g.film[k];
         Kinovalvet31::Film& f = n.film[k];
-        f.filmtitel = a.filmtitel;
-        f.skådespelare = a.skådespelare;
-        f.regissör = a.regissör;
-        f.år = a.år;
-        f.filmtid = a.filmtid;
-        f.kategori = a.kategori;
-        f.betyg = a.betyg;
-        f.övrigt = a.övrigt;
         if (räkna && k >= g.filmantal) {
             f.hastighet = Värde::tal(-1);
             f.ljud = tom;
@@ -75,7 +63,6 @@ Kinovalvet31 uppdatera(const Kinovalvet3& g)
         }
         f.filmformat = f.bildformat = f.köpdatum = f.seddatum = tom;
     }
-    n.filmövrigt = g.filmövrigt;
     return n;
 }
 

@@ -1,5 +1,6 @@
 #include "kinovalvet31.h"
 #include "kolumnformat.h"
+#include "overforing.h"
 
 namespace konvertering {
 
@@ -35,31 +36,9 @@ void Kinovalvet31::skriv(Postskrivare& ut) const
 Kinovalvet31b uppdatera(const Kinovalvet31& g)
 {
     Kinovalvet31b n;
-    n.volymtyp = g.volymtyp;
-    n.filmantal = g.filmantal;
-    n.bandtid = g.bandtid;
-    n.utlånad = g.utlånad;
-    n.utlånad_till = g.utlånad_till;
-    n.utlånaddatum = g.utlånaddatum;
-    for (int k = 0; k < Kinovalvet31::k_filmer; ++k) {
-        const Kinovalvet31::Film& a = g.film[k];
-        Kinovalvet31b::Film& f = n.film[k];
-        f.filmtitel = a.filmtitel;
-        f.skådespelare = a.skådespelare;
-        f.regissör = a.regissör;
-        f.år = a.år;
-        f.filmtid = a.filmtid;
-        f.kategori = a.kategori;
-        f.betyg = a.betyg;
-        f.övrigt = a.övrigt;
-        f.hastighet = a.hastighet;
-        f.ljud = a.ljud;
-        f.bildformat = a.bildformat;
-        f.köpdatum = a.köpdatum;
-        f.seddatum = a.seddatum;
-    }
+    överför_volym(n, g);
+    // The volume keeps the first slot's film format.
     n.filmformat = g.film[0].filmformat;
-    n.filmövrigt = g.filmövrigt;
     return n;
 }
 

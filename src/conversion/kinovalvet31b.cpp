@@ -1,5 +1,6 @@
 #include "kinovalvet31b.h"
 #include "kolumnformat.h"
+#include "overforing.h"
 
 namespace konvertering {
 
@@ -35,34 +36,10 @@ void Kinovalvet31b::skriv(Postskrivare& ut) const
 Kinovalvet32 uppdatera(const Kinovalvet31b& g)
 {
     Kinovalvet32 n;
-    n.volymtyp = g.volymtyp;
+    överför_volym(n, g);
     n.köpfilm = Värde::tal(0);
-    n.filmantal = g.filmantal;
-    n.bandtid = g.bandtid;
-    n.utlånad = g.utlånad;
-    n.utlånad_till = g.utlånad_till;
-    n.utlånaddatum = g.utlånaddatum;
-    n.anteckningar = QString();
-    for (int k = 0; k < Kinovalvet31b::k_filmer; ++k) {
-        const Kinovalvet31b::Film& a = g.film[k];
-        Kinovalvet32::Film& f = n.film[k];
-        f.filmtitel = a.filmtitel;
-        f.skådespelare = a.skådespelare;
-        f.regissör = a.regissör;
+    for (Kinovalvet32::Film& f : n.film)
         f.manus = Värde::text(QString());
-        f.år = a.år;
-        f.filmtid = a.filmtid;
-        f.kategori = a.kategori;
-        f.betyg = a.betyg;
-        f.övrigt = a.övrigt;
-        f.hastighet = a.hastighet;
-        f.ljud = a.ljud;
-        f.bildformat = a.bildformat;
-        f.köpdatum = a.köpdatum;
-        f.seddatum = a.seddatum;
-    }
-    n.filmformat = g.filmformat;
-    n.filmövrigt = g.filmövrigt;
     return n;
 }
 

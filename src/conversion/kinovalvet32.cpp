@@ -1,5 +1,6 @@
 #include "kinovalvet32.h"
 #include "kolumnformat.h"
+#include "overforing.h"
 
 namespace konvertering {
 
@@ -36,37 +37,12 @@ void Kinovalvet32::skriv(Postskrivare& ut) const
 Kinovalvet41 uppdatera(const Kinovalvet32& g)
 {
     Kinovalvet41 n;
-    n.volymtyp = g.volymtyp;
-    n.köpfilm = g.köpfilm;
-    n.filmantal = g.filmantal;
-    n.bandtid = g.bandtid;
-    n.utlånad = g.utlånad;
-    n.utlånad_till = g.utlånad_till;
-    n.utlånaddatum = g.utlånaddatum;
-    n.anteckningar = g.anteckningar;
+    överför_volym(n, g);
     const Värde tom = Värde::text(QString());
-    for (int k = 0; k < Kinovalvet32::k_filmer; ++k) {
-        const Kinovalvet32::Film& a = g.film[k];
-        Kinovalvet41::Film& f = n.film[k];
-        f.filmtitel = a.filmtitel;
-        f.skådespelare = a.skådespelare;
-        f.regissör = a.regissör;
-        f.manus = a.manus;
-        f.år = a.år;
-        f.filmtid = a.filmtid;
-        f.kategori = a.kategori;
-        f.betyg = a.betyg;
-        f.övrigt = a.övrigt;
-        f.hastighet = a.hastighet;
-        f.ljud = a.ljud;
-        f.bildformat = a.bildformat;
-        f.köpdatum = a.köpdatum;
-        f.seddatum = a.seddatum;
+    for (Kinovalvet41::Film& f : n.film) {
         f.orginaltitel = f.studio = f.land = f.dialogspråk = f.textspråk = f.färgfilm = tom;
         f.starttid = f.stopptid = f.filmkostnad = f.nyckelord = f.länk1 = f.länk2 = tom;
     }
-    n.filmformat = g.filmformat;
-    n.filmövrigt = g.filmövrigt;
     return n;
 }
 

@@ -1,5 +1,6 @@
 #include "kinovalvet41.h"
 #include "kolumnformat.h"
+#include "overforing.h"
 
 #include "core/fel.h"
 
@@ -85,49 +86,12 @@ Värde kostnad_av_priser(const std::array<Värde, Kinovalvet41::k_filmer>& prise
 Kinovalvet42 uppdatera(const Kinovalvet41& g)
 {
     Kinovalvet42 n;
-    n.arkivnr = QString();
-    n.köpfilm = g.köpfilm;
-    n.filmantal = g.filmantal;
-    n.bandtid = g.bandtid;
-    n.utlånad = g.utlånad;
-    n.utlånad_till = g.utlånad_till;
-    n.utlånaddatum = g.utlånaddatum;
-    n.anteckningar = g.anteckningar;
+    // The sum of the prices is refused before any value that is no number.
     std::array<Värde, Kinovalvet41::k_filmer> priser;
     for (int k = 0; k < Kinovalvet41::k_filmer; ++k)
         priser[k] = g.film[k].filmkostnad;
     n.kostnad = kostnad_av_priser(priser);
-    n.filmformat = g.filmformat.rå;
-    for (int k = 0; k < Kinovalvet41::k_filmer; ++k) {
-        const Kinovalvet41::Film& a = g.film[k];
-        Kinovalvet42::Film& f = n.film[k];
-        f.filmtitel = a.filmtitel.rå;
-        f.skådespelare = a.skådespelare.rå;
-        f.regissör = a.regissör.rå;
-        f.manus = a.manus.rå;
-        f.år = a.år.rå;
-        f.filmtid = a.filmtid.rå;
-        f.kategori = a.kategori.rå;
-        f.betyg = som_heltal(a.betyg);
-        f.övrigt = a.övrigt.rå;
-        f.hastighet = som_heltal(a.hastighet);
-        f.ljud = a.ljud.rå;
-        f.bildformat = a.bildformat.rå;
-        f.köpdatum = a.köpdatum.rå;
-        f.seddatum = a.seddatum.rå;
-        f.orginaltitel = a.orginaltitel.rå;
-        f.studio = a.studio.rå;
-        f.land = a.land.rå;
-        f.dialogspråk = a.dialogspråk.rå;
-        f.textspråk = a.textspråk.rå;
-        f.färgfilm = a.färgfilm.rå;
-        f.starttid = a.starttid.rå;
-        f.stopptid = a.stopptid.rå;
-        f.nyckelord = a.nyckelord.rå;
-        f.länk1 = a.länk1.rå;
-        f.länk2 = a.länk2.rå;
-    }
-    n.filmövrigt = g.filmövrigt.rå;
+    överför_volym(n, g);  // values become texts, ratings and speeds whole numbers
     return n;
 }
 
