@@ -54,4 +54,41 @@ inline qint16 läs_filmantal(Postläsare& in, int slots)
     return n;
 }
 
+// Where a format with one record per film keeps the titles: all together
+// before the first film's record, or each first in its film's record.
+enum class Titlar { Block, IFilmen };
+
+// The layout the formats with one record per film share: the archive number,
+// the bought-film value and the film count (refused past the format's slots),
+// the rest of the head by `huvud`, the titles when they stand as one block,
+// then every slot's record by `film`. What follows the films is the format's.
+template <class P, size_t H, size_t K>
+void läs_volym(Postläsare& in, P& p, const std::array<Fält<P>, H>& huvud,
+               const std::array<Fält<typename P::Film>, K>& film, Titlar titlar)
+{
+    in.läs_text(p.arkivnr);
+    p.köpfilm = in.läs_värde();
+    p.filmantal = läs_filmantal(in, P::k_filmer);
+    läs_fält(in, p, huvud);
+    if (titlar == Titlar::Block)
+        for (auto& f : p.film)
+            in.läs_text(f.filmtitel);
+    for (auto& f : p.film)
+        läs_fält(in, f, film);
+}
+
+// The same layout written, the format's marker first.
+template <class P, size_t H, size_t K>
+void skriv_volym(Postskrivare& ut, const P& p, const std::array<Fält<P>, H>& huvud,
+                 const std::array<Fält<typename P::Film>, K>& film, Titlar titlar)
+{
+    ut.text(P::märke).text(p.arkivnr).värde(p.köpfilm).heltal(p.filmantal);
+    skriv_fält(ut, p, huvud);
+    if (titlar == Titlar::Block)
+        for (const auto& f : p.film)
+            ut.text(f.filmtitel);
+    for (const auto& f : p.film)
+        skriv_fält(ut, f, film);
+}
+
 } // namespace konvertering

@@ -1,11 +1,15 @@
 #include "kinovalvet.h"
 #include "kolumnformat.h"
+#include "overforing.h"
 
 namespace konvertering {
 
 namespace {
 
+using P = Kinovalvet;
 using F = Kinovalvet::Film;
+
+const std::array<Fält<P>, 4> k_huvud = {&P::filmantal, &P::bandtid, &P::utlånad, &P::utlånad_till};
 
 const std::array<Fritt_fält<F>, 9> k_kolumner = {
     &F::filmtitel, &F::skådespelare, &F::regissör, &F::år, &F::filmtid,
@@ -17,54 +21,31 @@ const std::array<Fritt_fält<F>, 9> k_kolumner = {
 Kinovalvet Kinovalvet::läs(Postläsare& in)
 {
     Kinovalvet p;
-    p.filmantal = in.läs_int16();
-    p.bandtid = in.läs_text();
-    p.utlånad = in.läs_int16();
-    p.utlånad_till = in.läs_text();
-    läs_kolumner(in, p.film, k_kolumner);
-    p.filmövrigt = in.läs_värde();
+    läs_kolumnvolym(in, p, k_huvud, k_kolumner);
     return p;
 }
 
 void Kinovalvet::skriv(Postskrivare& ut) const
 {
-    ut.text(märke).heltal(filmantal).text(bandtid).heltal(utlånad).text(utlånad_till);
-    skriv_kolumner(ut, film, k_kolumner);
-    ut.värde(filmövrigt);
+    skriv_kolumnvolym(ut, *this, k_huvud, k_kolumner);
 }
 
 Kinovalvet3 uppdatera(const Kinovalvet& g)
 {
     Kinovalvet3 n;
+    överför_volym(n, g);
     n.volymtyp = Värde::text(QStringLiteral("film"));
-    n.filmantal = g.filmantal;
-    n.bandtid = g.bandtid;
-    n.utlånad = g.utlånad;
-    n.utlånad_till = g.utlånad_till;
-    n.utlånaddatum = QString();
     const Värde tom = Värde::text(QString());
     const Värde falskt{Värde::Typ::Sanning, QStringLiteral("#FALSE#")};
     for (int k = 0; k < Kinovalvet3::k_filmer; ++k) {
         Kinovalvet3::Film& f = n.film[k];
-        if (k < Kinovalvet::k_filmer) {
-            const Kinovalvet::Film& a = g.film[k];
-            f.filmtitel = a.filmtitel;
-            f.skådespelare = a.skådespelare;
-            f.regissör = a.regissör;
-            f.år = a.år;
-            f.filmtid = a.filmtid;
-            f.kategori = a.kategori;
-            f.övrigt = a.övrigt;
-            f.lp_flagga = a.lp_flagga;
-            f.stereo_flagga = a.stereo_flagga;
-        } else {
+        if (k >= Kinovalvet::k_filmer) {
             f.filmtitel = f.skådespelare = f.regissör = f.år = f.filmtid = f.övrigt = tom;
             f.kategori = Värde::text(QStringLiteral("(ingen)"));
             f.lp_flagga = f.stereo_flagga = falskt;
         }
         f.betyg = Värde::tal(-1);
     }
-    n.filmövrigt = g.filmövrigt;
     return n;
 }
 

@@ -1,11 +1,17 @@
 #include "kinovalvet3.h"
 #include "kolumnformat.h"
+#include "overforing.h"
 
 namespace konvertering {
 
 namespace {
 
+using P = Kinovalvet3;
 using F = Kinovalvet3::Film;
+
+const std::array<Fält<P>, 6> k_huvud = {
+    &P::volymtyp, &P::filmantal, &P::bandtid, &P::utlånad, &P::utlånad_till, &P::utlånaddatum,
+};
 
 const std::array<Fritt_fält<F>, 10> k_kolumner = {
     &F::filmtitel, &F::skådespelare, &F::regissör, &F::år, &F::filmtid,
@@ -17,23 +23,13 @@ const std::array<Fritt_fält<F>, 10> k_kolumner = {
 Kinovalvet3 Kinovalvet3::läs(Postläsare& in)
 {
     Kinovalvet3 p;
-    p.volymtyp = in.läs_värde();
-    p.filmantal = in.läs_int16();
-    p.bandtid = in.läs_text();
-    p.utlånad = in.läs_int16();
-    p.utlånad_till = in.läs_text();
-    p.utlånaddatum = in.läs_text();
-    läs_kolumner(in, p.film, k_kolumner);
-    p.filmövrigt = in.läs_värde();
+    läs_kolumnvolym(in, p, k_huvud, k_kolumner);
     return p;
 }
 
 void Kinovalvet3::skriv(Postskrivare& ut) const
 {
-    ut.text(märke).värde(volymtyp).heltal(filmantal).text(bandtid).heltal(utlånad)
-        .text(utlånad_till).text(utlånaddatum);
-    skriv_kolumner(ut, film, k_kolumner);
-    ut.värde(filmövrigt);
+    skriv_kolumnvolym(ut, *this, k_huvud, k_kolumner);
 }
 
 bool flagga_satt(const Värde& flagga)
@@ -49,12 +45,7 @@ bool flagga_satt(const Värde& flagga)
 Kinovalvet31 uppdatera(const Kinovalvet3& g)
 {
     Kinovalvet31 n;
-    n.volymtyp = g.volymtyp;
-    n.filmantal = g.filmantal;
-    n.bandtid = g.bandtid;
-    n.utlånad = g.utlånad;
-    n.utlånad_till = g.utlånad_till;
-    n.utlånaddatum = g.utlånaddatum;
+    överför_volym(n, g);
     // Slots after those in use have no speed and no sound, but only when the
     // count says one to five; any other count leaves every slot as its flags say.
     const bool räkna = g.filmantal >= 1 && g.filmantal < Kinovalvet3::k_filmer;
@@ -62,14 +53,6 @@ Kinovalvet31 uppdatera(const Kinovalvet3& g)
     for (int k = 0; k < Kinovalvet3::k_filmer; ++k) {
         const Kinovalvet3::Film& a = g.film[k];
         Kinovalvet31::Film& f = n.film[k];
-        f.filmtitel = a.filmtitel;
-        f.skådespelare = a.skådespelare;
-        f.regissör = a.regissör;
-        f.år = a.år;
-        f.filmtid = a.filmtid;
-        f.kategori = a.kategori;
-        f.betyg = a.betyg;
-        f.övrigt = a.övrigt;
         if (räkna && k >= g.filmantal) {
             f.hastighet = Värde::tal(-1);
             f.ljud = tom;
@@ -80,7 +63,6 @@ Kinovalvet31 uppdatera(const Kinovalvet3& g)
         }
         f.filmformat = f.bildformat = f.köpdatum = f.seddatum = tom;
     }
-    n.filmövrigt = g.filmövrigt;
     return n;
 }
 

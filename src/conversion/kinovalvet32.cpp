@@ -1,11 +1,18 @@
 #include "kinovalvet32.h"
 #include "kolumnformat.h"
+#include "overforing.h"
 
 namespace konvertering {
 
 namespace {
 
+using P = Kinovalvet32;
 using F = Kinovalvet32::Film;
+
+const std::array<Fält<P>, 8> k_huvud = {
+    &P::volymtyp, &P::köpfilm, &P::filmantal, &P::bandtid, &P::utlånad, &P::utlånad_till,
+    &P::utlånaddatum, &P::anteckningar,
+};
 
 const std::array<Fritt_fält<F>, 11> k_före_format = {
     &F::filmtitel, &F::skådespelare, &F::regissör, &F::manus, &F::år, &F::filmtid,
@@ -18,65 +25,24 @@ const std::array<Fritt_fält<F>, 3> k_efter_format = {&F::bildformat, &F::köpda
 Kinovalvet32 Kinovalvet32::läs(Postläsare& in)
 {
     Kinovalvet32 p;
-    p.volymtyp = in.läs_värde();
-    p.köpfilm = in.läs_värde();
-    p.filmantal = in.läs_int16();
-    p.bandtid = in.läs_text();
-    p.utlånad = in.läs_int16();
-    p.utlånad_till = in.läs_text();
-    p.utlånaddatum = in.läs_text();
-    p.anteckningar = in.läs_text();
-    läs_kolumner(in, p.film, k_före_format);
-    p.filmformat = in.läs_värde();
-    läs_kolumner(in, p.film, k_efter_format);
-    p.filmövrigt = in.läs_värde();
+    läs_kolumnvolym(in, p, k_huvud, k_före_format, k_efter_format);
     return p;
 }
 
 void Kinovalvet32::skriv(Postskrivare& ut) const
 {
-    ut.text(märke).värde(volymtyp).värde(köpfilm).heltal(filmantal).text(bandtid)
-        .heltal(utlånad).text(utlånad_till).text(utlånaddatum).text(anteckningar);
-    skriv_kolumner(ut, film, k_före_format);
-    ut.värde(filmformat);
-    skriv_kolumner(ut, film, k_efter_format);
-    ut.värde(filmövrigt);
+    skriv_kolumnvolym(ut, *this, k_huvud, k_före_format, k_efter_format);
 }
 
 Kinovalvet41 uppdatera(const Kinovalvet32& g)
 {
     Kinovalvet41 n;
-    n.volymtyp = g.volymtyp;
-    n.köpfilm = g.köpfilm;
-    n.filmantal = g.filmantal;
-    n.bandtid = g.bandtid;
-    n.utlånad = g.utlånad;
-    n.utlånad_till = g.utlånad_till;
-    n.utlånaddatum = g.utlånaddatum;
-    n.anteckningar = g.anteckningar;
+    överför_volym(n, g);
     const Värde tom = Värde::text(QString());
-    for (int k = 0; k < Kinovalvet32::k_filmer; ++k) {
-        const Kinovalvet32::Film& a = g.film[k];
-        Kinovalvet41::Film& f = n.film[k];
-        f.filmtitel = a.filmtitel;
-        f.skådespelare = a.skådespelare;
-        f.regissör = a.regissör;
-        f.manus = a.manus;
-        f.år = a.år;
-        f.filmtid = a.filmtid;
-        f.kategori = a.kategori;
-        f.betyg = a.betyg;
-        f.övrigt = a.övrigt;
-        f.hastighet = a.hastighet;
-        f.ljud = a.ljud;
-        f.bildformat = a.bildformat;
-        f.köpdatum = a.köpdatum;
-        f.seddatum = a.seddatum;
+    for (Kinovalvet41::Film& f : n.film) {
         f.orginaltitel = f.studio = f.land = f.dialogspråk = f.textspråk = f.färgfilm = tom;
         f.starttid = f.stopptid = f.filmkostnad = f.nyckelord = f.länk1 = f.länk2 = tom;
     }
-    n.filmformat = g.filmformat;
-    n.filmövrigt = g.filmövrigt;
     return n;
 }
 

@@ -1,5 +1,6 @@
 #include "kinovalvet41.h"
 #include "kolumnformat.h"
+#include "overforing.h"
 
 #include "core/fel.h"
 
@@ -9,7 +10,13 @@ namespace konvertering {
 
 namespace {
 
+using P = Kinovalvet41;
 using F = Kinovalvet41::Film;
+
+const std::array<Fält<P>, 8> k_huvud = {
+    &P::volymtyp, &P::köpfilm, &P::filmantal, &P::bandtid, &P::utlånad, &P::utlånad_till,
+    &P::utlånaddatum, &P::anteckningar,
+};
 
 const std::array<Fritt_fält<F>, 11> k_före_format = {
     &F::filmtitel, &F::skådespelare, &F::regissör, &F::manus, &F::år, &F::filmtid,
@@ -23,56 +30,44 @@ const std::array<Fritt_fält<F>, 15> k_efter_format = {
 
 bool är_heltalsfält(Fritt_fält<F> fält) { return fält == &F::betyg || fält == &F::hastighet; }
 
-template <std::size_t K>
-void läs_fält(Postläsare& in, std::array<F, Kinovalvet41::k_filmer>& film,
-              const std::array<Fritt_fält<F>, K>& fält)
-{
-    for (auto f : fält) {
-        if (!är_heltalsfält(f)) {
-            läs_kolumn(in, film, f);
-            continue;
+// The integer columns hold bare whole numbers; every column is written with its
+// six values on one line.
+struct Som41 {
+    template <std::size_t K>
+    static void läs(Postläsare& in, std::array<F, Kinovalvet41::k_filmer>& film,
+                    const std::array<Fritt_fält<F>, K>& fält)
+    {
+        for (auto f : fält) {
+            if (!är_heltalsfält(f)) {
+                läs_kolumn(in, film, f);
+                continue;
+            }
+            for (F& a : film)
+                a.*f = Värde::tal(in.läs_int16());
         }
-        for (F& a : film)
-            a.*f = Värde::tal(in.läs_int16());
     }
-}
 
-template <std::size_t K>
-void skriv_fält(Postskrivare& ut, const std::array<F, Kinovalvet41::k_filmer>& film,
-                const std::array<Fritt_fält<F>, K>& fält)
-{
-    for (auto f : fält)
-        skriv_kolumnrad(ut, film, f);
-}
+    template <std::size_t K>
+    static void skriv(Postskrivare& ut, const std::array<F, Kinovalvet41::k_filmer>& film,
+                      const std::array<Fritt_fält<F>, K>& fält)
+    {
+        for (auto f : fält)
+            skriv_kolumnrad(ut, film, f);
+    }
+};
 
 } // namespace
 
 Kinovalvet41 Kinovalvet41::läs(Postläsare& in)
 {
     Kinovalvet41 p;
-    p.volymtyp = in.läs_värde();
-    p.köpfilm = in.läs_värde();
-    p.filmantal = in.läs_int16();
-    p.bandtid = in.läs_text();
-    p.utlånad = in.läs_int16();
-    p.utlånad_till = in.läs_text();
-    p.utlånaddatum = in.läs_text();
-    p.anteckningar = in.läs_text();
-    läs_fält(in, p.film, k_före_format);
-    p.filmformat = in.läs_värde();
-    läs_fält(in, p.film, k_efter_format);
-    p.filmövrigt = in.läs_värde();
+    läs_kolumnvolym<Som41>(in, p, k_huvud, k_före_format, k_efter_format);
     return p;
 }
 
 void Kinovalvet41::skriv(Postskrivare& ut) const
 {
-    ut.text(märke).värde(volymtyp).värde(köpfilm).heltal(filmantal).text(bandtid)
-        .heltal(utlånad).text(utlånad_till).text(utlånaddatum).text(anteckningar);
-    skriv_fält(ut, film, k_före_format);
-    ut.värde(filmformat);
-    skriv_fält(ut, film, k_efter_format);
-    ut.värde(filmövrigt);
+    skriv_kolumnvolym<Som41>(ut, *this, k_huvud, k_före_format, k_efter_format);
 }
 
 Värde kostnad_av_priser(const std::array<Värde, Kinovalvet41::k_filmer>& priser)
@@ -91,49 +86,12 @@ Värde kostnad_av_priser(const std::array<Värde, Kinovalvet41::k_filmer>& prise
 Kinovalvet42 uppdatera(const Kinovalvet41& g)
 {
     Kinovalvet42 n;
-    n.arkivnr = QString();
-    n.köpfilm = g.köpfilm;
-    n.filmantal = g.filmantal;
-    n.bandtid = g.bandtid;
-    n.utlånad = g.utlånad;
-    n.utlånad_till = g.utlånad_till;
-    n.utlånaddatum = g.utlånaddatum;
-    n.anteckningar = g.anteckningar;
+    // The sum of the prices is refused before any value that is no number.
     std::array<Värde, Kinovalvet41::k_filmer> priser;
     for (int k = 0; k < Kinovalvet41::k_filmer; ++k)
         priser[k] = g.film[k].filmkostnad;
     n.kostnad = kostnad_av_priser(priser);
-    n.filmformat = g.filmformat.rå;
-    for (int k = 0; k < Kinovalvet41::k_filmer; ++k) {
-        const Kinovalvet41::Film& a = g.film[k];
-        Kinovalvet42::Film& f = n.film[k];
-        f.filmtitel = a.filmtitel.rå;
-        f.skådespelare = a.skådespelare.rå;
-        f.regissör = a.regissör.rå;
-        f.manus = a.manus.rå;
-        f.år = a.år.rå;
-        f.filmtid = a.filmtid.rå;
-        f.kategori = a.kategori.rå;
-        f.betyg = som_heltal(a.betyg);
-        f.övrigt = a.övrigt.rå;
-        f.hastighet = som_heltal(a.hastighet);
-        f.ljud = a.ljud.rå;
-        f.bildformat = a.bildformat.rå;
-        f.köpdatum = a.köpdatum.rå;
-        f.seddatum = a.seddatum.rå;
-        f.orginaltitel = a.orginaltitel.rå;
-        f.studio = a.studio.rå;
-        f.land = a.land.rå;
-        f.dialogspråk = a.dialogspråk.rå;
-        f.textspråk = a.textspråk.rå;
-        f.färgfilm = a.färgfilm.rå;
-        f.starttid = a.starttid.rå;
-        f.stopptid = a.stopptid.rå;
-        f.nyckelord = a.nyckelord.rå;
-        f.länk1 = a.länk1.rå;
-        f.länk2 = a.länk2.rå;
-    }
-    n.filmövrigt = g.filmövrigt.rå;
+    överför_volym(n, g);  // values become texts, ratings and speeds whole numbers
     return n;
 }
 

@@ -8,9 +8,10 @@ namespace {
 using P = Kinovalvet421;
 using F = Kinovalvet421::Film;
 
-const std::array<Fält<P>, 10> k_huvud = {
-    &P::arkivnr, &P::köpfilm, &P::filmantal, &P::bandtid, &P::utlånad, &P::utlånad_till,
-    &P::utlånaddatum, &P::anteckningar, &P::kostnad, &P::filmformat,
+// The head after the film count.
+const std::array<Fält<P>, 7> k_huvud = {
+    &P::bandtid, &P::utlånad, &P::utlånad_till, &P::utlånaddatum, &P::anteckningar,
+    &P::kostnad, &P::filmformat,
 };
 
 const std::array<Fält<F>, 28> k_film = {
@@ -25,27 +26,14 @@ const std::array<Fält<F>, 28> k_film = {
 Kinovalvet421 Kinovalvet421::läs(Postläsare& in)
 {
     Kinovalvet421 p;
-    p.arkivnr = in.läs_text();
-    p.köpfilm = in.läs_värde();
-    p.filmantal = läs_filmantal(in, k_filmer);
-    läs_fält(in, p, std::array<Fält<P>, 7>{&P::bandtid, &P::utlånad, &P::utlånad_till, &P::utlånaddatum,
-                                           &P::anteckningar, &P::kostnad, &P::filmformat});
-    for (Film& f : p.film)
-        in.läs_text(f.filmtitel);
-    for (Film& f : p.film)
-        läs_fält(in, f, k_film);
+    läs_volym(in, p, k_huvud, k_film, Titlar::Block);
     in.läs_text(p.filmövrigt);
     return p;
 }
 
 void Kinovalvet421::skriv(Postskrivare& ut) const
 {
-    ut.text(märke);
-    skriv_fält(ut, *this, k_huvud);
-    for (const Film& f : film)
-        ut.text(f.filmtitel);
-    for (const Film& f : film)
-        skriv_fält(ut, f, k_film);
+    skriv_volym(ut, *this, k_huvud, k_film, Titlar::Block);
     ut.text(filmövrigt);
 }
 

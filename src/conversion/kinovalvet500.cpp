@@ -27,25 +27,13 @@ const std::array<Fält<F>, 33> k_film = {
 Kinovalvet500 Kinovalvet500::läs(Postläsare& in)
 {
     Kinovalvet500 p;
-    in.läs_text(p.arkivnr);
-    p.köpfilm = in.läs_värde();
-    p.filmantal = läs_filmantal(in, k_filmer);
-    läs_fält(in, p, k_huvud);
-    for (Film& f : p.film)
-        in.läs_text(f.filmtitel);
-    for (Film& f : p.film)
-        läs_fält(in, f, k_film);
+    läs_volym(in, p, k_huvud, k_film, Titlar::Block);
     return p;
 }
 
 void Kinovalvet500::skriv(Postskrivare& ut) const
 {
-    ut.text(märke).text(arkivnr).värde(köpfilm).heltal(filmantal);
-    skriv_fält(ut, *this, k_huvud);
-    for (const Film& f : film)
-        ut.text(f.filmtitel);
-    for (const Film& f : film)
-        skriv_fält(ut, f, k_film);
+    skriv_volym(ut, *this, k_huvud, k_film, Titlar::Block);
 }
 
 } // namespace konvertering

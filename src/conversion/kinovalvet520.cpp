@@ -29,21 +29,13 @@ const std::array<Fält<F>, 35> k_film = {
 Kinovalvet520 Kinovalvet520::läs(Postläsare& in)
 {
     Kinovalvet520 p;
-    in.läs_text(p.arkivnr);
-    p.köpfilm = in.läs_värde();
-    p.filmantal = läs_filmantal(in, k_filmer);
-    läs_fält(in, p, k_huvud);
-    for (Film& f : p.film)
-        läs_fält(in, f, k_film);
+    läs_volym(in, p, k_huvud, k_film, Titlar::IFilmen);
     return p;
 }
 
 void Kinovalvet520::skriv(Postskrivare& ut) const
 {
-    ut.text(märke).text(arkivnr).värde(köpfilm).heltal(filmantal);
-    skriv_fält(ut, *this, k_huvud);
-    for (const Film& f : film)
-        skriv_fält(ut, f, k_film);
+    skriv_volym(ut, *this, k_huvud, k_film, Titlar::IFilmen);
 }
 
 } // namespace konvertering

@@ -30,21 +30,13 @@ const std::array<Fält<F>, 39> k_film = {
 Kinovalvet530 Kinovalvet530::läs(Postläsare& in)
 {
     Kinovalvet530 p;
-    in.läs_text(p.arkivnr);
-    p.köpfilm = in.läs_värde();
-    p.filmantal = läs_filmantal(in, k_filmer);
-    läs_fält(in, p, k_huvud);
-    for (Film& f : p.film)
-        läs_fält(in, f, k_film);
+    läs_volym(in, p, k_huvud, k_film, Titlar::IFilmen);
     return p;
 }
 
 void Kinovalvet530::skriv(Postskrivare& ut) const
 {
-    ut.text(märke).text(arkivnr).värde(köpfilm).heltal(filmantal);
-    skriv_fält(ut, *this, k_huvud);
-    for (const Film& f : film)
-        skriv_fält(ut, f, k_film);
+    skriv_volym(ut, *this, k_huvud, k_film, Titlar::IFilmen);
 }
 
 } // namespace konvertering

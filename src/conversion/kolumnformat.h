@@ -4,6 +4,7 @@
 // formats only carry keep the form they were read in (quoted text, bare number,
 // truth value or nothing), so a file is written back as it stood.
 #include "core/postfil.h"
+#include "falt.h"
 
 #include <QString>
 #include <array>
@@ -70,6 +71,72 @@ void skriv_kolumnrad(Postskrivare& ut, const std::array<Film, N>& film, Fritt_f�
         rad += värde_på_rad(film[i].*fält);
     }
     ut.rad(rad);
+}
+
+// How a run of film columns is read and written: each value alone on a line.
+struct Kolumnvis {
+    template <class Film, std::size_t N, std::size_t K>
+    static void läs(Postläsare& in, std::array<Film, N>& film,
+                    const std::array<Fritt_fält<Film>, K>& fält)
+    {
+        läs_kolumner(in, film, fält);
+    }
+    template <class Film, std::size_t N, std::size_t K>
+    static void skriv(Postskrivare& ut, const std::array<Film, N>& film,
+                      const std::array<Fritt_fält<Film>, K>& fält)
+    {
+        skriv_kolumner(ut, film, fält);
+    }
+};
+
+// The layout the column-ordered formats share: the head by `huvud`, the film
+// columns, and the volume's notes last.
+template <class P, std::size_t H, std::size_t K>
+void läs_kolumnvolym(Postläsare& in, P& p, const std::array<Fält<P>, H>& huvud,
+                     const std::array<Fritt_fält<typename P::Film>, K>& kolumner)
+{
+    läs_fält(in, p, huvud);
+    läs_kolumner(in, p.film, kolumner);
+    p.filmövrigt = in.läs_värde();
+}
+
+// The same layout written, the format's marker first.
+template <class P, std::size_t H, std::size_t K>
+void skriv_kolumnvolym(Postskrivare& ut, const P& p, const std::array<Fält<P>, H>& huvud,
+                       const std::array<Fritt_fält<typename P::Film>, K>& kolumner)
+{
+    ut.text(P::märke);
+    skriv_fält(ut, p, huvud);
+    skriv_kolumner(ut, p.film, kolumner);
+    ut.värde(p.filmövrigt);
+}
+
+// The layout of the formats whose volume keeps one film format: as above, with
+// that value between the columns `före` and `efter`. `Sätt` says how a run of
+// columns stands in the file.
+template <class Sätt = Kolumnvis, class P, std::size_t H, std::size_t K1, std::size_t K2>
+void läs_kolumnvolym(Postläsare& in, P& p, const std::array<Fält<P>, H>& huvud,
+                     const std::array<Fritt_fält<typename P::Film>, K1>& före,
+                     const std::array<Fritt_fält<typename P::Film>, K2>& efter)
+{
+    läs_fält(in, p, huvud);
+    Sätt::läs(in, p.film, före);
+    p.filmformat = in.läs_värde();
+    Sätt::läs(in, p.film, efter);
+    p.filmövrigt = in.läs_värde();
+}
+
+template <class Sätt = Kolumnvis, class P, std::size_t H, std::size_t K1, std::size_t K2>
+void skriv_kolumnvolym(Postskrivare& ut, const P& p, const std::array<Fält<P>, H>& huvud,
+                       const std::array<Fritt_fält<typename P::Film>, K1>& före,
+                       const std::array<Fritt_fält<typename P::Film>, K2>& efter)
+{
+    ut.text(P::märke);
+    skriv_fält(ut, p, huvud);
+    Sätt::skriv(ut, p.film, före);
+    ut.värde(p.filmformat);
+    Sätt::skriv(ut, p.film, efter);
+    ut.värde(p.filmövrigt);
 }
 
 } // namespace konvertering

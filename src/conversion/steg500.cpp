@@ -1,5 +1,6 @@
 #include "steg500.h"
 
+#include "overforing.h"
 #include "speltid.h"
 
 #include <cmath>
@@ -68,51 +69,9 @@ Kinovalvet500 uppdatera(const Kinovalvet421& in, const QLocale& locale)
         if (p.film[size_t(k)].filmtid.isEmpty())
             p.film[size_t(k)].filmtid = QStringLiteral("0");
 
-    u.arkivnr = p.arkivnr;
-    u.köpfilm = p.köpfilm;
-    u.filmantal = p.filmantal;
-    u.bandtid = p.bandtid;
-    u.utlånad = p.utlånad;
-    u.utlånad_till = p.utlånad_till;
-    u.utlånaddatum = p.utlånaddatum;
-    u.anteckningar = p.anteckningar;
-    u.kostnad = numeriskt_värde(p.kostnad) == 0 ? QString() : p.kostnad;
-    u.filmformat = p.filmformat;
-    u.filmövrigt = p.filmövrigt;
     // Slots 7 to 20 hold no film: they stay as a cleared record holds them.
-    for (int k = 0; k < Kinovalvet421::k_filmer; ++k) {
-        const Kinovalvet421::Film& f = p.film[size_t(k)];
-        Kinovalvet500::Film& g = u.film[size_t(k)];
-        g.filmtitel = f.filmtitel;
-        g.skådespelare = f.skådespelare;
-        g.regissör = f.regissör;
-        g.manus = f.manus;
-        g.år = f.år;
-        g.filmtid = f.filmtid;
-        g.kategori = f.kategori;
-        g.kategori2 = f.kategori2;
-        g.betyg = f.betyg;
-        g.övrigt = f.övrigt;
-        g.hastighet = f.hastighet;
-        g.ljud = f.ljud;
-        g.bildformat = f.bildformat;
-        g.köpdatum = f.köpdatum;
-        g.seddatum = f.seddatum;
-        g.orginaltitel = f.orginaltitel;
-        g.studio = f.studio;
-        g.land = f.land;
-        g.dialogspråk = f.dialogspråk;
-        g.textspråk = f.textspråk;
-        g.färgfilm = f.färgfilm;
-        g.starttid = f.starttid;
-        g.stopptid = f.stopptid;
-        g.nyckelord = f.nyckelord;
-        g.länk1 = f.länk1;
-        g.länk2 = f.länk2;
-        g.bildsökväg1 = f.bildsökväg1;
-        g.bildsökväg2 = f.bildsökväg2;
-        g.bildsökväg3 = f.bildsökväg3;
-    }
+    överför_volym(u, p);
+    u.kostnad = numeriskt_värde(p.kostnad) == 0 ? QString() : p.kostnad;
     return u;
 }
 

@@ -1,6 +1,7 @@
 #include "steg530.h"
 
 #include "core/fel.h"
+#include "overforing.h"
 #include "speltid.h"
 
 #include <limits>
@@ -10,69 +11,15 @@ namespace konvertering {
 Kinovalvet530 uppdatera(const Kinovalvet520& p)
 {
     Kinovalvet530 u;
-    u.arkivnr = p.arkivnr;
-    u.köpfilm = p.köpfilm;
-    u.filmantal = p.filmantal;
-    u.bandtid = p.bandtid.isEmpty() ? QStringLiteral("0") : p.bandtid;
-    u.utlånad = p.utlånad;
-    u.utlånad_till = p.utlånad_till;
-    u.utlånaddatum = p.utlånaddatum;
-    u.anteckningar = p.anteckningar;
-    u.kostnad = p.kostnad;
-    u.filmformat = p.filmformat;
-    u.filmövrigt = p.filmövrigt;
-    u.egen_titel = p.egen_titel;
-    u.ledigtid = p.ledigtid;
-    u.valfri1 = p.valfri1;
-    u.valfri2 = p.valfri2;
-    u.valfri3 = p.valfri3;
-    u.valfri4 = p.valfri4;
-    u.valfri5 = p.valfri5;
-    u.valfri6 = p.valfri6;
-    u.valfri7 = p.valfri7;
-    u.valfri8 = p.valfri8;
-    u.valfri9 = p.valfri9;
-    u.valfri10 = p.valfri10;
-    for (int k = 0; k < Kinovalvet520::k_filmer; ++k) {
-        const Kinovalvet520::Film& f = p.film[size_t(k)];
-        Kinovalvet530::Film& g = u.film[size_t(k)];
-        g.filmtitel = f.filmtitel;
-        g.skådespelare = f.skådespelare;
-        g.regissör = f.regissör;
-        g.manus = f.manus;
-        g.musik = f.musik;
-        g.producent = f.producent;
-        g.år = f.år;
-        g.filmtid = speltid_i_minuter(f.filmtid);
-        g.kategori = f.kategori;
-        g.kategori2 = f.kategori2;
-        if (f.betyg == std::numeric_limits<qint16>::max())
+    överför_volym(u, p);
+    if (u.bandtid.isEmpty())
+        u.bandtid = QStringLiteral("0");
+    for (Kinovalvet530::Film& g : u.film) {
+        g.filmtid = speltid_i_minuter(g.filmtid);
+        if (g.betyg == std::numeric_limits<qint16>::max())
             throw Fel(Fel::Spill);
-        g.betyg = f.betyg >= 0 ? qint16(f.betyg + 1) : f.betyg;
-        g.övrigt = f.övrigt;
-        g.hastighet = f.hastighet;
-        g.ljud = f.ljud;
-        g.bildformat = f.bildformat;
-        g.köpdatum = f.köpdatum;
-        g.seddatum = f.seddatum;
-        g.orginaltitel = f.orginaltitel;
-        g.studio = f.studio;
-        g.land = f.land;
-        g.dialogspråk = f.dialogspråk;
-        g.textspråk = f.textspråk;
-        g.färgfilm = f.färgfilm;
-        g.starttid = f.starttid;
-        g.stopptid = f.stopptid;
-        g.nyckelord = f.nyckelord;
-        g.länk1 = f.länk1;
-        g.länk2 = f.länk2;
-        g.bildsökväg1 = f.bildsökväg1;
-        g.bildsökväg2 = f.bildsökväg2;
-        g.bildsökväg3 = f.bildsökväg3;
-        g.videokvalitet = f.videokvalitet;
-        g.åldersgräns = f.åldersgräns;
-        g.artikelnr = f.artikelnr;
-        g.filmlänk = f.filmlänk;
+        if (g.betyg >= 0)
+            ++g.betyg;
     }
     return u;
 }
