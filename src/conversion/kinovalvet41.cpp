@@ -4,6 +4,8 @@
 
 #include "core/fel.h"
 
+#include "core/text.h"
+
 #include <cmath>
 
 namespace konvertering {
@@ -74,7 +76,7 @@ Värde kostnad_av_priser(const std::array<Värde, Kinovalvet41::k_filmer>& prise
 {
     double summa = 0;
     for (const Värde& pris : priser)
-        summa += inledande_tal(pris.rå);
+        summa += Module2::ledande_tal(pris.rå);
     if (!std::isfinite(summa))
         throw Fel(Fel::Spill);
     if (summa == 0)

@@ -20,10 +20,6 @@ QString värde_på_rad(const Värde& v);
 // number throws Fel 13 and a number outside 16 bits Fel 6.
 qint16 som_heltal(const Värde& v);
 
-// The number a text begins with: blanks are passed over, "." is the decimal
-// point, and a text that begins with no number counts 0 ("149,50" is 149).
-double inledande_tal(const QString& text);
-
 template <class Film>
 using Fritt_fält = Värde Film::*;
 

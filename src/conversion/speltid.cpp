@@ -23,27 +23,4 @@ QString speltid_i_minuter(const QString& tid)
     return QString::number(summa, 'g', 15);
 }
 
-double numeriskt_värde(const QString& text)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    const qsizetype start = i;
-    if (i < n && (text[i] == u'-' || text[i] == u'+'))
-        ++i;
-    bool siffror = false;
-    auto siffra = [&](qsizetype j) { return text[j] >= u'0' && text[j] <= u'9'; };
-    while (i < n && siffra(i)) { ++i; siffror = true; }
-    if (i < n && text[i] == u'.') {
-        ++i;
-        while (i < n && siffra(i)) { ++i; siffror = true; }
-    }
-    if (!siffror)
-        return 0;
-    bool ok = false;
-    const double d = QStringView(text).mid(start, i - start).toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0;
-}
-
 } // namespace konvertering

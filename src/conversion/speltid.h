@@ -11,8 +11,4 @@ namespace konvertering {
 // converted file is checked, and it does no harm in a slot not in use.
 QString speltid_i_minuter(const QString& tid);
 
-// The number a text begins with: blanks skipped, "." the decimal point, 0 when
-// the text does not begin with a number ("12 min" 12, "abc" 0).
-double numeriskt_värde(const QString& text);
-
 } // namespace konvertering

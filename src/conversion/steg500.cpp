@@ -3,6 +3,8 @@
 #include "overforing.h"
 #include "speltid.h"
 
+#include "core/text.h"
+
 #include <cmath>
 #include <optional>
 
@@ -34,7 +36,7 @@ QString taltext(double d, const QLocale& locale)
 QString ledig_tid_500(const Kinovalvet421& p, const QLocale& locale)
 {
     const QString noll = QStringLiteral("0");
-    if (!(numeriskt_värde(p.bandtid) > 0))
+    if (!(Module2::ledande_tal(p.bandtid) > 0))
         return noll;
     for (int k = 0; k < p.filmantal; ++k)
         if (p.film[size_t(k)].filmtid.isEmpty())
@@ -71,7 +73,7 @@ Kinovalvet500 uppdatera(const Kinovalvet421& in, const QLocale& locale)
 
     // Slots 7 to 20 hold no film: they stay as a cleared record holds them.
     överför_volym(u, p);
-    u.kostnad = numeriskt_värde(p.kostnad) == 0 ? QString() : p.kostnad;
+    u.kostnad = Module2::ledande_tal(p.kostnad) == 0 ? QString() : p.kostnad;
     return u;
 }
 

@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include <cmath>
+
 namespace Module2 {
 
 QStringList dela_text(const QString& text, const QString& separator)
@@ -60,6 +62,29 @@ QString utan_crlf(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
+}
+
+double ledande_tal(QStringView text, bool tabb_är_blank)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || (tabb_är_blank && text[i] == u'\t')))
+        ++i;
+    const qsizetype start = i;
+    if (i < n && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    const auto siffra = [&](qsizetype j) { return j < n && text[j] >= u'0' && text[j] <= u'9'; };
+    bool siffror = false;
+    while (siffra(i)) { ++i; siffror = true; }
+    if (i < n && text[i] == u'.') {
+        ++i;
+        while (siffra(i)) { ++i; siffror = true; }
+    }
+    if (!siffror)
+        return 0;
+    bool ok = false;
+    const double d = text.mid(start, i - start).toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0;
 }
 
 } // namespace Module2

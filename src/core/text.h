@@ -2,6 +2,7 @@
 // Splitting and replacing text.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace Module2 {
 
@@ -27,5 +28,12 @@ QString utan_blanksteg(const QString& text);
 QString med_crlf(QString text);
 // Line breaks as a text box holds them: every CR LF becomes LF.
 QString utan_crlf(QString text);
+
+// The number a text begins with, as a number conversion that stops at the first
+// character that cannot continue it reads it: leading blanks (and tabs, unless
+// `tabb_är_blank` is false) are passed over, then a sign, ASCII digits and "."
+// as the decimal point. A text that begins with no number counts 0 ("12 min" is
+// 12, "149,50" is 149, "abc" is 0).
+double ledande_tal(QStringView text, bool tabb_är_blank = true);
 
 } // namespace Module2

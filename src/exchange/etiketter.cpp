@@ -4,35 +4,6 @@
 
 namespace exchange {
 
-double ledande_tal(const QString& text)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && text.at(i) == u' ')
-        ++i;
-    const qsizetype start = i;
-    if (i < n && (text.at(i) == u'-' || text.at(i) == u'+'))
-        ++i;
-    bool siffror = false;
-    auto siffra = [&](qsizetype j) { return text.at(j) >= u'0' && text.at(j) <= u'9'; };
-    while (i < n && siffra(i)) {
-        ++i;
-        siffror = true;
-    }
-    if (i < n && text.at(i) == u'.') {
-        ++i;
-        while (i < n && siffra(i)) {
-            ++i;
-            siffror = true;
-        }
-    }
-    if (!siffror)
-        return 0;
-    bool ok = false;
-    const double d = QStringView(text).mid(start, i - start).toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0;
-}
-
 namespace {
 int filmer(const volympost& v) { return qBound(0, int(v.filmantal), k_max_filmer); }
 } // namespace

@@ -3,6 +3,7 @@
 // title, or its films with their playing times, then the free tape time) and
 // the fitting of the first film's first picture into a label's picture box.
 // The window lays them out on its template and prints it (ui/frmedit_printform.h).
+#include "core/text.h"
 #include "core/volympost.h"
 
 #include <QSizeF>
@@ -18,7 +19,7 @@ struct Etikettval {
 
 // The number a text begins with (blanks passed over, "." the decimal point);
 // 0 when it begins with none. Labels and printed pages read stored times so.
-double ledande_tal(const QString& text);
+inline double ledande_tal(const QString& text) { return Module2::ledande_tal(text, false); }
 
 // The free tape time of the labels: the tape length less the films' playing
 // times (an LP film counts half its time); 0 when the films add up to nothing.

@@ -158,30 +158,6 @@ QString betygstext(int betyg, bool nummerbetyg)
     return betyg <= 5 ? QString::fromUtf16(ord[betyg]) : QString();
 }
 
-double ledande_tal(const QString& text)
-{
-    // Blanks before the number are passed over; the number ends at the first
-    // character that cannot continue it.
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    const qsizetype start = i;
-    if (i < n && (text[i] == u'-' || text[i] == u'+'))
-        ++i;
-    bool siffror = false;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128) { ++i; siffror = true; }
-    if (i < n && text[i] == u'.') {
-        ++i;
-        while (i < n && text[i].isDigit() && text[i].unicode() < 128) { ++i; siffror = true; }
-    }
-    if (!siffror)
-        return 0;
-    bool ok = false;
-    const double d = QStringView(text).mid(start, i - start).toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0;
-}
-
 QString minuter_till_ttmm(double minuter, bool tom_vid_noll)
 {
     const float sekunder = float(minuter) * 60.0f;

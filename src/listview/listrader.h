@@ -2,6 +2,7 @@
 // The rows of the main list: how the volume just read becomes one row per volume
 // (simple mode, 7 columns) or one row per film (detailed mode, 28 columns), with
 // every column text shaped by the display settings.
+#include "core/text.h"
 #include "core/volympost.h"
 
 #include <QLocale>
@@ -102,8 +103,8 @@ QString flytta_artikel(const QString& titel);
 // decimal separator.
 QString medelbetyg(const volympost& v, const QLocale& locale = QLocale());
 QString volymnummer_formaterat(const QString& volymtext);
-// The leading number of a text, as a number conversion that stops at the first non-digit reads it ("12 min" 12, "abc" 0).
-double ledande_tal(const QString& text);
+// The leading number of a text ("12 min" 12, "abc" 0).
+using Module2::ledande_tal;
 
 // Builds the rows of the volume `v` (read with the current marker) and appends
 // them to `rader`. The record is not changed.
