@@ -18,9 +18,7 @@ bool ladda_om_efter_återställning()
         return false;
     if (d.urval_på())
         d.stäng_av_urval();
-    if (Filmlistvy* vy = finns_filmlistvy())
-        vy->modell->töm();
-    Module1::ladda_filmlista();
+    Module1::ladda_om_från_mappen();
     return true;
 }
 

@@ -54,13 +54,7 @@ void ladda_om_huvudlistan()
         return;
     if (d.urval_på())
         d.stäng_av_urval();
-    try {
-        d.peka_fillista(app().aktuell_filmlistmapp);
-    } catch (const Fel&) {
-    }
-    if (Filmlistvy* vy = finns_filmlistvy())
-        vy->modell->töm();
-    Module1::ladda_filmlista();
+    Module1::ladda_om_från_mappen();
 }
 
 } // namespace

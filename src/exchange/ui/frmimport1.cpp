@@ -422,15 +422,7 @@ void frmimport1::done(int r)
     if (m_importerat && !m_laddad) {
         m_laddad = true;
         hide();
-        Filmlistdata& d = app().del<Filmlistdata>();
-        try {
-            d.peka_fillista(app().aktuell_filmlistmapp);
-        } catch (const Fel&) {
-            // The folder is gone: the load reports it.
-        }
-        if (Filmlistvy* vy = finns_filmlistvy())
-            vy->modell->töm();
-        Module1::ladda_filmlista();
+        Module1::ladda_om_från_mappen();
     }
     QDialog::done(r);
 }

@@ -199,6 +199,19 @@ void läs_listans_inställningar(bool första)
 
 } // namespace
 
+void ladda_om_från_mappen()
+{
+    Filmlistdata& d = app().del<Filmlistdata>();
+    try {
+        d.peka_fillista(app().aktuell_filmlistmapp);
+    } catch (const Fel&) {
+        // The folder is gone: the load reports it.
+    }
+    if (Filmlistvy* vy = finns_filmlistvy())
+        vy->modell->töm();
+    ladda_filmlista();
+}
+
 void ladda_filmlista()
 {
     Filmlistdata& d = app().del<Filmlistdata>();

@@ -18,6 +18,11 @@ void fyll_filmlista();
 // volume. The window is freed whatever step fails. Does nothing while a load runs.
 void ladda_filmlista();
 
+// Lists the film list's folder anew and reloads the main list from it, for the
+// windows that changed volume files on disk. A folder that is gone leaves the
+// listing empty and the load reports it.
+void ladda_om_från_mappen();
+
 // Reloads the whole film list from a fresh listing of its folder and selects the
 // volume and film given; with either 0 both are taken from the selected row and
 // written back.

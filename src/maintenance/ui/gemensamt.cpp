@@ -125,15 +125,7 @@ QWidget* huvudfönster()
 
 void ladda_om_huvudlistan()
 {
-    Filmlistdata& d = app().del<Filmlistdata>();
-    try {
-        d.peka_fillista(app().aktuell_filmlistmapp);
-    } catch (const Fel&) {
-        // The folder is gone: the load reports it.
-    }
-    if (Filmlistvy* vy = finns_filmlistvy())
-        vy->modell->töm();
-    Module1::ladda_filmlista();
+    Module1::ladda_om_från_mappen();
 }
 
 void välj_position(int rad)
