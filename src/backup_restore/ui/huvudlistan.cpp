@@ -9,16 +9,13 @@ namespace backup_restore {
 
 bool ladda_om_efter_återställning()
 {
+    Module1::lista_mappen_om();
     Filmlistdata& d = app().del<Filmlistdata>();
-    try {
-        d.peka_fillista(app().aktuell_filmlistmapp);
-    } catch (const Fel&) {
-    }
     if (d.fillista.antal() == 0)
         return false;
     if (d.urval_på())
         d.stäng_av_urval();
-    Module1::ladda_om_från_mappen();
+    Module1::ladda_om_listad();
     return true;
 }
 

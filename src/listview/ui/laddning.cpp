@@ -199,17 +199,26 @@ void läs_listans_inställningar(bool första)
 
 } // namespace
 
-void ladda_om_från_mappen()
+void lista_mappen_om()
 {
-    Filmlistdata& d = app().del<Filmlistdata>();
     try {
-        d.peka_fillista(app().aktuell_filmlistmapp);
+        app().del<Filmlistdata>().peka_fillista(app().aktuell_filmlistmapp);
     } catch (const Fel&) {
         // The folder is gone: the load reports it.
     }
+}
+
+void ladda_om_listad()
+{
     if (Filmlistvy* vy = finns_filmlistvy())
         vy->modell->töm();
     ladda_filmlista();
+}
+
+void ladda_om_från_mappen()
+{
+    lista_mappen_om();
+    ladda_om_listad();
 }
 
 void ladda_filmlista()

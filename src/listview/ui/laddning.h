@@ -22,6 +22,10 @@ void ladda_filmlista();
 // windows that changed volume files on disk. A folder that is gone leaves the
 // listing empty and the load reports it.
 void ladda_om_från_mappen();
+// The two halves of it, for a caller that looks at the fresh listing before it
+// reloads: the listing, then the reload from the listing as it stands.
+void lista_mappen_om();
+void ladda_om_listad();
 
 // Reloads the whole film list from a fresh listing of its folder and selects the
 // volume and film given; with either 0 both are taken from the selected row and
