@@ -4,6 +4,7 @@
 #include "maintenance/volymoperationer.h"
 
 #include "core/app.h"
+#include "listview/ui/laddning.h"
 #include "core/filmlistdata.h"
 #include "core/meddelanden.h"
 #include "core/timglas.h"
@@ -110,7 +111,7 @@ void frmandrakassettnr::Command1_Click()
     }
     if (r.kopierad) {
         app().del<Filmlistdata>().stäng_av_urval();
-        volymfönster::ladda_om_huvudlistan();
+        Module1::ladda_om_från_mappen();
     }
     if (r.fel) {
         // Nothing is undone: after a failed delete the volume stands under both numbers.

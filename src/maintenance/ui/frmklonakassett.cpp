@@ -4,6 +4,7 @@
 #include "maintenance/volymoperationer.h"
 
 #include "core/app.h"
+#include "listview/ui/laddning.h"
 #include "core/felruta.h"
 #include "core/meddelanden.h"
 #include "core/timglas.h"
@@ -148,7 +149,7 @@ void frmklonakassett::Command1_Click()
     hide();
     if (!r.nummer.isEmpty()) {
         const int position = volymfönster::vald_position();
-        volymfönster::ladda_om_huvudlistan();
+        Module1::ladda_om_från_mappen();
         volymfönster::välj_position(position);
     }
     accept();

@@ -4,6 +4,7 @@
 #include "maintenance/volymoperationer.h"
 
 #include "core/app.h"
+#include "listview/ui/laddning.h"
 #include "core/bildmapp.h"
 #include "core/filmlistdata.h"
 #include "core/filmlistor.h"
@@ -383,7 +384,7 @@ Volymkopiering::Resultat frmkopierakassett::kör_kopiering(const QList<Volymkopi
     const Volymkopiering::Resultat r = Volymkopiering(std::move(in)).kör();
     timglas.släpp();
     if (flytta && !r.kopierade.isEmpty())
-        volymfönster::ladda_om_huvudlistan();
+        Module1::ladda_om_från_mappen();
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "maintenance/volymoperationer.h"
 
 #include "core/app.h"
+#include "listview/ui/laddning.h"
 #include "core/bildmapp.h"
 #include "core/felruta.h"
 #include "core/filmlistdata.h"
@@ -358,7 +359,7 @@ void frmradera_kassett::cmdradera_allt_Click()
     // Run to the end or cancelled: the main list shows what is left.
     d.stäng_av_urval();
     d.töm_urval();
-    volymfönster::ladda_om_huvudlistan();
+    Module1::ladda_om_från_mappen();
     Module2::räkna_volymer_och_filmer();
     timglas.släpp();
     slut();

@@ -123,11 +123,6 @@ QWidget* huvudfönster()
     return QApplication::activeWindow();
 }
 
-void ladda_om_huvudlistan()
-{
-    Module1::ladda_om_från_mappen();
-}
-
 void välj_position(int rad)
 {
     Filmlistvy* vy = finns_filmlistvy();

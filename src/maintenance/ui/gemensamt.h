@@ -43,10 +43,6 @@ int vald_position();
 // The window the volume windows open over.
 QWidget* huvudfönster();
 
-// After volume files of the current film list were added, renamed or deleted:
-// the list of volume files is listed anew, the main list's rows cleared and the
-// list reloaded.
-void ladda_om_huvudlistan();
 // Selects and shows the row at a position of the reloaded list, when it has one.
 void välj_position(int rad);
 
