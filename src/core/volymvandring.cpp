@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -187,6 +189,20 @@ int Volymvandring::standard_trådar()
     const int satt = qEnvironmentVariableIntValue("KINOVALVET_THREADS", &ok);
     if (ok && satt >= 1)
         return satt;
+    return tillgängliga_kärnor();
+}
+
+int Volymvandring::tillgängliga_kärnor()
+{
+    // The cores this process may run on (what taskset or a container's cpuset
+    // leaves it), not the machine's: more readers than that only take turns.
+    cpu_set_t mängd;
+    CPU_ZERO(&mängd);
+    if (sched_getaffinity(0, sizeof mängd, &mängd) == 0) {
+        const int n = CPU_COUNT(&mängd);
+        if (n >= 1)
+            return n;
+    }
     return std::max(1, QThread::idealThreadCount());
 }
 
@@ -235,11 +251,13 @@ Vandringsresultat Volymvandring::kör(const Besökare& besökare, const Framsteg
 {
     return kör_i_fack(
         fackantal(), {},
-        [&](qint32, const Volymplats& p, const volympost& v, Volymstatus s) { return besökare(p, v, s); }, framsteg);
+        [&](qint32, const Volymplats& p, const volympost& v, Volymstatus s) { return besökare(p, v, s); }, framsteg,
+        false);
 }
 
 Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete& arbete,
-                                            const Fackbesökare& besökare, const Framsteg& framsteg) const
+                                            const Fackbesökare& besökare, const Framsteg& framsteg,
+                                            bool alla_tagna) const
 {
     const qint32 totalt = antal();
     const std::unique_ptr<Fack[]> fack(new Fack[size_t(antal_fack)]);
@@ -334,12 +352,16 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
     }
 
     // The readers take the places in order, at most a ring's worth ahead of the
-    // visitor; the calling thread hands them over in order as they come. Either
-    // side sleeps only when it has to and is woken for a batch: a reader that
-    // finds the ring full when half of it is free again, the calling thread
-    // when the volume a reader-count ahead of the one it needs is read (the
-    // readers take the places in order, so the ones between are then mostly
-    // read too). A wake-up per volume would cost more than most volumes take.
+    // visitor; the calling thread hands them over in order as they come. While
+    // the place it needs is not read yet, the calling thread reads the next
+    // free place of the ring itself rather than wait: on a machine whose other
+    // work keeps the readers from running, the walk then goes at least as fast
+    // as the calling thread alone. Either side sleeps only when it has to and is
+    // woken for a batch: a reader that finds the ring full when half of it is
+    // free again, the calling thread when the volume a reader-count ahead of
+    // the one it needs is read (the readers take the places in order, so the
+    // ones between are then mostly read too). A wake-up per volume would cost
+    // more than most volumes take.
     std::mutex lås;
     std::condition_variable till_läsare, till_besökare;
     qint32 nästa = 0;                   // the next place a reader takes (guarded by lås)
@@ -347,6 +369,23 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
     std::atomic<int> sovande_läsare{0};
     std::atomic<qint32> väntar_på{-1};  // the place the sleeping calling thread waits for
     bool sluta = false;                 // guarded by lås
+
+    // The next free place of the ring, or -1 when every place is taken or the
+    // walk ends.
+    auto ta_plats = [&]() -> qint32 {
+        std::lock_guard l(lås);
+        if (sluta || nästa >= totalt || nästa >= lämnade.load() + antal_fack)
+            return -1;
+        return nästa++;
+    };
+    auto läs_klart = [&](qint32 i) {
+        läs(i);
+        fack[size_t(i % antal_fack)].klar.store(true);
+        if (väntar_på.load() == i) {
+            std::lock_guard l(lås);
+            till_besökare.notify_one();
+        }
+    };
 
     auto läsare = [&] {
         for (;;) {
@@ -363,68 +402,86 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
                     return;
                 i = nästa++;
             }
-            läs(i);
-            fack[size_t(i % antal_fack)].klar.store(true);
-            if (väntar_på.load() == i) {
-                std::lock_guard l(lås);
-                till_besökare.notify_one();
-            }
+            läs_klart(i);
         }
     };
-    // Waits until place i is read, sleeping (when it must) until a batch past
-    // it is read too.
+
+    // Waits until place i is read, reading free places meanwhile. Asleep, it
+    // wakes every few milliseconds to ask the progress callback again with the
+    // same numbers, so a cancel is heard while a slow volume is read on another
+    // thread; false when the callback cancels there.
+    QElapsedTimer sedan_frågan;
     auto vänta_på = [&](qint32 i) {
+        using namespace std::chrono_literals;
+        constexpr auto k_väckning = 5ms;
+        constexpr qint64 k_fråga_igen_ms = 10;
         Fack& in = fack[size_t(i % antal_fack)];
-        if (in.klar.load(std::memory_order_acquire))
-            return;
-        const qint32 sista = std::min(totalt - 1, i + std::min(trådar, antal_fack) - 1);
-        for (qint32 mål : {sista, i}) {
-            Fack& f = fack[size_t(mål % antal_fack)];
-            std::unique_lock l(lås);
-            väntar_på.store(mål);
-            till_besökare.wait(l, [&] { return f.klar.load(); });
-            väntar_på.store(-1);
+        while (!in.klar.load(std::memory_order_acquire)) {
+            if (const qint32 j = ta_plats(); j >= 0) {
+                läs_klart(j);
+                continue;
+            }
+            // Every place up to `sista` is taken (the ring is full, or the
+            // list has no more).
+            const qint32 sista = std::min(totalt - 1, i + std::min(trådar, antal_fack) - 1);
+            Fack& batch = fack[size_t(sista % antal_fack)];
+            const bool på_batch = !batch.klar.load();
+            Fack& mål = på_batch ? batch : in;
+            {
+                std::unique_lock l(lås);
+                väntar_på.store(på_batch ? sista : i);
+                till_besökare.wait_for(l, k_väckning, [&] { return mål.klar.load(); });
+                väntar_på.store(-1);
+            }
+            if (framsteg && !in.klar.load() && sedan_frågan.elapsed() >= k_fråga_igen_ms) {
+                sedan_frågan.start();
+                if (!framsteg(i, totalt))
+                    return false;
+            }
         }
+        return true;
     };
 
     // Every reader is stopped and joined however the walk ends, also by an
     // exception from the visitor or the progress callback.
     std::vector<std::thread> trådarna;
-    struct Stopp {
-        std::mutex& lås;
-        std::condition_variable& till_läsare;
-        bool& sluta;
-        std::vector<std::thread>& trådarna;
-        ~Stopp()
+    auto stoppa = [&] {
         {
-            {
-                std::lock_guard l(lås);
-                sluta = true;
-            }
-            till_läsare.notify_all();
-            for (std::thread& t : trådarna)
-                t.join();
+            std::lock_guard l(lås);
+            sluta = true;
         }
-    } stopp{lås, till_läsare, sluta, trådarna};
+        till_läsare.notify_all();
+        for (std::thread& t : trådarna)
+            if (t.joinable())
+                t.join();
+    };
+    struct Stopp {
+        std::function<void()> stoppa;
+        ~Stopp() { stoppa(); }
+    } stopp{stoppa};
     trådarna.reserve(size_t(trådar));
     for (int t = 0; t < trådar; ++t) {
         try {
             trådarna.emplace_back(läsare);
         } catch (const std::system_error&) {
-            break;  // fewer readers; the calling thread reads if none started
+            break;  // fewer readers; the calling thread reads what they leave
         }
     }
 
-    for (qint32 i = 0; i < totalt; ++i) {
-        if (framsteg && !framsteg(i, totalt)) {
+    qint32 i = 0;
+    for (; i < totalt; ++i) {
+        if (framsteg) {
+            sedan_frågan.start();
+            if (!framsteg(i, totalt)) {
+                r.avbruten = true;
+                break;
+            }
+        }
+        Fack& in = fack[size_t(i % antal_fack)];
+        if (!vänta_på(i)) {
             r.avbruten = true;
             break;
         }
-        Fack& in = fack[size_t(i % antal_fack)];
-        if (trådarna.empty())
-            läs(i);
-        else
-            vänta_på(i);
         const bool vidare = lämna(i);
         in.klar.store(false, std::memory_order_relaxed);
         lämnade.store(i + 1);
@@ -433,8 +490,18 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
             if (nästa - (i + 1) <= antal_fack / 2)
                 till_läsare.notify_all();
         }
-        if (!vidare)
+        if (!vidare) {
+            ++i;
             break;
+        }
+    }
+    if (alla_tagna) {
+        // A step that changes files has run for every place taken so far: the
+        // readers finish what they hold, and each of those places is handed
+        // over too, so that nothing done goes unreported.
+        stoppa();
+        for (; i < nästa; ++i)
+            lämna(i);
     }
     return r;
 }
