@@ -332,4 +332,10 @@ void töm_volympost(volympost& v)
 
 void töm_volympost() { töm_volympost(app().aktuell_volympost); }
 
+void töm_filmplatser(volympost& post, int från, int till)
+{
+    for (int i = std::max(0, från); i < std::min(till, k_max_filmer); ++i)
+        töm_film(post.film[size_t(i)]);
+}
+
 } // namespace Module1

@@ -79,4 +79,6 @@ namespace Module1 {
 // Resets every field but the marker to an empty volume with one film.
 void töm_volympost(volympost& post);
 void töm_volympost();
+// Empties the film slots [från, till) as töm_volympost() leaves them.
+void töm_filmplatser(volympost& post, int från, int till);
 } // namespace Module1

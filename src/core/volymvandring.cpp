@@ -237,6 +237,9 @@ struct Fack {
     QString feltext;
     std::exception_ptr undantag;  // from the step, or anything else unforeseen; rethrown on the calling thread
     std::atomic<bool> klar{false};  // read and waiting for the visitor
+    // Film slots from this one on are empty (the rest of the record is set by
+    // a whole read); -1 until the record is emptied whole.
+    int fyllda = -1;
 };
 
 } // namespace
@@ -275,7 +278,17 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
             return;
         }
         try {
-            Module1::töm_volympost(ut.post);
+            // A whole read of the current format sets every value of the
+            // volume and of its films: after one, only the film slots the
+            // previous volume used beyond this one's count are emptied, not the
+            // whole record again (emptying a full record before every file
+            // cost as much as a tenth of the walk).
+            const bool hel = m_läsning == Läsning::Hel;
+            const bool tömd_före = !hel || ut.fyllda < 0;
+            if (tömd_före) {
+                Module1::töm_volympost(ut.post);
+                ut.fyllda = 0;
+            }
             if (m_läsning != Läsning::Ingen) {
                 try {
                     ut.status = m_läsning == Läsning::Huvud ? Module3::läs_volymhuvud(ut.post, plats.sökväg())
@@ -284,12 +297,24 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
                     ut.utfall = Fack::Utfall::Läsfel;
                     ut.felnummer = fel.nummer;
                     ut.feltext = fel.beskrivning;
+                    ut.fyllda = -1;
                     return;
                 } catch (const std::bad_alloc&) {
                     ut.utfall = Fack::Utfall::Läsfel;
                     ut.felnummer = Fel::SlutPaMinne;
                     ut.feltext = Fel::standardtext(Fel::SlutPaMinne);
+                    ut.fyllda = -1;
                     return;
+                }
+            }
+            if (hel) {
+                if (ut.status == Volymstatus::Aktuell) {
+                    const int antal = std::clamp(int(ut.post.filmantal), 0, k_max_filmer);
+                    Module1::töm_filmplatser(ut.post, antal, ut.fyllda);
+                    ut.fyllda = antal;
+                } else if (!tömd_före) {
+                    Module1::töm_volympost(ut.post);  // keeps the marker just read
+                    ut.fyllda = 0;
                 }
             }
             // The reader stopped at another marker: the emptied record holds nothing else.

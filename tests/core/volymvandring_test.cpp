@@ -329,6 +329,31 @@ TEST_F(Volymvandring_, EgenPostUtanLäckorMellanVolymer)
     // Exactly the small volume: no slot, note or date of the volume before.
     EXPECT_EQ(lästa[1], liten);
     EXPECT_EQ(app().aktuell_volympost, delad);
+
+    // The same record read again and again (one thread): a full volume, a
+    // smaller one, another format (handed over with the marker only), a full
+    // one and a failure, the small one: each visit holds its own volume alone.
+    for (int nr = 1; nr <= 6; ++nr)
+        QFile::remove(mapp + volymfilnamn(nr));
+    skriv_volym(1, full);
+    skriv_volym(2, liten);
+    skriv_annat_format(3);
+    skriv_volym(4, full);
+    skriv_fil("Filmer/Standard/0005.flm", "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n3\r\n\"x\"\r\n");
+    skriv_volym(6, liten);
+    volympost annat;
+    Module1::töm_volympost(annat);
+    annat.versionsmärke = QStringLiteral("Kinovalvet500");
+    lästa.clear();
+    const Vandringsresultat igen = Volymvandring::filmlista(mapp).trådar(1).äldre_format(Volymvandring::Äldre::Lämna).kör(
+        [&](const Volymplats&, const volympost& v, Volymstatus) { return lästa << v, true; });
+    EXPECT_EQ(igen.fel.size(), 1);
+    ASSERT_EQ(lästa.size(), 5);
+    EXPECT_EQ(lästa[0], full);
+    EXPECT_EQ(lästa[1], liten);
+    EXPECT_EQ(lästa[2], annat);
+    EXPECT_EQ(lästa[3], full);
+    EXPECT_EQ(lästa[4], liten);
 }
 
 TEST_F(Volymvandring_, BaraHuvudet)
