@@ -8,9 +8,16 @@
 // export, the backup file and the conversion of the oldest volume format, each against the one-thread floor of the same
 // files, a list at the format's limit (every volume full, every value filled)
 // with the peak memory of its load, and the peak resident memory. The walk's
-// threads follow the machine, or KINOVALVET_THREADS.
+// threads follow the cores the process may run on, or KINOVALVET_THREADS.
+// The time a cancel takes to be heard is measured in the limit list's load and
+// in each pass that writes.
 //
-//   kinovalvet-bench [--smoke] [--volymer N] [--filmer M] [--utan-gräns]
+// With --belastning another process keeps every core busy for the whole run
+// (a thread per core spinning), as other programs on a busy machine would: the
+// floors are measured under the same load, so each ratio says what the load
+// costs the walk beyond what it costs one thread.
+//
+//   kinovalvet-bench [--smoke] [--volymer N] [--filmer M] [--utan-gräns] [--belastning]
 #include "backup_restore/sakerhetskopiefil.h"
 #include "conversion/konvertering.h"
 #include "conversion/stegtabell.h"
@@ -40,12 +47,16 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <iostream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -355,10 +366,66 @@ double mät_sökning(const char* namn, const Sökparametrar& p, double golv)
     return tid / golv;
 }
 
+// The load of --belastning, run as a process of its own: a spinning thread per
+// core the process may run on, until its standard input closes (the bench
+// ends it, or the bench is gone).
+int snurra()
+{
+    std::atomic<bool> sluta{false};
+    std::vector<std::thread> trådar;
+    for (int i = 0; i < Volymvandring::tillgängliga_kärnor(); ++i)
+        trådar.emplace_back([&] {
+            volatile quint64 x = 0;
+            while (!sluta.load(std::memory_order_relaxed))
+                x = x * 6364136223846793005ULL + 1;
+        });
+    std::string rad;
+    while (std::getline(std::cin, rad)) {
+    }
+    sluta = true;
+    for (std::thread& t : trådar)
+        t.join();
+    return 0;
+}
+
+// How long a pass takes to hear a cancel: the cancel is asked for from another
+// thread `efter` ms into the pass (as the cancel button's Yes sets the flag),
+// and the pass's progress callback answers it. Returns the milliseconds from
+// then until the pass has returned, or -1 when the pass ended first.
+double mät_avbrott(const char* namn, double efter,
+                   const std::function<void(const std::function<bool(qint32, qint32)>&)>& pass)
+{
+    std::atomic<bool> begärt{false};
+    std::atomic<qint64> begärt_ns{0};
+    QElapsedTimer klocka;
+    klocka.start();
+    std::atomic<bool> klar{false};
+    std::thread knapp([&] {
+        const auto slut = std::chrono::steady_clock::now() + std::chrono::microseconds(qint64(efter * 1000));
+        while (!klar.load() && std::chrono::steady_clock::now() < slut)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (klar.load())
+            return;
+        begärt_ns = klocka.nsecsElapsed();
+        begärt = true;
+    });
+    pass([&](qint32, qint32) { return !begärt.load(); });
+    const qint64 slut_ns = klocka.nsecsElapsed();
+    klar = true;
+    knapp.join();
+    const double latens = begärt.load() ? double(slut_ns - begärt_ns.load()) / 1e6 : -1;
+    std::printf("cancel_%s_ms=%.1f\n", namn, latens);
+    return latens;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--snurra")
+            return snurra();
+
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication program(argc, argv);
@@ -373,6 +440,30 @@ int main(int argc, char** argv)
     int bilder_antal = arg.contains(QStringLiteral("--smoke")) ? 20 : 500;
     if (int i = int(arg.indexOf(QStringLiteral("--bilder"))); i > 0 && i + 1 < arg.size())
         bilder_antal = qBound(1, arg[i + 1].toInt(), 5000);
+
+    // The load runs for the whole measurement, the floors included.
+    QProcess belastning;
+    if (arg.contains(QStringLiteral("--belastning"))) {
+        belastning.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--snurra")});
+        if (!belastning.waitForStarted()) {
+            std::fprintf(stderr, "the load could not be started\n");
+            return 2;
+        }
+        std::printf("load: %d spinning threads in process %lld\n", Volymvandring::tillgängliga_kärnor(),
+                    qlonglong(belastning.processId()));
+    }
+    struct Slut {
+        QProcess& p;
+        ~Slut()
+        {
+            if (p.state() != QProcess::NotRunning) {
+                p.closeWriteChannel();
+                if (!p.waitForFinished(3000))
+                    p.kill();
+                p.waitForFinished();
+            }
+        }
+    } slut{belastning};
 
     QTemporaryDir tmp;
     if (!tmp.isValid())
@@ -616,7 +707,7 @@ int main(int argc, char** argv)
     // twenty films with every value filled, loaded in detailed mode as the main
     // list, against the floor of its files; the peak memory is that of the load
     // alone (the previous list emptied first, the peak reset before it).
-    double gräns = -1, gräns_golv = -1, gräns_topp = -1;
+    double gräns = -1, gräns_golv = -1, gräns_topp = -1, gräns_avbrott = -1;
     if (!arg.contains(QStringLiteral("--utan-gräns"))) {
         const QString gränsmapp = programmapp + QStringLiteral("Filmer/Gräns/");
         skapa_fulla_filmlista(gränsmapp, volymer);
@@ -654,8 +745,9 @@ int main(int argc, char** argv)
             sedan_avbrott.start();
         });
         Module1::ladda_filmlista();
-        const double avbrott = sedan_avbrott.isValid() ? ms(sedan_avbrott) : -1;
-        std::printf("cancel_latency_ms=%.1f (%d of %d rows loaded)\n", avbrott, vy.modell->radantal(), gränsrader);
+        gräns_avbrott = sedan_avbrott.isValid() ? ms(sedan_avbrott) : -1;
+        std::printf("cancel_latency_ms=%.1f (%d of %d rows loaded)\n", gräns_avbrott, vy.modell->radantal(),
+                    gränsrader);
         app().avbryt_begärt = false;
         vy.modell->töm();
         app().aktuell_filmlistmapp = mapp;
@@ -806,6 +898,7 @@ int main(int argc, char** argv)
         std::printf("limit_load_ms=%.1f\n", gräns);
         std::printf("ratio_limit=%.2f\n", gräns / gräns_golv);
         std::printf("limit_peak_mb=%.1f\n", gräns_topp);
+        std::printf("cancel_latency_ms=%.1f\n", gräns_avbrott);
     }
     std::printf("threads=%d\n", Volymvandring::standard_trådar());
     std::fflush(stdout);
