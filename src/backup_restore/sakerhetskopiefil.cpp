@@ -93,6 +93,12 @@ template <class F>
                            .arg(q(namn));
             return g;
         }
+        if (const int nr = namn.left(4).toInt(); nr < 1 || nr > 9999) {
+            g.vägran = QStringLiteral("Säkerhetskopian innehåller volymen %1, vars nummer inte ligger mellan 1 "
+                                      "och 9999. Ingenting har återställts.")
+                           .arg(q(namn));
+            return g;
+        }
         const QString märke = in.läs_text();
         if (i == 0) {
             g.märke = märke;

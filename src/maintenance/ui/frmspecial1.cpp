@@ -277,8 +277,8 @@ void frmspecial1::bygg_sidor()
         combovärde1 = new QComboBox(s);
         combovärde1->setObjectName(QStringLiteral("combovärde1"));
         combovärde1->setMaxVisibleItems(20);
-        for (const Ersättningsfält& f : ersättningsfält())
-            combovärde1->addItem(f.titel >= 0 ? fälttitel(f.titel) : QString::fromUtf8(f.text));
+        for (int i = 0; i < ersättningsfält().size(); ++i)
+            combovärde1->addItem(ersättningsfältets_namn(i));
         combovärde1->setCurrentIndex(-1);
         combovärde2 = new QComboBox(s);
         combovärde2->setObjectName(QStringLiteral("combovärde2"));
@@ -715,6 +715,11 @@ void frmspecial1::cmdändrafleravärden_Click()
                    ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
+    const Sökersätt körning(k, e);
+    if (const QString nej = körning.vägran(); !nej.isEmpty()) {
+        m().msgbox(nej, ui::Knappar::OK, ui::Ikon::Utrop);
+        return;
+    }
     const QString fält = combovärde1->currentText();
     QString fråga;
     if (e.ändra_alla)
@@ -730,13 +735,10 @@ void frmspecial1::cmdändrafleravärden_Click()
     Resultat r;
     {
         Timglas timglas;
-        r = Sökersätt(k, e).kör(starta_körning(antal, true));
+        r = körning.kör(starta_körning(antal, true));
     }
     låsupp_knappar();
-    QString text = QStringLiteral("Antal ändrade värden: ") + QString::number(r.antal);
-    if (r.antal >= 1)
-        text += u'\n' + k_uppdatera;
-    slutmeddelande(text, r);
+    slutmeddelande(sökersätt_meddelande(r), r);
 }
 
 void frmspecial1::cmdändrafilmtitlar_versal_Click()

@@ -132,6 +132,27 @@ TEST_F(Specialfonster, SearchAndReplaceOverTheSelectionThroughTheControls)
     EXPECT_EQ(svar().sista_text(), "Du kan inte ändra värdet från ''mgm'' till ''mgm'' då det är samma värde!");
 }
 
+TEST_F(Specialfonster, SearchAndReplaceRefusesARatingTheFieldCannotHoldBeforeAsking)
+{
+    volympost v = testvolym({"A"});
+    v.film[0].betyg = 3;
+    skriv_volym(1, v);
+    const QByteArray före = bytes(mapp + "0001.flm");
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::SokErsatt);
+    f.combovärde1->setCurrentIndex(41);
+    f.combovärde1_Click();
+    f.combovärde2->setEditText(QStringLiteral("3"));
+    f.combovärde3->setText(QStringLiteral("10000"));
+    f.cmdändrafleravärden->click();
+    ASSERT_EQ(svar().visade.size(), 1);  // no question: the refusal comes first
+    EXPECT_EQ(svar().sista_text(), "Betyg kan bara vara 0 till 5, så värdet ''10000'' kan inte sparas där. "
+                                   "Ingenting har ändrats.");
+    EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+    EXPECT_EQ(bytes(mapp + "0001.flm"), före);
+    EXPECT_TRUE(f.Command2->isEnabled());
+}
+
 TEST_F(Specialfonster, OrganiseFollowsTheMainListAndGapFreesANumber)
 {
     skriv_titlar(3, {"Casablanca"});
