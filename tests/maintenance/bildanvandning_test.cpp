@@ -104,7 +104,8 @@ protected:
         QStringList ut;
         for (const char* l : {"Standard", "Annan", "Mål"}) {
             const QString m = filmlistor::filmlistmapp(QString::fromUtf8(l));
-            ut << kontrollera_bilder(Listslag::Film, {QString::fromUtf8(l), m, bildanvändning::bildmapp_för(m)}).saknade;
+            const Lista lista{QString::fromUtf8(l), m, bildanvändning::bildmapp_för(m)};
+            ut << kontrollera_bilder(Listslag::Film, lista).saknade;
         }
         ut << kontrollera_bilder(Listslag::Person, {QStringLiteral("P"), p, s}).saknade;
         return ut;
@@ -126,9 +127,15 @@ TEST_F(Bildanvandning, TheRuleCountsEveryVolumeAndPersonOfTheFolderButTheRemoved
         QStringList namngivna;
     };
     const QList<Fall> fall = {
-        {"all of Standard", standard, {}, {"annan.bmp", "bild1.bmp", "egen.bmp", "ensam.bmp", "länk.bmp", "person.bmp"}},
+        {"all of Standard",
+         standard,
+         {},
+         {"annan.bmp", "bild1.bmp", "egen.bmp", "ensam.bmp", "länk.bmp", "person.bmp"}},
         {"without volume 1", standard, {s + "0001.flm"}, {"annan.bmp", "bild1.bmp", "länk.bmp", "person.bmp"}},
-        {"without volumes 1 and 13", standard, {s + "0001.flm", s + "0013.flm"}, {"annan.bmp", "länk.bmp", "person.bmp"}},
+        {"without volumes 1 and 13",
+         standard,
+         {s + "0001.flm", s + "0013.flm"},
+         {"annan.bmp", "länk.bmp", "person.bmp"}},
         // Asked from the person list, the film lists of the folder count.
         {"from P", {true, p, s}, {}, {"annan.bmp", "bild1.bmp", "egen.bmp", "ensam.bmp", "länk.bmp", "person.bmp"}},
     };
@@ -197,7 +204,9 @@ TEST_F(Bildanvandning, OperationsRemoveOnlyWhatNothingElseNames)
          {"annan.bmp", "person.bmp"},
          {"bild1.bmp", "egen.bmp", "ensam.bmp", "länk.bmp"}},
         {"delete marked unused pictures",
-         [&] { return radera_oanvända(Listslag::Film, {"Standard", s, s}, {"lös.bmp", "länk.bmp", "annan.bmp"}).används; },
+         [&] {
+             return radera_oanvända(Listslag::Film, {"Standard", s, s}, {"lös.bmp", "länk.bmp", "annan.bmp"}).används;
+         },
          {"länk.bmp", "annan.bmp"},
          {"lös.bmp"}},
         {"move marked unused pictures aside",

@@ -173,7 +173,8 @@ TEST_F(Bildverktyg, DeletingUnusedPicturesRefusesAndNamesFailures)
     fil(rot() + "utanför.jpg");
     fil(m + "text.txt");
 
-    const Flyttresultat r = radera_oanvända(Listslag::Film, lista("A", m), {"bort.jpg", "låst.jpg", "borta.jpg", "../utanför.jpg", "text.txt"});
+    const Flyttresultat r =
+        radera_oanvända(Listslag::Film, lista("A", m), {"bort.jpg", "låst.jpg", "borta.jpg", "../utanför.jpg", "text.txt"});
     EXPECT_EQ(r.klara, QStringList({"bort.jpg"}));
     EXPECT_EQ(r.saknades, QStringList({"borta.jpg"}));
     ASSERT_EQ(r.fel.size(), 3);

@@ -502,7 +502,8 @@ void radera_bilder_sida::cmdraderabilder_Click()
             fråga += crlf + crlf + QStringLiteral("Dessa bilder ligger utanför listans bildmapp:") + crlf
                      + utanför.join(crlf);
         if (!filer.isEmpty()
-            && m().msgbox(fråga, ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Radera bilder")) == ui::Svar::Ja) {
+            && m().msgbox(fråga, ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Radera bilder"))
+                   == ui::Svar::Ja) {
             Timglas timglas;
             fel << radera_bildfiler(filer).fel;
         }
