@@ -462,6 +462,8 @@ void frmstatistik::resizeEvent(QResizeEvent* e)
     QDialog::resizeEvent(e);
     if (!(windowState() & Qt::WindowMaximized))
         picdiagram2->hide();
+    else if (picdiagram2->isVisible())
+        picdiagram2->setGeometry(0, 0, width(), height());  // maximising may end after the click
 }
 
 void frmstatistik::Timer1_Timer()

@@ -248,6 +248,18 @@ TEST_F(Statistikfonster, DiagramTabShowsTheWholeDiagramInItsSpace)
         EXPECT_GT(f.picdiagram->width(), bredd);
         prova("större");
         ta_bild(d, "frmstatistik_diagramflik_stor");
+        // A click shows the same diagram over the whole window; a click on it returns.
+        f.picdiagram->klick();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(f.picdiagram2->isVisible());
+        EXPECT_EQ(f.picdiagram2->size(), d.size());
+        ASSERT_EQ(f.picdiagram2->staplar.size(), 3);
+        EXPECT_DOUBLE_EQ(f.picdiagram2->staplar[2].ruta.width(), f.picdiagram2->width());
+        EXPECT_EQ(f.lblhögsta->text(), QStringLiteral("Högsta värde: 8"));
+        ta_bild(d, "frmstatistik_diagram_helfonster");
+        f.picdiagram2->klick();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(f.picdiagram2->isVisible());
     });
     app().kommandon().kör(kommando::visa_statistik);
     EXPECT_TRUE(visad);
