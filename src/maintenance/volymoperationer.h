@@ -120,7 +120,9 @@ public:
     // volume file are deleted for good, and only when the volume and every
     // picture it needed were copied (a volume of another format, whose
     // pictures cannot be read, is not whole); otherwise the source stays and
-    // is named.
+    // is named. A move writes its plan (core/arbetsplan.h) into the target and
+    // every source folder first and removes it at the end, so a move that is
+    // stopped is finished at the next load of either list.
     Resultat kör(const Framsteg& framsteg = {}) const;
 
 private:
