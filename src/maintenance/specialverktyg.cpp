@@ -728,6 +728,10 @@ Omdöpning::Resultat Omdöpning::kör(const Framsteg& framsteg) const
         for (qsizetype i = gjorda.size() - 1; i >= 0; --i) {
             const auto& [från, till] = gjorda[i];
             if (i < m_plan.size() && plan.fas == 2) {
+                // A volume still under its new name can only go forward: the
+                // plan finishes the second pass at the next load.
+                if (!återställd)
+                    break;
                 // Back into the first pass: the plan must say so before a
                 // volume gets its old name back.
                 plan.fas = 1;

@@ -164,60 +164,67 @@ TEST_F(Avbrutna, AMoveStoppedAfterAnyStepIsFinishedByTheNextLoadOfEitherList)
     const QString mål = filmlista(QStringLiteral("Mål"));
     filmlista(QStringLiteral("Standard"));
     const QByteArray bild = "BM bild ett";
-    int k = 0;
-    for (bool stoppad = true; stoppad; ++k) {
-        SCOPED_TRACE(testing::Message() << "stoppad efter steg " << k);
-        töm(källa);
-        töm(mål);
-        filmlista(QStringLiteral("Mål"));
-        skriv_titlar(5, {"Kvar i målet"});
-        filmlista(QStringLiteral("Standard"));
-        volympost ett = testvolym({"Alien"});
-        ett.film[0].bildsökväg1 = QStringLiteral("bild1.bmp");
-        skriv_volym(1, ett);
-        skriv_bytes(källa + "bild1.bmp", bild);
-        skriv_titlar(2, {"Brazil"});
-        skriv_titlar(3, {"Stannar"});
-        const QByteArray v1 = bytes(källa + "0001.flm"), v2 = bytes(källa + "0002.flm");
-        const QByteArray v3 = bytes(källa + "0003.flm"), v5 = bytes(mål + "0005.flm");
+    // Into free numbers, and over a volume of the target that the user chose
+    // to replace.
+    for (const bool ersätt : {false, true}) {
+        int k = 0;
+        for (bool stoppad = true; stoppad; ++k) {
+            SCOPED_TRACE(testing::Message() << (ersätt ? "ersätter, " : "") << "stoppad efter steg " << k);
+            töm(källa);
+            töm(mål);
+            filmlista(QStringLiteral("Mål"));
+            skriv_titlar(5, {"Kvar i målet"});
+            if (ersätt)
+                skriv_titlar(2, {"Ersätts"});
+            filmlista(QStringLiteral("Standard"));
+            volympost ett = testvolym({"Alien"});
+            ett.film[0].bildsökväg1 = QStringLiteral("bild1.bmp");
+            skriv_volym(1, ett);
+            skriv_bytes(källa + "bild1.bmp", bild);
+            skriv_titlar(2, {"Brazil"});
+            skriv_titlar(3, {"Stannar"});
+            const QByteArray v1 = bytes(källa + "0001.flm"), v2 = bytes(källa + "0002.flm");
+            const QByteArray v3 = bytes(källa + "0003.flm"), v5 = bytes(mål + "0005.flm");
 
-        volymoperationer::Volymkopiering::Indata in;
-        for (const char* fil : {"0001.flm", "0002.flm"})
-            in.volymer.append({Volymplats{QStringLiteral("Standard"), källa, QString::fromLatin1(fil), {}}, {}});
-        in.målmapp = mål;
-        in.bilder = true;
-        in.flytta = true;
-        stoppad = stoppa_efter(k, [&] { volymoperationer::Volymkopiering(in).kör(); });
+            volymoperationer::Volymkopiering::Indata in;
+            for (const char* fil : {"0001.flm", "0002.flm"})
+                in.volymer.append({Volymplats{QStringLiteral("Standard"), källa, QString::fromLatin1(fil), {}}, {}});
+            in.målmapp = mål;
+            in.bilder = true;
+            in.flytta = true;
+            if (ersätt)
+                in.befintlig = volymoperationer::Volymkopiering::Befintlig::Ersätt;
+            stoppad = stoppa_efter(k, [&] { volymoperationer::Volymkopiering(in).kör(); });
 
-        // Every other stop the target is loaded, otherwise the source.
-        filmlista(k % 2 ? QStringLiteral("Mål") : QStringLiteral("Standard"));
-        ladda();
-        filmlista(QStringLiteral("Standard"));
+            // Every other stop the target is loaded, otherwise the source.
+            filmlista(k % 2 ? QStringLiteral("Mål") : QStringLiteral("Standard"));
+            ladda();
+            filmlista(QStringLiteral("Standard"));
 
-        const auto i_källan = filer(källa);
-        EXPECT_EQ(i_källan.count("0001.flm") + i_källan.count("0002.flm"), 0u);
-        EXPECT_EQ(bytes(källa + "0003.flm"), v3);
-        const auto i_målet = filer(mål);
-        EXPECT_EQ(bytes(mål + "0001.flm"), v1);
-        EXPECT_EQ(bytes(mål + "0002.flm"), v2);
-        EXPECT_EQ(bytes(mål + "0005.flm"), v5);
-        EXPECT_EQ(bytes(mål + "bild1.bmp"), bild);
-        for (const auto* i : {&i_källan, &i_målet})
-            for (const auto& [namn, b] : *i)
-                EXPECT_FALSE(namn.endsWith(arbetsplan::k_ändelse)) << namn.toStdString();
-        if (stoppad) {
-            ASSERT_EQ(svar().visade.size(), 1);
-            EXPECT_EQ(svar().sista_text().section(u'\n', 0, 0),
-                      "En avbruten flytt av volymer till filmlistan ''Mål'' har slutförts. Dessa volymer ligger nu i "
-                      "den filmlistan:");
-            EXPECT_TRUE(svar().sista_text().endsWith("0001.flm\n0002.flm")) << svar().sista_text().toStdString();
-        } else {
-            EXPECT_TRUE(svar().visade.isEmpty());
+            const auto i_källan = filer(källa);
+            EXPECT_EQ(i_källan.count("0001.flm") + i_källan.count("0002.flm"), 0u);
+            EXPECT_EQ(bytes(källa + "0003.flm"), v3);
+            const auto i_målet = filer(mål);
+            EXPECT_EQ(bytes(mål + "0001.flm"), v1);
+            EXPECT_EQ(bytes(mål + "0002.flm"), v2);
+            EXPECT_EQ(bytes(mål + "0005.flm"), v5);
+            EXPECT_EQ(bytes(mål + "bild1.bmp"), bild);
+            for (const auto* i : {&i_källan, &i_målet})
+                for (const auto& [namn, b] : *i)
+                    EXPECT_FALSE(namn.endsWith(arbetsplan::k_ändelse)) << namn.toStdString();
+            if (stoppad) {
+                ASSERT_EQ(svar().visade.size(), 1);
+                EXPECT_EQ(svar().sista_text(),
+                          "En avbruten flytt av volymer till filmlistan ''Mål'' har slutförts. Dessa volymer ligger nu "
+                          "i den filmlistan:\n0001.flm\n0002.flm");
+            } else {
+                EXPECT_TRUE(svar().visade.isEmpty());
+            }
         }
+        // The plan, two volumes copied, one picture copied and deleted, two
+        // sources deleted.
+        EXPECT_EQ(k - 1, 1 + 2 + 2 + 2);
     }
-    // The plan, two volumes copied, one picture copied and deleted, two
-    // sources deleted.
-    EXPECT_EQ(k - 1, 1 + 2 + 2 + 2);
 }
 
 TEST_F(Avbrutna, TheGapToolFinishesAStoppedRenumberingBeforeItPlans)
