@@ -1,5 +1,6 @@
 #include "sakerhetskopiefil.h"
 
+#include "core/arbetsplan.h"
 #include "core/backup.h"
 #include "core/filmlistor.h"
 #include "core/postfil.h"
@@ -263,6 +264,16 @@ QStringList Återställning::befintliga(const Granskning& g, const QString& mål
     if (g.äldre_version)
         throw Fel(Fel::TypFel, QStringLiteral("Säkerhetskopian kommer från en äldre programversion."));
 
+    // The plan lies in the film list's folder while the volumes are written:
+    // a restore that is stopped part-way is offered again at the next load.
+    arbetsplan::Plan plan;
+    plan.slag = arbetsplan::Slag::Återställning;
+    plan.mål = QFileInfo(sökväg).absoluteFilePath();
+    for (const QString& namn : g.volymer)
+        plan.steg.append({plan.mål, målmapp + namn.left(4) + k_filändelse, {}});
+    arbetsplan::skriv(plan);
+    arbetsplan::stopp();
+
     Resultat res;
     struct Avbryt {};
     try {
@@ -275,10 +286,12 @@ QStringList Återställning::befintliga(const Granskning& g, const QString& mål
                 res.skrivna.append(fil);
             else
                 res.fel.append(fil);
+            arbetsplan::stopp();
         });
     } catch (const Avbryt&) {
         res.avbruten = true;
     }
+    arbetsplan::ta_bort(plan);
     return res;
 }
 

@@ -118,7 +118,8 @@ public:
     // Writes every volume of the file into `målmapp` (with a trailing "/")
     // through the volume file writer. The file is checked first (granska); a file
     // that cannot be restored throws Fel 13 with the refusal as its text, before
-    // anything is written.
+    // anything is written. While it writes, its plan lies in the target folder
+    // (core/arbetsplan.h), so a restore that is stopped is offered again.
     static Resultat kör(const QString& sökväg, const QString& målmapp, const Framsteg& framsteg = {});
 };
 

@@ -1,5 +1,6 @@
 #include "specialverktyg.h"
 
+#include "core/arbetsplan.h"
 #include "core/backup.h"
 #include "core/fel.h"
 #include "core/textfil.h"
@@ -743,6 +744,21 @@ Omdöpning::Resultat Omdöpning::kör(const Framsteg& framsteg) const
     if (!r.fel.isEmpty())
         return r;
 
+    // The whole plan lies in the folder before the first rename, so a run that
+    // is stopped is finished at the next load.
+    arbetsplan::Plan plan;
+    plan.slag = arbetsplan::Slag::Omnumrering;
+    for (const auto& [g, n] : m_plan)
+        plan.steg.append({flm(g), flm(n), {}});
+    try {
+        arbetsplan::skriv(plan);
+    } catch (const Fel& f) {
+        r.fel << f.felrad(m_mapp + plan.namn);
+        r.återställd = true;
+        return r;
+    }
+    arbetsplan::stopp();
+
     // Each step done, so a failure can be undone in reverse order.
     QList<QPair<QString, QString>> gjorda;
     const qint32 totalt = qint32(m_plan.size()) * 2;
@@ -754,6 +770,7 @@ Omdöpning::Resultat Omdöpning::kör(const Framsteg& framsteg) const
             return false;
         gjorda.append({från, till});
         ++klara;
+        arbetsplan::stopp();
         return true;
     };
     bool ok = true;
@@ -763,6 +780,18 @@ Omdöpning::Resultat Omdöpning::kör(const Framsteg& framsteg) const
             ok = false;
             felsteg = flm(g);
         }
+    if (ok) {
+        // Every volume holds its temporary name: the second pass.
+        plan.fas = 2;
+        try {
+            arbetsplan::skriv(plan);
+            arbetsplan::stopp();
+        } catch (const Fel&) {
+            plan.fas = 1;
+            ok = false;
+            felsteg = m_mapp + plan.namn;
+        }
+    }
     for (const auto& [g, n] : m_plan)
         if (ok && !steg(tmp(n), flm(n))) {
             ok = false;
@@ -771,14 +800,36 @@ Omdöpning::Resultat Omdöpning::kör(const Framsteg& framsteg) const
     if (!ok) {
         r.fel << felsteg + QStringLiteral(": kunde inte byta namn");
         bool återställd = true;
-        for (auto it = gjorda.crbegin(); it != gjorda.crend(); ++it)
-            if (QFileInfo::exists(it->first) || !byt(it->second, it->first)) {
-                återställd = false;
-                r.fel << it->second + QStringLiteral(": kunde inte få tillbaka namnet ") + QFileInfo(it->first).fileName();
+        for (qsizetype i = gjorda.size() - 1; i >= 0; --i) {
+            const auto& [från, till] = gjorda[i];
+            if (i < m_plan.size() && plan.fas == 2) {
+                // A volume still under its new name can only go forward: the
+                // plan finishes the second pass at the next load.
+                if (!återställd)
+                    break;
+                // Back into the first pass: the plan must say so before a
+                // volume gets its old name back.
+                plan.fas = 1;
+                try {
+                    arbetsplan::skriv(plan);
+                } catch (const Fel& f) {
+                    r.fel << f.felrad(m_mapp + plan.namn);
+                    r.återställd = false;
+                    return r;
+                }
             }
+            if (QFileInfo::exists(från) || !byt(till, från)) {
+                återställd = false;
+                r.fel << till + QStringLiteral(": kunde inte få tillbaka namnet ") + QFileInfo(från).fileName();
+            }
+        }
         r.återställd = återställd;
+        // What could not be put back is finished from the plan at the next load.
+        if (återställd)
+            arbetsplan::ta_bort(plan);
         return r;
     }
+    arbetsplan::ta_bort(plan);
     for (const auto& [g, n] : m_plan)
         r.bytta << volymnummer_text(g) + QStringLiteral(" --> ") + volymnummer_text(n);
 

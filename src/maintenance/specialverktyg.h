@@ -162,7 +162,9 @@ Resultat start_stopptider(const Källa& källa, bool ändra_befintliga, const Fr
 // is checked (every source exists once, no target is taken by a volume that
 // keeps its name, no temporary name exists); after it the set of volume files
 // must be the set planned. A rename that fails part-way puts back, in reverse
-// order, everything renamed so far.
+// order, everything renamed so far. The pairs are written as a plan into the
+// folder before the first rename and removed after the last
+// (core/arbetsplan.h): a run that is stopped is finished from the plan.
 class Omdöpning {
 public:
     using Namnbyte = std::function<bool(const QString& från, const QString& till)>;

@@ -2,6 +2,7 @@
 #include "bildanvandning.h"
 
 #include "core/app.h"
+#include "core/arbetsplan.h"
 #include "core/backup.h"
 #include "core/bildmapp.h"
 #include "core/fel.h"
@@ -184,6 +185,41 @@ void samla_bilder(const volympost& v, Bildreferenser& ut)
 
 // ---- Volymkopiering ------------------------------------------------------------------------
 
+namespace {
+
+// The plan of a move: every volume that is to come over, written into the
+// target and every source folder before the first file is copied, so that the
+// next load of either list finishes a move that was stopped. Nothing for a copy.
+std::optional<arbetsplan::Plan> flyttplan(const Volymkopiering::Indata& in, const QHash<QString, QString>& målnamn)
+{
+    if (!in.flytta)
+        return std::nullopt;
+    arbetsplan::Plan plan;
+    plan.slag = arbetsplan::Slag::Flytt;
+    plan.mål = in.målmapp;
+    if (in.bilder)
+        plan.målbilder = in.målbildmapp.isEmpty() ? in.målmapp : in.målbildmapp;
+    plan.ersätt = in.befintlig == Volymkopiering::Befintlig::Ersätt;
+    QSet<QString> mål;
+    for (const Volymkopiering::Volym& v : in.volymer) {
+        if (!v.plats.har_fil())
+            continue;
+        const QString källa = v.plats.sökväg();
+        const QString målfil = målnamn.value(källa, v.plats.fil);
+        const QString till = in.målmapp + målfil;
+        if (mål.contains(till) || samma_fil(källa, till)
+            || (in.befintlig == Volymkopiering::Befintlig::Hoppa && volym_finns(in.målmapp, målfil)))
+            continue;
+        mål.insert(till);
+        plan.steg.append({källa, till, in.bildmapp ? in.bildmapp(v.plats.filmlista) : v.plats.mapp});
+    }
+    if (plan.steg.isEmpty())
+        return std::nullopt;
+    return plan;
+}
+
+} // namespace
+
 Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
 {
     Resultat r;
@@ -214,6 +250,7 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
             return true;
         }
         r.kopierade << målfil;
+        arbetsplan::stopp();
 
         // The local pictures, each name once: a picture copied here is deleted
         // from the source only when the whole volume came over.
@@ -250,6 +287,7 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
                     kopiera_fil(från, till);
                     ++r.bilder;
                     flyttade_bilder << från;
+                    arbetsplan::stopp();
                 } catch (const Fel& f) {
                     r.fel << f.felrad(till);
                     hel = false;
@@ -264,6 +302,7 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
         }
         try {
             radera_för_gott(källa);
+            arbetsplan::stopp();
         } catch (const Fel& f) {
             // The volume stays, and so do the pictures it names.
             r.fel << f.felrad(källa);
@@ -273,6 +312,17 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
             flyttade.append({plats.mapp, källbilder, flyttade_bilder});
         return true;
     };
+    std::optional<arbetsplan::Plan> plan = flyttplan(m_in, målnamn);
+    if (plan) {
+        try {
+            arbetsplan::skriv(*plan);
+        } catch (const Fel& f) {
+            // Nothing is moved without its plan.
+            r.fel << f.felrad(m_in.målmapp + plan->namn);
+            return r;
+        }
+        arbetsplan::stopp();
+    }
     // One thread: a copy may land on a file the walk has still to read (a
     // volume copied onto the next one in the same list), and a move deletes
     // what it copied; each volume is read only once the ones before it are done.
@@ -281,6 +331,8 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
                                      .läsning(m_in.bilder ? Volymvandring::Läsning::Hel : Volymvandring::Läsning::Ingen)
                                      .trådar(1)
                                      .kör(kopiera, framsteg);
+    if (plan)
+        arbetsplan::ta_bort(*plan);
     for (const Vandringsfel& f : vr.fel)
         r.fel << felrad(f);
     r.avbruten = vr.avbruten;

@@ -128,6 +128,9 @@ public:
     // source stays and is named. Once every volume is done, the pictures
     // copied for the volumes that left are deleted for good from the source,
     // except those another volume or a person still names (`kvar`).
+    // A move writes its plan (core/arbetsplan.h) into the target and every
+    // source folder first and removes it at the end, so a move that is stopped
+    // is finished at the next load of either list.
     Resultat kör(const Framsteg& framsteg = {}) const;
 
 private:

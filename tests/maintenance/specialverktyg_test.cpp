@@ -2,6 +2,7 @@
 // read back after each run, files of another format byte for byte as they
 // were, and the renumbering with a rename that fails part-way.
 #include "filmlistmiljo.h"
+#include "core/arbetsplan.h"
 #include "maintenance/specialverktyg.h"
 
 #include <QDateTime>
@@ -614,6 +615,34 @@ TEST_F(Specialverktyg, RenumberingThatFailsPartWayPutsEveryFileBack)
             EXPECT_TRUE(r.återställd) << felsteg;
             EXPECT_EQ(filer(), före) << felsteg;
         }
+}
+
+TEST_F(Specialverktyg, ARenumberingThatCannotPutBackIsFinishedFromItsPlan)
+{
+    const QList<int> nummer = {1, 2, 3, 5, 6};
+    const QList<QPair<int, int>> byte = planera_organisering({3, 1, 6, 2, 5}, nummer, false, {}).plan;
+    for (int felsteg = 1; felsteg < byte.size() * 2; ++felsteg) {
+        SCOPED_TRACE(felsteg);
+        for (const QString& f : QDir(mapp).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(mapp + f);
+        std::map<QString, QByteArray> efter;
+        for (int nr : nummer)
+            skriv_titlar(nr, {QString::number(nr)});
+        for (const auto& [g, n] : byte)
+            efter[volymfilnamn(n)] = bytes(vol(g));
+        // From the failing step on every rename fails, putting back too.
+        int steg = 0;
+        Omdöpning o(mapp, byte);
+        o.sätt_namnbyte([&](const QString& a, const QString& b) { return steg++ < felsteg && QFile::rename(a, b); });
+        const Omdöpning::Resultat r = o.kör();
+        EXPECT_FALSE(r.återställd);
+        ASSERT_EQ(QDir(mapp).entryList({"*" + arbetsplan::k_ändelse}, QDir::Files).size(), 1);
+
+        const arbetsplan::Mappslutförande s = arbetsplan::slutför_i(mapp);
+        ASSERT_EQ(s.slutförda.size(), 1);
+        EXPECT_EQ(s.slutförda[0].fel, QStringList());
+        EXPECT_EQ(filer(), efter);
+    }
 }
 
 TEST_F(Specialverktyg, RenumberingRefusesAPlanThatWouldOverwrite)

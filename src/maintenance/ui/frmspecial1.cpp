@@ -5,6 +5,7 @@
 #include "persons/personlistor.h"
 #include "persons/ui/specialsidor.h"
 #include "listview/ui/filmlistvy.h"
+#include "listview/ui/laddning.h"
 #include "valuelists/datafalt.h"
 #include "valuelists/vardelistor.h"
 
@@ -834,10 +835,19 @@ bool frmspecial1::huvudlistans_filmlista()
            == ui::Svar::Ja;
 }
 
+void frmspecial1::slutför_avbruten_omnumrering()
+{
+    // A renumbering left half done is finished before another is planned, and
+    // the main list shows the numbers it gave.
+    if (Module1::slutför_avbrutna_åtgärder())
+        Module1::ladda_om_från_mappen();
+}
+
 void frmspecial1::cmdskapa_nummerlucka_Click()
 {
     if (!huvudlistans_filmlista())
         return;
+    slutför_avbruten_omnumrering();
     const int n = talvärde(txtskapalucka->text());
     txtskapalucka->setText(QString::number(n));
     const QString mapp = app().aktuell_filmlistmapp;
@@ -891,6 +901,7 @@ std::optional<Organisering> frmspecial1::planera()
 {
     if (!huvudlistans_filmlista())
         return std::nullopt;
+    slutför_avbruten_omnumrering();
     liständrakassettnr->clear();
     QList<int> rader;
     Organisering o;
