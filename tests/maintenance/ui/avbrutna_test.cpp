@@ -221,9 +221,11 @@ TEST_F(Avbrutna, AMoveStoppedAfterAnyStepIsFinishedByTheNextLoadOfEitherList)
                 EXPECT_TRUE(svar().visade.isEmpty());
             }
         }
-        // The plan, two volumes copied, one picture copied and deleted, two
-        // sources deleted.
-        EXPECT_EQ(k - 1, 1 + 2 + 2 + 2);
+        // The plan, two volumes copied, one picture copied, two sources
+        // deleted. The source's picture goes only after the plan is removed,
+        // once nothing left in the source names it: a stop there leaves a
+        // copy behind, never a volume without its picture.
+        EXPECT_EQ(k - 1, 1 + 2 + 1 + 2);
     }
 }
 
