@@ -49,16 +49,7 @@ void kopiera_fil(const QString& källa, const QString& mål)
 }
 
 // Deletes for good (the source of a move, the old file of a renumbering).
-void radera_för_gott(const QString& sökväg)
-{
-    QFile f(sökväg);
-    if (!f.remove()) {
-        // A write-protected file in a writable folder can still go.
-        f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
-        if (!f.remove())
-            throw Fel(Fel::SokvagsAtkomst);
-    }
-}
+void radera_för_gott(const QString& sökväg) { app().skrivbord().radera_för_gott(sökväg); }
 
 // The file a stored picture value names here: a full path as it stands, a
 // name in the picture folder inside it; the old drive form ("C:\\...")
@@ -263,13 +254,13 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
             try {
                 radera_för_gott(från);
             } catch (const Fel& f) {
-                r.fel << f.felrad(från);
+                r.kvar << f.felrad(från);
             }
         }
         try {
             radera_för_gott(källa);
         } catch (const Fel& f) {
-            r.fel << f.felrad(källa);
+            r.kvar << f.felrad(källa);
         }
         return true;
     };

@@ -105,7 +105,10 @@ public:
         // file of that name: the target path. The copied volume's films then
         // show that file; a moved volume's source picture stays.
         QStringList bilder_finns;
-        QStringList fel;        // what could not be read, copied or deleted, with why
+        QStringList fel;        // what could not be read or copied, with why
+        // A move whose copy is whole but whose source files could not all be
+        // deleted: each source file that stays, with why. The copy stands.
+        QStringList kvar;
         bool avbruten = false;
     };
 

@@ -185,6 +185,27 @@ TEST_F(Volymoperationer, FlyttSomInteBlevHelLämnarKällan)
     EXPECT_EQ(läs(mål + "0003.flm"), läs(källa + "0003.flm"));
 }
 
+// A move whose copy is whole but whose source files cannot be deleted: the
+// copy stands, and what stays at the source is named apart from what could
+// not be copied.
+TEST_F(Volymoperationer, FlyttDärKällanInteKanTasBortNämnerKällan)
+{
+    fixtur();
+    auto* skrivbord = new LåstSkrivbord;
+    skrivbord->låsta = {"0001.flm", "a.jpg"};
+    app().sätt_skrivbord(std::unique_ptr<Skrivbord>(skrivbord));
+    const QByteArray volym = läs(källa + "0001.flm");
+    const Volymkopiering::Resultat r = Volymkopiering(kopiering("0001", "0005.flm", true, true)).kör();
+    EXPECT_TRUE(r.fel.isEmpty()) << r.fel.join('\n').toStdString();
+    EXPECT_EQ(r.kopierade, QStringList({"0005.flm"}));
+    EXPECT_EQ(r.kvar, QStringList({källa + "a.jpg: [70] - Åtkomst nekad", källa + "0001.flm: [70] - Åtkomst nekad"}));
+    EXPECT_EQ(läs(mål + "0005.flm"), volym);
+    EXPECT_EQ(läs(källa + "0001.flm"), volym);
+    EXPECT_EQ(läs(mål + "a.jpg"), "bild a");
+    EXPECT_EQ(läs(källa + "a.jpg"), "bild a");
+    EXPECT_FALSE(finns(källa + "under/b.jpg"));
+}
+
 TEST_F(Volymoperationer, ÄndraNummer)
 {
     fixtur();
