@@ -252,5 +252,9 @@ TEST_F(Specialfonster, LockedWhileAToolRunsAndTheSwapPairsTheLargeFields)
     f.cmdväxlatextfält->click();
     EXPECT_EQ(svar().sista_text(),
               "De stora textfälten kan bara flyttas mellan varandra, dvs mellan Handling och Anteckningar");
+    f.list_växlatextfält1->setCurrentRow(0);
+    svar().svara(ui::Svar::Nej);
+    f.cmdväxlatextfält->click();
+    EXPECT_EQ(svar().sista_text(), "Vill du växla informationen i textfälten Studio och Textspråk?");
     bild(f, "sida9");
 }
