@@ -1,9 +1,10 @@
 #pragma once
 // What plain logic needs from the desktop: the hourglass pointer, deleting a file
-// (to the trash when the settings say so, or for good) and opening a document or address with
-// its program. The application object holds one; the program sets the desktop's
-// at start-up (core::koppla()), tests may set their own. This base class is what
-// is in force before that: no pointer, a plain delete, nothing opened.
+// (to the trash when the settings say so, or for good) and opening a document or
+// address with its program. The application object holds one; the program sets
+// the desktop's at start-up (core::koppla()), tests may set their own. This base
+// class is what is in force before that: no pointer, a plain delete, nothing
+// opened.
 #include "fel.h"
 
 #include <QFile>
