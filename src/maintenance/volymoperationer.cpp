@@ -52,16 +52,7 @@ void kopiera_fil(const QString& källa, const QString& mål)
 }
 
 // Deletes for good (the source of a move, the old file of a renumbering).
-void radera_för_gott(const QString& sökväg)
-{
-    QFile f(sökväg);
-    if (!f.remove()) {
-        // A write-protected file in a writable folder can still go.
-        f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
-        if (!f.remove())
-            throw Fel(Fel::SokvagsAtkomst);
-    }
-}
+void radera_för_gott(const QString& sökväg) { app().skrivbord().radera_för_gott(sökväg); }
 
 // The file a stored picture value names here: a full path as it stands, a
 // name in the picture folder inside it; the old drive form ("C:\\...")
@@ -305,7 +296,7 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
             arbetsplan::stopp();
         } catch (const Fel& f) {
             // The volume stays, and so do the pictures it names.
-            r.fel << f.felrad(källa);
+            r.originalet_kvar << f.felrad(källa);
             return true;
         }
         if (!flyttade_bilder.isEmpty())
@@ -364,7 +355,7 @@ void Volymkopiering::radera_flyttade_bilder(const QList<Flyttade>& flyttade, Res
             try {
                 radera_för_gott(bild);
             } catch (const Fel& f) {
-                r.fel << f.felrad(bild);
+                r.originalet_kvar << f.felrad(bild);
             }
         }
     }

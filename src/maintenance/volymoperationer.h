@@ -112,6 +112,9 @@ public:
         // where they were.
         QStringList kvar;
         QStringList fel;        // what could not be read, copied or deleted, with why
+        // A move whose copy is whole but whose source files could not all be
+        // deleted: each source file that stays, with why. The copy stands.
+        QStringList originalet_kvar;
         bool avbruten = false;
     };
 

@@ -239,6 +239,43 @@ TEST_F(Volymoperationer, FlyttLämnarBildenSomEnKlonBehöver)
     }
 }
 
+// A move whose copy is whole but whose source files cannot be deleted: the
+// copy stands, and what stays at the source is named apart from what could
+// not be copied. A source volume that stays keeps the pictures it names.
+TEST_F(Volymoperationer, FlyttDärKällanInteKanTasBortNämnerKällan)
+{
+    struct Fall {
+        QStringList låsta;
+        QStringList kvar;  // named as staying, in that order
+        bool volymen_kvar, a_kvar, b_kvar;
+    };
+    const Fall fall[] = {
+        {{"0001.flm", "a.jpg"}, {"0001.flm"}, true, true, true},
+        {{"a.jpg"}, {"a.jpg"}, false, true, false},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.låsta.join(' ').toStdString());
+        QDir(filmlistor::filmermapp()).removeRecursively();
+        fixtur();
+        auto* skrivbord = new LåstSkrivbord;
+        skrivbord->låsta = f.låsta;
+        app().sätt_skrivbord(std::unique_ptr<Skrivbord>(skrivbord));
+        const QByteArray volym = läs(källa + "0001.flm");
+        const Volymkopiering::Resultat r = Volymkopiering(kopiering("0001", "0005.flm", true, true)).kör();
+        EXPECT_TRUE(r.fel.isEmpty()) << r.fel.join('\n').toStdString();
+        EXPECT_EQ(r.kopierade, QStringList({"0005.flm"}));
+        QStringList kvar;
+        for (const QString& fil : f.kvar)
+            kvar << källa + fil + ": [70] - Åtkomst nekad";
+        EXPECT_EQ(r.originalet_kvar, kvar);
+        EXPECT_EQ(läs(mål + "0005.flm"), volym);
+        EXPECT_EQ(finns(källa + "0001.flm"), f.volymen_kvar);
+        EXPECT_EQ(läs(mål + "a.jpg"), "bild a");
+        EXPECT_EQ(finns(källa + "a.jpg"), f.a_kvar);
+        EXPECT_EQ(finns(källa + "under/b.jpg"), f.b_kvar);
+    }
+}
+
 TEST_F(Volymoperationer, ÄndraNummer)
 {
     fixtur();

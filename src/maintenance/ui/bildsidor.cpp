@@ -57,6 +57,9 @@ QLabel* ruta(QWidget* förälder, const char* namn)
 
 const QString crlf = QStringLiteral("\r\n");
 
+// The folder the unused pictures are moved to: Filmbilder in the program folder.
+QString filmbilder() { return bildmapp::foga(app().programmapp, QStringLiteral("Filmbilder")); }
+
 // The failures of a run, for the end of its message; empty when none.
 QString felrader(const QStringList& fel)
 {
@@ -81,11 +84,11 @@ oanvanda_bilder_sida::oanvanda_bilder_sida(frmspecial1& fönster, QWidget* för�
     : QWidget(förälder), m_fönster(fönster)
 {
     setObjectName(QStringLiteral("Frame4"));
-    Label6 = textrad(QStringLiteral("Om det finns bilder i den valda bildmappen som inte är länkad till någon film, kan "
+    Label6 = textrad(QStringLiteral("Om det finns bilder i den valda bildmappen som inte är länkade till någon film, kan "
                                     "du hitta dem med denna funktion. Klicka OK för att leta och samla in bilderna."),
                      this);
-    Label7 = textrad(QStringLiteral("Om du klickar på \"Flytta dessa bilder\" kommer bilderna att kopieras till "
-                                    "under-mappen \"\\Filmbilder\" i Kinovalvet-mappen."),
+    Label7 = textrad(QStringLiteral("Om du klickar på \"Flytta markerade...\" flyttas de markerade bilderna till mappen \"")
+                         + filmbilder() + QStringLiteral("\"."),
                      this);
     listorphan = new QListWidget(this);
     listorphan->setObjectName(QStringLiteral("listorphan"));
@@ -226,7 +229,7 @@ void oanvanda_bilder_sida::sök(bool pers)
     for (const QString& s : o.sökta)
         sökta += s + crlf;
     const QString rubrik = QStringLiteral("Följande ") + slag
-                           + QStringLiteral(" har sökts igenom efter de använder samma bildmapp:") + crlf + crlf
+                           + QStringLiteral(" har sökts igenom eftersom de använder samma bildmapp:") + crlf + crlf
                            + vald.namn + crlf + sökta;
     const QString inga = QStringLiteral("Det finns ") + QString::number(n) + QStringLiteral(" icke associerade bilder.")
                          + crlf
@@ -272,6 +275,11 @@ void oanvanda_bilder_sida::cmdraderaorphan_Click()
         m().msgbox(QStringLiteral("Listan är tom. Inget att radera!"), ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
+    if (markerade().isEmpty()) {
+        m().msgbox(QStringLiteral("Inga bilder är markerade. Markera de bilder du vill radera!"), ui::Knappar::OK,
+                   ui::Ikon::Utrop);
+        return;
+    }
     if (m().msgbox(QStringLiteral("Vill du radera de markerade bildfilerna från hårddisken?"), ui::Knappar::JaNej,
                    ui::Ikon::Fråga)
         != ui::Svar::Ja)
@@ -295,11 +303,16 @@ void oanvanda_bilder_sida::cmdflyttaorphan_Click()
         m().msgbox(QStringLiteral("Listan är tom. Inget att flytta!"), ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
-    if (m().msgbox(QStringLiteral("Vill du flytta de markerade bildfilerna till undermappen ''\\Filmbilder''?"),
+    if (markerade().isEmpty()) {
+        m().msgbox(QStringLiteral("Inga bilder är markerade. Markera de bilder du vill flytta!"), ui::Knappar::OK,
+                   ui::Ikon::Utrop);
+        return;
+    }
+    const QString mål = filmbilder();
+    if (m().msgbox(QStringLiteral("Vill du flytta de markerade bildfilerna till mappen ''") + mål + QStringLiteral("''?"),
                    ui::Knappar::JaNej, ui::Ikon::Fråga)
         != ui::Svar::Ja)
         return;
-    const QString mål = bildmapp::foga(app().programmapp, QStringLiteral("Filmbilder"));
     Flyttresultat r;
     {
         Timglas timglas;

@@ -271,7 +271,7 @@ frmstatistik::frmstatistik(QWidget* förälder)
     chkstart_txt->setChecked(true);
     Command3 = knapp(QStringLiteral("Spara som text"), "Command3");
     auto* lt = new QGridLayout(ramtext);
-    lt->addWidget(new QLabel(QStringLiteral("Sökväg till textfil (lämna tomt för att spara i Rezurozoror mapp):")), 0, 0, 1, 2);
+    lt->addWidget(new QLabel(QStringLiteral("Sökväg till textfil (lämna tomt för att spara i programmets mapp):")), 0, 0, 1, 2);
     lt->addWidget(txtsökväg_textfil, 1, 0);
     lt->addWidget(cmdmapp1, 1, 1);
     lt->addWidget(new QLabel(QStringLiteral("Filnamn:")), 2, 0, 1, 2);
@@ -289,7 +289,7 @@ frmstatistik::frmstatistik(QWidget* förälder)
     cmdhtml[0] = knapp(QStringLiteral("Spara som html"), "cmdhtml0");
     cmdhtml[1] = knapp(QStringLiteral("Skriv ut..."), "cmdhtml1");
     auto* lh = new QGridLayout(ramhtml);
-    lh->addWidget(new QLabel(QStringLiteral("Sökväg till html-fil (lämna tomt för att spara i Rezurozoror mapp):")), 0, 0, 1, 3);
+    lh->addWidget(new QLabel(QStringLiteral("Sökväg till html-fil (lämna tomt för att spara i programmets mapp):")), 0, 0, 1, 3);
     lh->addWidget(txtsökväg_html, 1, 0, 1, 2);
     lh->addWidget(cmdmapp2, 1, 2);
     lh->addWidget(new QLabel(QStringLiteral("Filnamn:")), 2, 0, 1, 3);
@@ -748,7 +748,7 @@ QString sökväg_med_varning(const QString& mapp, const QString& namn, const QSt
     bool saknas = false;
     const QString s = utdatasökväg(mapp, namn, standard, &saknas);
     if (saknas)
-        app().meddelanden().msgbox(QStringLiteral("Angiven mapp saknas. Filen sparas i Rezurozoror mapp."),
+        app().meddelanden().msgbox(QStringLiteral("Angiven mapp saknas. Filen sparas i programmets mapp."),
                                    ui::Knappar::OK, ui::Ikon::Utrop);
     return s;
 }

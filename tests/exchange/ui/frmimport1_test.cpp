@@ -10,11 +10,13 @@
 #include "filmlistmiljo.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
+#include "platform/hjalpvisare.h"
 #include "platform/system.h"
 #include "valuelists/datafalt.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -158,6 +160,15 @@ TEST_F(Importfonster, InmatningenKontrolleras)
     });
     EXPECT_EQ(titel(1), QStringLiteral("Alfa"));
     EXPECT_EQ(titel(2), QStringLiteral("Gamma"));
+
+    // The window's help page says what a typed quote does: nothing is imported
+    // and the message names the character; only a file's line goes to the log.
+    QFile sida(hjalp::sida_för(hjalp::hjälpmapp(), QStringLiteral("Import/snabbinmatning")));
+    ASSERT_TRUE(sida.open(QIODevice::ReadOnly));
+    const QString hjälp = QString::fromUtf8(sida.readAll());
+    EXPECT_TRUE(hjälp.contains(QStringLiteral("importeras ingenting, och du får meddelandet <i>Ogiltigt tecken: \"</i>")))
+        << hjälp.toStdString();
+    EXPECT_TRUE(hjälp.contains(QStringLiteral("I en textfil hoppas en rad med citattecken över och hamnar i <b>Fel-logg</b>")));
 }
 
 TEST_F(Importfonster, EttOanvändbartNummerStårIInfologgen)

@@ -70,7 +70,7 @@ TEST_F(Bildsidor, UnusedPicturesOfASharedFolderAreFoundDeletedAndMovedAside)
 
     s->Command6->click();
     EXPECT_EQ(svar().sista_text(),
-              "Följande filmlistor har sökts igenom efter de använder samma bildmapp:\r\n\r\nStandard\r\nAnnan\r\n");
+              "Följande filmlistor har sökts igenom eftersom de använder samma bildmapp:\r\n\r\nStandard\r\nAnnan\r\n");
     EXPECT_EQ(svar().visade.back().titel, "Multikontroll");
     ASSERT_EQ(s->listorphan->count(), 2);
     EXPECT_EQ(s->listorphan->item(0)->text(), "c.jpg");
@@ -81,11 +81,30 @@ TEST_F(Bildsidor, UnusedPicturesOfASharedFolderAreFoundDeletedAndMovedAside)
     EXPECT_EQ(app().filmbildmapp, standard);
     bild(f, "oanvanda_efter");
 
+    // Nothing marked: said so, nothing asked and nothing touched.
+    const std::pair<QPushButton*, const char*> knappar[] = {{s->cmdflyttaorphan, "flytta"},
+                                                            {s->cmdraderaorphan, "radera"}};
+    for (const auto& [knapp, slag] : knappar) {
+        svar().visade.clear();
+        knapp->click();
+        ASSERT_EQ(svar().visade.size(), 1) << slag;
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Inga bilder är markerade. Markera de bilder du vill ")
+                                           + QString::fromUtf8(slag) + u'!');
+    }
+    EXPECT_EQ(s->listorphan->count(), 2);
+    EXPECT_TRUE(QFileInfo::exists(standard + "c.jpg"));
+    // The folder the pictures go to is named as it is.
+    const QString filmbilder = app().programmapp + "Filmbilder";
+    EXPECT_EQ(s->Label7->text(),
+              "Om du klickar på \"Flytta markerade...\" flyttas de markerade bilderna till mappen \"" + filmbilder + "\".");
+
     // d.gif's name is taken in Filmbilder: it stays, and the question says why.
     s->listorphan->item(1)->setSelected(true);
     svar().svara(ui::Svar::Ja);
     svar().svara(ui::Svar::Nej);
     s->cmdflyttaorphan->click();
+    EXPECT_EQ(svar().visade.at(svar().visade.size() - 2).text,
+              "Vill du flytta de markerade bildfilerna till mappen ''" + filmbilder + "''?");
     EXPECT_TRUE(svar().sista_text().startsWith("0 bilder är flyttade (1 ej flyttade bilder).\r\nAtt vissa bilder"))
         << svar().sista_text().toStdString();
     EXPECT_EQ(s->listorphan->count(), 2);
