@@ -5,7 +5,8 @@
 // read, saved and read again, it comes back as it was, and a second save writes
 // what the first wrote. 'b' quick entry and 'c' the mapped import with the
 // default field list: the bytes up to the first NUL are the input file, a text
-// after it the separator (";" when none). Every volume written is read back by
+// after it the separator (";" when none); a file that is no text is refused and
+// imports nothing. Every volume written is read back by
 // the volume reader as a current volume of one film, holds what its line gave
 // (the title as read; the mapped columns without their outer blanks), and is
 // saved again reads back the same.
@@ -48,7 +49,18 @@ void importera(const QByteArray& bytes, bool avancerad)
     QDir().mkpath(mapp);
     const QString infil = miljö().programmapp + QStringLiteral("in.txt");
     skriv_fil(infil, in.fil);
-    QStringList rader = Import::rader_ur_fil(infil);
+    const Import::Filrader in_rader = Import::rader_ur_fil(infil);
+    if (!in_rader.vägran.isEmpty()) {
+        // No text: refused before anything is imported. The bytes end at the
+        // first NUL, so only a byte Windows-1252 leaves undefined can refuse them.
+        static const QByteArray k_odefinierade("\x81\x8d\x8f\x90\x9d");
+        bool odefinierad = false;
+        for (const char b : in.fil)
+            odefinierad |= k_odefinierade.contains(b);
+        kräv(odefinierad && in_rader.rader.isEmpty(), "import", "a text file refused");
+        return;
+    }
+    QStringList rader = in_rader.rader;
     if (rader.size() > 40)
         rader = rader.mid(0, 40);  // a few volumes a round keep the runs many
 
@@ -76,6 +88,7 @@ void importera(const QByteArray& bytes, bool avancerad)
             importerade << rad;
     }
     kräv(importerade.size() == r.skrivna.size(), "import", "a line neither written nor refused");
+    kräv(r.skrivna_rader.size() == r.skrivna.size(), "import", "a written file without its line");
     QHash<QString, QString> sist;
     for (qsizetype i = 0; i < r.skrivna.size(); ++i)
         sist.insert(r.skrivna.at(i), importerade.at(i));

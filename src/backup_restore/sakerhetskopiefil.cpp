@@ -1,5 +1,6 @@
 #include "sakerhetskopiefil.h"
 
+#include "core/arbetsplan.h"
 #include "core/backup.h"
 #include "core/filmlistor.h"
 #include "core/postfil.h"
@@ -90,6 +91,12 @@ template <class F>
         if (!är_volymfilnamn(namn)) {
             g.vägran = QStringLiteral("Säkerhetskopian innehåller namnet %1, som inte är namnet på en volymfil. "
                                       "Ingenting har återställts.")
+                           .arg(q(namn));
+            return g;
+        }
+        if (const int nr = namn.left(4).toInt(); nr < 1 || nr > 9999) {
+            g.vägran = QStringLiteral("Säkerhetskopian innehåller volymen %1, vars nummer inte ligger mellan 1 "
+                                      "och 9999. Ingenting har återställts.")
                            .arg(q(namn));
             return g;
         }
@@ -257,6 +264,16 @@ QStringList Återställning::befintliga(const Granskning& g, const QString& mål
     if (g.äldre_version)
         throw Fel(Fel::TypFel, QStringLiteral("Säkerhetskopian kommer från en äldre programversion."));
 
+    // The plan lies in the film list's folder while the volumes are written:
+    // a restore that is stopped part-way is offered again at the next load.
+    arbetsplan::Plan plan;
+    plan.slag = arbetsplan::Slag::Återställning;
+    plan.mål = QFileInfo(sökväg).absoluteFilePath();
+    for (const QString& namn : g.volymer)
+        plan.steg.append({plan.mål, målmapp + namn.left(4) + k_filändelse, {}});
+    arbetsplan::skriv(plan);
+    arbetsplan::stopp();
+
     Resultat res;
     struct Avbryt {};
     try {
@@ -269,10 +286,12 @@ QStringList Återställning::befintliga(const Granskning& g, const QString& mål
                 res.skrivna.append(fil);
             else
                 res.fel.append(fil);
+            arbetsplan::stopp();
         });
     } catch (const Avbryt&) {
         res.avbruten = true;
     }
+    arbetsplan::ta_bort(plan);
     return res;
 }
 

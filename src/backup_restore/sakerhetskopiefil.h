@@ -99,8 +99,8 @@ public:
         bool äldre_version = false;  // written by an older program version: the add-on's
         QStringList volymer;      // the volume file names, in file order
         // Why the file cannot be restored as it is: a name that is no volume
-        // file name, a volume of another format, a count that does not match the
-        // blocks. Empty when it can.
+        // file name, a volume number outside 1 to 9999, a volume of another
+        // format, a count that does not match the blocks. Empty when it can.
         QString vägran;
     };
     // Reads the whole file. Throws Fel when it cannot be read or a value does
@@ -118,7 +118,8 @@ public:
     // Writes every volume of the file into `målmapp` (with a trailing "/")
     // through the volume file writer. The file is checked first (granska); a file
     // that cannot be restored throws Fel 13 with the refusal as its text, before
-    // anything is written.
+    // anything is written. While it writes, its plan lies in the target folder
+    // (core/arbetsplan.h), so a restore that is stopped is offered again.
     static Resultat kör(const QString& sökväg, const QString& målmapp, const Framsteg& framsteg = {});
 };
 

@@ -82,8 +82,19 @@ bool säkert_namn(const QString& namn)
 }
 
 namespace {
-// Runs the unzip tool to its end and returns its output; throws Fel on failure.
-QByteArray lista(const QString& unzip, const QStringList& arg)
+
+// The unzip tool's exit codes for an archive it could not read: a damaged or
+// cut-off archive, or a file that is no zip archive at all.
+bool oläsbart_arkiv(int kod) { return kod == 2 || kod == 3 || kod == 9 || kod == 51; }
+
+struct Listning {
+    QByteArray utdata;
+    QString oläsbart;  // what the tool said of an archive it could not read
+};
+
+// Runs the unzip tool to its end and returns its output, or its words on an
+// archive it could not read; throws Fel on any other failure.
+Listning lista(const QString& unzip, const QStringList& arg)
 {
     QProcess p;
     p.setProgram(unzip);
@@ -92,18 +103,28 @@ QByteArray lista(const QString& unzip, const QStringList& arg)
     if (!p.waitForStarted(-1))
         throw Fel(Fel::FilenSaknas, QStringLiteral("Programmet %1 kunde inte startas.").arg(unzip));
     p.waitForFinished(-1);
+    if (p.exitStatus() == QProcess::NormalExit && oläsbart_arkiv(p.exitCode()))
+        return {{}, verktygsfel(unzip, p.exitCode(), p.exitStatus(),
+                                p.readAllStandardOutput().trimmed() + '\n' + p.readAllStandardError())};
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         throw Fel(Fel::IOFel, verktygsfel(unzip, p.exitCode(), p.exitStatus(), p.readAllStandardError()));
-    return p.readAllStandardOutput();
+    return {p.readAllStandardOutput(), {}};
 }
+
+QString skadat(const Listning& l) { return k_skadat_arkiv + QStringLiteral("\n\n") + l.oläsbart; }
+
 } // namespace
 
 Granskning granska(const QString& unzip, const QString& arkiv)
 {
     Granskning g;
     // One name a line; names are stored as the tool read them.
-    const QByteArray namn = lista(unzip, {QStringLiteral("-Z1"), arkiv});
-    for (const QByteArray& rad : namn.split('\n')) {
+    const Listning namn = lista(unzip, {QStringLiteral("-Z1"), arkiv});
+    if (!namn.oläsbart.isEmpty()) {
+        g.vägran = skadat(namn);
+        return g;
+    }
+    for (const QByteArray& rad : namn.utdata.split('\n')) {
         const QString n = QString::fromUtf8(rad).remove(u'\r');
         if (!n.isEmpty())
             g.namn.append(n);
@@ -118,8 +139,12 @@ Granskning granska(const QString& unzip, const QString& arkiv)
     }
     // The long listing's first column is the entry's kind: a link could lead
     // a later entry out of Filmer.
-    const QByteArray lång = lista(unzip, {QStringLiteral("-Z"), QStringLiteral("-s"), arkiv});
-    for (const QByteArray& rad : lång.split('\n')) {
+    const Listning lång = lista(unzip, {QStringLiteral("-Z"), QStringLiteral("-s"), arkiv});
+    if (!lång.oläsbart.isEmpty()) {
+        g.vägran = skadat(lång);
+        return g;
+    }
+    for (const QByteArray& rad : lång.utdata.split('\n')) {
         if (rad.startsWith('l')) {
             g.vägran = QStringLiteral("Arkivet innehåller en symbolisk länk. Ingenting har återställts.");
             return g;

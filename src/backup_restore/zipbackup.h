@@ -56,8 +56,12 @@ struct Granskning {
     QString vägran;          // why the archive cannot be restored; empty when it can
     QStringList befintliga;  // files of the program folder an extraction would replace
 };
+// The refusal of an archive the unzip tool cannot read; the tool's own words
+// follow it after a blank line.
+inline const QString k_skadat_arkiv = QStringLiteral("Arkivet är skadat och kunde inte läsas.");
 // Lists the archive with the unzip tool (waiting for it to end) and checks
-// every name. Throws Fel with the tool's own words when it fails.
+// every name. An archive the tool cannot read is refused; any other failure
+// of the tool throws Fel with its own words.
 Granskning granska(const QString& unzip, const QString& arkiv);
 
 // One run of a tool: started with start(), ended by the process's end with

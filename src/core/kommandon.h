@@ -42,6 +42,7 @@ namespace kommandotyp {
 using plats_och_fil = void(int, QString);          // a picture slot and a file
 using namn_och_titlar = void(QString, QStringList); // a person's name and film titles
 using titel_och_krediter = void(QString, QStringList); // a film's or volume's title and its credit fields' texts
+using fil_och_mapp = void(QString, QString);       // a file and a folder
 
 // What storing a volume's credited names into the person lists did.
 struct Namnlagring {
@@ -137,6 +138,8 @@ using följ_sökningar = void(QObject*, std::function<void(QStringList)>, std::f
     X(visa_zip_säkerhetskopiering, void(), "zip-säkerhetskopieringen (frmbackup_zip)")              \
     X(synkronisera_backup, void(), "säkerhetskopieringen (synkronisering)")                         \
     X(synkronisera_bildmappar, void(), "säkerhetskopieringen (synkronisering av bildmappar)")       \
+    /* A restore that was stopped, run again: the backup file and the film list's folder. */       \
+    X(återställ_igen, kommandotyp::fil_och_mapp, "säkerhetskopieringen (frmbackup)")                 \
     /* Conversion and import. */                                                                    \
     X(visa_filuppdatering, void(), "konverteringen av äldre volymfiler (frmuppdatera)")             \
     X(visa_import, void(), "importen (frmimport1)")                                                 \

@@ -13,9 +13,16 @@ QString redigerarrubrik(const QString& nummertext, const volympost& v)
 {
     QString rubrik = nummertext + QStringLiteral(" - ");
     for (int k = 1; k <= antal_filmer(v); ++k) {
-        const QString& titel = v.film[k - 1].filmtitel;
+        QString titel = v.film[k - 1].filmtitel;
         if (titel.isEmpty())
             continue;
+        if (titel.size() > k_rubriktitel) {
+            // Never half a character: a pair that would be cut goes whole.
+            qsizetype slut = k_rubriktitel - 1;
+            if (titel.at(slut - 1).isHighSurrogate())
+                --slut;
+            titel = titel.left(slut) + QChar(0x2026);
+        }
         rubrik += k == 1 ? QStringLiteral(" [1] ") : QStringLiteral("... [") + QString::number(k) + QStringLiteral("] ");
         rubrik += titel;
     }

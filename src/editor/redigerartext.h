@@ -11,7 +11,10 @@ namespace editor {
 
 // The caption of an opened volume: the number text, " - ", and for each film 1 to
 // filmantal with a title " [1] " (film 1) or "... [k] " (film k) and the title;
-// films without a title are passed over: "0012 -  [1] A... [3] B".
+// films without a title are passed over: "0012 -  [1] A... [3] B". A title
+// longer than `k_rubriktitel` characters is cut to that length, its last
+// character "…".
+inline constexpr qsizetype k_rubriktitel = 80;
 QString redigerarrubrik(const QString& nummertext, const volympost& v);
 
 // The page list's entry of film k (1..20) as the opening writes it: k, " - ",

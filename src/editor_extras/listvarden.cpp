@@ -1,7 +1,8 @@
 #include "listvarden.h"
 
 #include "core/backup.h"
-#include "core/textfil.h"
+#include "core/fel.h"
+#include "valuelists/listkontroll.h"
 #include "valuelists/vardelistor.h"
 
 namespace editor_extras {
@@ -12,33 +13,32 @@ bool säkerhetskopieras(int nr) { return tar_listtangenter(nr) && nr != 3 && nr 
 
 namespace {
 
-void skriv_lista(int nr)
+// The list in memory and its file change through the value lists' own file
+// steps, which keep every value the file holds. The fields follow the list
+// before the file is tried; a written file gets its backup copy.
+template <class F> void ändra_lista(int nr, F&& ändring)
 {
-    Vardelistor& l = värdelistor();
-    l.meddela_ändring();  // the fields follow the list before the file is tried
-    const QString fil = valuelists::listfil(nr);
-    textfil::skriv(fil, valuelists::listfil_innehåll(l.listor[size_t(nr)].värden()));
+    try {
+        ändring();
+    } catch (const Fel&) {
+        värdelistor().meddela_ändring();
+        throw;
+    }
+    värdelistor().meddela_ändring();
     if (säkerhetskopieras(nr))
-        Module1::kopiera_till_backup(fil);
+        Module1::kopiera_till_backup(valuelists::listfil(nr));
 }
 
 } // namespace
 
 void lägg_till_värde(int nr, const QString& text)
 {
-    värdelistor().listor[size_t(nr)].lägg_till(text);
-    skriv_lista(nr);
+    ändra_lista(nr, [&] { valuelists::lägg_till_från_editorn(nr, text); });
 }
 
 void ta_bort_värde(int nr, const QString& text)
 {
-    värdelista& l = värdelistor().listor[size_t(nr)];
-    for (int i = 0; i < l.antal(); ++i)
-        if (l.värde(i) == text) {
-            l.ta_bort(i);
-            break;
-        }
-    skriv_lista(nr);
+    ändra_lista(nr, [&] { valuelists::ta_bort_från_editorn(nr, text); });
 }
 
 } // namespace editor_extras

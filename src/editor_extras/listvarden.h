@@ -10,12 +10,14 @@ bool tar_listtangenter(int värdelistnummer);
 // Lists whose file gets the automatic backup copy after a write.
 bool säkerhetskopieras(int värdelistnummer);
 
-// Adds the text (duplicates allowed) and rewrites the list's file in the folder
-// of the list files. Throws Fel when the file cannot be written; the list in
-// memory keeps the value then.
+// Adds the text (duplicates allowed) to the list and appends it to the list's
+// file in the folder of the list files (a missing file is written whole).
+// Throws Fel when the file cannot be written; the list in memory keeps the
+// value then.
 void lägg_till_värde(int värdelistnummer, const QString& text);
-// Removes the first value equal to the text (letter case counts), if any, and
-// rewrites the file in every case. Throws Fel as above.
+// Removes the first value equal to the text (letter case counts), if any, from
+// the list and from the file, and rewrites the file in every case, keeping
+// every other value it holds. Throws Fel as above.
 void ta_bort_värde(int värdelistnummer, const QString& text);
 
 } // namespace editor_extras

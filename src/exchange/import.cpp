@@ -257,7 +257,48 @@ QString citattecken_text() { return QStringLiteral("Textraden innehåller ett og
 
 QStringList Import::rader_ur_text(const QString& text) { return textfil::dela_rader(text); }
 
-QStringList Import::rader_ur_fil(const QString& sökväg) { return textfil::läs_rader(sökväg); }
+namespace {
+
+// Windows-1252 gives no character to these bytes: a file that holds one and is
+// no UTF-8 is no text of either kind.
+bool utan_1252_tecken(const QString& avkodad)
+{
+    for (const QChar c : avkodad) {
+        const char16_t u = c.unicode();
+        if (u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Import::Filrader Import::rader_ur_fil(const QString& sökväg)
+{
+    const QByteArray bytes = textfil::läs_binärt(sökväg);
+    Filrader ut;
+    textfil::Kodning kodning = textfil::Kodning::Windows1252;
+    const QString text = textfil::avkoda(bytes, &kodning);
+    if (bytes.contains('\0') || (kodning == textfil::Kodning::Windows1252 && utan_1252_tecken(text))) {
+        ut.vägran = QStringLiteral("Filen är ingen textfil och kan inte importeras. Ingenting har lagts in.");
+        return ut;
+    }
+    ut.rader = textfil::dela_rader(text);
+    return ut;
+}
+
+QString oanvänt_nummer_text(const QString& kolumn, int nummer)
+{
+    return QStringLiteral("numret %1 kan inte användas, volymen fick nummer %2").arg(kolumn, volymnummer_text(nummer));
+}
+
+QString klartext(const Importresultat& r)
+{
+    QString klar = QStringLiteral("Klar med inmatningen.\n\nAntal skrivna volymer: %1").arg(r.skrivna.size());
+    if (!r.misslyckade.isEmpty())
+        klar += QStringLiteral("\n\n%1 av raderna kunde inte sparas som volymer. Se Fel-loggen.").arg(r.misslyckade.size());
+    return klar;
+}
 
 Importresultat Import::kör(const QStringList& rader, const Framsteg& framsteg) const
 {
@@ -297,15 +338,21 @@ Importresultat Import::kör(const QStringList& rader, const Framsteg& framsteg) 
         }
 
         Module1::töm_volympost(v);
+        QString anmärkning;
         if (m_val.avancerad) {
             QStringList kolumner = Module2::dela_text(rad, m_val.skiljetecken);
             const qsizetype antal = std::min(kolumner.size(), fält.size());
             QString ogiltig;
+            QString oanvänt;  // a number column no volume can take, when the last one is
             for (qsizetype k = 0; k < antal; ++k) {
                 const QString t = Module2::utan_blanksteg(kolumner.at(k));
                 if (fält.at(k) == 1) {
-                    if (const int eget = nummer_ur_kolumn(t))
+                    if (const int eget = nummer_ur_kolumn(t)) {
                         nr = eget;
+                        oanvänt.clear();
+                    } else {
+                        oanvänt = t;
+                    }
                 } else if (fält.at(k) > 1 && !fyll(v, fält.at(k), t)) {
                     ogiltig = t;
                 }
@@ -314,6 +361,8 @@ Importresultat Import::kör(const QStringList& rader, const Framsteg& framsteg) 
                 r.avvisade.append({radnr, ogiltig_speltid_text(ogiltig)});
                 continue;
             }
+            if (!oanvänt.isEmpty())
+                anmärkning = oanvänt_nummer_text(oanvänt, nr);
         } else {
             v.film[0].filmtitel = rad;
         }
@@ -341,6 +390,9 @@ Importresultat Import::kör(const QStringList& rader, const Framsteg& framsteg) 
         Module1::kopiera_till_backup(fil);
         nummer.ta(nr, QFileInfo(fil).fileName());
         r.skrivna << fil;
+        r.skrivna_rader << radnr;
+        if (!anmärkning.isEmpty())
+            r.anmärkningar.append({radnr, anmärkning});
     }
     if (framsteg && r.helt_klar())
         framsteg(totalt, totalt);

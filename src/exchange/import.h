@@ -79,6 +79,10 @@ struct Importresultat {
         QString text;       // why it was not imported (and the file, for a write)
     };
     QStringList skrivna;        // the volume files written, full paths in line order
+    QList<qint32> skrivna_rader;  // the input line of each file of `skrivna`
+    // Written lines whose number column gave no number a volume can take: the
+    // volume got the numbering option's number, and the note says which.
+    QList<Rad> anmärkningar;
     QList<Rad> avvisade;        // lines refused or passed over (nothing written)
     QList<Rad> misslyckade;     // volumes that could not be written
     // Set when the import stopped at a line: the volume-number limit (with its
@@ -96,14 +100,25 @@ QString citattecken_text();
 // The entry of a line whose playing time has a colon but is no time: the
 // volume reader would refuse the whole volume.
 QString ogiltig_speltid_text(const QString& tid);
+// The note of a line whose number column could not be used.
+QString oanvänt_nummer_text(const QString& kolumn, int nummer);
+// The message that ends an import that ran to its end: how many volumes were
+// written, and how many lines could not be.
+QString klartext(const Importresultat& r);
 
 class Import {
 public:
     explicit Import(Importval val) : m_val(std::move(val)) {}
-    // The lines of a text box (its line breaks) or of a file.
+    // The lines of a text box (its line breaks).
     static QStringList rader_ur_text(const QString& text);
-    // Throws Fel when the file cannot be read (Windows-1252 or UTF-8).
-    static QStringList rader_ur_fil(const QString& sökväg);
+    // The lines of a file (Windows-1252 or UTF-8), or why it is no text to
+    // import from: it holds a NUL byte, or bytes that are neither UTF-8 nor
+    // Windows-1252 text. Throws Fel when the file cannot be read.
+    struct Filrader {
+        QStringList rader;
+        QString vägran;  // empty when the file is text
+    };
+    static Filrader rader_ur_fil(const QString& sökväg);
 
     // Line by line, in order; `framsteg` (lines done, lines in all) may cancel
     // before the next line.

@@ -48,6 +48,36 @@ QList<int> kalkylbladskolumner(const QStringList& kolumnorder, const QList<int>&
     return ut;
 }
 
+std::optional<double> celltal(QStringView text)
+{
+    // The digits a sheet's number keeps exactly.
+    constexpr int k_siffror = 15;
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    const qsizetype heltal = i;
+    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 0x80)
+        ++i;
+    const qsizetype heltalssiffror = i - heltal;
+    if (heltalssiffror == 0 || (heltalssiffror > 1 && text[heltal] == u'0'))
+        return std::nullopt;
+    qsizetype decimaler = 0;
+    if (i < text.size() && (text[i] == u',' || text[i] == u'.')) {
+        ++i;
+        while (i < text.size() && text[i].isDigit() && text[i].unicode() < 0x80) {
+            ++i;
+            ++decimaler;
+        }
+        if (decimaler == 0)
+            return std::nullopt;
+    }
+    if (i != text.size() || heltalssiffror + decimaler > k_siffror)
+        return std::nullopt;
+    QString tal = text.toString();
+    tal.replace(u',', u'.');
+    bool ok = false;
+    const double d = tal.toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
 QStringList ursprunglig_kolumnordning(int antal)
 {
     QStringList ut;
@@ -89,23 +119,27 @@ Exportresultat skriv_arbetsbok(const Listunderlag& u, bool rubrikrad, const QStr
         const qsizetype kolumner = u.rubriker.size();
         std::vector<qsizetype> bredd(size_t(kolumner), 0);
         lxw_error fel = LXW_NO_ERROR;
-        auto skriv = [&](lxw_row_t rad, qsizetype kolumn, QStringView text, lxw_format* format) {
+        // The headings in bold and as text; a value that is a plain number as that number.
+        auto skriv = [&](lxw_row_t rad, qsizetype kolumn, QStringView text, bool rubrik) {
             if (text.isEmpty() || fel != LXW_NO_ERROR)
                 return;
-            fel = worksheet_write_string(blad, rad, lxw_col_t(kolumn), text.toUtf8().constData(), format);
+            const std::optional<double> tal = rubrik ? std::nullopt : celltal(text);
+            fel = tal ? worksheet_write_number(blad, rad, lxw_col_t(kolumn), *tal, nullptr)
+                      : worksheet_write_string(blad, rad, lxw_col_t(kolumn), text.toUtf8().constData(),
+                                               rubrik ? fet : nullptr);
             // The header's bold letters take a little more room.
-            bredd[size_t(kolumn)] = std::max(bredd[size_t(kolumn)], text.size() + (format ? 2 : 0));
+            bredd[size_t(kolumn)] = std::max(bredd[size_t(kolumn)], text.size() + (rubrik ? 2 : 0));
         };
         lxw_row_t rad = 0;
         if (rubrikrad) {
             for (qsizetype k = 0; k < kolumner; ++k)
-                skriv(0, k, u.rubriker.at(k), fet);
+                skriv(0, k, u.rubriker.at(k), true);
             rad = 1;
         }
         const qint32 rader = u.radantal();
         for (qint32 i = 0; i < rader && fel == LXW_NO_ERROR; ++i, ++rad)
             for (qsizetype k = 0; k < kolumner; ++k)
-                skriv(rad, k, u.cell(i, k), nullptr);
+                skriv(rad, k, u.cell(i, k), false);
         // Every column as wide as its widest text; an empty one keeps the sheet's width.
         for (qsizetype k = 0; k < kolumner && fel == LXW_NO_ERROR; ++k)
             if (bredd[size_t(k)] > 0)

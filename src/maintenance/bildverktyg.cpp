@@ -1,4 +1,5 @@
 #include "bildverktyg.h"
+#include "bildanvandning.h"
 
 #include "persons/personlistor.h"
 #include "persons/personpost.h"
@@ -100,6 +101,25 @@ bool är_bart_namn(const QString& namn)
     return !namn.isEmpty() && !namn.contains(u'/') && !namn.contains(u'\\') && namn != u'.' && namn != QStringLiteral("..");
 }
 
+bildanvändning::Lista som_bildlista(Listslag slag, const Lista& lista)
+{
+    return {slag == Listslag::Person, lista.mapp, lista.bildmapp};
+}
+
+// The names among `namn` whose file in the list's picture folder something
+// still names.
+QStringList använda_namn(Listslag slag, const Lista& lista, const QStringList& namn)
+{
+    QStringList filer;
+    for (const QString& n : namn)
+        if (är_bildnamn(n))
+            filer << bildmapp::foga(lista.bildmapp, n);
+    QStringList ut;
+    for (const QString& fil : bildanvändning::namngivna(filer, som_bildlista(slag, lista)))
+        ut << QFileInfo(fil).fileName();
+    return ut;
+}
+
 } // namespace
 
 QStringList bildfiler(const QString& mapp)
@@ -182,15 +202,20 @@ Oanvända Oanvändasökning::kör(const Framsteg& framsteg) const
     return o;
 }
 
-Flyttresultat radera_oanvända(const QString& bildmapp, const QStringList& namn)
+Flyttresultat radera_oanvända(Listslag slag, const Lista& lista, const QStringList& namn)
 {
     Flyttresultat r;
+    const QStringList använda = använda_namn(slag, lista, namn);
     for (const QString& n : namn) {
         if (!är_bildnamn(n)) {
             r.fel << n + QStringLiteral(": ingen bildfil");
             continue;
         }
-        const QString sökväg = bildmapp::foga(bildmapp, n);
+        if (använda.contains(n)) {
+            r.används << n;
+            continue;
+        }
+        const QString sökväg = bildmapp::foga(lista.bildmapp, n);
         const QFileInfo fi(sökväg);
         if (!fi.exists() && !fi.isSymLink()) {
             r.saknades << n;
@@ -210,7 +235,7 @@ Flyttresultat radera_oanvända(const QString& bildmapp, const QStringList& namn)
     return r;
 }
 
-Flyttresultat flytta_oanvända(const QString& bildmapp, const QStringList& namn, const QString& mål)
+Flyttresultat flytta_oanvända(Listslag slag, const Lista& lista, const QStringList& namn, const QString& mål)
 {
     Flyttresultat r;
     if (!QDir().mkpath(mål)) {
@@ -219,12 +244,17 @@ Flyttresultat flytta_oanvända(const QString& bildmapp, const QStringList& namn,
             r.fel << fel.felrad(n);
         return r;
     }
+    const QStringList använda = använda_namn(slag, lista, namn);
     for (const QString& n : namn) {
         if (!är_bildnamn(n)) {
             r.fel << n + QStringLiteral(": ingen bildfil");
             continue;
         }
-        const QString från = bildmapp::foga(bildmapp, n);
+        if (använda.contains(n)) {
+            r.används << n;
+            continue;
+        }
+        const QString från = bildmapp::foga(lista.bildmapp, n);
         const QString till = bildmapp::foga(mål, n);
         const QFileInfo målfil(till);
         if (målfil.exists() || målfil.isSymLink()) {
@@ -337,6 +367,7 @@ Referensradering ta_bort_bildreferenser(Listslag slag, const Lista& lista, bool 
             r.fel << Fel::felrad(f.namn(), f.nummer, f.text);
         r.äldre_format = vr.äldre_format;
         r.avbruten = vr.avbruten;
+        r.använda = bildanvändning::namngivna(r.insamlade, som_bildlista(slag, lista));
         return r;
     }
     const QStringList filer = persons::personfiler(lista.mapp);
@@ -369,6 +400,7 @@ Referensradering ta_bort_bildreferenser(Listslag slag, const Lista& lista, bool 
     }
     if (framsteg && !r.avbruten)
         framsteg(totalt, totalt);
+    r.använda = bildanvändning::namngivna(r.insamlade, som_bildlista(slag, lista));
     return r;
 }
 

@@ -92,17 +92,22 @@ struct Flyttresultat {
     QStringList klara;      // deleted or moved
     QStringList saknades;   // no such file any more (a delete drops it from the list)
     QStringList upptagna;   // a move whose name is taken in the target: left where it was
+    // Still named by a film or a person (bildanvandning.h): left where it was.
+    QStringList används;
     QStringList fel;        // "<name>: <why>"
 };
 
-// Deletes the named files of the picture folder through the desktop
+// Deletes the named files of the list's picture folder through the desktop
 // (app().skrivbord(): to the trash when the settings say so). A name that is no
-// bare picture file name is refused and named in `fel`, never deleted.
-Flyttresultat radera_oanvända(const QString& bildmapp, const QStringList& namn);
+// bare picture file name is refused and named in `fel`, never deleted. A file
+// that a film or a person of the list, or of a list sharing its picture
+// folder, still names stays, and is named in `används`: the search may have
+// left those lists out, or counted a full path as no use.
+Flyttresultat radera_oanvända(Listslag slag, const Lista& lista, const QStringList& namn);
 // Moves the named files into `mål` (created when missing) under their own
 // names. A file of that name in `mål` is never replaced: the picture stays and
-// is named in `upptagna`.
-Flyttresultat flytta_oanvända(const QString& bildmapp, const QStringList& namn, const QString& mål);
+// is named in `upptagna`; a file still named stays as with deleting.
+Flyttresultat flytta_oanvända(Listslag slag, const Lista& lista, const QStringList& namn, const QString& mål);
 
 // ---- Verifying pictures ------------------------------------------------------------------
 
@@ -135,6 +140,10 @@ struct Referensradering {
     // the kinds asked for: a linked value as it stands, a local one inside the
     // list's picture folder. A file two films used stands twice.
     QStringList insamlade;
+    // The collected files that something still names once the references are
+    // gone (a file not written, a volume of another format, a list sharing the
+    // picture folder: bildanvandning.h), each once: never to be deleted.
+    QStringList använda;
     QStringList skrivna;    // the volume or person files written
     QStringList fel;        // files that could not be read or written: left as they were
     int äldre_format = 0;   // volumes of another format: never written

@@ -1,8 +1,10 @@
 #include "specialverktyg.h"
 
+#include "core/arbetsplan.h"
 #include "core/backup.h"
 #include "core/fel.h"
 #include "core/textfil.h"
+#include "valuelists/datafalt.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +103,18 @@ double ledande_tal(const QString& text)
 
 // Rounds to a whole number, halves to the even neighbour.
 double jämnt(double d) { return std::nearbyint(d); }
+
+// Whether a date holds four digits in a row: a year written out in full.
+bool har_helt_årtal(const QString& datum)
+{
+    int i_rad = 0;
+    for (const QChar c : datum) {
+        i_rad = c >= u'0' && c <= u'9' ? i_rad + 1 : 0;
+        if (i_rad == 4)
+            return true;
+    }
+    return false;
+}
 
 Fel tal_fel(const QString& vad)
 {
@@ -286,23 +300,106 @@ QString ersätt_värde(const Ersättning& e, const QString& nuvarande, bool& än
     ändrad = false;
     if (e.ändra_alla || e.hela_ord) {
         if (e.ändra_alla || nuvarande.toLower() == e.gammalt.toLower()) {
-            ändrad = true;
+            ändrad = e.nytt != nuvarande;
             return e.nytt;
         }
         return nuvarande;
     }
     if (e.gammalt.isEmpty() || !nuvarande.contains(e.gammalt))
         return nuvarande;
-    ändrad = true;
     QString ut = nuvarande;
     ut.replace(e.gammalt, e.nytt, Qt::CaseSensitive);
+    ändrad = ut != nuvarande;
     return ut;
+}
+
+QString ersättningsfältets_namn(int index)
+{
+    const QList<Ersättningsfält>& fält = ersättningsfält();
+    if (index < 0 || index >= fält.size())
+        return QString();
+    const Ersättningsfält& f = fält[index];
+    return f.titel >= 0 ? fälttitel(f.titel) : QString::fromUtf8(f.text);
+}
+
+namespace {
+
+Fältslag fältslag(int index)
+{
+    const QList<Ersättningsfält>& fält = ersättningsfält();
+    return index >= 0 && index < fält.size() ? fält[index].slag : Fältslag::Ingen;
+}
+
+// The value a flag or number entry stores for a new value; nothing when the
+// entry cannot hold it (and for the other entries).
+std::optional<qint16> nytt_tal(Fältslag slag, const QString& nytt)
+{
+    switch (slag) {
+    case Fältslag::VolymKöpfilm:
+    case Fältslag::VolymFlagga:
+        if (nytt == QStringLiteral("1") || nytt == QStringLiteral("0"))
+            return qint16(nytt.toShort());
+        break;
+    case Fältslag::FilmHastighet:
+        if (nytt == QStringLiteral("1") || nytt == QStringLiteral("0") || nytt == QStringLiteral("-1"))
+            return qint16(nytt.toShort());
+        break;
+    case Fältslag::FilmBetyg: {
+        const double d = ledande_tal(nytt);
+        const double b = jämnt(d);
+        if (d >= 0 && b >= 0 && b <= 5)
+            return qint16(b);
+        break;
+    }
+    default: break;
+    }
+    return std::nullopt;
+}
+
+// The values a flag or number entry holds, as the refusal names them.
+QString talområde(Fältslag slag)
+{
+    switch (slag) {
+    case Fältslag::VolymKöpfilm:
+    case Fältslag::VolymFlagga: return QStringLiteral("1 eller 0");
+    case Fältslag::FilmHastighet: return QStringLiteral("-1, 0 eller 1");
+    case Fältslag::FilmBetyg: return QStringLiteral("0 till 5");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+QString Sökersätt::vägran() const
+{
+    const Fältslag slag = fältslag(m_e.fält);
+    const QString område = talområde(slag);
+    if (område.isEmpty() || nytt_tal(slag, m_e.nytt))
+        return QString();
+    return QStringLiteral("%1 kan bara vara %2, så värdet ''%3'' kan inte sparas där. Ingenting har ändrats.")
+        .arg(ersättningsfältets_namn(m_e.fält), område, m_e.nytt);
+}
+
+QString sökersätt_meddelande(const Resultat& r)
+{
+    if (!r.vägran.isEmpty())
+        return r.vägran;
+    QString text = r.avbruten ? QStringLiteral("Körningen avbröts. Antal ändrade värden innan dess: ")
+                              : QStringLiteral("Antal ändrade värden: ");
+    text += QString::number(r.antal);
+    if (r.antal >= 1)
+        text += QStringLiteral("\nDu måste uppdatera filmlistan för att se ändringarna.");
+    return text;
 }
 
 Resultat Sökersätt::kör(const Framsteg& framsteg) const
 {
-    const QList<Ersättningsfält>& fält = ersättningsfält();
-    const Fältslag slag = m_e.fält >= 0 && m_e.fält < fält.size() ? fält[m_e.fält].slag : Fältslag::Ingen;
+    const Fältslag slag = fältslag(m_e.fält);
+    if (QString nej = vägran(); !nej.isEmpty()) {
+        Resultat r;
+        r.vägran = std::move(nej);
+        return r;
+    }
     const bool tal = slag == Fältslag::VolymFlagga || slag == Fältslag::FilmBetyg || slag == Fältslag::FilmHastighet;
     std::optional<double> gammalt_tal;
     if (tal && !m_e.ändra_alla) {
@@ -313,28 +410,16 @@ Resultat Sökersätt::kör(const Framsteg& framsteg) const
             return r;
         }
     }
-    // The new value each number entry accepts, and what it stores.
-    std::optional<qint16> nytt_tal;
-    switch (slag) {
-    case Fältslag::VolymKöpfilm:
-    case Fältslag::VolymFlagga:
-        if (m_e.nytt == QStringLiteral("1") || m_e.nytt == QStringLiteral("0"))
-            nytt_tal = qint16(m_e.nytt.toShort());
-        break;
-    case Fältslag::FilmHastighet:
-        if (m_e.nytt == QStringLiteral("1") || m_e.nytt == QStringLiteral("0") || m_e.nytt == QStringLiteral("-1"))
-            nytt_tal = qint16(m_e.nytt.toShort());
-        break;
-    case Fältslag::FilmBetyg: {
-        const double d = ledande_tal(m_e.nytt);
-        const double b = jämnt(d);
-        if (d >= 0 && b >= 0 && b <= 5)
-            nytt_tal = qint16(b);
-        break;
-    }
-    default: break;
-    }
+    const std::optional<qint16> nytt = nytt_tal(slag, m_e.nytt);
     auto talträff = [&](qint16 nu) { return m_e.ändra_alla || (gammalt_tal && *gammalt_tal == double(nu)); };
+    // Sets a flag or number that matched; a change only when it held another value.
+    auto sätt_tal = [&](qint16& fält, int& antal) {
+        if (!talträff(fält) || !nytt || fält == *nytt)
+            return false;
+        fält = *nytt;
+        ++antal;
+        return true;
+    };
 
     const Ersättning e = m_e;
     return kör_ändring(
@@ -352,21 +437,16 @@ Resultat Sökersätt::kör(const Framsteg& framsteg) const
                 break;
             }
             case Fältslag::VolymKöpfilm:
-                if ((e.ändra_alla || köpfilm_text(v.köpfilm) == e.gammalt) && nytt_tal) {
+                if ((e.ändra_alla || köpfilm_text(v.köpfilm) == e.gammalt) && nytt
+                    && köpfilm_text(v.köpfilm) != e.nytt) {
                     v.köpfilm = Värde::text(e.nytt);
                     ++antal;
                     ändrad = true;
                 }
                 break;
-            case Fältslag::VolymFlagga: {
-                qint16& f = e.fält == 16 ? v.valfri9 : v.valfri10;
-                if (talträff(f) && nytt_tal) {
-                    f = *nytt_tal;
-                    ++antal;
-                    ändrad = true;
-                }
+            case Fältslag::VolymFlagga:
+                ändrad = sätt_tal(e.fält == 16 ? v.valfri9 : v.valfri10, antal);
                 break;
-            }
             case Fältslag::FilmText:
             case Fältslag::FilmBetyg:
             case Fältslag::FilmHastighet:
@@ -379,19 +459,14 @@ Resultat Sökersätt::kör(const Framsteg& framsteg) const
                         antal += ä;
                         ändrad |= ä;
                     } else {
-                        qint16& n = slag == Fältslag::FilmBetyg ? f.betyg : f.hastighet;
-                        if (talträff(n) && nytt_tal) {
-                            n = *nytt_tal;
-                            ++antal;
-                            ändrad = true;
-                        }
+                        ändrad |= sätt_tal(slag == Fältslag::FilmBetyg ? f.betyg : f.hastighet, antal);
                     }
                 }
                 break;
             }
             return ändrad;
         },
-        true, framsteg);
+        false, framsteg);
 }
 
 // ---- Title tools ----------------------------------------------------------------------
@@ -531,7 +606,8 @@ Resultat årtalsfix(const QString& mapp, const Framsteg& framsteg)
             bool ändrad = false;
             for (int k = 0; k < qBound(0, int(v.filmantal), k_max_filmer); ++k)
                 for (QString* d : {&v.film[size_t(k)].köpdatum, &v.film[size_t(k)].seddatum})
-                    if (!d->isEmpty() && d->size() <= 8 && !d->startsWith(QStringLiteral("19"))) {
+                    if (!d->isEmpty() && d->size() <= 8 && !d->startsWith(QStringLiteral("19"))
+                        && !har_helt_årtal(*d)) {
                         d->prepend(QStringLiteral("19"));
                         ++antal;
                         ändrad = true;
@@ -668,6 +744,21 @@ Omdöpning::Resultat Omdöpning::kör(const Framsteg& framsteg) const
     if (!r.fel.isEmpty())
         return r;
 
+    // The whole plan lies in the folder before the first rename, so a run that
+    // is stopped is finished at the next load.
+    arbetsplan::Plan plan;
+    plan.slag = arbetsplan::Slag::Omnumrering;
+    for (const auto& [g, n] : m_plan)
+        plan.steg.append({flm(g), flm(n), {}});
+    try {
+        arbetsplan::skriv(plan);
+    } catch (const Fel& f) {
+        r.fel << f.felrad(m_mapp + plan.namn);
+        r.återställd = true;
+        return r;
+    }
+    arbetsplan::stopp();
+
     // Each step done, so a failure can be undone in reverse order.
     QList<QPair<QString, QString>> gjorda;
     const qint32 totalt = qint32(m_plan.size()) * 2;
@@ -679,6 +770,7 @@ Omdöpning::Resultat Omdöpning::kör(const Framsteg& framsteg) const
             return false;
         gjorda.append({från, till});
         ++klara;
+        arbetsplan::stopp();
         return true;
     };
     bool ok = true;
@@ -688,6 +780,18 @@ Omdöpning::Resultat Omdöpning::kör(const Framsteg& framsteg) const
             ok = false;
             felsteg = flm(g);
         }
+    if (ok) {
+        // Every volume holds its temporary name: the second pass.
+        plan.fas = 2;
+        try {
+            arbetsplan::skriv(plan);
+            arbetsplan::stopp();
+        } catch (const Fel&) {
+            plan.fas = 1;
+            ok = false;
+            felsteg = m_mapp + plan.namn;
+        }
+    }
     for (const auto& [g, n] : m_plan)
         if (ok && !steg(tmp(n), flm(n))) {
             ok = false;
@@ -696,14 +800,36 @@ Omdöpning::Resultat Omdöpning::kör(const Framsteg& framsteg) const
     if (!ok) {
         r.fel << felsteg + QStringLiteral(": kunde inte byta namn");
         bool återställd = true;
-        for (auto it = gjorda.crbegin(); it != gjorda.crend(); ++it)
-            if (QFileInfo::exists(it->first) || !byt(it->second, it->first)) {
-                återställd = false;
-                r.fel << it->second + QStringLiteral(": kunde inte få tillbaka namnet ") + QFileInfo(it->first).fileName();
+        for (qsizetype i = gjorda.size() - 1; i >= 0; --i) {
+            const auto& [från, till] = gjorda[i];
+            if (i < m_plan.size() && plan.fas == 2) {
+                // A volume still under its new name can only go forward: the
+                // plan finishes the second pass at the next load.
+                if (!återställd)
+                    break;
+                // Back into the first pass: the plan must say so before a
+                // volume gets its old name back.
+                plan.fas = 1;
+                try {
+                    arbetsplan::skriv(plan);
+                } catch (const Fel& f) {
+                    r.fel << f.felrad(m_mapp + plan.namn);
+                    r.återställd = false;
+                    return r;
+                }
             }
+            if (QFileInfo::exists(från) || !byt(till, från)) {
+                återställd = false;
+                r.fel << till + QStringLiteral(": kunde inte få tillbaka namnet ") + QFileInfo(från).fileName();
+            }
+        }
         r.återställd = återställd;
+        // What could not be put back is finished from the plan at the next load.
+        if (återställd)
+            arbetsplan::ta_bort(plan);
         return r;
     }
+    arbetsplan::ta_bort(plan);
     for (const auto& [g, n] : m_plan)
         r.bytta << volymnummer_text(g) + QStringLiteral(" --> ") + volymnummer_text(n);
 

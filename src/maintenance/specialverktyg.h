@@ -46,6 +46,7 @@ struct Resultat {
     int äldre_format = 0;    // volumes of another format: skipped, never written
     QStringList fel;         // volumes that could not be read, changed or written, with why
     bool avbruten = false;
+    QString vägran;          // why the run was refused before any volume was read; nothing was written
 
     // "<count> volymfiler har ett annat format ..." and the failures, for the
     // end of a tool's message; empty when every volume was handled.
@@ -64,6 +65,9 @@ struct Ersättningsfält {
     QStringList förslag;          // fixed suggestions
 };
 const QList<Ersättningsfält>& ersättningsfält();
+// The text the field list shows for an entry: its data-field title as the
+// film list names it now, or its fixed text.
+QString ersättningsfältets_namn(int index);
 
 struct Ersättning {
     int fält = -1;            // index in ersättningsfält()
@@ -72,24 +76,33 @@ struct Ersättning {
     bool ändra_alla = false;  // "Ändra alla värden"
     bool hela_ord = true;     // "Matcha hela ord"
 };
-// The value a text field is to hold, and whether that counts as a change:
-// whole-value mode compares ignoring letter case (or takes every value with
-// "Ändra alla värden"); the partial mode replaces every exact occurrence, and
-// an empty old text is found nowhere.
+// The value a text field is to hold, and whether it changed: whole-value mode
+// compares ignoring letter case (or takes every value with "Ändra alla
+// värden"); the partial mode replaces every exact occurrence, and an empty old
+// text is found nowhere. A value that ends as it was is no change.
 QString ersätt_värde(const Ersättning& e, const QString& nuvarande, bool& ändrad);
 
 class Sökersätt {
 public:
     Sökersätt(Källa källa, Ersättning e) : m_källa(std::move(källa)), m_e(std::move(e)) {}
-    // Every volume is written back, changed or not. An old value that a
-    // number entry cannot read is named once and the run ends before the
-    // first volume is written.
+    // Why the run cannot be made, naming the field and the values it holds:
+    // a new value that a flag or number entry cannot store. Empty when it can.
+    QString vägran() const;
+    // A refused run reads and writes nothing and answers the refusal. A volume
+    // is written only when one of its values changed, and only changed values
+    // are counted. An old value that a number entry cannot read is named once
+    // and the run ends before the first volume is written.
     Resultat kör(const Framsteg& framsteg = {}) const;
 
 private:
     Källa m_källa;
     Ersättning m_e;
 };
+
+// The message that closes a run: the refusal, or the number of values changed
+// (a stopped run says so and counts what it changed before), with the request
+// to reload the list after a change.
+QString sökersätt_meddelande(const Resultat& r);
 
 // ---- Title tools ----------------------------------------------------------------------
 
@@ -120,7 +133,8 @@ Resultat länkfix(const QString& mapp, const Framsteg& framsteg = {});
 // ---- Year and free-time fixes -------------------------------------------------------------
 
 // A purchase or seen date of 1 to 8 characters that does not begin "19" gets
-// "19" in front; `antal` counts the dates.
+// "19" in front, unless it holds four digits in a row: such a date has its
+// whole year already ("2004-1-2", "1/2/2004"). `antal` counts the dates.
 Resultat årtalsfix(const QString& mapp, const Framsteg& framsteg = {});
 // The free tape time of a volume from its tape length and films; nothing when
 // a playing time is no number.
@@ -148,7 +162,9 @@ Resultat start_stopptider(const Källa& källa, bool ändra_befintliga, const Fr
 // is checked (every source exists once, no target is taken by a volume that
 // keeps its name, no temporary name exists); after it the set of volume files
 // must be the set planned. A rename that fails part-way puts back, in reverse
-// order, everything renamed so far.
+// order, everything renamed so far. The pairs are written as a plan into the
+// folder before the first rename and removed after the last
+// (core/arbetsplan.h): a run that is stopped is finished from the plan.
 class Omdöpning {
 public:
     using Namnbyte = std::function<bool(const QString& från, const QString& till)>;

@@ -1,6 +1,8 @@
 #include "volymoperationer.h"
+#include "bildanvandning.h"
 
 #include "core/app.h"
+#include "core/arbetsplan.h"
 #include "core/backup.h"
 #include "core/bildmapp.h"
 #include "core/fel.h"
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace volymoperationer {
@@ -49,16 +52,7 @@ void kopiera_fil(const QString& källa, const QString& mål)
 }
 
 // Deletes for good (the source of a move, the old file of a renumbering).
-void radera_för_gott(const QString& sökväg)
-{
-    QFile f(sökväg);
-    if (!f.remove()) {
-        // A write-protected file in a writable folder can still go.
-        f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
-        if (!f.remove())
-            throw Fel(Fel::SokvagsAtkomst);
-    }
-}
+void radera_för_gott(const QString& sökväg) { app().skrivbord().radera_för_gott(sökväg); }
 
 // The file a stored picture value names here: a full path as it stands, a
 // name in the picture folder inside it; the old drive form ("C:\\...")
@@ -182,11 +176,47 @@ void samla_bilder(const volympost& v, Bildreferenser& ut)
 
 // ---- Volymkopiering ------------------------------------------------------------------------
 
+namespace {
+
+// The plan of a move: every volume that is to come over, written into the
+// target and every source folder before the first file is copied, so that the
+// next load of either list finishes a move that was stopped. Nothing for a copy.
+std::optional<arbetsplan::Plan> flyttplan(const Volymkopiering::Indata& in, const QHash<QString, QString>& målnamn)
+{
+    if (!in.flytta)
+        return std::nullopt;
+    arbetsplan::Plan plan;
+    plan.slag = arbetsplan::Slag::Flytt;
+    plan.mål = in.målmapp;
+    if (in.bilder)
+        plan.målbilder = in.målbildmapp.isEmpty() ? in.målmapp : in.målbildmapp;
+    plan.ersätt = in.befintlig == Volymkopiering::Befintlig::Ersätt;
+    QSet<QString> mål;
+    for (const Volymkopiering::Volym& v : in.volymer) {
+        if (!v.plats.har_fil())
+            continue;
+        const QString källa = v.plats.sökväg();
+        const QString målfil = målnamn.value(källa, v.plats.fil);
+        const QString till = in.målmapp + målfil;
+        if (mål.contains(till) || samma_fil(källa, till)
+            || (in.befintlig == Volymkopiering::Befintlig::Hoppa && volym_finns(in.målmapp, målfil)))
+            continue;
+        mål.insert(till);
+        plan.steg.append({källa, till, in.bildmapp ? in.bildmapp(v.plats.filmlista) : v.plats.mapp});
+    }
+    if (plan.steg.isEmpty())
+        return std::nullopt;
+    return plan;
+}
+
+} // namespace
+
 Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
 {
     Resultat r;
     const QString målbilder = m_in.målbildmapp.isEmpty() ? m_in.målmapp : m_in.målbildmapp;
     QList<Volymplats> platser;
+    QList<Flyttade> flyttade;
     QHash<QString, QString> målnamn;  // source path -> target file name
     for (const Volym& v : m_in.volymer) {
         platser << v.plats;
@@ -211,11 +241,13 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
             return true;
         }
         r.kopierade << målfil;
+        arbetsplan::stopp();
 
         // The local pictures, each name once: a picture copied here is deleted
         // from the source only when the whole volume came over.
         bool hel = true;
         QStringList flyttade_bilder;
+        const QString källbilder = m_in.bildmapp ? m_in.bildmapp(plats.filmlista) : plats.mapp;
         if (m_in.bilder && status != Volymstatus::Aktuell && m_in.flytta) {
             // Its pictures cannot be read: it is copied, but its source stays
             // with the pictures it names.
@@ -226,7 +258,6 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
             Bildreferenser bilder;
             samla_bilder(post, bilder);
             bilder.lokala.removeDuplicates();
-            const QString källbilder = m_in.bildmapp ? m_in.bildmapp(plats.filmlista) : plats.mapp;
             for (const QString& ref : std::as_const(bilder.lokala)) {
                 const QString från = bildmapp::bildsökväg(ref, källbilder);
                 const QString till = bildmapp::bildsökväg(ref, målbilder);
@@ -247,6 +278,7 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
                     kopiera_fil(från, till);
                     ++r.bilder;
                     flyttade_bilder << från;
+                    arbetsplan::stopp();
                 } catch (const Fel& f) {
                     r.fel << f.felrad(till);
                     hel = false;
@@ -259,20 +291,29 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
             r.fel << felrad(källa, k_källan_kvar);
             return true;
         }
-        for (const QString& från : std::as_const(flyttade_bilder)) {
-            try {
-                radera_för_gott(från);
-            } catch (const Fel& f) {
-                r.fel << f.felrad(från);
-            }
-        }
         try {
             radera_för_gott(källa);
+            arbetsplan::stopp();
         } catch (const Fel& f) {
-            r.fel << f.felrad(källa);
+            // The volume stays, and so do the pictures it names.
+            r.originalet_kvar << f.felrad(källa);
+            return true;
         }
+        if (!flyttade_bilder.isEmpty())
+            flyttade.append({plats.mapp, källbilder, flyttade_bilder});
         return true;
     };
+    std::optional<arbetsplan::Plan> plan = flyttplan(m_in, målnamn);
+    if (plan) {
+        try {
+            arbetsplan::skriv(*plan);
+        } catch (const Fel& f) {
+            // Nothing is moved without its plan.
+            r.fel << f.felrad(m_in.målmapp + plan->namn);
+            return r;
+        }
+        arbetsplan::stopp();
+    }
     // One thread: a copy may land on a file the walk has still to read (a
     // volume copied onto the next one in the same list), and a move deletes
     // what it copied; each volume is read only once the ones before it are done.
@@ -281,10 +322,43 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
                                      .läsning(m_in.bilder ? Volymvandring::Läsning::Hel : Volymvandring::Läsning::Ingen)
                                      .trådar(1)
                                      .kör(kopiera, framsteg);
+    if (plan)
+        arbetsplan::ta_bort(*plan);
     for (const Vandringsfel& f : vr.fel)
         r.fel << felrad(f);
     r.avbruten = vr.avbruten;
+    radera_flyttade_bilder(flyttade, r);
     return r;
+}
+
+void Volymkopiering::radera_flyttade_bilder(const QList<Flyttade>& flyttade, Resultat& r) const
+{
+    // Asked once per source list, after every volume that left is gone from
+    // it: what its remaining volumes (or a person) name stays.
+    QList<Flyttade> per_lista;
+    for (const Flyttade& f : flyttade) {
+        auto lista = std::find_if(per_lista.begin(), per_lista.end(), [&](const Flyttade& l) {
+            return l.mapp == f.mapp && l.bildmapp == f.bildmapp;
+        });
+        if (lista == per_lista.end())
+            per_lista.append(f);
+        else
+            lista->bilder << f.bilder;
+    }
+    for (const Flyttade& l : std::as_const(per_lista)) {
+        const QStringList kvar = bildanvändning::namngivna(l.bilder, {false, l.mapp, l.bildmapp});
+        for (const QString& bild : l.bilder) {
+            if (kvar.contains(bild)) {
+                r.kvar << bild;
+                continue;
+            }
+            try {
+                radera_för_gott(bild);
+            } catch (const Fel& f) {
+                r.originalet_kvar << f.felrad(bild);
+            }
+        }
+    }
 }
 
 // ---- Omnumrering ---------------------------------------------------------------------------
@@ -420,7 +494,50 @@ bool Volymborttagning::förbered(const Framsteg& framsteg)
     for (const Vandringsfel& f : vr.fel)
         for (qsizetype i : index.values(f.sökväg))
             m_volymer[i].läsfel = felrad(f);
-    return !vr.avbruten;
+    if (vr.avbruten)
+        return false;
+    läs_användning();
+    return true;
+}
+
+void Volymborttagning::läs_användning()
+{
+    m_används_utanför.clear();
+    m_namnges_av.clear();
+    QStringList valda;   // the chosen pictures' files
+    QStringList lästa;   // the volume files read: the rule does not count them
+    QStringList mappar;  // their film lists
+    for (qsizetype i = 0; i < m_volymer.size(); ++i) {
+        const Volym& v = m_volymer[i];
+        if (!v.läst)
+            continue;
+        const Volymplats& plats = m_in.platser[i];
+        lästa << plats.sökväg();
+        if (!mappar.contains(plats.mapp))
+            mappar << plats.mapp;
+        // Every picture a volume of the run names, chosen or not, keeps it
+        // while that volume stands.
+        for (const QStringList* refs : {&v.bilder.länkade, &v.bilder.lokala})
+            for (const QString& ref : *refs)
+                if (const QString fil = bildfil(ref, m_in.bildmapp); !fil.isEmpty())
+                    m_namnges_av[bildanvändning::nyckel(fil)].insert(plats.sökväg());
+        if (m_in.länkade)
+            for (const QString& ref : v.bilder.länkade)
+                valda << bildfil(ref, m_in.bildmapp);
+        if (m_in.lokala)
+            for (const QString& ref : v.bilder.lokala)
+                valda << bildfil(ref, m_in.bildmapp);
+    }
+    valda.removeAll(QString());
+    valda.removeDuplicates();
+    for (const QString& mapp : std::as_const(mappar))
+        for (const QString& fil : bildanvändning::namngivna(valda, {false, mapp, m_in.bildmapp}, lästa))
+            m_används_utanför.insert(bildanvändning::nyckel(fil));
+}
+
+bool Volymborttagning::används_utanför(const QString& fil) const
+{
+    return m_används_utanför.contains(bildanvändning::nyckel(fil));
 }
 
 QStringList Volymborttagning::bilder() const
@@ -431,11 +548,13 @@ QStringList Volymborttagning::bilder() const
             continue;
         if (m_in.länkade)
             for (const QString& r : v.bilder.länkade)
-                if (const QString f = bildfil(r, m_in.bildmapp); !f.isEmpty() && QFileInfo::exists(f) && !ut.contains(r))
+                if (const QString f = bildfil(r, m_in.bildmapp);
+                    !f.isEmpty() && QFileInfo::exists(f) && !används_utanför(f) && !ut.contains(r))
                     ut << r;
         if (m_in.lokala)
             for (const QString& r : v.bilder.lokala)
-                if (const QString f = bildfil(r, m_in.bildmapp); !f.isEmpty() && QFileInfo::exists(f) && !ut.contains(r))
+                if (const QString f = bildfil(r, m_in.bildmapp);
+                    !f.isEmpty() && QFileInfo::exists(f) && !används_utanför(f) && !ut.contains(r))
                     ut << r;
     }
     return ut;
@@ -449,8 +568,9 @@ QStringList Volymborttagning::utanför() const
     for (const Volym& v : m_volymer)
         if (v.läst)
             for (const QString& r : v.bilder.länkade)
-                if (const QString f = bildfil(r, m_in.bildmapp);
-                    !f.isEmpty() && QFileInfo::exists(f) && !bildmapp::ligger_i_mapp(f, m_in.bildmapp) && !ut.contains(f))
+                if (const QString f = bildfil(r, m_in.bildmapp); !f.isEmpty() && QFileInfo::exists(f)
+                                                                  && !bildmapp::ligger_i_mapp(f, m_in.bildmapp)
+                                                                  && !används_utanför(f) && !ut.contains(f))
                     ut << f;
     return ut;
 }
@@ -472,11 +592,22 @@ Volymborttagning::Resultat Volymborttagning::kör(const Framsteg& framsteg)
         förbered();
     Resultat r;
     Skrivbord& skrivbord = app().skrivbord();
+    // The references of pictures a later volume of the run still named, by
+    // file key: they learn what became of the file when it is decided.
+    QHash<QString, QList<qsizetype>> väntande;
     auto radera_bild = [&](const QString& ref, bool länkad) {
         Bild b{ref, länkad, Bildutfall::Saknas};
         const QString fil = bildfil(ref, m_in.bildmapp);
         const QFileInfo info(fil);
         if (fil.isEmpty() || (!info.exists() && !info.isSymLink())) {
+            r.bilder << b;
+            return;
+        }
+        const QString nyckel = bildanvändning::nyckel(fil);
+        if (m_används_utanför.contains(nyckel) || !m_namnges_av.value(nyckel).isEmpty()) {
+            b.utfall = Bildutfall::Används;
+            if (!m_används_utanför.contains(nyckel))
+                väntande[nyckel] << r.bilder.size();
             r.bilder << b;
             return;
         }
@@ -491,6 +622,8 @@ Volymborttagning::Resultat Volymborttagning::kör(const Framsteg& framsteg)
                 r.fel << f.felrad(fil);
             }
         }
+        for (qsizetype i : väntande.take(nyckel))
+            r.bilder[i].utfall = b.utfall == Bildutfall::Raderad ? Bildutfall::Saknas : Bildutfall::Kvar;
         r.bilder << b;
     };
 
@@ -521,6 +654,12 @@ Volymborttagning::Resultat Volymborttagning::kör(const Framsteg& framsteg)
             r.fel << f.felrad(fil);
             continue;
         }
+        // Gone: what it named no longer keeps a picture.
+        for (const QStringList* refs : {&v.bilder.länkade, &v.bilder.lokala})
+            for (const QString& ref : *refs)
+                if (const QString b = bildfil(ref, m_in.bildmapp); !b.isEmpty())
+                    if (auto av = m_namnges_av.find(bildanvändning::nyckel(b)); av != m_namnges_av.end())
+                        av->remove(fil);
         if (m_in.länkade)
             for (const QString& ref : v.bilder.länkade)
                 radera_bild(ref, true);
@@ -558,8 +697,11 @@ Volymradering::Resultat Volymradering::kör(const Framsteg& framsteg)
     Resultat r;
     for (qsizetype i : b.raderade)
         r.raderade << m_borttagning.platser()[i].volymtext();
-    for (const Volymborttagning::Bild& bild : b.bilder)
+    for (const Volymborttagning::Bild& bild : b.bilder) {
         r.bilder += bild.utfall == Volymborttagning::Bildutfall::Raderad;
+        if (bild.utfall == Volymborttagning::Bildutfall::Används && !r.använda.contains(bild.referens))
+            r.använda << bild.referens;
+    }
     r.fel = b.fel;
     r.avbruten = b.avbruten;
     return r;

@@ -16,7 +16,9 @@
 #include "core/volympost.h"
 #include "core/volymvandring.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -105,7 +107,14 @@ public:
         // file of that name: the target path. The copied volume's films then
         // show that file; a moved volume's source picture stays.
         QStringList bilder_finns;
+        // Source pictures of moved volumes that another volume or a person of
+        // the source list still names (bildanvandning.h): copied, and left
+        // where they were.
+        QStringList kvar;
         QStringList fel;        // what could not be read, copied or deleted, with why
+        // A move whose copy is whole but whose source files could not all be
+        // deleted: each source file that stays, with why. The copy stands.
+        QStringList originalet_kvar;
         bool avbruten = false;
     };
 
@@ -116,14 +125,26 @@ public:
     // file, when replaced, stands until then), and mirrored to the backup.
     // Then, when asked, its local pictures that the target's picture folder
     // lacks are copied there; only picture files, never over another file.
-    // When moving, the source's pictures that were copied and then the source
-    // volume file are deleted for good, and only when the volume and every
-    // picture it needed were copied (a volume of another format, whose
-    // pictures cannot be read, is not whole); otherwise the source stays and
-    // is named.
+    // When moving, the source volume file is deleted for good, and only when
+    // the volume and every picture it needed were copied (a volume of another
+    // format, whose pictures cannot be read, is not whole); otherwise the
+    // source stays and is named. Once every volume is done, the pictures
+    // copied for the volumes that left are deleted for good from the source,
+    // except those another volume or a person still names (`kvar`).
+    // A move writes its plan (core/arbetsplan.h) into the target and every
+    // source folder first and removes it at the end, so a move that is stopped
+    // is finished at the next load of either list.
     Resultat kör(const Framsteg& framsteg = {}) const;
 
 private:
+    // The pictures copied for one moved volume, with the list they came from.
+    struct Flyttade {
+        QString mapp;      // the source film list's folder
+        QString bildmapp;  // its picture folder
+        QStringList bilder;
+    };
+    void radera_flyttade_bilder(const QList<Flyttade>& flyttade, Resultat& r) const;
+
     Indata m_in;
 };
 
@@ -196,8 +217,9 @@ public:
     // What became of one picture reference of a deleted volume.
     enum class Bildutfall {
         Raderad,
-        Saknas,  // no file (gone already: another film named it too, or never there)
-        Kvar,    // no picture file, or its deletion failed: named in `fel`
+        Saknas,   // no file (gone already: another film named it too, or never there)
+        Kvar,     // no picture file, or its deletion failed: named in `fel`
+        Används,  // another volume or a person still names it (bildanvandning.h): kept
     };
     struct Bild {
         QString referens;  // as the volume stores it
@@ -214,10 +236,12 @@ public:
     explicit Volymborttagning(Indata in);
 
     // Reads the picture references of the volumes when pictures are to go
-    // too. Returns false when cancelled.
+    // too, and which of their files something besides these volumes still
+    // names. Returns false when cancelled.
     bool förbered(const Framsteg& framsteg = {});
     // The existing picture files that would be deleted, as stored (linked
-    // ones first test as paths, local ones in the picture folder), each once.
+    // ones first test as paths, local ones in the picture folder), each once;
+    // those something else still names are left out.
     QStringList bilder() const;
     // The existing pictures that would be deleted outside the picture folder.
     QStringList utanför() const;
@@ -226,10 +250,13 @@ public:
     // volume file is passed over; a volume whose pictures are to go but that
     // could not be read as a volume of the current format is left whole and
     // named. Otherwise the volume file goes, then its chosen pictures that
-    // still exist; only files of a picture type are deleted as pictures.
-    // Every file goes through the desktop's delete (to the trash when the
-    // setting says so); a file that cannot go stays and is named (a volume
-    // that stays keeps its pictures).
+    // still exist; only files of a picture type are deleted as pictures. A
+    // picture that another volume or a person still names stays: one named
+    // outside these volumes always, one named by a later volume of the run
+    // until that volume is gone too (a volume that stays, or is not reached
+    // after a cancel, keeps every picture it names). Every file goes through
+    // the desktop's delete (to the trash when the setting says so); a file
+    // that cannot go stays and is named.
     Resultat kör(const Framsteg& framsteg = {});
 
     const QList<Volymplats>& platser() const { return m_in.platser; }
@@ -240,9 +267,16 @@ private:
         bool läst = false;
         Bildreferenser bilder;
     };
+    // Which of the chosen pictures something outside these volumes names, and
+    // which volume files of the run name each picture (both by file key).
+    void läs_användning();
+    bool används_utanför(const QString& fil) const;
+
     Indata m_in;
     QList<Volym> m_volymer;  // one per place
     bool m_förberedd = false;
+    QSet<QString> m_används_utanför;
+    QHash<QString, QSet<QString>> m_namnges_av;  // picture key -> volume files of the run naming it
 };
 
 // The deletion of volumes of one film list by number.
@@ -258,6 +292,9 @@ public:
     struct Resultat {
         QStringList raderade;     // the numbers whose volume file is gone
         int bilder = 0;           // picture files deleted
+        // Pictures kept because another volume or a person still names them,
+        // as stored, each once.
+        QStringList använda;
         QStringList fel;          // every volume or picture not deleted, with why
         bool avbruten = false;
     };

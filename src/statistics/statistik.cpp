@@ -5,6 +5,7 @@
 #include "core/fel.h"
 #include "core/text.h"
 #include "core/textfil.h"
+#include "exchange/htmlskrivare.h"
 #include "listview/listrader.h"
 #include "valuelists/datafalt.h"
 #include "valuelists/vardelistor.h"
@@ -224,12 +225,15 @@ QString taltext(double x, const QLocale& locale)
 
 QString tidstext(double minuter)
 {
+    // Whole minutes of the amount rounded to the second; a negative amount
+    // that comes to no whole minute shows no sign.
     const qint64 s = qint64(std::llround(minuter * 60));
-    const qint64 h = s / 3600;
-    const qint64 n = (s - 3600 * h) / 60;
-    if (h >= 0 && h < 24 && n >= 0)
-        return QStringLiteral("%1:%2").arg(h, 2, 10, QChar(u'0')).arg(n, 2, 10, QChar(u'0'));
-    return QString::number(h) + u':' + QString::number(n);
+    const qint64 hela = (s < 0 ? -s : s) / 60;
+    const qint64 h = hela / 60, n = hela % 60;
+    const QString mm = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
+    if (s < 0 && hela > 0)
+        return u'-' + QString::number(h) + u':' + mm;
+    return QStringLiteral("%1").arg(h, h < 24 ? 2 : 1, 10, QChar(u'0')) + u':' + mm;
 }
 
 namespace {
@@ -391,15 +395,25 @@ Vandringsresultat Statistikpass::kör(Statistikräknare& r, const Volymvandring:
         framsteg);
 }
 
+namespace {
+
 QString anpassa(const QString& text, int bredd)
 {
-    QString t = text;
-    if (t.size() > 22)
-        t = t.left(bredd == 27 ? 25 : 20) + QStringLiteral("..");
-    if (t.size() < bredd)
-        t += QString(bredd - t.size(), u' ');
-    return t;
+    return text.size() < bredd ? text + QString(bredd - text.size(), u' ') : text;
 }
+
+// A column of the text output: at least `minst` characters, and two blanks
+// wider than its longest text, so every text of the next column starts in the
+// same place and never against the one before it.
+int kolumnbredd(const QList<Rad>& rader, QString Rad::*fält, int minst)
+{
+    int b = minst;
+    for (const Rad& r : rader)
+        b = std::max(b, int((r.*fält).size()) + 2);
+    return b;
+}
+
+} // namespace
 
 QStringList textrader(const QString& statusrad, const QString& urvalstext, const QList<Rad>& allmänt,
                       const QList<Rad>& kategorier)
@@ -408,11 +422,14 @@ QStringList textrader(const QString& statusrad, const QString& urvalstext, const
     if (!urvalstext.isNull())
         ut << QStringLiteral("Baserad på ") + urvalstext;
     ut << QString();
+    const int etikett = kolumnbredd(allmänt, &Rad::etikett, 27);
     for (const Rad& r : allmänt)
-        ut << anpassa(r.etikett, 27) + r.värde;
+        ut << anpassa(r.etikett, etikett) + r.värde;
     ut << QString();
+    const int namn = kolumnbredd(kategorier, &Rad::etikett, 22), antal = kolumnbredd(kategorier, &Rad::värde, 22),
+              procent = kolumnbredd(kategorier, &Rad::procent, 22);
     for (const Rad& r : kategorier)
-        ut << anpassa(r.etikett, 22) + anpassa(r.värde, 22) + anpassa(r.procent, 22);
+        ut << anpassa(r.etikett, namn) + anpassa(r.värde, antal) + anpassa(r.procent, procent);
     ut << QString();  // the file ends with an empty line
     return ut;
 }
@@ -421,54 +438,59 @@ QStringList htmlrader(const QString& datum, const QString& statusrad, const QStr
                       const QList<Rad>& allmänt, const QList<Rad>& kategorier,
                       const std::function<bool(int, int, bool)>& avbrott)
 {
-    auto e = [](const QString& s) { return s.toHtmlEscaped(); };
+    exchange::Htmlskrivare h;
     const QString typsnitt = QStringLiteral("<font face=\"Arial,Helvetica\"><font size=-1>");
-    QStringList ut{
-        QStringLiteral("<!doctype html public \"-//w3c//dtd html 4.0 transitional//en\">"),
-        QStringLiteral("<html>"),
-        QStringLiteral("<head>"),
-        QStringLiteral("<meta name=\"Author\" content=\"Torvid Almeskog\">"),
-        QStringLiteral("<meta name=\"GENERATOR\" content=\"Kinovalvet/5 [sv] (Win98; I) [Kinovalvet]\">"),
-        QStringLiteral("<title>Filmlista</title>"),
-        QStringLiteral("</head>"),
-        QStringLiteral("<body>"),
-        QStringLiteral("<table WIDTH=\"100%\" >"),
-        QStringLiteral("<tr>"),
-        QStringLiteral("<td>") + typsnitt + QStringLiteral("Filmlista - Statistik - ") + e(datum) + QStringLiteral("</font></font>"),
-        QStringLiteral("<br>") + typsnitt + e(statusrad) + QStringLiteral("</font></font>"),
-        QStringLiteral("<br>") + typsnitt + (urvalstext.isNull() ? QString() : QStringLiteral("Baserad på ") + e(urvalstext)) +
-            QStringLiteral("</font></font></td>"),
-        QStringLiteral("<td>") + typsnitt + QStringLiteral("Lista skapad i <a href=\"") + e(app().inställningar.hemsida) +
-            QStringLiteral("\">Kinovalvet</a></font></font></td>"),
-        QStringLiteral("</tr>"),
-        QStringLiteral("</table>"),
-        QStringLiteral("<table BGCOLOR=\"#FFFFFF\" >"),
-    };
+    const QString slut = QStringLiteral("</font></font>");
+    for (const char* rad : {"<!doctype html public \"-//w3c//dtd html 4.0 transitional//en\">", "<html>", "<head>",
+                            "<meta name=\"Author\" content=\"Torvid Almeskog\">",
+                            "<meta name=\"GENERATOR\" content=\"Kinovalvet/5 [sv] (Win98; I) [Kinovalvet]\">",
+                            "<title>Filmlista</title>", "</head>", "<body>", "<table WIDTH=\"100%\" >", "<tr>"})
+        h.rad(QString::fromUtf8(rad));
+    h.rå(QStringLiteral("<td>") + typsnitt + QStringLiteral("Filmlista - Statistik - ")).text(datum).rad(slut);
+    h.rå(QStringLiteral("<br>") + typsnitt).text(statusrad).rad(slut);
+    h.rå(QStringLiteral("<br>") + typsnitt);
+    if (!urvalstext.isNull())
+        h.text(QStringLiteral("Baserad på ")).text(urvalstext);
+    h.rad(slut + QStringLiteral("</td>"));
+    h.rå(QStringLiteral("<td>") + typsnitt + QStringLiteral("Lista skapad i <a href=\""))
+        .text(app().inställningar.hemsida)
+        .rad(QStringLiteral("\">Kinovalvet</a>") + slut + QStringLiteral("</td>"));
+    h.rad(QStringLiteral("</tr>"));
+    h.rad(QStringLiteral("</table>"));
+    h.rad(QStringLiteral("<table BGCOLOR=\"#FFFFFF\" >"));
     auto cell = [&](const QString& text, bool första) {
-        return QStringLiteral("<td><font face=\"Arial\"><font color=\"") +
-               (första ? QStringLiteral("#CC0000") : QStringLiteral("#000000")) + QStringLiteral("\"><font size=-1>") +
-               text + QStringLiteral("</font></font></font></td>");
+        h.rå(QStringLiteral("<td><font face=\"Arial\"><font color=\"") +
+             (första ? QStringLiteral("#CC0000") : QStringLiteral("#000000")) + QStringLiteral("\"><font size=-1>"))
+            .text(text)
+            .rad(QStringLiteral("</font></font></font></td>"));
     };
     auto rad = [&](const Rad& r) {
-        ut << QStringLiteral("<tr>") << cell(r.etikett.isEmpty() ? QStringLiteral(".") : e(r.etikett), true)
-           << cell(e(r.värde), false) << cell(e(r.procent), false) << QStringLiteral("</tr>");
+        h.rad(QStringLiteral("<tr>"));
+        cell(r.etikett.isEmpty() ? QStringLiteral(".") : r.etikett, true);
+        cell(r.värde, false);
+        cell(r.procent, false);
+        h.rad(QStringLiteral("</tr>"));
     };
     bool avbruten = false;
-    for (int i = 0; i < allmänt.size() && !avbruten; ++i) {
+    for (int i = 0; i < allmänt.size(); ++i) {
         if (avbrott && avbrott(i, int(allmänt.size()), false)) {
             avbruten = true;
             break;
         }
         rad(allmänt[i]);
     }
-    ut << QStringLiteral("<tr>") << cell(QStringLiteral("."), true) << QStringLiteral("</tr>");
+    h.rad(QStringLiteral("<tr>"));
+    cell(QStringLiteral("."), true);
+    h.rad(QStringLiteral("</tr>"));
     for (int i = 0; i < kategorier.size() && !avbruten; ++i) {
         if (avbrott && avbrott(i, int(kategorier.size()), true))
             break;
         rad(kategorier[i]);
     }
-    ut << QStringLiteral("</table>") << QStringLiteral("</body>") << QStringLiteral("</html>");
-    return ut;
+    h.rad(QStringLiteral("</table>"));
+    h.rad(QStringLiteral("</body>"));
+    h.rad(QStringLiteral("</html>"));
+    return h.rader();
 }
 
 void läs_utdatainställningar(Utdatainställningar& u, const QString& sökväg)

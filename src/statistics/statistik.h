@@ -83,8 +83,9 @@ void räkna_volym(Statistikräknare& r, const volympost& v, const QString& volym
 QString tal2(double x, const QLocale& locale = QLocale());
 // A count as the default number-to-text form writes it.
 QString taltext(double x, const QLocale& locale = QLocale());
-// Minutes as "hh:mm" below a day, else "h:m" unpadded; negative amounts carry
-// the sign in both parts.
+// Minutes as hours and minutes, the minutes always two digits: "hh:mm" below a
+// day ("01:35"), the whole hours beyond it ("25:05"); a negative amount is
+// signed once, before unpadded hours ("-5:48").
 QString tidstext(double minuter);
 
 // A row of either list view: label, value and percent column.
@@ -120,12 +121,16 @@ struct Statistikpass {
     Vandringsresultat kör(Statistikräknare& r, const Volymvandring::Framsteg& framsteg = {}) const;
 };
 
-// Fitting a text to a column of the text output (widths 27 and 22).
-QString anpassa(const QString& text, int bredd);
-// The text output's lines (without line ends).
+// The text output's lines (without line ends). Its columns are as wide as
+// their longest text and two blanks (the general labels at least 27
+// characters, the three category columns at least 22 each), so the values of
+// a column all start in one place; no text is cut.
 QStringList textrader(const QString& statusrad, const QString& urvalstext, const QList<Rad>& allmänt,
                       const QList<Rad>& kategorier);
-// The HTML output's lines. Every value from the data is escaped. `avbrott` is
+// The HTML output's lines. Every text but the program's own tags goes through
+// the exports' HTML writer: markup characters escaped and every character
+// beyond ASCII as a numeric reference, so the page reads the same in any
+// browser although it declares no character set. `avbrott` is
 // asked before each row; once it answers true no further row is written and
 // the document is closed.
 QStringList htmlrader(const QString& datum, const QString& statusrad, const QString& urvalstext,

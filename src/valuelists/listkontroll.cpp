@@ -231,11 +231,19 @@ void lägg_till_från_editorn(int n, const QString& värde)
 void ta_bort_från_editorn(int n, const QString& värde)
 {
     värdelista& l = värdelistor().listor.at(n);
-    const int i = int(l.värden().indexOf(värde));
-    if (i < 0)
+    if (const int i = int(l.värden().indexOf(värde)); i >= 0)
+        l.ta_bort(i);
+    const QString fil = listfil(n);
+    if (!QFileInfo::exists(fil)) {
+        textfil::skriv(fil, listfil_innehåll(l.värden()));
         return;
-    l.ta_bort(i);
-    textfil::skriv(listfil(n), listfil_innehåll(l.värden()));
+    }
+    // The file may hold values the list in memory lacks (a file the store
+    // did not take, for one without its marker): each of them stays.
+    Listfil innehåll = läs_hel_listfil(fil);
+    if (const qsizetype i = innehåll.värden.indexOf(värde); i >= 0)
+        innehåll.värden.removeAt(i);
+    skriv_hel_listfil(fil, innehåll);
 }
 
 void ladda_om_listor()

@@ -61,7 +61,10 @@ void klistra_in_listfil(const QString& från, const QString& till);
 // The editor's list-backed drop-down fields (lists 0..15) change the store
 // directly: a value added there takes its sorted place and is appended to the
 // list's file (a missing file is written whole, marker first); a value removed
-// there leaves the list and the file is written afresh from the list. Throws Fel.
+// there leaves the list (its first exactly equal entry) and the file is
+// rewritten without its first exactly equal value, every other value kept as
+// read, as ta_bort_ur_listfil() keeps them (a missing file is written whole
+// from the list). Throws Fel.
 void lägg_till_från_editorn(int värdelistnummer, const QString& värde);
 void ta_bort_från_editorn(int värdelistnummer, const QString& värde);
 

@@ -158,6 +158,7 @@ TEST_F(Sakerhetskopiefil, FilerSomInteKanÅterställasSkriverIngenting)
         {"absolut", "1\r\n\"/tmp/0001.flm\"" + block, false},
         {"inget volymnamn", "1\r\n\"setup.ini\"" + block, false},
         {"andra namnet", "2\r\n\"0001.flm\"" + block + "\"..\\0002.flm\"" + block, false},
+        {"volym 0", "2\r\n\"0001.flm\"" + block + "\"0000.flm\"" + block, false},
         {"för högt antal", "2\r\n\"0001.flm\"" + block, false},
         {"för lågt antal", "1\r\n\"0001.flm\"" + block + "\"0002.flm\"" + block, false},
         {"senare block äldre", "2\r\n\"0001.flm\"" + block + "\"0002.flm\"\r\n\"Kinovalvet500\"\r\n" , false},
@@ -173,6 +174,10 @@ TEST_F(Sakerhetskopiefil, FilerSomInteKanÅterställasSkriverIngenting)
         EXPECT_TRUE(QDir(mål).entryList(QDir::Files).isEmpty()) << f.namn;
         EXPECT_FALSE(QFileInfo::exists(m_programmapp + "utanför.flm")) << f.namn;
     }
+    skriv_fil("Backup/fil.flm", "1\r\n\"0000.flm\"" + block);
+    EXPECT_EQ(Återställning::granska(backupmapp + "fil.flm").vägran,
+              "Säkerhetskopian innehåller volymen ''0000.flm'', vars nummer inte ligger mellan 1 och 9999. "
+              "Ingenting har återställts.");
     // A volume file chosen in place of a backup file: its first value is no number.
     skriv_volym(1, testvolym({"X"}));
     EXPECT_THROW(Återställning::granska(mapp + "0001.flm"), Fel);

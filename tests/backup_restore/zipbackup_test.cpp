@@ -107,8 +107,22 @@ TEST_F(Zipbackup, MisslyckatVerktygGerIngetArkivOchRapporteras)
     EXPECT_FALSE(j.starta());
     EXPECT_FALSE(j.felText().isEmpty());
 
-    // The unzip tool's failure on an archive that is none.
-    EXPECT_THROW(granska(k_standard_unzip, backupmapp + k_arkiv), Fel);
+    // An archive that is none, or is cut off, is refused in Swedish first, the
+    // tool's own words after; nothing is extracted.
+    QFile::copy(backupmapp + k_arkiv, backupmapp + "inget.zip");
+    ASSERT_TRUE(kör(Zipjobb::Slag::Zip, k_standard_zip));
+    const QByteArray helt = läs_fil("Backup/backup.zip");
+    skriv_fil("Backup/avkortat.zip", helt.left(helt.size() / 2));
+    for (const char* namn : {"inget.zip", "avkortat.zip"}) {
+        const Granskning g = granska(k_standard_unzip, backupmapp + QString::fromUtf8(namn));
+        EXPECT_TRUE(g.vägran.startsWith("Arkivet är skadat och kunde inte läsas.\n\nProgrammet " + k_standard_unzip
+                                        + " avslutades med felkod "))
+            << namn << ": " << g.vägran.toStdString();
+        EXPECT_TRUE(g.namn.isEmpty());
+    }
+    // Any other failure of the tool is no verdict on the archive.
+    EXPECT_THROW(granska(QStringLiteral("/bin/false"), backupmapp + k_arkiv), Fel);
+    skriv_fil("Backup/backup.zip", "förra");
     EXPECT_FALSE(kör(Zipjobb::Slag::Unzip, k_standard_unzip, &fel));
     EXPECT_FALSE(fel.isEmpty());
 }

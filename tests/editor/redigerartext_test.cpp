@@ -32,6 +32,31 @@ TEST(Redigerartext, Rubrik)
     EXPECT_EQ(redigerarrubrik(QStringLiteral("0012"), kort), QStringLiteral("0012 -  [1] A"));
 }
 
+TEST(Redigerartext, LångaTitlarKortasIRubriken)
+{
+    const QString åttio(80, u'a');
+    // A character outside the basic plane as the 79th and 80th code units.
+    const QString par = QString(78, u'c') + QString::fromUtf8("\xF0\x9F\x8E\xAC") + QStringLiteral("dd");
+    const struct {
+        QStringList titlar;
+        QString rubrik;
+    } fall[] = {
+        {{åttio}, QStringLiteral("0012 -  [1] ") + åttio},
+        {{QString(4400, u'x')}, QStringLiteral("0012 -  [1] ") + QString(79, u'x') + QStringLiteral("…")},
+        {{åttio + u'a', QStringLiteral("Kort")}, QStringLiteral("0012 -  [1] ") + QString(79, u'a')
+                                                     + QStringLiteral("…... [2] Kort")},
+        {{par}, QStringLiteral("0012 -  [1] ") + QString(78, u'c') + QStringLiteral("…")},
+    };
+    for (const auto& f : fall) {
+        volympost v;
+        Module1::töm_volympost(v);
+        v.filmantal = qint16(f.titlar.size());
+        for (int i = 0; i < f.titlar.size(); ++i)
+            v.film[size_t(i)].filmtitel = f.titlar[i];
+        EXPECT_EQ(redigerarrubrik(QStringLiteral("0012"), v), f.rubrik) << f.titlar.first().size();
+    }
+}
+
 TEST(Redigerartext, SidlistaOchSummering)
 {
     filmpost f;

@@ -1,7 +1,8 @@
 #pragma once
 // Reads back the first sheet of an .xlsx workbook for tests: the sheet and its
 // shared texts unzipped with the unzip tool, the cells as a grid of texts by
-// row and column (from the cell references), and which cells are bold.
+// row and column (from the cell references), which cells are bold and which
+// hold a number rather than a text.
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -15,6 +16,7 @@ struct Arbetsblad {
     bool läst = false;
     QList<QStringList> rader;      // row 1 first; a missing cell is empty
     QList<QPoint> feta;            // (column, row) from 0 of the cells in bold
+    QList<QPoint> tal;             // (column, row) from 0 of the cells that hold a number
     QHash<int, double> bredder;    // column from 0 -> width, where one is set
 };
 
@@ -102,7 +104,9 @@ inline Arbetsblad läs_arbetsblad(const QString& fil)
             int kolumn = 0, rad = 0;
             if (!cellplats(a.value(QLatin1StringView("r")).toString(), kolumn, rad))
                 return b;
-            const bool delad = a.value(QLatin1StringView("t")) == u"s";
+            const auto typ = a.value(QLatin1StringView("t"));
+            const bool delad = typ == u"s";
+            const bool taltyp = typ.isEmpty() || typ == u"n";
             const bool fet = fetaformat.contains(a.value(QLatin1StringView("s")).toInt()) && a.hasAttribute(QLatin1StringView("s"));
             QString värde;
             while (!(x.readNext() == QXmlStreamReader::EndElement && x.name() == u"c"))
@@ -116,6 +120,8 @@ inline Arbetsblad läs_arbetsblad(const QString& fil)
             r[kolumn] = delad ? texter.value(värde.toInt()) : värde;
             if (fet)
                 b.feta << QPoint(kolumn, rad);
+            if (taltyp && !värde.isEmpty())
+                b.tal << QPoint(kolumn, rad);
         }
     }
     b.läst = !x.hasError();

@@ -252,10 +252,12 @@ TEST_F(Importtest, Nummerkolumnen)
     const struct {
         const char* kolumn;
         const char* fil;
+        bool anmärkt;  // the number could not be used, and the note says so
     } fall[] = {
-        {"0", "0002.flm"},     {"abc", "0002.flm"}, {"9999", "0002.flm"}, {"10000", "0002.flm"},
-        {"-4", "0002.flm"},    {"12.6", "0013.flm"}, {" 40 ", "0040.flm"}, {"9998", "9998.flm"},
-        {"12.5", "0013.flm"},  {"0.4", "0002.flm"}, {"1e3", "0001.flm"},
+        {"0", "0002.flm", true},    {"abc", "0002.flm", true},   {"9999", "0002.flm", true},
+        {"10000", "0002.flm", true}, {"-4", "0002.flm", true},   {"12.6", "0013.flm", false},
+        {" 40 ", "0040.flm", false}, {"9998", "9998.flm", false}, {"12.5", "0013.flm", false},
+        {"0.4", "0002.flm", true},   {"1e3", "0001.flm", false},  {"", "0002.flm", false},
     };
     for (const auto& c : fall) {
         SCOPED_TRACE(c.kolumn);
@@ -263,6 +265,15 @@ TEST_F(Importtest, Nummerkolumnen)
         val.befintlig = [](int, const QString&) { return Befintlig::Ersätt; };
         const Importresultat r = Import(val).kör({QString::fromUtf8(c.kolumn) + QStringLiteral(";T")});
         EXPECT_EQ(namn(r), QStringList{QString::fromUtf8(c.fil)});
+        EXPECT_EQ(r.skrivna_rader, QList<qint32>{1});
+        if (c.anmärkt) {
+            ASSERT_EQ(r.anmärkningar.size(), 1);
+            EXPECT_EQ(r.anmärkningar.first().rad, 1);
+            EXPECT_EQ(r.anmärkningar.first().text, QStringLiteral("numret %1 kan inte användas, volymen fick nummer 0002")
+                                                       .arg(QString::fromUtf8(c.kolumn).trimmed()));
+        } else {
+            EXPECT_TRUE(r.anmärkningar.isEmpty());
+        }
         for (const QString& f : r.skrivna)
             if (!f.endsWith(QLatin1String("0001.flm")))
                 QFile::remove(f);
@@ -405,8 +416,35 @@ TEST_F(Importtest, InmatningsfilensKodning)
     skriv_fil(QStringLiteral("in1252.txt"), QByteArray("R\xe4ven\r\nK\xf6k\r\n"));
     skriv_fil(QStringLiteral("inutf8.txt"), QByteArray("R\xc3\xa4ven\nK\xc3\xb6k"));
     for (const char* fil : {"in1252.txt", "inutf8.txt"})
-        EXPECT_EQ(Import::rader_ur_fil(sökväg(QString::fromUtf8(fil))), (QStringList{"Räven", "Kök"})) << fil;
+        EXPECT_EQ(Import::rader_ur_fil(sökväg(QString::fromUtf8(fil))).rader, (QStringList{"Räven", "Kök"})) << fil;
     EXPECT_THROW(Import::rader_ur_fil(sökväg(QStringLiteral("saknas.txt"))), Fel);
+}
+
+TEST_F(Importtest, EnFilSomInteÄrTextVägras)
+{
+    const struct {
+        const char* namn;
+        QByteArray bytes;
+        bool text;
+    } fall[] = {
+        {"tom", QByteArray(), true},
+        {"1252 med euro och citat", QByteArray("\x80 5\r\n\x93" "Citat\x94\r\n"), true},
+        {"utf-8", QByteArray("R\xc3\xa4ven\r\n"), true},
+        {"NUL", QByteArray("Alien\0\r\n", 8), false},
+        {"UTF-16", QByteArray("\xff\xfe" "A\0l\0", 6), false},
+        {"odefinierad 1252-byte", QByteArray("Titel\x8f\r\n"), false},
+        {"trasig utf-8 med odefinierad byte", QByteArray("\xc3\x28\x9d"), false},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.namn);
+        skriv_fil(QStringLiteral("in.txt"), c.bytes);
+        const Import::Filrader in = Import::rader_ur_fil(sökväg(QStringLiteral("in.txt")));
+        EXPECT_EQ(in.vägran.isEmpty(), c.text);
+        if (!c.text) {
+            EXPECT_EQ(in.vägran, QStringLiteral("Filen är ingen textfil och kan inte importeras. Ingenting har lagts in."));
+            EXPECT_TRUE(in.rader.isEmpty());
+        }
+    }
 }
 
 TEST_F(Importtest, AvgränsadFilMedValdaKolumner)
@@ -420,7 +458,7 @@ TEST_F(Importtest, AvgränsadFilMedValdaKolumner)
     volymer({1});
     const QStringList fält{post(1), post(32), post(8), post(18), post(23)};
     const Importresultat r =
-        Import(avancerad(fält)).kör(Import::rader_ur_fil(sökväg(QStringLiteral("filmer.txt"))));
+        Import(avancerad(fält)).kör(Import::rader_ur_fil(sökväg(QStringLiteral("filmer.txt"))).rader);
     EXPECT_EQ(namn(r), (QStringList{"0012.flm", "0007.flm", "0002.flm"}));
     EXPECT_TRUE(r.avvisade.isEmpty());
     const struct {

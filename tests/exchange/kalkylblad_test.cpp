@@ -49,7 +49,60 @@ TEST(Kalkylbladskolumner, Tabell)
     EXPECT_EQ(ursprunglig_kolumnordning(3), (QStringList{"0", "1", "2"}));
 }
 
+TEST(Celltal, Tabell)
+{
+    const struct {
+        const char* text;
+        std::optional<double> tal;
+    } fall[] = {
+        {"117", 117},
+        {"0", 0},
+        {"-9", -9},
+        {"3,5", 3.5},    // the main list's decimal comma
+        {"12.25", 12.25}, // a point, as the volume files write it
+        {"0,5", 0.5},
+        {"2001", 2001},   // a title that is a number is one in the sheet too
+        {"0001", std::nullopt},  // the volume number keeps its zeros
+        {"007", std::nullopt},
+        {"01:35", std::nullopt},  // a time of the hh:mm format
+        {"1.2.3", std::nullopt},
+        {"1,234.5", std::nullopt},
+        {"3,", std::nullopt},
+        {",5", std::nullopt},
+        {"-", std::nullopt},
+        {"+5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 min", std::nullopt},
+        {"---", std::nullopt},
+        {"1e5", std::nullopt},
+        {"\u0665", std::nullopt},  // a digit of another script
+        {"123456789012345", 123456789012345.0},
+        {"1234567890123456", std::nullopt},  // more digits than a sheet keeps
+    };
+    for (const auto& f : fall)
+        EXPECT_EQ(celltal(QString::fromUtf8(f.text)), f.tal) << f.text;
+}
+
 class Arbetsbok : public Testmiljo {};
+
+TEST_F(Arbetsbok, TalSkrivsSomTalOchVolymnumretSomText)
+{
+    Listunderlag u;
+    u.rubriker = QStringList{"Nr", "Betyg", "Ledig tid", "Speltid", "Titel", "2001"};
+    u.rader.push_back({"0001", "3,5", "12.5", "01:35", "2001", "117"});
+    u.rader.push_back({"0002", "4", "-9", "117", "Alien", ""});
+    const QString fil = sökväg(QStringLiteral("tal.xlsx"));
+    ASSERT_TRUE(skriv_arbetsbok(u, true, fil).klar());
+    const Arbetsblad b = läs_arbetsblad(fil);
+    ASSERT_TRUE(b.läst);
+    // The header row stays text, a heading that is a number included; the
+    // volume numbers and the time stay text; every plain number is a number.
+    const QList<QPoint> tal = {{1, 1}, {2, 1}, {4, 1}, {5, 1}, {1, 2}, {2, 2}, {3, 2}};
+    EXPECT_EQ(b.tal, tal);
+    EXPECT_EQ(b.rader, (QList<QStringList>{{"Nr", "Betyg", "Ledig tid", "Speltid", "Titel", "2001"},
+                                           {"0001", "3.5", "12.5", "01:35", "2001", "117"},
+                                           {"0002", "4", "-9", "117", "Alien"}}));
+}
 
 TEST_F(Arbetsbok, RaderOchRubrikerLäsesTillbaka)
 {

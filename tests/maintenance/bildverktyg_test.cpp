@@ -173,7 +173,8 @@ TEST_F(Bildverktyg, DeletingUnusedPicturesRefusesAndNamesFailures)
     fil(rot() + "utanför.jpg");
     fil(m + "text.txt");
 
-    const Flyttresultat r = radera_oanvända(m, {"bort.jpg", "låst.jpg", "borta.jpg", "../utanför.jpg", "text.txt"});
+    const Flyttresultat r =
+        radera_oanvända(Listslag::Film, lista("A", m), {"bort.jpg", "låst.jpg", "borta.jpg", "../utanför.jpg", "text.txt"});
     EXPECT_EQ(r.klara, QStringList({"bort.jpg"}));
     EXPECT_EQ(r.saknades, QStringList({"borta.jpg"}));
     ASSERT_EQ(r.fel.size(), 3);
@@ -193,7 +194,7 @@ TEST_F(Bildverktyg, MovingAsideNeverReplacesAFile)
     fil(m + "finns.jpg", "ny");
     fil(mål + "finns.jpg", "gammal");
 
-    const Flyttresultat r = flytta_oanvända(m, {"ny.jpg", "finns.jpg", "borta.jpg"}, mål);
+    const Flyttresultat r = flytta_oanvända(Listslag::Film, lista("A", m), {"ny.jpg", "finns.jpg", "borta.jpg"}, mål);
     EXPECT_EQ(r.klara, QStringList({"ny.jpg"}));
     EXPECT_EQ(r.upptagna, QStringList({"finns.jpg"}));
     ASSERT_EQ(r.fel.size(), 1);

@@ -2,8 +2,10 @@
 // read back after each run, files of another format byte for byte as they
 // were, and the renumbering with a rename that fails part-way.
 #include "filmlistmiljo.h"
+#include "core/arbetsplan.h"
 #include "maintenance/specialverktyg.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,16 @@ volympost läs(const QString& sökväg)
     Module3::läs_volymfil(v, sökväg);
     return v;
 }
+
+// A file's modification time, set back first by `gammal` so that any write shows.
+const QDateTime k_förr = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+void gör_gammal(const QString& sökväg)
+{
+    QFile f(sökväg);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(k_förr, QFileDevice::FileModificationTime));
+}
+QDateTime ändrad(const QString& sökväg) { return QFileInfo(sökväg).lastModified().toUTC(); }
 
 QString urvalsrad(int nr, const QString& filmer)
 {
@@ -80,6 +92,8 @@ TEST_F(Specialverktyg, ReplaceModesOfATextField)
     } fall[] = {
         {{22, "drama", "Drama", false, true}, "DRAMA", "Drama", true},
         {{22, "drama", "Komedi", false, true}, "Dramatik", "Dramatik", false},
+        {{22, "drama", "Drama", false, true}, "Drama", "Drama", false},  // matched, but stays as it was
+        {{22, "", "Ny", true, true}, "Ny", "Ny", false},
         {{22, "ab", "X", false, false}, "abcab", "XcX", true},
         {{22, "AB", "X", false, false}, "abcab", "abcab", false},
         {{22, "", "X", false, false}, "abc", "abc", false},
@@ -92,7 +106,7 @@ TEST_F(Specialverktyg, ReplaceModesOfATextField)
     }
 }
 
-TEST_F(Specialverktyg, ReplaceChangesOneFieldWritesEveryVolumeAndLeavesOtherFormats)
+TEST_F(Specialverktyg, ReplaceChangesOneFieldWritesOnlyChangedVolumesAndLeavesOtherFormats)
 {
     volympost a = testvolym({"Ett", "Två"});
     a.film[0].studio = QStringLiteral("MGM");
@@ -103,20 +117,46 @@ TEST_F(Specialverktyg, ReplaceChangesOneFieldWritesEveryVolumeAndLeavesOtherForm
     volympost b = testvolym({"Tre"});
     b.film[0].studio = QStringLiteral("Fox");
     skriv_volym(2, b);
+    volympost c = testvolym({"Fyra"});
+    c.film[0].studio = QStringLiteral("Metro");  // matches nothing; holds the new value already
+    skriv_volym(4, c);
     skriv_annat_format(3);
     const QByteArray äldre = bytes(vol(3));
+    for (int nr : {2, 4})
+        gör_gammal(vol(nr));
+    const QByteArray orörd2 = bytes(vol(2)), orörd4 = bytes(vol(4));
 
     const Resultat r = Sökersätt(hela(), {26, "MGM", "Metro", false, true}).kör();
     EXPECT_EQ(r.antal, 2);
-    EXPECT_EQ(r.skrivna.size(), 2);  // written changed or not
+    EXPECT_EQ(r.skrivna, QStringList{vol(1)});
     EXPECT_EQ(r.äldre_format, 1);
     EXPECT_TRUE(r.fel.isEmpty());
     const volympost a2 = läs(vol(1));
     EXPECT_EQ(a2.film[0].studio, QStringLiteral("Metro"));
     EXPECT_EQ(a2.film[1].studio, QStringLiteral("Metro"));
     EXPECT_EQ(a2.ledigtid, QStringLiteral("60"));  // nothing else follows
-    EXPECT_EQ(läs(vol(2)).film[0].studio, QStringLiteral("Fox"));
+    // Volumes without a change are never rewritten: bytes and time as they were.
+    EXPECT_EQ(bytes(vol(2)), orörd2);
+    EXPECT_EQ(bytes(vol(4)), orörd4);
+    EXPECT_EQ(ändrad(vol(2)), k_förr);
+    EXPECT_EQ(ändrad(vol(4)), k_förr);
     EXPECT_EQ(bytes(vol(3)), äldre);
+
+    // "Ändra alla värden" to a value every volume holds already changes nothing.
+    for (int nr : {1, 2, 4}) {
+        volympost v = läs(vol(nr));
+        v.filmformat = QStringLiteral("DVD");
+        skriv_volym(nr, v);
+        gör_gammal(vol(nr));
+    }
+    const auto före = filer();
+    const Resultat alla = Sökersätt(hela(), {3, "", "DVD", true, true}).kör();
+    EXPECT_EQ(alla.antal, 0);
+    EXPECT_TRUE(alla.skrivna.isEmpty());
+    EXPECT_EQ(filer(), före);
+    for (int nr : {1, 2, 4})
+        EXPECT_EQ(ändrad(vol(nr)), k_förr) << nr;
+    EXPECT_EQ(sökersätt_meddelande(alla), QStringLiteral("Antal ändrade värden: 0"));
 }
 
 TEST_F(Specialverktyg, ReplaceOfNumberAndFlagEntries)
@@ -132,12 +172,11 @@ TEST_F(Specialverktyg, ReplaceOfNumberAndFlagEntries)
     } fall[] = {
         {{41, "3", "4.5", false, true}, 1, 4, 0, 0},
         {{41, "3", "3.5", false, true}, 1, 4, 0, 0},
-        {{41, "3", "6", false, true}, 0, 3, 0, 0},
-        {{41, "3", "-1", false, true}, 0, 3, 0, 0},
+        {{41, "3", "3.4", false, true}, 0, 3, 0, 0},  // rounds to the value it holds: no change
         {{41, "2", "5", false, true}, 0, 3, 0, 0},
         {{41, "", "5", true, true}, 1, 5, 0, 0},
         {{17, "0", "1", false, true}, 1, 3, 0, 1},
-        {{16, "0", "2", false, true}, 0, 3, 0, 0},
+        {{16, "", "0", true, true}, 0, 3, 0, 0},
     };
     for (const Fall& f : fall) {
         skriv_volym(1, v);
@@ -155,6 +194,73 @@ TEST_F(Specialverktyg, ReplaceOfNumberAndFlagEntries)
     EXPECT_EQ(r.fel.size(), 1);
     EXPECT_TRUE(r.skrivna.isEmpty());
     EXPECT_EQ(filer(), före);
+}
+
+TEST_F(Specialverktyg, ReplaceRefusesANewValueTheFieldCannotHoldBeforeTouchingAFile)
+{
+    volympost v = testvolym({"A", "B"});
+    v.film[0].betyg = 3;
+    v.film[1].betyg = 4;
+    skriv_volym(1, v);
+    skriv_volym(2, v);
+    for (int nr : {1, 2})
+        gör_gammal(vol(nr));
+    const auto före = filer();
+    struct Fall {
+        Ersättning e;
+        const char* område;
+    } fall[] = {
+        {{41, "3", "10000", false, true}, "Betyg kan bara vara 0 till 5"},
+        {{41, "3", "6", false, true}, "Betyg kan bara vara 0 till 5"},
+        {{41, "3", "-1", false, true}, "Betyg kan bara vara 0 till 5"},
+        {{41, "", "10000", true, true}, "Betyg kan bara vara 0 till 5"},
+        {{49, "0", "2", false, true}, "SP/LP kan bara vara -1, 0 eller 1"},
+        {{16, "0", "2", false, true}, "Valfri 9 kan bara vara 1 eller 0"},
+        {{17, "", "ja", true, true}, "Valfri 10 kan bara vara 1 eller 0"},
+        {{5, "0", "-1", false, true}, "Köpfilm kan bara vara 1 eller 0"},
+    };
+    for (const Fall& f : fall) {
+        const Sökersätt s(hela(), f.e);
+        const QString väntat = QString::fromUtf8(f.område) + QStringLiteral(", så värdet ''") + f.e.nytt
+                               + QStringLiteral("'' kan inte sparas där. Ingenting har ändrats.");
+        EXPECT_EQ(s.vägran(), väntat);
+        const Resultat r = s.kör();
+        EXPECT_EQ(r.vägran, väntat);
+        EXPECT_EQ(sökersätt_meddelande(r), väntat);
+        EXPECT_EQ(r.antal, 0);
+        EXPECT_TRUE(r.skrivna.isEmpty());
+        EXPECT_EQ(filer(), före) << f.e.nytt.toStdString();
+        for (int nr : {1, 2})
+            EXPECT_EQ(ändrad(vol(nr)), k_förr) << f.e.nytt.toStdString();
+    }
+    // Text fields and values a number field takes are not refused.
+    EXPECT_EQ(Sökersätt(hela(), {26, "", "10000", true, true}).vägran(), QString());
+    EXPECT_EQ(Sökersätt(hela(), {41, "3", "4.5", false, true}).vägran(), QString());
+}
+
+TEST_F(Specialverktyg, AStoppedReplaceSaysSoAndCountsWhatItChangedBefore)
+{
+    for (int nr = 1; nr <= 3; ++nr) {
+        volympost v = testvolym({"A", "B"});
+        v.film[0].land = QStringLiteral("USA");
+        v.film[1].land = QStringLiteral("USA");
+        skriv_volym(nr, v);
+    }
+    const QByteArray tre = bytes(vol(3));
+    const Resultat r =
+        Sökersätt(hela(), {27, "usa", "Sverige", false, true}).kör([](qint32 klara, qint32) { return klara < 2; });
+    EXPECT_TRUE(r.avbruten);
+    EXPECT_EQ(r.antal, 4);
+    EXPECT_EQ(bytes(vol(3)), tre);
+    EXPECT_EQ(sökersätt_meddelande(r), QStringLiteral("Körningen avbröts. Antal ändrade värden innan dess: 4\n"
+                                                      "Du måste uppdatera filmlistan för att se ändringarna."));
+    Resultat inget;
+    inget.avbruten = true;
+    EXPECT_EQ(sökersätt_meddelande(inget), QStringLiteral("Körningen avbröts. Antal ändrade värden innan dess: 0"));
+    Resultat klar;
+    klar.antal = 1;
+    EXPECT_EQ(sökersätt_meddelande(klar),
+              QStringLiteral("Antal ändrade värden: 1\nDu måste uppdatera filmlistan för att se ändringarna."));
 }
 
 TEST_F(Specialverktyg, ReplaceOverTheSelectionChangesOnlyTheMarkedFilmsAndAVolumeFieldOnce)
@@ -283,6 +389,53 @@ TEST_F(Specialverktyg, YearFixPrefixesShortDates)
     EXPECT_EQ(ut.film[1].köpdatum, QStringLiteral("2003-10-01"));
     EXPECT_EQ(ut.film[1].seddatum, QStringLiteral("19-05-03"));
     EXPECT_EQ(bytes(vol(2)), orörd);
+}
+
+TEST_F(Specialverktyg, YearFixLeavesADateThatHoldsAWholeYear)
+{
+    struct Fall {
+        const char* före;
+        const char* efter;
+    } fall[] = {
+        {"99-05-03", "1999-05-03"},
+        {"05-03-01", "1905-03-01"},
+        {"2004-1-2", "2004-1-2"},
+        {"1/2/2004", "1/2/2004"},
+        {"2004", "2004"},
+        {"1.2.1999", "1.2.1999"},
+        {"3/4/05", "193/4/05"},
+        {"maj 99", "19maj 99"},
+        {"20-0-4", "1920-0-4"},  // digits apart are no year
+    };
+    QStringList titlar;
+    for (const Fall& f : fall)
+        titlar << QString::fromUtf8(f.före);
+    volympost v = testvolym(titlar);
+    int väntat = 0;
+    for (size_t k = 0; k < std::size(fall); ++k) {
+        v.film[k].köpdatum = QString::fromUtf8(fall[k].före);
+        v.film[k].seddatum = QString::fromUtf8(fall[k].före);
+        väntat += qstrcmp(fall[k].före, fall[k].efter) != 0 ? 2 : 0;
+    }
+    skriv_volym(1, v);
+    const Resultat r = årtalsfix(mapp);
+    EXPECT_EQ(r.antal, väntat);
+    const volympost ut = läs(vol(1));
+    for (size_t k = 0; k < std::size(fall); ++k) {
+        EXPECT_EQ(ut.film[k].köpdatum, QString::fromUtf8(fall[k].efter)) << fall[k].före;
+        EXPECT_EQ(ut.film[k].seddatum, QString::fromUtf8(fall[k].efter)) << fall[k].före;
+    }
+
+    // A volume whose short dates all carry a whole year is not written.
+    volympost hel = testvolym({"A"});
+    hel.film[0].köpdatum = QStringLiteral("2004-1-2");
+    hel.film[0].seddatum = QStringLiteral("1/2/2004");
+    skriv_volym(2, hel);
+    gör_gammal(vol(2));
+    const QByteArray orörd = bytes(vol(2));
+    EXPECT_EQ(årtalsfix(mapp).skrivna, QStringList());
+    EXPECT_EQ(bytes(vol(2)), orörd);
+    EXPECT_EQ(ändrad(vol(2)), k_förr);
 }
 
 TEST_F(Specialverktyg, FreeTimeFromTapeAndFilms)
@@ -462,6 +615,34 @@ TEST_F(Specialverktyg, RenumberingThatFailsPartWayPutsEveryFileBack)
             EXPECT_TRUE(r.återställd) << felsteg;
             EXPECT_EQ(filer(), före) << felsteg;
         }
+}
+
+TEST_F(Specialverktyg, ARenumberingThatCannotPutBackIsFinishedFromItsPlan)
+{
+    const QList<int> nummer = {1, 2, 3, 5, 6};
+    const QList<QPair<int, int>> byte = planera_organisering({3, 1, 6, 2, 5}, nummer, false, {}).plan;
+    for (int felsteg = 1; felsteg < byte.size() * 2; ++felsteg) {
+        SCOPED_TRACE(felsteg);
+        for (const QString& f : QDir(mapp).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(mapp + f);
+        std::map<QString, QByteArray> efter;
+        for (int nr : nummer)
+            skriv_titlar(nr, {QString::number(nr)});
+        for (const auto& [g, n] : byte)
+            efter[volymfilnamn(n)] = bytes(vol(g));
+        // From the failing step on every rename fails, putting back too.
+        int steg = 0;
+        Omdöpning o(mapp, byte);
+        o.sätt_namnbyte([&](const QString& a, const QString& b) { return steg++ < felsteg && QFile::rename(a, b); });
+        const Omdöpning::Resultat r = o.kör();
+        EXPECT_FALSE(r.återställd);
+        ASSERT_EQ(QDir(mapp).entryList({"*" + arbetsplan::k_ändelse}, QDir::Files).size(), 1);
+
+        const arbetsplan::Mappslutförande s = arbetsplan::slutför_i(mapp);
+        ASSERT_EQ(s.slutförda.size(), 1);
+        EXPECT_EQ(s.slutförda[0].fel, QStringList());
+        EXPECT_EQ(filer(), efter);
+    }
 }
 
 TEST_F(Specialverktyg, RenumberingRefusesAPlanThatWouldOverwrite)

@@ -1,8 +1,10 @@
 // The volume operations on fixture film lists: every file compared byte for
 // byte, and every refusal leaving every file as it was.
+#include "core/filmlistor.h"
 #include "core/skrivbord.h"
 #include "filmlistmiljo.h"
 #include "lastskrivbord.h"
+#include "maintenance/bildverktyg.h"
 #include "maintenance/volymoperationer.h"
 
 #include <QDir>
@@ -183,6 +185,95 @@ TEST_F(Volymoperationer, FlyttSomInteBlevHelLämnarKällan)
     EXPECT_EQ(äldre.fel, QStringList({källa + "0003.flm: volymfilen har ett annat format",
                                       källa + "0003.flm: flyttades inte helt: volymen ligger kvar i sin filmlista"}));
     EXPECT_EQ(läs(mål + "0003.flm"), läs(källa + "0003.flm"));
+}
+
+// A volume and its clone name one picture. Moving the volume with its pictures
+// copies the picture and leaves it for the clone; it leaves its folder only
+// with the last volume that names it.
+TEST_F(Volymoperationer, FlyttLämnarBildenSomEnKlonBehöver)
+{
+    struct Fall {
+        const char* vad;
+        QStringList flyttas;        // the volumes moved in one run, in order
+        bool klonen_finns_i_målet;  // the target holds a 0013: the clone is skipped and stays
+        bool kvar;                  // bild1.bmp stays in Standard
+    };
+    const Fall fall[] = {
+        {"the volume alone", {"0001"}, false, true},
+        {"the volume and its clone", {"0001", "0013"}, false, false},
+        {"the clone first", {"0013", "0001"}, false, false},
+        {"the clone skipped", {"0001", "0013"}, true, true},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.vad);
+        QDir(filmlistor::filmermapp()).removeRecursively();
+        källa = filmlista(QStringLiteral("Standard"));
+        volympost v = testvolym({"Alien"});
+        v.film[0].bildsökväg1 = QStringLiteral("bild1.bmp");
+        skriv_volym(1, v);
+        ASSERT_EQ(Kloning({källa, 1}).en(13).nummer, QList<int>({13}));
+        skriv(källa + "bild1.bmp", "bild 1");
+        mål = filmlista(QStringLiteral("Mål"));
+        if (f.klonen_finns_i_målet)
+            skriv_titlar(13, {"Brazil"});
+        filmlista(QStringLiteral("Standard"));
+
+        Volymkopiering::Indata in;
+        for (const QString& nr : f.flyttas)
+            in.volymer << Volymkopiering::Volym{
+                Volymplats{QStringLiteral("Standard"), källa, nr + QStringLiteral(".flm"), QString()}, QString()};
+        in.målmapp = mål;
+        in.bilder = true;
+        in.flytta = true;
+        const Volymkopiering::Resultat r = Volymkopiering(in).kör();
+        EXPECT_TRUE(r.fel.isEmpty()) << r.fel.join('\n').toStdString();
+        EXPECT_EQ(r.hoppade.size(), f.klonen_finns_i_målet ? 1 : 0);
+        EXPECT_EQ(läs(mål + "bild1.bmp"), "bild 1");
+        EXPECT_EQ(finns(källa + "bild1.bmp"), f.kvar);
+        EXPECT_EQ(r.kvar, f.kvar ? QStringList({källa + "bild1.bmp"}) : QStringList());
+        // No film of either list misses its picture.
+        for (const QString& lista : {källa, mål})
+            EXPECT_EQ(bildverktyg::kontrollera_bilder(bildverktyg::Listslag::Film, {QString(), lista, lista}).saknade,
+                      QStringList())
+                << lista.toStdString();
+    }
+}
+
+// A move whose copy is whole but whose source files cannot be deleted: the
+// copy stands, and what stays at the source is named apart from what could
+// not be copied. A source volume that stays keeps the pictures it names.
+TEST_F(Volymoperationer, FlyttDärKällanInteKanTasBortNämnerKällan)
+{
+    struct Fall {
+        QStringList låsta;
+        QStringList kvar;  // named as staying, in that order
+        bool volymen_kvar, a_kvar, b_kvar;
+    };
+    const Fall fall[] = {
+        {{"0001.flm", "a.jpg"}, {"0001.flm"}, true, true, true},
+        {{"a.jpg"}, {"a.jpg"}, false, true, false},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.låsta.join(' ').toStdString());
+        QDir(filmlistor::filmermapp()).removeRecursively();
+        fixtur();
+        auto* skrivbord = new LåstSkrivbord;
+        skrivbord->låsta = f.låsta;
+        app().sätt_skrivbord(std::unique_ptr<Skrivbord>(skrivbord));
+        const QByteArray volym = läs(källa + "0001.flm");
+        const Volymkopiering::Resultat r = Volymkopiering(kopiering("0001", "0005.flm", true, true)).kör();
+        EXPECT_TRUE(r.fel.isEmpty()) << r.fel.join('\n').toStdString();
+        EXPECT_EQ(r.kopierade, QStringList({"0005.flm"}));
+        QStringList kvar;
+        for (const QString& fil : f.kvar)
+            kvar << källa + fil + ": [70] - Åtkomst nekad";
+        EXPECT_EQ(r.originalet_kvar, kvar);
+        EXPECT_EQ(läs(mål + "0005.flm"), volym);
+        EXPECT_EQ(finns(källa + "0001.flm"), f.volymen_kvar);
+        EXPECT_EQ(läs(mål + "a.jpg"), "bild a");
+        EXPECT_EQ(finns(källa + "a.jpg"), f.a_kvar);
+        EXPECT_EQ(finns(källa + "under/b.jpg"), f.b_kvar);
+    }
 }
 
 TEST_F(Volymoperationer, ÄndraNummer)

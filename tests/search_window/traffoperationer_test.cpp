@@ -152,6 +152,64 @@ TEST_F(Traffoperationer, RaderingFrågarOmBaraBilderSomFinns)
     EXPECT_TRUE(res.fel[0].startsWith(mapp + "0002.flm: volymfilen har ett annat format")) << res.fel[0].toStdString();
 }
 
+// A hit volume's picture that another volume names stays until that volume
+// is gone too: in the same run, or never when the run stops before it or it
+// cannot be deleted.
+TEST_F(Traffoperationer, RaderingLämnarBilderSomAndraVolymerNämner)
+{
+    struct Fall {
+        const char* vad;
+        QStringList träffar;
+        bool avbryt_efter_första = false;
+        bool klonen_låst = false;
+        bool kvar = true;  // bild1.jpg and the linked picture stay
+    };
+    const Fall fall[] = {
+        {"the volume alone", {"0001"}},
+        {"the volume and its clone", {"0001", "0013"}, false, false, false},
+        {"the clone first", {"0013", "0001"}, false, false, false},
+        {"cancelled before the clone", {"0001", "0013"}, true},
+        {"the clone cannot be deleted", {"0001", "0013"}, false, true},
+    };
+    const QString länkad = extern_mapp() + QStringLiteral("delad.jpg");
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.vad);
+        auto skrivbord = std::make_unique<LåstSkrivbord>();
+        if (f.klonen_låst)
+            skrivbord->låsta = {QStringLiteral("0013.flm")};
+        app().sätt_skrivbord(std::move(skrivbord));
+        QDir().mkpath(extern_mapp());
+        QFile(länkad).open(QIODevice::WriteOnly);
+        volympost v = testvolym({"Alien"});
+        v.film[0].bildsökväg1 = QStringLiteral("bild1.jpg");
+        v.film[0].bildsökväg2 = länkad;
+        skriv_volym(13, v);
+        v.film[0].bildsökväg3 = QStringLiteral("egen.jpg");
+        skriv_volym(1, v);
+        bild("bild1.jpg");
+        bild("egen.jpg");
+
+        QStringList rader;
+        for (const QString& nr : f.träffar)
+            rader << hel(nr);
+        Radering r({mapp, mapp, rader, true, true});
+        ASSERT_TRUE(r.förbered());
+        // The question names the picture outside the folder only when it goes.
+        EXPECT_EQ(r.utanför(), f.träffar.size() == 1 ? QStringList() : QStringList({länkad}));
+        const Radering::Resultat res =
+            r.kör([&](qint32 klara, qint32) { return !f.avbryt_efter_första || klara < 1; });
+        EXPECT_EQ(finns(mapp + "bild1.jpg"), f.kvar);
+        EXPECT_EQ(finns(länkad), f.kvar);
+        EXPECT_EQ(finns(mapp + "egen.jpg"), !f.träffar.contains("0001"));
+        EXPECT_EQ(res.lokala, f.kvar ? 1 : 2);
+        EXPECT_EQ(res.länkade, f.kvar ? 0 : 1);
+        if (f.kvar) {
+            EXPECT_EQ(res.ej_lokala, QStringList({"bild1.jpg"}));
+            EXPECT_EQ(res.ej_länkade, QStringList({länkad}));
+        }
+    }
+}
+
 TEST_F(Traffoperationer, ListaBilder)
 {
     volympost v = testvolym({"Alien", "Aliens"});

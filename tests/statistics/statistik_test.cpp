@@ -189,21 +189,59 @@ TEST_F(Statistikpasset, SelectionCountsOnlyFlaggedFilms)
     EXPECT_EQ(r.total_ledig_tid, 180 - 60 - 40);
 }
 
-TEST(Statistiktext, TimesAndFitting)
+TEST(Statistiktext, TimesInHoursAndMinutes)
 {
     const struct { double min; const char* text; } tider[] = {
-        {95, "01:35"}, {1595, "26:35"}, {1505, "25:5"}, {-90, "-1:-30"}, {7505, "125:5"}, {0, "00:00"}};
+        {95, "01:35"}, {0, "00:00"}, {1439, "23:59"}, {1440, "24:00"}, {1595, "26:35"}, {1505, "25:05"},
+        {2940, "49:00"}, {7505, "125:05"}, {-90, "-1:30"}, {-348, "-5:48"}, {-30, "-0:30"}, {-1505, "-25:05"},
+        // Rounded to the second, then whole minutes; less than a minute below zero has no sign.
+        {95.99, "01:35"}, {95.999, "01:36"}, {-0.4, "00:00"}};
     for (const auto& t : tider)
         EXPECT_EQ(tidstext(t.min), QString::fromUtf8(t.text)) << t.min;
-    const struct { int längd, bredd; int väntad_längd; bool prickar; } fall[] = {
-        {22, 27, 27, false}, {23, 27, 27, true}, {30, 27, 27, true}, {22, 22, 22, false}, {23, 22, 22, true}, {0, 22, 22, false}};
-    for (const auto& f : fall) {
-        const QString ut = anpassa(QString(f.längd, u'x'), f.bredd);
-        EXPECT_EQ(ut.size(), f.väntad_längd) << f.längd << " " << f.bredd;
-        EXPECT_EQ(ut.contains(QStringLiteral("..")), f.prickar) << f.längd << " " << f.bredd;
-    }
-    EXPECT_EQ(anpassa(QString(23, u'x'), 27), QString(23, u'x') + QStringLiteral("..  "));
-    EXPECT_EQ(anpassa(QString(30, u'x'), 27), QString(25, u'x') + QStringLiteral(".."));
+}
+
+TEST(Statistiktext, ValuesStartInOneColumn)
+{
+    // Labels of 22, 23, 24 and 25 characters, and one longer than the usual
+    // column (a long title of the bought field), which widens it for every row.
+    const QList<Rad> allmänt = {
+        {QStringLiteral("Baserat på volymantal:"), QStringLiteral("3 st"), {}},
+        {QStringLiteral("Filmkostnad i genomsnitt"), QStringLiteral("125.00 kr"), {}},
+        {QStringLiteral("Volymkostnad i genomsnitt"), QStringLiteral("99.50 kr"), {}},
+        {},
+        {QStringLiteral("Total ledig tid"), QStringLiteral("-5:48"), {}},
+    };
+    EXPECT_EQ(textrader(QStringLiteral("S"), QString(), allmänt, {}).mid(3),
+              (QStringList{
+                  QStringLiteral("Baserat på volymantal:     3 st"),
+                  QStringLiteral("Filmkostnad i genomsnitt   125.00 kr"),
+                  QStringLiteral("Volymkostnad i genomsnitt  99.50 kr"),
+                  QStringLiteral("                           "),
+                  QStringLiteral("Total ledig tid            -5:48"),
+                  QString(),
+                  QString(),
+              }));
+    const QList<Rad> långa = {
+        {QStringLiteral("Antal Inköpt på rea i stan"), QStringLiteral("2  (50.00 %)"), {}},
+        {QStringLiteral("Antal volymer"), QStringLiteral("4"), {}},
+    };
+    // A category name longer than its column widens the column; a short table
+    // keeps the usual widths of 22.
+    const QList<Rad> kategorier = {
+        {QStringLiteral("KATEGORI"), {}, {}},
+        {QStringLiteral("Science fiction och fantasy"), QStringLiteral("12"), QStringLiteral("25.53 %")},
+        {QStringLiteral("Drama"), QStringLiteral("1"), QStringLiteral("2.13 %")},
+    };
+    EXPECT_EQ(textrader(QStringLiteral("S"), QString(), långa, kategorier).mid(3),
+              (QStringList{
+                  QStringLiteral("Antal Inköpt på rea i stan  2  (50.00 %)"),
+                  QStringLiteral("Antal volymer               4"),
+                  QString(),
+                  QStringLiteral("KATEGORI") + QString(29 - 8 + 22 + 22, u' '),
+                  QStringLiteral("Science fiction och fantasy  12                    25.53 %               "),
+                  QStringLiteral("Drama                        1                     2.13 %                "),
+                  QString(),
+              }));
 }
 
 class Statistikutdata : public Testmiljo {};
@@ -236,7 +274,7 @@ TEST_F(Statistikutdata, TextAndHtmlBytes)
     const QString cell2 = QStringLiteral("<td><font face=\"Arial\"><font color=\"#000000\"><font size=-1>");
     const QString slut = QStringLiteral("</font></font></font></td>");
     EXPECT_EQ(html[0], QStringLiteral("<!doctype html public \"-//w3c//dtd html 4.0 transitional//en\">"));
-    EXPECT_EQ(html[12], QStringLiteral("<br><font face=\"Arial,Helvetica\"><font size=-1>Baserad på Titel &lt;b&gt;</font></font></td>"));
+    EXPECT_EQ(html[12], QStringLiteral("<br><font face=\"Arial,Helvetica\"><font size=-1>Baserad p&#229; Titel &lt;b&gt;</font></font></td>"));
     const QStringList rader = html.mid(17);
     const QStringList väntat = {
         QStringLiteral("<tr>"), cell1 + QStringLiteral("Antal volymer") + slut, cell2 + QStringLiteral("2") + slut, cell2 + slut, QStringLiteral("</tr>"),

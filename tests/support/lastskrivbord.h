@@ -1,7 +1,7 @@
 #pragma once
 // A desktop for tests of deleting operations: it deletes as the plain desktop
 // does, but refuses the files it is told to (by file name), as a locked file
-// would be refused.
+// would be refused, whether they go to the trash or for good.
 #include "core/fel.h"
 #include "core/skrivbord.h"
 
@@ -16,5 +16,11 @@ public:
         if (låsta.contains(QFileInfo(sökväg).fileName()))
             throw Fel(Fel::AtkomstNekad);
         Skrivbord::radera_fil(sökväg);
+    }
+    void radera_för_gott(const QString& sökväg) override
+    {
+        if (låsta.contains(QFileInfo(sökväg).fileName()))
+            throw Fel(Fel::AtkomstNekad);
+        Skrivbord::radera_för_gott(sökväg);
     }
 };

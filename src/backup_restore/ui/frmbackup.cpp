@@ -191,7 +191,7 @@ frmbackup::frmbackup()
         auto* sida = new QWidget;
         auto* v = new QVBoxLayout(sida);
         v->addWidget(text(QStringLiteral("Här väljer du sökvägen till den mapp där du vill att säkerhetskopiorna "
-                                         "ska sparas.\n\nLämnar du fältet tomt sparas de i Kinovalvets undermapp "
+                                         "ska sparas.\n\nLämnar du fältet tomt sparas de i programmets undermapp "
                                          "\"Backup\".")));
         v->addWidget(new QLabel(QStringLiteral("Mapp för säkerhetskopior")));
         auto* r = new QHBoxLayout;

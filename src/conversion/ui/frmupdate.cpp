@@ -72,9 +72,9 @@ frmupdate::frmupdate()
     lblsökväg = ruta();
     lblsökväg->setWordWrap(true);
     lblantal = ruta();
-    chkkopia = new QCheckBox(QStringLiteral("Flytta orginalfilerna till undermappen \\Old"));
+    chkkopia = new QCheckBox(QStringLiteral("Flytta originalfilerna till undermappen ") + k_oldmapp);
     auto* Label3 = new QLabel(
-        QStringLiteral("Om du skulle få problem, eller ångrar dig, kan det vara bra att ha orginalfilerna kvar."));
+        QStringLiteral("Om du skulle få problem, eller ångrar dig, kan det vara bra att ha originalfilerna kvar."));
     Label3->setWordWrap(true);
     // Two lines at the window's width; a frame does not pass a wrapped text's height on.
     Label3->setMinimumHeight(2 * Label3->fontMetrics().lineSpacing() + 2);
@@ -155,6 +155,7 @@ void frmupdate::Form_Load()
     ProgressBar->hide();
     chkkopia->setChecked(true);
     lblsökväg->setText(QDir::toNativeSeparators(app().aktuell_filmlistmapp));
+    chkkopia->setToolTip(app().aktuell_filmlistmapp + k_oldmapp);
     fillista = Filuppdatering::volymfiler(app().aktuell_filmlistmapp);
     lblantal->setText(QString::number(fillista.size()) + QStringLiteral(" st."));
     lblupdate_version->setText(QStringLiteral("Kinovalvet v6.0"));
@@ -172,7 +173,9 @@ void frmupdate::Command1_Click()
     }
     if (!chkkopia->isChecked()) {
         const ui::Svar s = m.msgbox(
-            QStringLiteral("Du har valt att inte säkerhetskopiera filmfilerna till undermappen \\Old.\n"
+            QStringLiteral("Du har valt att inte säkerhetskopiera filmfilerna till undermappen ")
+                + app().aktuell_filmlistmapp + k_oldmapp
+                + QStringLiteral(".\n"
                            "Är du säker på att du inte vill ta en kopia på filerna? (för säkerhets skull)\n\n"
                            "Klicka JA om du vill fortsätta, NEJ om du vill välja att kopiera filerna."),
             ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Säkerhetskopiera"));

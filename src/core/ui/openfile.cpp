@@ -15,7 +15,7 @@
 
 namespace openfile {
 namespace {
-const QString k_hjälp_saknas = QStringLiteral("Rezurozoror hjälpfil saknas!");
+const QString k_hjälp_saknas = QStringLiteral("Programmets hjälpfil saknas!");
 
 Hjalpvisare* hjälpvisare()
 {

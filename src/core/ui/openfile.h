@@ -7,7 +7,7 @@ class QWidget;
 namespace openfile {
 
 // Opens the help topic with this keyword in the program's help viewer. A missing
-// help folder gives "Rezurozoror hjälpfil saknas!".
+// help folder gives "Programmets hjälpfil saknas!".
 void visa_hjälp(const QString& nyckelord);
 // The help viewer at its contents, index or search page (the Help menu).
 enum class Hjälpsida { Innehåll, Index, Sök };

@@ -146,7 +146,7 @@ frmedit_print::frmedit_print(const QString& volymnummer, QWidget* förälder)
     // The buttons.
     cmdhtml[0] = namngiven(new QPushButton(QStringLiteral("Skriv ut")), "cmdhtml0");
     cmdhtml[1] = namngiven(new QPushButton(QStringLiteral("Spara som html")), "cmdhtml1");
-    chkhtmlstart = namngiven(new QCheckBox(QStringLiteral("Starta med webläsaren")), "chkhtmlstart");
+    chkhtmlstart = namngiven(new QCheckBox(QStringLiteral("Starta med webbläsaren")), "chkhtmlstart");
     chkhtmlstart->setChecked(true);
     Command2 = namngiven(new QPushButton(QStringLiteral("&Avbryt")), "Command2");
     {

@@ -33,7 +33,7 @@ public:
     explicit frmedit_print(const QString& volymnummer, QWidget* förälder = nullptr);
 
     // ---- Controls --------------------------------------------------------------
-    QCheckBox* chkhtmlstart = nullptr;              // "Starta med webläsaren"
+    QCheckBox* chkhtmlstart = nullptr;              // "Starta med webbläsaren"
     std::array<QPushButton*, 2> cmdhtml{};          // "Skriv ut", "Spara som html"
     QPushButton* cmdavbryt = nullptr;               // "Avbryt", while a volume page is written
     QProgressBar* ProgressBar1 = nullptr;

@@ -203,7 +203,7 @@ frmexport::frmexport(QWidget* förälder)
     {
         auto* l = new QGridLayout(sida4);
         l->addWidget(rubrik(QStringLiteral("Här kan du välja var filerna ska sparas. Lämna blankt för att spara i "
-                                           "Kinovalvet-mappen.")), 0, 0, 1, 3);
+                                           "programmets mapp.")), 0, 0, 1, 3);
         auto fet = [](const QString& t) {
             auto* lb = new QLabel(t);
             QFont f = lb->font();
@@ -259,7 +259,7 @@ frmexport::frmexport(QWidget* förälder)
     // The right-hand column.
     Command4 = namngiven(new QPushButton(QStringLiteral("Skriv ut")), "Command4");
     Command6 = namngiven(new QPushButton(QStringLiteral("Spara som html")), "Command6");
-    chkhtmlstart = namngiven(new QCheckBox(QStringLiteral("Starta med webläsaren")), "chkhtmlstart");
+    chkhtmlstart = namngiven(new QCheckBox(QStringLiteral("Starta med webbläsaren")), "chkhtmlstart");
     Command1 = namngiven(new QPushButton(QStringLiteral("Spara som textfil")), "Command1");
     txtskiljetecken = namngiven(new QLineEdit, "txtskiljetecken");
     txtskiljetecken->setMaxLength(1);

@@ -36,7 +36,7 @@ public:
     QComboBox* combopersonlista = nullptr;
     QPushButton* Command4 = nullptr;           // "Skriv ut"
     QPushButton* Command6 = nullptr;           // "Spara som html"
-    QCheckBox* chkhtmlstart = nullptr;         // "Starta med webläsaren"
+    QCheckBox* chkhtmlstart = nullptr;         // "Starta med webbläsaren"
     QPushButton* Command1 = nullptr;           // "Spara som textfil"
     QLineEdit* txtskiljetecken = nullptr;
     QPushButton* Command2 = nullptr;           // "&Avbryt" (Esc)

@@ -142,7 +142,7 @@ void frmexport_excel::cmdexport_Click()
 {
     if (app().meddelanden().msgbox(
             QStringLiteral("Detta kommer att bygga en kopia av din filmlista i ett MS Excel-dokument.\n"
-                           "Detta kräver att du har MS Excel installerat på din dator!\n\n"
+                           "Arbetsboken öppnas sedan i ditt kalkylprogram.\n\n"
                            "Vill du exportera till Excel nu?"),
             ui::Knappar::JaNej, ui::Ikon::Fråga, k_titel, 1, k_titel)
         != ui::Svar::Ja)

@@ -339,10 +339,20 @@ void frmimport1::cmdok_Click()
             return;
         }
         try {
-            rader = Import::rader_ur_fil(fil);
+            Import::Filrader in = Import::rader_ur_fil(fil);
+            if (!in.vägran.isEmpty()) {
+                meddela(in.vägran, ui::Ikon::Utrop);
+                return;
+            }
+            rader = std::move(in.rader);
         } catch (const Fel& f) {
             Module1::visa_felmeddelande(f, QStringLiteral("Textfilen kunde inte läsas:\n") + fil,
                                         QStringLiteral("Import/snabbinmatning, läs textfil"));
+            return;
+        }
+        if (std::all_of(rader.cbegin(), rader.cend(), [](const QString& r) { return r.isEmpty(); })) {
+            meddela(QStringLiteral("Textfilen innehåller ingenting att importera. Ingenting har lagts in."),
+                    ui::Ikon::Utrop);
             return;
         }
     }
@@ -375,8 +385,13 @@ void frmimport1::cmdok_Click()
     const Importresultat r = Import(std::move(val)).kör(rader);
     timglas.släpp();
 
-    for (const QString& fil : r.skrivna)
-        m_infologg += fil + k_crlf;
+    // Each file written, and under it why its line's own number was not used.
+    for (qsizetype i = 0; i < r.skrivna.size(); ++i) {
+        m_infologg += r.skrivna.at(i) + k_crlf;
+        for (const auto& a : r.anmärkningar)
+            if (a.rad == r.skrivna_rader.at(i))
+                m_infologg += QStringLiteral("Rad %1: ").arg(a.rad) + a.text + k_crlf;
+    }
     // Refused and failed lines in line order, each naming its line.
     QList<Importresultat::Rad> fel = r.avvisade + r.misslyckade;
     std::stable_sort(fel.begin(), fel.end(), [](const auto& a, const auto& b) { return a.rad < b.rad; });
@@ -394,10 +409,7 @@ void frmimport1::cmdok_Click()
     if (r.avbruten)
         return;
     m_importerat = true;
-    QString klar = QStringLiteral("Klar med inmatningen.");
-    if (!r.misslyckade.isEmpty())
-        klar += QStringLiteral("\n\n%1 av raderna kunde inte sparas som volymer. Se Fel-loggen.").arg(r.misslyckade.size());
-    meddela(klar, ui::Ikon::Utrop);
+    meddela(klartext(r), ui::Ikon::Utrop);
 }
 
 void frmimport1::visa_loggar()

@@ -3,6 +3,7 @@
 #include "filmlistvy.h"
 
 #include "core/app.h"
+#include "core/arbetsplan.h"
 #include "core/installningspost.h"
 #include "core/bildmapp.h"
 #include "core/fel.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QLineEdit>
@@ -221,11 +223,44 @@ void ladda_om_från_mappen()
     ladda_om_listad();
 }
 
+bool slutför_avbrutna_åtgärder()
+{
+    const QString mapp = app().aktuell_filmlistmapp;
+    if (mapp.isEmpty() || !QFileInfo(mapp).isDir())
+        return false;
+    const arbetsplan::Mappslutförande s = arbetsplan::slutför_i(mapp);
+    bool ändrat = s.ändrat();
+    const QString text = s.meddelande();
+    if (!text.isEmpty()) {
+        bool fel = !s.oläsbara.isEmpty() || !s.lösa.isEmpty();
+        for (const arbetsplan::Slutförande& f : s.slutförda)
+            fel = fel || !f.fel.isEmpty();
+        app().meddelanden().msgbox(text, ui::Knappar::OK, fel ? ui::Ikon::Utrop : ui::Ikon::Information);
+    }
+    if (!app().kommandon().finns(kommando::återställ_igen))
+        return ändrat;
+    for (const arbetsplan::Plan& p : s.återställningar) {
+        const ui::Svar svar = app().meddelanden().msgbox(arbetsplan::fråga_om_återställning(p), ui::Knappar::JaNej,
+                                                         ui::Ikon::Fråga, QStringLiteral("Återställ"));
+        // Asked once: the run again writes a plan of its own.
+        arbetsplan::ta_bort(p);
+        if (svar == ui::Svar::Ja) {
+            app().kommandon().kör(kommando::återställ_igen, p.mål, mapp);
+            ändrat = true;
+        }
+    }
+    return ändrat;
+}
+
 void ladda_filmlista()
 {
     Filmlistdata& d = app().del<Filmlistdata>();
     if (d.laddar)
         return;
+    // What an operation over many files left unfinished is finished first, so
+    // the list shows the volumes under the names they were given.
+    if (slutför_avbrutna_åtgärder())
+        lista_mappen_om();
     Filmlistvy& vy = filmlistvy();
     const QString mapp = app().aktuell_filmlistmapp;
     if (d.senast_laddad_mapp.isEmpty()) {

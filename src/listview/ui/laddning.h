@@ -12,7 +12,14 @@ namespace Module1 {
 // Only ladda_filmlista() calls it.
 void fyll_filmlista();
 
-// Reloads the main list: brings the film list's own settings into line when the
+// Finishes what operations over many files of the current film list left
+// unfinished (core/arbetsplan.h): renumberings and moves are finished and the
+// user is told in one message, together with any volume file under a temporary
+// name that no plan accounts for; a restore that was stopped is offered again.
+// Returns whether files of the list changed.
+bool slutför_avbrutna_åtgärder();
+
+// Reloads the main list: finishes what was left unfinished, brings the film list's own settings into line when the
 // current film list changed since the last load, locks the main window, fills the
 // list, refills the sort drop-down, frees the window and shows the selected
 // volume. The window is freed whatever step fails. Does nothing while a load runs.

@@ -6,6 +6,7 @@
 
 #include "core/app.h"
 #include "core/bildmapp.h"
+#include "core/fel.h"
 #include "core/filmlistor.h"
 #include "core/meddelanden.h"
 #include "core/skrivbord.h"
@@ -56,6 +57,9 @@ QLabel* ruta(QWidget* förälder, const char* namn)
 
 const QString crlf = QStringLiteral("\r\n");
 
+// The folder the unused pictures are moved to: Filmbilder in the program folder.
+QString filmbilder() { return bildmapp::foga(app().programmapp, QStringLiteral("Filmbilder")); }
+
 // The failures of a run, for the end of its message; empty when none.
 QString felrader(const QStringList& fel)
 {
@@ -64,17 +68,27 @@ QString felrader(const QStringList& fel)
     return crlf + crlf + QStringLiteral("Följande filer kunde inte hanteras:") + crlf + fel.join(crlf);
 }
 
+// The pictures left because a film or a person still uses them, for the end of
+// a message; empty when none.
+QString använda_rader(const QStringList& använda, const QString& inte_gjort)
+{
+    if (använda.isEmpty())
+        return {};
+    return crlf + crlf + QStringLiteral("Dessa bilder används av en film eller en person och ") + inte_gjort
+           + QStringLiteral(":") + crlf + förkortad_rapport(använda).replace(u'\n', crlf);
+}
+
 } // namespace
 
 oanvanda_bilder_sida::oanvanda_bilder_sida(frmspecial1& fönster, QWidget* förälder)
     : QWidget(förälder), m_fönster(fönster)
 {
     setObjectName(QStringLiteral("Frame4"));
-    Label6 = textrad(QStringLiteral("Om det finns bilder i den valda bildmappen som inte är länkad till någon film, kan "
+    Label6 = textrad(QStringLiteral("Om det finns bilder i den valda bildmappen som inte är länkade till någon film, kan "
                                     "du hitta dem med denna funktion. Klicka OK för att leta och samla in bilderna."),
                      this);
-    Label7 = textrad(QStringLiteral("Om du klickar på \"Flytta dessa bilder\" kommer bilderna att kopieras till "
-                                    "under-mappen \"\\Filmbilder\" i Kinovalvet-mappen."),
+    Label7 = textrad(QStringLiteral("Om du klickar på \"Flytta markerade...\" flyttas de markerade bilderna till mappen \"")
+                         + filmbilder() + QStringLiteral("\"."),
                      this);
     listorphan = new QListWidget(this);
     listorphan->setObjectName(QStringLiteral("listorphan"));
@@ -139,6 +153,12 @@ oanvanda_bilder_sida::oanvanda_bilder_sida(frmspecial1& fönster, QWidget* för�
 bool oanvanda_bilder_sida::personer() const { return optsamlainbild[1]->isChecked(); }
 
 QString oanvanda_bilder_sida::bildmapp() const { return personer() ? app().personbildmapp : app().filmbildmapp; }
+
+Lista oanvanda_bilder_sida::lista() const
+{
+    return personer() ? Lista{m_fönster.combopersonlista->currentText(), m_fönster.vald_personlistmapp, bildmapp()}
+                      : Lista{m_fönster.combofilmlista->currentText(), m_fönster.vald_filmlistmapp, bildmapp()};
+}
 
 void oanvanda_bilder_sida::Command6_Click()
 {
@@ -209,7 +229,7 @@ void oanvanda_bilder_sida::sök(bool pers)
     for (const QString& s : o.sökta)
         sökta += s + crlf;
     const QString rubrik = QStringLiteral("Följande ") + slag
-                           + QStringLiteral(" har sökts igenom efter de använder samma bildmapp:") + crlf + crlf
+                           + QStringLiteral(" har sökts igenom eftersom de använder samma bildmapp:") + crlf + crlf
                            + vald.namn + crlf + sökta;
     const QString inga = QStringLiteral("Det finns ") + QString::number(n) + QStringLiteral(" icke associerade bilder.")
                          + crlf
@@ -255,6 +275,11 @@ void oanvanda_bilder_sida::cmdraderaorphan_Click()
         m().msgbox(QStringLiteral("Listan är tom. Inget att radera!"), ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
+    if (markerade().isEmpty()) {
+        m().msgbox(QStringLiteral("Inga bilder är markerade. Markera de bilder du vill radera!"), ui::Knappar::OK,
+                   ui::Ikon::Utrop);
+        return;
+    }
     if (m().msgbox(QStringLiteral("Vill du radera de markerade bildfilerna från hårddisken?"), ui::Knappar::JaNej,
                    ui::Ikon::Fråga)
         != ui::Svar::Ja)
@@ -262,12 +287,14 @@ void oanvanda_bilder_sida::cmdraderaorphan_Click()
     Flyttresultat r;
     {
         Timglas timglas;
-        r = radera_oanvända(bildmapp(), markerade());
+        r = radera_oanvända(personer() ? Listslag::Person : Listslag::Film, lista(), markerade());
     }
-    ta_bort(r.klara + r.saknades);
+    // A picture still in use is no unused picture: it leaves the list too.
+    ta_bort(r.klara + r.saknades + r.används);
     const QString fel = felrader(r.fel);
-    m().msgbox(QString::number(r.klara.size()) + QStringLiteral(" bilder är raderade.") + fel, ui::Knappar::OK,
-               fel.isEmpty() ? ui::Ikon::Information : ui::Ikon::Utrop);
+    m().msgbox(QString::number(r.klara.size()) + QStringLiteral(" bilder är raderade.")
+                   + använda_rader(r.används, QStringLiteral("raderades inte")) + fel,
+               ui::Knappar::OK, fel.isEmpty() ? ui::Ikon::Information : ui::Ikon::Utrop);
 }
 
 void oanvanda_bilder_sida::cmdflyttaorphan_Click()
@@ -276,22 +303,29 @@ void oanvanda_bilder_sida::cmdflyttaorphan_Click()
         m().msgbox(QStringLiteral("Listan är tom. Inget att flytta!"), ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
-    if (m().msgbox(QStringLiteral("Vill du flytta de markerade bildfilerna till undermappen ''\\Filmbilder''?"),
+    if (markerade().isEmpty()) {
+        m().msgbox(QStringLiteral("Inga bilder är markerade. Markera de bilder du vill flytta!"), ui::Knappar::OK,
+                   ui::Ikon::Utrop);
+        return;
+    }
+    const QString mål = filmbilder();
+    if (m().msgbox(QStringLiteral("Vill du flytta de markerade bildfilerna till mappen ''") + mål + QStringLiteral("''?"),
                    ui::Knappar::JaNej, ui::Ikon::Fråga)
         != ui::Svar::Ja)
         return;
-    const QString mål = bildmapp::foga(app().programmapp, QStringLiteral("Filmbilder"));
     Flyttresultat r;
     {
         Timglas timglas;
-        r = flytta_oanvända(bildmapp(), markerade(), mål);
+        r = flytta_oanvända(personer() ? Listslag::Person : Listslag::Film, lista(), markerade(), mål);
     }
-    ta_bort(r.klara);
+    ta_bort(r.klara + r.används);
     QString text = QString::number(r.klara.size()) + QStringLiteral(" bilder är flyttade (")
-                   + QString::number(r.upptagna.size() + r.fel.size()) + QStringLiteral(" ej flyttade bilder).");
+                   + QString::number(r.upptagna.size() + r.används.size() + r.fel.size())
+                   + QStringLiteral(" ej flyttade bilder).");
     if (!r.upptagna.isEmpty())
         text += crlf + QStringLiteral("Att vissa bilder inte är flyttade kan bero på att en fil") + crlf
                 + QStringLiteral("med samma namn redan finns i mappen med bilder.") + crlf;
+    text += använda_rader(r.används, QStringLiteral("flyttades inte"));
     text += felrader(r.fel);
     text += crlf + QStringLiteral("Vill du öppna mappen med bilder nu?");
     if (m().msgbox(text, ui::Knappar::JaNej, r.fel.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop) == ui::Svar::Ja)
@@ -464,13 +498,15 @@ void radera_bilder_sida::cmdraderabilder_Click()
     m_fönster.låsupp_knappar();
     list_raderabilder->addItems(r.insamlade);
     QStringList fel = r.fel;
+    QString använda;
     if (optbildradera_fil->isChecked() && !r.insamlade.isEmpty()) {
-        // Each file once; the files outside the list's picture folder are named
-        // before anything is deleted.
+        // Each file once, none that something still uses; the files outside
+        // the list's picture folder are named before anything is deleted.
         QStringList filer;
         for (const QString& s : r.insamlade)
-            if (!filer.contains(s))
+            if (!filer.contains(s) && !r.använda.contains(s))
                 filer << s;
+        använda = använda_rader(r.använda, QStringLiteral("raderades inte"));
         QString fråga = QStringLiteral("Samtliga hänvisningar till bilder är nu borttagna och ")
                         + QString::number(filer.size())
                         + QStringLiteral(" bilder är insamlade och kommer att raderas. Vill du fortsätta?");
@@ -478,11 +514,14 @@ void radera_bilder_sida::cmdraderabilder_Click()
         if (!utanför.isEmpty())
             fråga += crlf + crlf + QStringLiteral("Dessa bilder ligger utanför listans bildmapp:") + crlf
                      + utanför.join(crlf);
-        if (m().msgbox(fråga, ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Radera bilder")) == ui::Svar::Ja) {
+        if (!filer.isEmpty()
+            && m().msgbox(fråga, ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Radera bilder"))
+                   == ui::Svar::Ja) {
             Timglas timglas;
             fel << radera_bildfiler(filer).fel;
         }
     }
     const QString tillägg = felrader(fel);
-    m().msgbox(QStringLiteral("Klar!") + tillägg, ui::Knappar::OK, tillägg.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop);
+    m().msgbox(QStringLiteral("Klar!") + använda + tillägg, ui::Knappar::OK,
+               tillägg.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop);
 }

@@ -13,6 +13,9 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class frmspecial1;
+namespace bildverktyg {
+struct Lista;
+}
 
 class oanvanda_bilder_sida : public QWidget {
     Q_OBJECT
@@ -42,6 +45,8 @@ private:
     void sök(bool personer);
     bool personer() const;
     QString bildmapp() const;
+    // The chosen list of the option as it stands: the list delete and move ask about.
+    bildverktyg::Lista lista() const;
     QStringList markerade() const;
     void ta_bort(const QStringList& namn);
 

@@ -36,7 +36,6 @@ frmandrakassettnr::frmandrakassettnr(QWidget* förälder)
     lblnummer->setObjectName(QStringLiteral("lblnummer"));
     txtnynummer = new QLineEdit(QStringLiteral("1"));
     txtnynummer->setObjectName(QStringLiteral("txtnynummer"));
-    txtnynummer->setMaxLength(4);
     Command1 = new QPushButton(QStringLiteral("&OK"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(QStringLiteral("&Avbryt"));
@@ -67,7 +66,8 @@ frmandrakassettnr::frmandrakassettnr(QWidget* förälder)
 
 void frmandrakassettnr::Command1_Click()
 {
-    const QString text = nummer_vid_lämnat(txtnynummer->text());
+    const QString typat = txtnynummer->text();
+    const QString text = nummer_vid_lämnat(typat);
     if (text != txtnynummer->text())
         txtnynummer->setText(text);
     const QString titel = QStringLiteral("Inget nummer angivet");
@@ -80,7 +80,7 @@ void frmandrakassettnr::Command1_Click()
     const std::optional<int> från = volymnummer(gammalt);
     const std::optional<int> till = volymnummer(text);
     if (!till || !från) {
-        app().meddelanden().msgbox(ogiltigt_nummer(till ? gammalt : text), ui::Knappar::OK, ui::Ikon::Utrop);
+        app().meddelanden().msgbox(ogiltigt_nummer(till ? gammalt : typat), ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
     if (*från == *till) {

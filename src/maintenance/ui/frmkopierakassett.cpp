@@ -91,7 +91,7 @@ frmkopierakassett::frmkopierakassett()
 
     // The main frame.
     auto* huvudram = new QWidget;
-    Label1 = new QLabel(QStringLiteral("Välj i listan, vilken filmlista du vill flytta/kopiera denna volymen till:"));
+    Label1 = new QLabel(QStringLiteral("Välj i listan, vilken filmlista du vill flytta/kopiera denna volym till:"));
     Label1->setWordWrap(true);
     combometod = new QComboBox;
     combometod->setObjectName(QStringLiteral("combometod"));
@@ -301,7 +301,7 @@ namespace {
 bool mål_godtas(const QComboBox* combofilmlista, const QString& målmapp)
 {
     if (combofilmlista->currentIndex() < 0) {
-        utrop(QStringLiteral("Du måste välja vilket filmlista du vill flytta/kopiera till..."));
+        utrop(QStringLiteral("Du måste välja vilken filmlista du vill flytta/kopiera till..."));
         return false;
     }
     if (QDir::cleanPath(målmapp) == QDir::cleanPath(app().aktuell_filmlistmapp)
@@ -390,8 +390,15 @@ Volymkopiering::Resultat frmkopierakassett::kör_kopiering(const QList<Volymkopi
 
 void frmkopierakassett::avsluta(const volymoperationer::Volymkopiering::Resultat& r, bool flytta)
 {
+    QStringList delar;
     if (!r.fel.isEmpty())
-        utrop(QStringLiteral("Kopieringen är klar, men allt kunde inte kopieras:\n") + förkortad_rapport(r.fel));
+        delar << QStringLiteral("Kopieringen är klar, men allt kunde inte kopieras:\n") + förkortad_rapport(r.fel);
+    // The copy stands; only the source could not be removed.
+    if (!r.originalet_kvar.isEmpty())
+        delar << QStringLiteral("Kopian är gjord, men originalet kunde inte tas bort och finns kvar:\n")
+                     + förkortad_rapport(r.originalet_kvar);
+    if (!delar.isEmpty())
+        utrop(delar.join(QStringLiteral("\n\n")));
     visa_bilder_finns(r.bilder_finns);
     if (flytta)
         efter_flytt();

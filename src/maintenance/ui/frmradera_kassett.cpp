@@ -285,9 +285,11 @@ void frmradera_kassett::cmdradera_kassett_Click()
     objekt_öppna();
     m_kör = false;
     if (r.raderade.isEmpty()) {
-        // Nothing was deleted: the list, the selection and the counts stay.
-        Module1::visa_felmeddelande(Fel(Fel::SokvagsAtkomst, förkortad_rapport(r.fel)), QStringLiteral("Ett fel uppstod under raderingen."),
-                                    QStringLiteral("Radera volym, radera"));
+        // Nothing was deleted: the list, the selection and the counts stay. Each
+        // line names its file with its own error.
+        app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod under raderingen. Följande kunde inte tas bort:\n")
+                                       + förkortad_rapport(r.fel),
+                                   ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
         return;
     }
 

@@ -2,9 +2,11 @@
 #include "bildsidor.h"
 #include "gemensamt.h"
 
+#include "maintenance/volymoperationer.h"
 #include "persons/personlistor.h"
 #include "persons/ui/specialsidor.h"
 #include "listview/ui/filmlistvy.h"
+#include "listview/ui/laddning.h"
 #include "valuelists/datafalt.h"
 #include "valuelists/vardelistor.h"
 
@@ -88,6 +90,16 @@ int talvärde(const QString& text)
         n = qMin(n * 10 + (c.unicode() - u'0'), 99999);
     }
     return n;
+}
+
+// The number in a volume-number field, 1 to 9999; anything else is refused
+// with the range message, naming the text as typed.
+std::optional<int> giltigt_nummer(const QLineEdit* fält)
+{
+    const std::optional<int> nr = volymoperationer::volymnummer(volymoperationer::nummer_vid_lämnat(fält->text()));
+    if (!nr)
+        m().msgbox(volymoperationer::ogiltigt_nummer(fält->text()), ui::Knappar::OK, ui::Ikon::Utrop);
+    return nr;
 }
 
 } // namespace
@@ -220,7 +232,7 @@ void frmspecial1::bygg_sidor()
                              s));
         l->addLayout(till_höger(Command1));
         l->addWidget(linje(s));
-        l->addWidget(textrad(QStringLiteral("Denna funktion räknar om ledigt tid för samtliga volymer. Detta görs "
+        l->addWidget(textrad(QStringLiteral("Denna funktion räknar om ledig tid för samtliga volymer. Detta görs "
                                             "normalt sett varje gång du sparar filmer, men kan ändå göras härifrån om "
                                             "du misstänker att ledig tid är felräknad på någon volym."),
                              s));
@@ -277,8 +289,8 @@ void frmspecial1::bygg_sidor()
         combovärde1 = new QComboBox(s);
         combovärde1->setObjectName(QStringLiteral("combovärde1"));
         combovärde1->setMaxVisibleItems(20);
-        for (const Ersättningsfält& f : ersättningsfält())
-            combovärde1->addItem(f.titel >= 0 ? fälttitel(f.titel) : QString::fromUtf8(f.text));
+        for (int i = 0; i < ersättningsfält().size(); ++i)
+            combovärde1->addItem(ersättningsfältets_namn(i));
         combovärde1->setCurrentIndex(-1);
         combovärde2 = new QComboBox(s);
         combovärde2->setObjectName(QStringLiteral("combovärde2"));
@@ -359,7 +371,6 @@ void frmspecial1::bygg_sidor()
         chkstarta1->setEnabled(false);
         txtstartnr = new QLineEdit(QStringLiteral("0001"), s);
         txtstartnr->setObjectName(QStringLiteral("txtstartnr"));
-        txtstartnr->setMaxLength(4);
         txtstartnr->setEnabled(false);
         txtstartnr->setMaximumWidth(twips::tw(735));
         cmdändrakassettnr[0] = knapp(QStringLiteral("Kör test"), "cmdändrakassettnr0", s);
@@ -390,16 +401,7 @@ void frmspecial1::bygg_sidor()
         l->addLayout(rad, 1);
         connect(chkhindralucka, &QCheckBox::clicked, this, [this] { chkhindralucka_Click(); });
         connect(chkstarta1, &QCheckBox::clicked, this, [this] { chkstarta1_Click(); });
-        connect(txtstartnr, &QLineEdit::textEdited, this, [this](const QString& t) {
-            QString siffror;
-            for (QChar c : t)
-                if (c >= u'0' && c <= u'9')
-                    siffror += c;
-            if (siffror != t)
-                txtstartnr->setText(siffror);
-        });
-        connect(txtstartnr, &QLineEdit::editingFinished, this,
-                [this] { txtstartnr->setText(volymnummer_text(talvärde(txtstartnr->text()))); });
+        volymfönster::gör_nummerfält(txtstartnr);
         for (int i = 0; i < 2; ++i)
             connect(cmdändrakassettnr[i], &QPushButton::clicked, this, [this, i] { cmdändrakassettnr_Click(i); });
     }
@@ -422,7 +424,7 @@ void frmspecial1::bygg_sidor()
         listor->addWidget(list_växlatextfält2);
         auto* l = new QVBoxLayout(s);
         l->addWidget(textrad(QStringLiteral("Här kan du låta programmet växla information mellan olika textfält. Välj "
-                                            "nedan vilka fält som som ska byta innehåll."),
+                                            "nedan vilka fält som ska byta innehåll."),
                              s));
         l->addLayout(listor, 1);
         l->addLayout(till_höger(cmdväxlatextfält));
@@ -435,7 +437,7 @@ void frmspecial1::bygg_sidor()
         QWidget* s = ny_sida("Frame10");
         txtskapalucka = new QLineEdit(QStringLiteral("1"), s);
         txtskapalucka->setObjectName(QStringLiteral("txtskapalucka"));
-        txtskapalucka->setMaxLength(4);
+        volymfönster::gör_nummerfält(txtskapalucka);
         txtskapalucka->setMaximumWidth(twips::tw(735));
         cmdskapa_nummerlucka = knapp(QStringLiteral("OK, kör!"), "cmdskapa_nummerlucka", s);
         auto* rad = new QHBoxLayout;
@@ -443,7 +445,7 @@ void frmspecial1::bygg_sidor()
         rad->addWidget(txtskapalucka);
         rad->addStretch();
         auto* l = new QVBoxLayout(s);
-        l->addWidget(textrad(QStringLiteral("Här kan du välja att skapa en lucka bland dina volymnummer. Exemplevis, om "
+        l->addWidget(textrad(QStringLiteral("Här kan du välja att skapa en lucka bland dina volymnummer. Exempelvis, om "
                                             "du har nummer mellan 1 - 50 i listan, och vill \"pressa in\" en volym som "
                                             "nummer 14, kan du skapa en lucka för nummer 14 här."),
                              s));
@@ -715,6 +717,11 @@ void frmspecial1::cmdändrafleravärden_Click()
                    ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
+    const Sökersätt körning(k, e);
+    if (const QString nej = körning.vägran(); !nej.isEmpty()) {
+        m().msgbox(nej, ui::Knappar::OK, ui::Ikon::Utrop);
+        return;
+    }
     const QString fält = combovärde1->currentText();
     QString fråga;
     if (e.ändra_alla)
@@ -730,13 +737,10 @@ void frmspecial1::cmdändrafleravärden_Click()
     Resultat r;
     {
         Timglas timglas;
-        r = Sökersätt(k, e).kör(starta_körning(antal, true));
+        r = körning.kör(starta_körning(antal, true));
     }
     låsupp_knappar();
-    QString text = QStringLiteral("Antal ändrade värden: ") + QString::number(r.antal);
-    if (r.antal >= 1)
-        text += u'\n' + k_uppdatera;
-    slutmeddelande(text, r);
+    slutmeddelande(sökersätt_meddelande(r), r);
 }
 
 void frmspecial1::cmdändrafilmtitlar_versal_Click()
@@ -787,7 +791,7 @@ void frmspecial1::cmdväxlatextfält_Click()
                    ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
-    if (m().msgbox(QStringLiteral("Vill du ändra växla informationen i textfälten ") + text1 + QStringLiteral(" och ")
+    if (m().msgbox(QStringLiteral("Vill du växla informationen i textfälten ") + text1 + QStringLiteral(" och ")
                        + text2 + u'?',
                    ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Växla textfält"))
         != ui::Svar::Ja)
@@ -832,16 +836,28 @@ bool frmspecial1::huvudlistans_filmlista()
            == ui::Svar::Ja;
 }
 
+void frmspecial1::slutför_avbruten_omnumrering()
+{
+    // A renumbering left half done is finished before another is planned, and
+    // the main list shows the numbers it gave.
+    if (Module1::slutför_avbrutna_åtgärder())
+        Module1::ladda_om_från_mappen();
+}
+
 void frmspecial1::cmdskapa_nummerlucka_Click()
 {
     if (!huvudlistans_filmlista())
         return;
-    const int n = talvärde(txtskapalucka->text());
+    slutför_avbruten_omnumrering();
+    const std::optional<int> nr = giltigt_nummer(txtskapalucka);
+    if (!nr)
+        return;
+    const int n = *nr;
     txtskapalucka->setText(QString::number(n));
     const QString mapp = app().aktuell_filmlistmapp;
     const specialverktyg::Lucka plan = planera_lucka(volymnummer_i(mapp), n);
     if (plan.vägran == specialverktyg::Lucka::Vägran::Ledigt) {
-        m().msgbox(txtskapalucka->text() + QStringLiteral(" är ledan ett ledigt nummer i listan!"), ui::Knappar::OK,
+        m().msgbox(txtskapalucka->text() + QStringLiteral(" är redan ett ledigt nummer i listan!"), ui::Knappar::OK,
                    ui::Ikon::Information);
         return;
     }
@@ -889,6 +905,14 @@ std::optional<Organisering> frmspecial1::planera()
 {
     if (!huvudlistans_filmlista())
         return std::nullopt;
+    slutför_avbruten_omnumrering();
+    std::optional<int> start;
+    if (chkstarta1->isChecked()) {
+        start = giltigt_nummer(txtstartnr);
+        if (!start)
+            return std::nullopt;
+        txtstartnr->setText(volymnummer_text(*start));
+    }
     liständrakassettnr->clear();
     QList<int> rader;
     Organisering o;
@@ -897,11 +921,6 @@ std::optional<Organisering> frmspecial1::planera()
         if (Filmlistvy* vy = finns_filmlistvy())
             for (int i = 0; i < vy->modell->radantal(); ++i)
                 rader << talvärde(vy->modell->rad(i).kolumntext(0));
-        std::optional<int> start;
-        if (chkstarta1->isChecked()) {
-            start = talvärde(txtstartnr->text());
-            txtstartnr->setText(volymnummer_text(*start));
-        }
         const QString mapp = app().aktuell_filmlistmapp;
         o = planera_organisering(rader, volymnummer_i(mapp), chkhindralucka->isChecked(), start);
         liständrakassettnr->addItems(o.rader());

@@ -143,6 +143,7 @@ private:
     // Whether the run may go on with the main window's film list when another
     // is chosen here.
     bool huvudlistans_filmlista();
+    void slutför_avbruten_omnumrering();
     // The organising plan of the main list's rows; nothing when refused.
     std::optional<specialverktyg::Organisering> planera();
     // Renames the current film list's volumes as planned, under the progress

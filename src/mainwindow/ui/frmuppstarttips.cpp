@@ -127,6 +127,11 @@ void frmuppstarttips::visa_vid_start(QWidget* ägare)
     auto& innehav = app().del<Tipsfönster>();
     delete innehav.f.data();
     auto* f = new frmuppstarttips;
+    if (f->antal_tips < 1) {
+        // No tip to show: no window at all rather than an empty one.
+        delete f;
+        return;
+    }
     f->setAttribute(Qt::WA_DeleteOnClose);
     innehav.f = f;
     fonsterstod::sätt_ägare(f, ägare);
@@ -143,6 +148,11 @@ void frmuppstarttips::visa_modalt()
     }
     delete innehav.f.data();
     auto* f = new frmuppstarttips;
+    if (f->antal_tips < 1) {
+        delete f;
+        app().meddelanden().msgbox(k_inga_tips, ui::Knappar::OK, ui::Ikon::Information, QStringLiteral("Dagens tips"));
+        return;
+    }
     innehav.f = f;
     fonsterstod::sätt_ägare(f, fonsterstod::huvudfönstret());
     app().meddelanden().kör_modalt(*f);

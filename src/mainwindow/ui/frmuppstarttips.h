@@ -4,11 +4,16 @@
 // the end of the start-up when the setting asks for it, modal from the "Tips"
 // command; created at each opening and destroyed when it closes.
 #include <QDialog>
+#include <QString>
 #include <QStringList>
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
+
+// What the "Tips" command says when the tip file holds no tip.
+inline const QString k_inga_tips =
+    QStringLiteral("Det finns inga tips att visa. Tipsen läses från filen tips.ini i programmets mapp.");
 
 class frmuppstarttips : public QDialog {
     Q_OBJECT
@@ -27,10 +32,12 @@ public:
     int lbltipsnr = 1;               // the number of the tip shown
     int antal_tips = 0;
 
-    // The modeless window at the end of the start-up, over `ägare`.
+    // The modeless window at the end of the start-up, over `ägare`; not shown
+    // when there is no tip.
     static void visa_vid_start(QWidget* ägare);
     // The "Tips" command: the window shown modally. While the start-up's window
-    // is still open it is brought to the front instead.
+    // is still open it is brought to the front instead; with no tip, a message
+    // says so.
     static void visa_modalt();
     // The window that is open, if any.
     static frmuppstarttips* öppet();

@@ -223,9 +223,10 @@ void Startsekvens::flytta_standardmapp()
         Module1::visa_felmeddelande(
             fel,
             QStringLiteral("Ett fel uppstod då filerna i Standard skulle flyttas till en egen undermapp i ''Filmer''-mappen.\n"
-                           "Du kan själv flytta på filerna om detta problem upprepas, genom att leta upp Rezurozoror mapp, "
-                           "öppna undermappen ''Filmer'' och flytta filerna i denna mapp till en egen, ny, undermapp med "
-                           "valfritt namn."),
+                           "Du kan själv flytta på filerna om detta problem upprepas, genom att leta upp programmets mapp (")
+                + app().programmapp
+                + QStringLiteral("), öppna undermappen ''Filmer'' och flytta filerna i denna mapp till en egen, "
+                                 "ny, undermapp med valfritt namn."),
             QStringLiteral("Main, flytta standardmapp"));
     }
 }

@@ -279,8 +279,10 @@ void frmpersoner::flytta_standardmapp()
         meddela_fel(fel,
                     QStringLiteral("Ett fel uppstod då filerna i Standard skulle flyttas till en egen undermapp i "
                                    "''Pers''-mappen.\nDu kan själv flytta på filerna om detta problem upprepas, genom "
-                                   "att leta upp Rezurozoror mapp, öppna undermappen ''Pers'' och flytta filerna i "
-                                   "denna mapp till en egen, ny, undermapp med valfritt namn."),
+                                   "att leta upp programmets mapp (")
+                        + app().programmapp
+                        + QStringLiteral("), öppna undermappen ''Pers'' och flytta filerna i denna mapp till en "
+                                         "egen, ny, undermapp med valfritt namn."),
                     QStringLiteral("Personfönstret, flytta standardmapp"));
     }
 }

@@ -50,14 +50,38 @@ using namespace statistik;
 
 // ---- Diagramvy ----
 
-Diagramvy::Diagramvy(QWidget* förälder)
+Diagramvy::Diagramvy(double marginal, bool helfönster, QWidget* förälder)
     : QWidget(förälder)
+    , m_marginal(marginal)
+    , m_helfönster(helfönster)
 {
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Base));
     setPalette(p);
     setCursor(Qt::PointingHandCursor);
+}
+
+void Diagramvy::rita(const QList<Diagramrad>& rader, Diagramläge läge)
+{
+    m_rader = rader;
+    m_läge = läge;
+    placera();
+}
+
+void Diagramvy::placera()
+{
+    const double marginal = m_marginal * logicalDpiY() / 1440.0;
+    staplar = statistik::staplar(m_rader, m_läge, width(), height(),
+                                 [this](const QString& t) { return textbredd(t); }, marginal,
+                                 m_helfönster ? height() - marginal : -1);
+    update();
+}
+
+void Diagramvy::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    placera();
 }
 
 double Diagramvy::textbredd(const QString& text) const
@@ -198,7 +222,7 @@ frmstatistik::frmstatistik(QWidget* förälder)
     auto* diagramsida = new QWidget;
     listdiagram = new QListWidget;
     listdiagram->setObjectName(QStringLiteral("listdiagram"));
-    picdiagram = new Diagramvy;
+    picdiagram = new Diagramvy(20, false);
     picdiagram->setObjectName(QStringLiteral("picdiagram"));
     picdiagram->setMinimumSize(280, 200);
     optdiagramtyp[0] = new QRadioButton(QStringLiteral("Värde"));
@@ -247,7 +271,7 @@ frmstatistik::frmstatistik(QWidget* förälder)
     chkstart_txt->setChecked(true);
     Command3 = knapp(QStringLiteral("Spara som text"), "Command3");
     auto* lt = new QGridLayout(ramtext);
-    lt->addWidget(new QLabel(QStringLiteral("Sökväg till textfil (lämna tomt för att spara i Rezurozoror mapp):")), 0, 0, 1, 2);
+    lt->addWidget(new QLabel(QStringLiteral("Sökväg till textfil (lämna tomt för att spara i programmets mapp):")), 0, 0, 1, 2);
     lt->addWidget(txtsökväg_textfil, 1, 0);
     lt->addWidget(cmdmapp1, 1, 1);
     lt->addWidget(new QLabel(QStringLiteral("Filnamn:")), 2, 0, 1, 2);
@@ -265,7 +289,7 @@ frmstatistik::frmstatistik(QWidget* förälder)
     cmdhtml[0] = knapp(QStringLiteral("Spara som html"), "cmdhtml0");
     cmdhtml[1] = knapp(QStringLiteral("Skriv ut..."), "cmdhtml1");
     auto* lh = new QGridLayout(ramhtml);
-    lh->addWidget(new QLabel(QStringLiteral("Sökväg till html-fil (lämna tomt för att spara i Rezurozoror mapp):")), 0, 0, 1, 3);
+    lh->addWidget(new QLabel(QStringLiteral("Sökväg till html-fil (lämna tomt för att spara i programmets mapp):")), 0, 0, 1, 3);
     lh->addWidget(txtsökväg_html, 1, 0, 1, 2);
     lh->addWidget(cmdmapp2, 1, 2);
     lh->addWidget(new QLabel(QStringLiteral("Filnamn:")), 2, 0, 1, 3);
@@ -350,7 +374,7 @@ frmstatistik::frmstatistik(QWidget* förälder)
     allt->addLayout(mitt, 1);
     allt->addWidget(ProgressBar1);
 
-    picdiagram2 = new Diagramvy(this);
+    picdiagram2 = new Diagramvy(500, true, this);
     picdiagram2->setObjectName(QStringLiteral("picdiagram2"));
     picdiagram2->hide();
 
@@ -438,6 +462,8 @@ void frmstatistik::resizeEvent(QResizeEvent* e)
     QDialog::resizeEvent(e);
     if (!(windowState() & Qt::WindowMaximized))
         picdiagram2->hide();
+    else if (picdiagram2->isVisible())
+        picdiagram2->setGeometry(0, 0, width(), height());  // maximising may end after the click
 }
 
 void frmstatistik::Timer1_Timer()
@@ -722,7 +748,7 @@ QString sökväg_med_varning(const QString& mapp, const QString& namn, const QSt
     bool saknas = false;
     const QString s = utdatasökväg(mapp, namn, standard, &saknas);
     if (saknas)
-        app().meddelanden().msgbox(QStringLiteral("Angiven mapp saknas. Filen sparas i Rezurozoror mapp."),
+        app().meddelanden().msgbox(QStringLiteral("Angiven mapp saknas. Filen sparas i programmets mapp."),
                                    ui::Knappar::OK, ui::Ikon::Utrop);
     return s;
 }
@@ -835,16 +861,9 @@ Diagramläge läge_av(const std::array<QRadioButton*, 2>& typ, const QCheckBox* 
 void frmstatistik::cmddiagram_Click()
 {
     lblhögsta->clear();
-    picdiagram->staplar.clear();
-    if (!diagramrader.isEmpty()) {
+    if (!diagramrader.isEmpty())
         lblhögsta->setText(QStringLiteral("Högsta antal: ") + taltext(högsta_värde(diagramrader), QLocale::c()));
-        // 20 twips at the screen's resolution.
-        const double marginal = 20.0 * picdiagram->logicalDpiY() / 1440.0;
-        picdiagram->staplar = staplar(diagramrader, läge_av(optdiagramtyp, chkliggande), picdiagram->width(),
-                                      picdiagram->height(), [this](const QString& t) { return picdiagram->textbredd(t); },
-                                      marginal);
-    }
-    picdiagram->update();
+    picdiagram->rita(diagramrader, läge_av(optdiagramtyp, chkliggande));
 }
 
 void frmstatistik::maximera_diagram()
@@ -852,15 +871,9 @@ void frmstatistik::maximera_diagram()
     picdiagram2->setGeometry(0, 0, width(), height());
     picdiagram2->show();
     picdiagram2->raise();
-    picdiagram2->staplar.clear();
-    if (!diagramrader.isEmpty()) {
+    if (!diagramrader.isEmpty())
         lblhögsta->setText(QStringLiteral("Högsta värde: ") + taltext(högsta_värde(diagramrader), QLocale::c()));
-        const double marginal = 500.0 * picdiagram2->logicalDpiY() / 1440.0;
-        picdiagram2->staplar = staplar(diagramrader, läge_av(optdiagramtyp, chkliggande), width(), height(),
-                                       [this](const QString& t) { return picdiagram->textbredd(t); }, marginal,
-                                       height() - marginal);
-    }
-    picdiagram2->update();
+    picdiagram2->rita(diagramrader, läge_av(optdiagramtyp, chkliggande));
 }
 
 void frmstatistik::picdiagram2_Click()

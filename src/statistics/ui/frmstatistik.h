@@ -23,12 +23,17 @@ class QTimer;
 class QToolButton;
 class QTreeWidget;
 
-// The drawing area of a diagram: paints the bars it is given; a click anywhere
-// on it (bar, text or empty place) runs `klick`.
+// The drawing area of a diagram: draws its rows in the mode given, scaled to
+// the size it has, and places the bars again whenever that size changes (a
+// page not shown yet has no true size). A click anywhere on it (bar, text or
+// empty place) runs `klick`.
 class Diagramvy : public QWidget {
 public:
-    explicit Diagramvy(QWidget* förälder = nullptr);
-    QList<statistik::Stapel> staplar;
+    // `marginal` (twips) is the room standing bars keep at the bottom; the
+    // full-window view also keeps it out of the height lying bars share.
+    explicit Diagramvy(double marginal, bool helfönster, QWidget* förälder = nullptr);
+    void rita(const QList<statistik::Diagramrad>& rader, statistik::Diagramläge läge);
+    QList<statistik::Stapel> staplar;  // as placed for the present size
     std::function<void()> klick;
     // Width of a caption as this view draws it, with its frame.
     double textbredd(const QString& text) const;
@@ -37,8 +42,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     bool event(QEvent* e) override;
+
+private:
+    void placera();
+    QList<statistik::Diagramrad> m_rader;
+    statistik::Diagramläge m_läge = statistik::Diagramläge::Liggande;
+    double m_marginal;
+    bool m_helfönster;
 };
 
 class frmstatistik : public QDialog {

@@ -116,6 +116,14 @@ TEST_F(Backupfonster, MappOchDatumSparasSomSkrivna)
     QDir().mkpath(m_programmapp + "Annan");
     skriv_titlar(1, {"Ett"});
     kör([&](frmbackup& f) {
+        // The empty field's folder is named as the user knows it.
+        QStringList förklaring;
+        for (const QLabel* l : f.findChildren<QLabel*>())
+            if (l->text().contains(u"Lämnar du fältet tomt"))
+                förklaring << l->text();
+        EXPECT_EQ(förklaring, QStringList{"Här väljer du sökvägen till den mapp där du vill att säkerhetskopiorna ska "
+                                          "sparas.\n\nLämnar du fältet tomt sparas de i programmets undermapp "
+                                          "\"Backup\"."});
         f.txtpath->setText(m_programmapp + "Annan");
         EXPECT_EQ(f.lblpath->text(), m_programmapp + "Annan/");
         f.chkbackupdatum->setChecked(true);

@@ -66,6 +66,18 @@ TEST_F(Zipfonster, VerktygetsUtfallVisas)
         f.cmdåterställ->click();
         EXPECT_TRUE(svar().sista_text().contains("/bin/false")) << svar().sista_text().toStdString();
         EXPECT_FALSE(f.chkåterställning);
+
+        // A damaged archive: the first line says so in Swedish, the tool's
+        // words follow; nothing is restored.
+        f.txtwzunzip->setText("/usr/bin/unzip");
+        skriv_fil("Backup/backup.zip", "inget arkiv");
+        f.cmdåterställ->click();
+        EXPECT_EQ(svar().sista_text().section(u'\n', 0, 0), "Arkivet är skadat och kunde inte läsas.");
+        EXPECT_TRUE(svar().sista_text().startsWith("Arkivet är skadat och kunde inte läsas.\n\nProgrammet /usr/bin/unzip "
+                                                   "avslutades med felkod 9.\n"))
+            << svar().sista_text().toStdString();
+        EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+        EXPECT_FALSE(f.chkåterställning);
         f.close();
     });
 }

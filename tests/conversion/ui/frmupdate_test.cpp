@@ -75,6 +75,8 @@ TEST_F(Konverteringsfonster, LaddningenOppnarFonstretSomKonverterarOchLaddarOm)
         EXPECT_EQ(f.lblantal->text(), QStringLiteral("4 st."));
         EXPECT_EQ(f.lblupdate_version->text(), QStringLiteral("Kinovalvet v6.0"));
         EXPECT_TRUE(f.chkkopia->isChecked());
+        EXPECT_EQ(f.chkkopia->text(), QStringLiteral("Flytta originalfilerna till undermappen OLD"));
+        EXPECT_EQ(f.chkkopia->toolTip(), mapp + QStringLiteral("OLD"));
         EXPECT_TRUE(f.ProgressBar->isHidden());
         svar().svara(ui::Svar::Ja);  // "Vill du fortsätta?"
         svar().svara(ui::Svar::OK);
@@ -161,10 +163,10 @@ TEST_F(Konverteringsfonster, KopieringsfraganNarValetArAv)
         f.Command1->click();
         const auto& frågan = svar().visade[svar().visade.size() - 3];
         EXPECT_EQ(frågan.titel, QStringLiteral("Säkerhetskopiera"));
-        EXPECT_EQ(frågan.text, QStringLiteral(
-            "Du har valt att inte säkerhetskopiera filmfilerna till undermappen \\Old.\n"
-            "Är du säker på att du inte vill ta en kopia på filerna? (för säkerhets skull)\n\n"
-            "Klicka JA om du vill fortsätta, NEJ om du vill välja att kopiera filerna."));
+        EXPECT_EQ(frågan.text,
+                  "Du har valt att inte säkerhetskopiera filmfilerna till undermappen " + mapp + "OLD.\n"
+                  "Är du säker på att du inte vill ta en kopia på filerna? (för säkerhets skull)\n\n"
+                  "Klicka JA om du vill fortsätta, NEJ om du vill välja att kopiera filerna.");
         EXPECT_EQ(f.chkkopia->isChecked(), c.kopior);
         EXPECT_EQ(QFileInfo::exists(mapp + QStringLiteral("OLD/0001.flm")), c.kopior);
         EXPECT_EQ(textfil::läs_binärt(mapp + QStringLiteral("0001.flm")), data(QStringLiteral("Kinovalvet520_600.flm")));

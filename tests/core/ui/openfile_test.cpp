@@ -236,7 +236,7 @@ TEST_F(Openfile, HjälpSaknasOchHjälpÄmne)
     openfile::visa_hjälp(QStringLiteral("Fildialog"));
     // Only when no installed help is found beside the test program either.
     if (hjalp::hjälpmapp().isEmpty()) {
-        EXPECT_EQ(svar().sista_text(), QStringLiteral("Rezurozoror hjälpfil saknas!"));
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Programmets hjälpfil saknas!"));
     }
 
     const QString mapp = m_tmp.path() + "/hjälp";

@@ -136,6 +136,41 @@ TEST_F(Tillaggstest, InsertLäggerTillOchShiftInsertTarBortIListanOchFilen)
     });
 }
 
+TEST_F(Tillaggstest, ListtangenternaBehållerVarjeVärdeIEnListfilUtanMärke)
+{
+    // A list file whose first line is empty: the store did not take it, but
+    // its values are the user's, and a change from the editor keeps each one.
+    const QByteArray utan_märke = "\r\n\"Action\"\r\n\"Drama\"\r\n";
+    struct Fall {
+        const char* text;
+        Qt::KeyboardModifiers tangenter;
+        QStringList väntat;
+    } fall[] = {
+        {"Drama", Qt::ShiftModifier, {QStringLiteral("Action")}},
+        {"Noir", Qt::NoModifier, {QStringLiteral("Action"), QStringLiteral("Drama"), QStringLiteral("Noir")}},
+        {"Saknas", Qt::ShiftModifier, {QStringLiteral("Action"), QStringLiteral("Drama")}},
+    };
+    värdelistor().allalistor = true;
+    skriv(1, tom_volym({"Film"}));
+    ladda();
+    const QString listfil = valuelists::listfil(0);
+    for (const Fall& f : fall) {
+        skriv_fil("setup_filmkategorier.ini", utan_märke);
+        värdelistor().listor[0].sätt({QStringLiteral("Drama")});
+        öppna(1, [&](frmedit& e) {
+            e.välj_sida(1);
+            QLineEdit* ruta = e.film().combokategori->lineEdit();
+            ruta->setText(QString::fromUtf8(f.text));
+            svar().svara(ui::Svar::Ja);
+            tangent(ruta, Qt::Key_Insert, f.tangenter);
+            e.mnuavbryt_Click();
+        });
+        bool finns = false, giltig = false;
+        EXPECT_EQ(valuelists::läs_listfil(listfil, &finns, &giltig), f.väntat) << f.text;
+        EXPECT_TRUE(giltig) << f.text;
+    }
+}
+
 TEST_F(Tillaggstest, KompletteringMedanAnvändarenSkriver)
 {
     värdelistor().listor[0].sätt({QStringLiteral("Dokumentär"), QStringLiteral("Drama")});

@@ -104,7 +104,9 @@ TEST_F(Kalkylbladsfonster, ListanIArbetsboken)
     ASSERT_EQ(svar().visade.size(), 1);
     EXPECT_EQ(svar().visade.at(0).titel, "Excel-export");
     EXPECT_EQ(svar().visade.at(0).hjälpämne, "Excel-export");
-    EXPECT_TRUE(svar().visade.at(0).text.endsWith(u"\n\nVill du exportera till Excel nu?"));
+    EXPECT_EQ(svar().visade.at(0).text, "Detta kommer att bygga en kopia av din filmlista i ett MS Excel-dokument.\n"
+                                        "Arbetsboken öppnas sedan i ditt kalkylprogram.\n\n"
+                                        "Vill du exportera till Excel nu?");
 
     ASSERT_EQ(öppnade_filer.size(), 1);
     EXPECT_TRUE(öppnade_filer.at(0).endsWith(u"/Standard.xlsx")) << öppnade_filer.at(0).toStdString();

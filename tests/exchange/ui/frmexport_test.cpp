@@ -123,6 +123,13 @@ TEST_F(Exportfonster, SaknadMappVarnarOchAnvänderStandardfilen)
     skriv_titlar(1, {"Alien"});
     visa_listan();
     kör(kommando::visa_export, [&](frmexport& f) {
+        QStringList förklaring;
+        for (const QLabel* l : f.findChildren<QLabel*>())
+            if (l->text().contains(u"Lämna blankt"))
+                förklaring << l->text();
+        EXPECT_EQ(förklaring,
+                  QStringList{"Här kan du välja var filerna ska sparas. Lämna blankt för att spara i programmets mapp."});
+        EXPECT_EQ(f.chkhtmlstart->text(), "Starta med webbläsaren");
         f.txtsökväghtml->setText(sökväg(QStringLiteral("finns_inte")));
         f.chkhtmlstart->setChecked(false);
         f.Command6->click();

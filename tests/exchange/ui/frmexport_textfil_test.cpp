@@ -171,8 +171,9 @@ TEST_F(Textfilsfonster, MisslyckadSkrivningVisasOchÖppnasInte)
     QDir().mkpath(sökväg(QStringLiteral("filmlist.txt")));  // a folder where the file should go
     kör([&](frmexport_textfil& f) { f.cmdsparatextfil->click(); });
     ASSERT_EQ(svar().visade.size(), 1);
-    EXPECT_TRUE(svar().sista_text().startsWith(u"Ett fel uppstod: ")) << svar().sista_text().toStdString();
-    EXPECT_TRUE(svar().sista_text().contains(u".\rFelkod: "));
+    // The message names the file that could not be written, then the error.
+    EXPECT_EQ(svar().sista_text(), "Filen kunde inte sparas:\n" + sökväg(QStringLiteral("filmlist.txt"))
+                                       + "\n\nEtt fel uppstod: Fel vid åtkomst till sökväg/fil.\nFelkod: 75");
     EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Ingen);
     EXPECT_TRUE(öppnade_filer.isEmpty());
 }

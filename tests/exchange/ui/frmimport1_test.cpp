@@ -10,11 +10,13 @@
 #include "filmlistmiljo.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
+#include "platform/hjalpvisare.h"
 #include "platform/system.h"
 #include "valuelists/datafalt.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 
 class Importfonster : public Filmlistmiljo {
 protected:
@@ -76,7 +79,7 @@ TEST_F(Importfonster, SnabbinmatningLoggarOchOmladdning)
         EXPECT_FALSE(f.bred());
         f.txtfilmer->setPlainText(QStringLiteral("A\n\nB"));
         f.cmdok->click();
-        EXPECT_EQ(svar().sista_text(), QStringLiteral("Klar med inmatningen."));
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Klar med inmatningen.\n\nAntal skrivna volymer: 2"));
         EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
         const QString info = mapp + QStringLiteral("0002.flm\r\n") + mapp + QStringLiteral("0004.flm\r\n");
         EXPECT_EQ(f.infologg(), info);
@@ -101,6 +104,17 @@ TEST_F(Importfonster, SnabbinmatningLoggarOchOmladdning)
 TEST_F(Importfonster, InmatningenKontrolleras)
 {
     skriv_fil(QStringLiteral("titlar.txt"), QByteArray("Alfa\r\nBe\"ta\r\nGamma\r\n"));
+    // 4 KB of noise, and text files that are empty or hold only line ends.
+    QByteArray brus(4096, '\0');
+    QRandomGenerator slump(42);
+    for (char& b : brus)
+        b = char(slump.bounded(256));
+    skriv_fil(QStringLiteral("brus.bin"), brus);
+    skriv_fil(QStringLiteral("odefinierad.txt"), QByteArray("Titel\x81\r\n"));
+    skriv_fil(QStringLiteral("tom.txt"), QByteArray());
+    skriv_fil(QStringLiteral("radslut.txt"), QByteArray("\r\n\r\n"));
+    const char* ingen_text = "Filen är ingen textfil och kan inte importeras. Ingenting har lagts in.";
+    const char* inget = "Textfilen innehåller ingenting att importera. Ingenting har lagts in.";
     kör([&](frmimport1& f) {
         const struct {
             int läge;
@@ -111,31 +125,73 @@ TEST_F(Importfonster, InmatningenKontrolleras)
             {0, "A\nB\"c", "Ogiltigt tecken: \""},
             {1, "", "Du måste välja en textfil att importera från!"},
             {1, "saknas.txt", "Sökvägen till filen finns inte!"},
+            {1, "brus.bin", ingen_text},
+            {1, "odefinierad.txt", ingen_text},
+            {1, "tom.txt", inget},
+            {1, "radslut.txt", inget},
         };
-        for (const auto& c : fall) {
-            SCOPED_TRACE(c.meddelande);
-            f.optval[size_t(c.läge)]->click();
-            if (c.läge == 0)
-                f.txtfilmer->setPlainText(QString::fromUtf8(c.text));
-            else
-                f.txtfil->setText(*c.text ? sökväg(QString::fromUtf8(c.text)) : QString());
-            f.cmdok->click();
-            EXPECT_EQ(svar().sista_text(), QString::fromUtf8(c.meddelande));
-            EXPECT_TRUE(QDir(mapp).entryList({QStringLiteral("*.flm")}).isEmpty());
-            EXPECT_FALSE(f.importerat());
+        // Quick entry and the mapped import refuse alike.
+        for (const bool avancerad : {false, true}) {
+            f.chkavancerad->setChecked(avancerad);
+            for (const auto& c : fall) {
+                SCOPED_TRACE(c.meddelande);
+                SCOPED_TRACE(avancerad);
+                f.optval[size_t(c.läge)]->click();
+                if (c.läge == 0)
+                    f.txtfilmer->setPlainText(QString::fromUtf8(c.text));
+                else
+                    f.txtfil->setText(*c.text ? sökväg(QString::fromUtf8(c.text)) : QString());
+                f.cmdok->click();
+                EXPECT_EQ(svar().sista_text(), QString::fromUtf8(c.meddelande));
+                EXPECT_TRUE(QDir(mapp).entryList({QStringLiteral("*.flm")}).isEmpty());
+                EXPECT_FALSE(f.importerat());
+            }
         }
+        f.chkavancerad->setChecked(false);
         EXPECT_TRUE(f.txtfil->isEnabled());
         EXPECT_FALSE(f.txtfilmer->isEnabled());
 
         // From the file: the line with a quote is named and takes no number.
         f.txtfil->setText(sökväg(QStringLiteral("titlar.txt")));
         f.cmdok->click();
-        EXPECT_EQ(svar().sista_text(), QStringLiteral("Klar med inmatningen."));
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Klar med inmatningen.\n\nAntal skrivna volymer: 2"));
         EXPECT_EQ(f.fellogg(), QStringLiteral("Rad 2: Textraden innehåller ett ogiltigt tecken: \"\r\n"));
         EXPECT_EQ(f.logfel->toPlainText(), QStringLiteral("Rad 2: Textraden innehåller ett ogiltigt tecken: \"\n"));
     });
     EXPECT_EQ(titel(1), QStringLiteral("Alfa"));
     EXPECT_EQ(titel(2), QStringLiteral("Gamma"));
+
+    // The window's help page says what a typed quote does: nothing is imported
+    // and the message names the character; only a file's line goes to the log.
+    QFile sida(hjalp::sida_för(hjalp::hjälpmapp(), QStringLiteral("Import/snabbinmatning")));
+    ASSERT_TRUE(sida.open(QIODevice::ReadOnly));
+    const QString hjälp = QString::fromUtf8(sida.readAll());
+    EXPECT_TRUE(hjälp.contains(QStringLiteral("importeras ingenting, och du får meddelandet <i>Ogiltigt tecken: \"</i>")))
+        << hjälp.toStdString();
+    EXPECT_TRUE(hjälp.contains(QStringLiteral("I en textfil hoppas en rad med citattecken över och hamnar i <b>Fel-logg</b>")));
+}
+
+TEST_F(Importfonster, EttOanvändbartNummerStårIInfologgen)
+{
+    for (int nr = 1; nr <= 16; ++nr)
+        skriv_titlar(nr, {"Gammal"});
+    kör([&](frmimport1& f) {
+        f.cmdavancerat->click();
+        f.chkavancerad->click();
+        f.txtfilmer->setPlainText(QStringLiteral("10000;A\n-1;B\nabc;C\n0;D\n;E\n30;F"));
+        f.cmdok->click();
+        const auto fil = [&](const char* nr) { return mapp + QString::fromUtf8(nr) + QStringLiteral(".flm\r\n"); };
+        EXPECT_EQ(f.infologg(), fil("0017") + "Rad 1: numret 10000 kan inte användas, volymen fick nummer 0017\r\n"
+                                    + fil("0018") + "Rad 2: numret -1 kan inte användas, volymen fick nummer 0018\r\n"
+                                    + fil("0019") + "Rad 3: numret abc kan inte användas, volymen fick nummer 0019\r\n"
+                                    + fil("0020") + "Rad 4: numret 0 kan inte användas, volymen fick nummer 0020\r\n"
+                                    + fil("0021") + fil("0030"));
+        EXPECT_EQ(f.fellogg(), QString());
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Klar med inmatningen.\n\nAntal skrivna volymer: 6"));
+    });
+    volympost v;
+    Module3::läs_volymfil(v, mapp + QStringLiteral("0017.flm"));
+    EXPECT_EQ(v.arkivnr, QStringLiteral("A"));
 }
 
 TEST_F(Importfonster, GränsenStopparOchStängningLaddarInteOm)
@@ -163,8 +219,8 @@ TEST_F(Importfonster, MisslyckadSkrivningÄrInteKlar)
         QDir(mapp).removeRecursively();
         f.txtfilmer->setPlainText(QStringLiteral("A"));
         f.cmdok->click();
-        EXPECT_EQ(svar().sista_text(), QStringLiteral("Klar med inmatningen.\n\n1 av raderna kunde inte sparas som "
-                                                      "volymer. Se Fel-loggen."));
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Klar med inmatningen.\n\nAntal skrivna volymer: 0\n\n1 av "
+                                                      "raderna kunde inte sparas som volymer. Se Fel-loggen."));
         EXPECT_EQ(f.infologg(), QString());
         EXPECT_TRUE(f.fellogg().startsWith(QStringLiteral("Rad 1: ") + mapp + QStringLiteral("0001.flm: [")));
     });
@@ -229,7 +285,7 @@ TEST_F(Importfonster, AvanceradImportMedFältlista)
         svar().svara(ui::Svar::Ja);
         f.cmdok->click();
         EXPECT_EQ(f.infologg(), mapp + QStringLiteral("0005.flm\r\n") + mapp + QStringLiteral("0002.flm\r\n"));
-        EXPECT_EQ(svar().sista_text(), QStringLiteral("Klar med inmatningen."));
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Klar med inmatningen.\n\nAntal skrivna volymer: 2"));
     });
     volympost v;
     Module3::läs_volymfil(v, mapp + QStringLiteral("0005.flm"));

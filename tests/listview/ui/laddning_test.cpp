@@ -379,3 +379,23 @@ TEST_F(Laddning, VäxlingTömmerOchLaddarUtomNärStartenVäntar)
     EXPECT_EQ(kolumn(3), QStringList({"Standardfilm"}));
     EXPECT_EQ(data().lblfilmlistainfo, "1 volymer med totalt 1 filmer.");
 }
+
+TEST_F(Laddning, ATemporaryVolumeNameWithNoPlanIsNamedAndLeftAsItIs)
+{
+    volym("0001.flm", {"Alien"});
+    volym("0003.tmp", {"Brazil"});
+    volym("0007.tmp", {"Casablanca"});
+    skriv_fil("Filmer/Standard/plan-trasig.kvplan", "inget av det\r\n");
+    const QByteArray tre = läs_fil("Filmer/Standard/0003.tmp");
+    Module1::ladda_filmlista();
+    EXPECT_EQ(kolumn(3), QStringList({"Alien"}));
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().visade[0].ikon, ui::Ikon::Utrop);
+    EXPECT_EQ(svar().sista_text(),
+              "Följande planer för avbrutna åtgärder kunde inte läsas:\n" + mapp
+                  + "plan-trasig.kvplan: [13] - filen är ingen plan\n\n"
+                    "Följande volymfiler har ett tillfälligt namn och visas därför inte i filmlistan:\n"
+                    "0003.tmp\n0007.tmp\n"
+                    "De ligger kvar i filmlistans mapp. Ge dem ett namn som slutar på .flm för att visa dem igen.");
+    EXPECT_EQ(läs_fil("Filmer/Standard/0003.tmp"), tre);
+}

@@ -70,7 +70,7 @@ TEST_F(Bildsidor, UnusedPicturesOfASharedFolderAreFoundDeletedAndMovedAside)
 
     s->Command6->click();
     EXPECT_EQ(svar().sista_text(),
-              "Följande filmlistor har sökts igenom efter de använder samma bildmapp:\r\n\r\nStandard\r\nAnnan\r\n");
+              "Följande filmlistor har sökts igenom eftersom de använder samma bildmapp:\r\n\r\nStandard\r\nAnnan\r\n");
     EXPECT_EQ(svar().visade.back().titel, "Multikontroll");
     ASSERT_EQ(s->listorphan->count(), 2);
     EXPECT_EQ(s->listorphan->item(0)->text(), "c.jpg");
@@ -81,11 +81,30 @@ TEST_F(Bildsidor, UnusedPicturesOfASharedFolderAreFoundDeletedAndMovedAside)
     EXPECT_EQ(app().filmbildmapp, standard);
     bild(f, "oanvanda_efter");
 
+    // Nothing marked: said so, nothing asked and nothing touched.
+    const std::pair<QPushButton*, const char*> knappar[] = {{s->cmdflyttaorphan, "flytta"},
+                                                            {s->cmdraderaorphan, "radera"}};
+    for (const auto& [knapp, slag] : knappar) {
+        svar().visade.clear();
+        knapp->click();
+        ASSERT_EQ(svar().visade.size(), 1) << slag;
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Inga bilder är markerade. Markera de bilder du vill ")
+                                           + QString::fromUtf8(slag) + u'!');
+    }
+    EXPECT_EQ(s->listorphan->count(), 2);
+    EXPECT_TRUE(QFileInfo::exists(standard + "c.jpg"));
+    // The folder the pictures go to is named as it is.
+    const QString filmbilder = app().programmapp + "Filmbilder";
+    EXPECT_EQ(s->Label7->text(),
+              "Om du klickar på \"Flytta markerade...\" flyttas de markerade bilderna till mappen \"" + filmbilder + "\".");
+
     // d.gif's name is taken in Filmbilder: it stays, and the question says why.
     s->listorphan->item(1)->setSelected(true);
     svar().svara(ui::Svar::Ja);
     svar().svara(ui::Svar::Nej);
     s->cmdflyttaorphan->click();
+    EXPECT_EQ(svar().visade.at(svar().visade.size() - 2).text,
+              "Vill du flytta de markerade bildfilerna till mappen ''" + filmbilder + "''?");
     EXPECT_TRUE(svar().sista_text().startsWith("0 bilder är flyttade (1 ej flyttade bilder).\r\nAtt vissa bilder"))
         << svar().sista_text().toStdString();
     EXPECT_EQ(s->listorphan->count(), 2);
@@ -168,4 +187,71 @@ TEST_F(Bildsidor, DeletingPicturesAsksWithThePathsOutsideTheFolder)
     volympost v;
     Module3::läs_volymfil(v, mapp + "0001.flm");
     EXPECT_TRUE(v.film[0].bildsökväg1.isEmpty() && v.film[0].bildsökväg2.isEmpty());
+}
+
+// Pictures the search lists but something still uses (a film by its full path,
+// a film list sharing the folder that the search left out) are kept by the
+// delete, leave the list and are named in its message.
+TEST_F(Bildsidor, UnusedPicturesStillInUseAreKeptAndNamed)
+{
+    for (const char* n : {"a.jpg", "b.jpg", "c.jpg"})
+        fil(mapp + QString::fromUtf8(n));
+    skriv_volym(1, bildvolym("Alien", mapp + "a.jpg"));
+    const QString standard = mapp;
+    const QString annan = filmlista(QStringLiteral("Annan"));
+    skriv_volymfil(annan + "0001.flm", bildvolym("Brazil", "b.jpg"));
+    bildmapp::skriv_egenskaper(annan, standard);
+    filmlista(QStringLiteral("Standard"));
+
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::OanvandaBilder);
+    auto* s = qobject_cast<oanvanda_bilder_sida*>(f.Frame->currentWidget());
+    ASSERT_NE(s, nullptr);
+    f.show();
+    s->chkbildermultikontroll->setChecked(false);
+    s->Command6->click();
+    ASSERT_EQ(s->listorphan->count(), 3);
+    for (int i = 0; i < 3; ++i)
+        s->listorphan->item(i)->setSelected(true);
+    svar().svara(ui::Svar::Ja);
+    s->cmdraderaorphan->click();
+    EXPECT_EQ(svar().sista_text(), "1 bilder är raderade.\r\n\r\nDessa bilder används av en film eller en person och "
+                                   "raderades inte:\r\na.jpg\r\nb.jpg");
+    EXPECT_TRUE(QFileInfo::exists(standard + "a.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(standard + "b.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(standard + "c.jpg"));
+    EXPECT_EQ(s->listorphan->count(), 0);
+}
+
+// "Radera bilder" deletes none of the collected files that a list sharing the
+// picture folder still uses: the question counts only what goes, and "Klar!"
+// names what stayed.
+TEST_F(Bildsidor, DeletingPicturesKeepsWhatAnotherListUses)
+{
+    fil(mapp + "a.jpg");
+    fil(mapp + "b.jpg");
+    skriv_volym(1, bildvolym("Alien", "a.jpg", "b.jpg"));
+    const QString standard = mapp;
+    const QString annan = filmlista(QStringLiteral("Annan"));
+    skriv_volymfil(annan + "0001.flm", bildvolym("Brazil", "b.jpg"));
+    bildmapp::skriv_egenskaper(annan, standard);
+    filmlista(QStringLiteral("Standard"));
+
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::RaderaBilder);
+    auto* s = qobject_cast<radera_bilder_sida*>(f.Frame->currentWidget());
+    ASSERT_NE(s, nullptr);
+    f.show();
+    s->optbildradera_fil->setChecked(true);
+    svar().svara(ui::Svar::Ja);
+    svar().svara(ui::Svar::Ja);
+    s->cmdraderabilder->click();
+    ASSERT_EQ(svar().visade.size(), 3);
+    EXPECT_EQ(svar().visade[1].text, "Samtliga hänvisningar till bilder är nu borttagna och 1 bilder är insamlade och "
+                                     "kommer att raderas. Vill du fortsätta?");
+    EXPECT_EQ(svar().sista_text(), "Klar!\r\n\r\nDessa bilder används av en film eller en person och raderades "
+                                   "inte:\r\n"
+                                       + standard + "b.jpg");
+    EXPECT_FALSE(QFileInfo::exists(standard + "a.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(standard + "b.jpg"));
 }

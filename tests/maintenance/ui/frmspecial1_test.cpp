@@ -132,6 +132,27 @@ TEST_F(Specialfonster, SearchAndReplaceOverTheSelectionThroughTheControls)
     EXPECT_EQ(svar().sista_text(), "Du kan inte ändra värdet från ''mgm'' till ''mgm'' då det är samma värde!");
 }
 
+TEST_F(Specialfonster, SearchAndReplaceRefusesARatingTheFieldCannotHoldBeforeAsking)
+{
+    volympost v = testvolym({"A"});
+    v.film[0].betyg = 3;
+    skriv_volym(1, v);
+    const QByteArray före = bytes(mapp + "0001.flm");
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::SokErsatt);
+    f.combovärde1->setCurrentIndex(41);
+    f.combovärde1_Click();
+    f.combovärde2->setEditText(QStringLiteral("3"));
+    f.combovärde3->setText(QStringLiteral("10000"));
+    f.cmdändrafleravärden->click();
+    ASSERT_EQ(svar().visade.size(), 1);  // no question: the refusal comes first
+    EXPECT_EQ(svar().sista_text(), "Betyg kan bara vara 0 till 5, så värdet ''10000'' kan inte sparas där. "
+                                   "Ingenting har ändrats.");
+    EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+    EXPECT_EQ(bytes(mapp + "0001.flm"), före);
+    EXPECT_TRUE(f.Command2->isEnabled());
+}
+
 TEST_F(Specialfonster, OrganiseFollowsTheMainListAndGapFreesANumber)
 {
     skriv_titlar(3, {"Casablanca"});
@@ -172,8 +193,61 @@ TEST_F(Specialfonster, OrganiseFollowsTheMainListAndGapFreesANumber)
     EXPECT_FALSE(QFile::exists(mapp + "0002.flm"));
     EXPECT_EQ(QDir(mapp).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList());
     f.cmdskapa_nummerlucka->click();
-    EXPECT_EQ(svar().sista_text(), "2 är ledan ett ledigt nummer i listan!");
+    EXPECT_EQ(svar().sista_text(), "2 är redan ett ledigt nummer i listan!");
     bild(f, "sida10");
+}
+
+// The number boxes of the gap and the start number take only a volume number:
+// whatever else is typed is refused with the range message, shown as typed,
+// and no file is renamed.
+TEST_F(Specialfonster, NumberBoxesRefuseWhatIsNoVolumeNumber)
+{
+    for (int n : {1, 2, 3})
+        skriv_titlar(n, {QStringLiteral("Film")});
+    visa_listan();
+    const QByteArray två = bytes(mapp + "0002.flm");
+    frmspecial1 f;
+    f.chkhindralucka->click();
+    f.chkstarta1->click();
+    const struct {
+        const char* typat;
+        const char* visas;  // what the box shows: letters never stand in it
+    } fall[] = {{"0", "0"}, {"0000", "0000"}, {"10000", "10000"}, {"99999", "99999"}, {"abc", ""}};
+    for (const auto& c : fall) {
+        for (QLineEdit* ruta : {f.txtskapalucka, f.txtstartnr}) {
+            SCOPED_TRACE(testing::Message() << c.typat << " in " << ruta->objectName().toStdString());
+            svar().visade.clear();
+            ruta->setText(QString::fromUtf8(c.typat));
+            EXPECT_EQ(ruta->text(), QString::fromUtf8(c.visas));
+            if (ruta == f.txtskapalucka) {
+                f.combofunktion->setCurrentRow(frmspecial1::Lucka);
+                f.cmdskapa_nummerlucka->click();
+            } else {
+                f.combofunktion->setCurrentRow(frmspecial1::Organisera);
+                f.cmdändrakassettnr[1]->click();
+                EXPECT_EQ(f.liständrakassettnr->count(), 0);
+            }
+            ASSERT_EQ(svar().visade.size(), 1);
+            EXPECT_EQ(svar().sista_text(), "''" + QString::fromUtf8(c.visas)
+                                               + "'' är inte ett giltigt volymnummer!\nVälj ett nummer mellan 1 - 9999");
+            EXPECT_EQ(ruta->text(), QString::fromUtf8(c.visas));
+        }
+    }
+    EXPECT_EQ(QDir(mapp).entryList({QStringLiteral("*")}, QDir::Files),
+              QStringList({"0001.flm", "0002.flm", "0003.flm"}));
+    EXPECT_EQ(bytes(mapp + "0002.flm"), två);
+
+    // A number the box holds in another form is taken as that number.
+    f.combofunktion->setCurrentRow(frmspecial1::Lucka);
+    f.txtskapalucka->setText(QStringLiteral("0004"));
+    f.cmdskapa_nummerlucka->click();
+    EXPECT_EQ(svar().sista_text(), "4 är redan ett ledigt nummer i listan!");
+    f.combofunktion->setCurrentRow(frmspecial1::Organisera);
+    f.txtstartnr->setText(QStringLiteral("9998"));
+    f.cmdändrakassettnr[0]->click();
+    EXPECT_EQ(svar().sista_text(), "Högsta volymnumret är över 9.999 (vilket är max), du måste därför välja ett lägre "
+                                   "startnummer för volymnumreringen!");
+    EXPECT_EQ(f.txtstartnr->text(), "9998");
 }
 
 TEST_F(Specialfonster, LockedWhileAToolRunsAndTheSwapPairsTheLargeFields)
@@ -199,5 +273,9 @@ TEST_F(Specialfonster, LockedWhileAToolRunsAndTheSwapPairsTheLargeFields)
     f.cmdväxlatextfält->click();
     EXPECT_EQ(svar().sista_text(),
               "De stora textfälten kan bara flyttas mellan varandra, dvs mellan Handling och Anteckningar");
+    f.list_växlatextfält1->setCurrentRow(0);
+    svar().svara(ui::Svar::Nej);
+    f.cmdväxlatextfält->click();
+    EXPECT_EQ(svar().sista_text(), "Vill du växla informationen i textfälten Studio och Textspråk?");
     bild(f, "sida9");
 }

@@ -6,6 +6,7 @@
 #include "core/kommandon.h"
 #include "core/skrivbord.h"
 #include "filmlistmiljo.h"
+#include "lastskrivbord.h"
 #include "listview/ui/filmlistvy.h"
 #include "maintenance/ui/frmandrakassettnr.h"
 #include "maintenance/ui/frmklonakassett.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -117,7 +119,7 @@ TEST_F(Volymfonster, FlyttaEnVolymTillNyttNummer)
 
         // No target yet, then the current list as target.
         f.Command1->click();
-        EXPECT_EQ(svar().sista_text(), "Du måste välja vilket filmlista du vill flytta/kopiera till...");
+        EXPECT_EQ(svar().sista_text(), "Du måste välja vilken filmlista du vill flytta/kopiera till...");
         f.combofilmlista->setCurrentIndex(f.combofilmlista->findText("Standard"));
         f.combofilmlista_Click();
         f.Command1->click();
@@ -231,6 +233,16 @@ TEST_F(Volymfonster, ÄndraNummer)
         f.Command1->click();
         EXPECT_EQ(svar().visade.back().titel, "Inget nummer angivet");
         EXPECT_EQ(svar().sista_text(), "Du måste ange ett nytt nummer för volymen!");
+        // What is typed is never cut into another number: outside 1 to 9999 it
+        // is refused as typed.
+        for (const char* typat : {"99999", "10000", "0"}) {
+            f.txtnynummer->setText(QString::fromUtf8(typat));
+            EXPECT_EQ(f.txtnynummer->text(), QString::fromUtf8(typat));
+            f.Command1->click();
+            EXPECT_EQ(svar().sista_text(), "''" + QString::fromUtf8(typat)
+                                               + "'' är inte ett giltigt volymnummer!\nVälj ett nummer mellan 1 - 9999");
+        }
+        EXPECT_EQ(QDir(mapp).entryList({QStringLiteral("*.flm")}, QDir::Files), QStringList({"0001.flm", "0003.flm"}));
         // An existing number asks twice.
         f.txtnynummer->setText("3");
         svar().svara(ui::Svar::Ja);
@@ -411,4 +423,57 @@ TEST_F(Volymfonster, LänkadBildUtanförBildmappenNämnsFörst)
     EXPECT_FALSE(QFileInfo::exists(mapp + "0001.flm"));
     EXPECT_FALSE(QFileInfo::exists(extern_bild));
     EXPECT_EQ(rader(), QStringList({"0002"}));
+}
+
+// A volume file that cannot be deleted is named once, with its own error.
+TEST_F(Volymfonster, EnVolymSomInteKanRaderasNämnsMedSittFel)
+{
+    skriv_titlar(1, {"Alien"});
+    skriv_titlar(2, {"Brazil"});
+    visa_listan(1);
+    vy().välj_rad(1);
+    auto* skrivbord = new LåstSkrivbord;
+    skrivbord->låsta = {"0002.flm"};
+    app().sätt_skrivbord(std::unique_ptr<Skrivbord>(skrivbord));
+    kör(kommando::radera_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmradera_kassett&>(d);
+        f.cmdradera_kassett->click();
+        EXPECT_EQ(f.result(), 0);  // the window stays
+        f.reject();
+    });
+    EXPECT_EQ(svar().visade.back().titel, "Felmeddelande");
+    EXPECT_EQ(svar().sista_text(), "Ett fel uppstod under raderingen. Följande kunde inte tas bort:\n" + mapp
+                                       + "0002.flm: [70] - Åtkomst nekad");
+    EXPECT_TRUE(QFileInfo::exists(mapp + "0002.flm"));
+    EXPECT_EQ(rader(), QStringList({"0001", "0002"}));
+}
+
+// A move whose copy is made but whose source cannot be removed says so and
+// names the source; the copy stands.
+TEST_F(Volymfonster, FlyttDärOriginaletInteKanTasBortNämnerDet)
+{
+    skriv_titlar(1, {"Alien"});
+    skriv_titlar(2, {"Brazil"});
+    const QString källa = mapp;
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    filmlista(QStringLiteral("Standard"));
+    visa_listan();
+    välj("0002");
+    const QByteArray två = läs(källa + "0002.flm");
+    auto* skrivbord = new LåstSkrivbord;
+    skrivbord->låsta = {"0002.flm"};
+    app().sätt_skrivbord(std::unique_ptr<Skrivbord>(skrivbord));
+
+    kör(kommando::flytta_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmkopierakassett&>(d);
+        f.combofilmlista->setCurrentIndex(f.combofilmlista->findText("Mål"));
+        f.combofilmlista_Click();
+        f.txtkassettnr->setEditText("0007");
+        f.Command1->click();
+    });
+    EXPECT_EQ(svar().sista_text(), "Kopian är gjord, men originalet kunde inte tas bort och finns kvar:\n" + källa
+                                       + "0002.flm: [70] - Åtkomst nekad");
+    EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+    EXPECT_EQ(läs(mål + "0007.flm"), två);
+    EXPECT_EQ(läs(källa + "0002.flm"), två);
 }

@@ -449,6 +449,31 @@ TEST_F(Skalfonster, UtanTipsfilÄrTipsetTomt)
     EXPECT_EQ(f.lblTipText->text(), QString());
 }
 
+// Without a tip no empty window opens: not at the start, and the command says
+// why instead.
+TEST_F(Skalfonster, UtanTipsVisasIngetTomtFönster)
+{
+    for (const QByteArray& fil : {QByteArray("<saknas>"), QByteArray("\r\n\r\n")}) {
+        QFile::remove(sökväg("tips.ini"));
+        if (fil != "<saknas>")
+            skriv_fil("tips.ini", fil);
+        svar().visade.clear();
+        frmuppstarttips::visa_vid_start(nullptr);
+        EXPECT_EQ(frmuppstarttips::öppet(), nullptr);
+        frmuppstarttips::visa_modalt();
+        EXPECT_TRUE(svar().modala.isEmpty());
+        ASSERT_EQ(svar().visade.size(), 1);
+        EXPECT_EQ(svar().sista_text(),
+                  QStringLiteral("Det finns inga tips att visa. Tipsen läses från filen tips.ini i programmets mapp."));
+    }
+    // One tip is enough for the window at the start.
+    skriv_fil("tips.ini", "Ett tips\r\n");
+    frmuppstarttips::visa_vid_start(nullptr);
+    ASSERT_NE(frmuppstarttips::öppet(), nullptr);
+    EXPECT_EQ(frmuppstarttips::öppet()->lblTipText->text(), QStringLiteral("Ett tips"));
+    frmuppstarttips::öppet()->close();
+}
+
 // ---------------------------------------------------------------------------
 // About box and version check
 

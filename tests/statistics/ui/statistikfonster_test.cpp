@@ -13,12 +13,14 @@
 #include "statistics/ui/frmfilmtips.h"
 #include "statistics/ui/frmstatistik.h"
 #include "statistics/ui/koppla.h"
+#include "valuelists/vardelistor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -29,6 +31,8 @@
 #include <QThread>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -123,6 +127,10 @@ TEST_F(Statistikfonster, FirstOpeningCountsThenOutputs)
         EXPECT_FALSE(f.Command7->isVisible());
         EXPECT_FALSE(f.ProgressBar1->isVisible());
         EXPECT_TRUE(f.Command1->isEnabled());
+        // 240 minutes of tape hold 249 minutes of film: nine minutes short.
+        const QStringList etiketter = kolumn(f.listview_allmänt, 0), värden = kolumn(f.listview_allmänt, 1);
+        EXPECT_EQ(värden.value(etiketter.indexOf(QStringLiteral("Total ledig tid"))), QStringLiteral("-0:09"));
+        EXPECT_EQ(värden.value(etiketter.indexOf(QStringLiteral("Total filmtid"))), QStringLiteral("05:51"));
         ta_bild(d, "frmstatistik_allmant");
         f.SSTab1->setCurrentIndex(1);
         EXPECT_TRUE(kolumn(f.listview_kategorier, 0).contains(QStringLiteral("KATEGORI")));
@@ -146,12 +154,19 @@ TEST_F(Statistikfonster, FirstOpeningCountsThenOutputs)
 
         // Text output: the settings are stored first, the file opened after.
         f.Command3->click();
-        EXPECT_TRUE(läs_fil(QStringLiteral("statistik.txt")).startsWith("KINOVALVET - STATISTIK\r\n"));
+        const QByteArray text = läs_fil(QStringLiteral("statistik.txt"));
+        EXPECT_TRUE(text.startsWith("KINOVALVET - STATISTIK\r\n"));
+        EXPECT_TRUE(text.contains("\r\nTotal ledig tid            -0:09\r\nTotal volymtid             04:00\r\n"));
         EXPECT_EQ(läs_fil(QStringLiteral("html_setup_stat.ini")), QByteArray("\r\nstatistik.txt\r\n1\r\n\r\nstatistik.html\r\n1\r\n"));
-        // HTML: the title from the data escaped, the file opened.
+        // HTML: the title from the data escaped, every letter beyond ASCII as a
+        // numeric reference, the file opened.
         f.cmdhtml[0]->click();
         const QByteArray html = läs_fil(QStringLiteral("statistik.html"));
         EXPECT_FALSE(html.contains("<&>"));
+        EXPECT_TRUE(html.contains("Alien &lt;&amp;&gt;"));
+        EXPECT_TRUE(html.contains("<font size=-1>L&#228;ngsta film</font>"));
+        EXPECT_TRUE(html.contains("Senast utf&#246;rt kl."));
+        EXPECT_TRUE(std::all_of(html.begin(), html.end(), [](char c) { return uchar(c) < 0x80; }));
         EXPECT_TRUE(html.endsWith("</html>\r\n"));
         EXPECT_EQ(öppnade, (QStringList{sökväg(QStringLiteral("statistik.txt")), sökväg(QStringLiteral("statistik.html"))}));
 
@@ -176,6 +191,75 @@ TEST_F(Statistikfonster, FirstOpeningCountsThenOutputs)
         vänta_på_räkning(f);
         EXPECT_EQ(kolumn(f.listview_allmänt, 0), QStringList(4, QString()));
         EXPECT_EQ(f.listview_kategorier->topLevelItemCount(), 0);
+    });
+    app().kommandon().kör(kommando::visa_statistik);
+    EXPECT_TRUE(visad);
+}
+
+TEST_F(Statistikfonster, DiagramTabShowsTheWholeDiagramInItsSpace)
+{
+    // 5, 6 and 8 films of three categories; the count runs while the first
+    // tab is in front, as when the window opens.
+    värdelistor().listor[0].sätt({QStringLiteral("Action"), QStringLiteral("Drama"), QStringLiteral("Komedi")});
+    värdelistor().allalistor = true;
+    const struct { int nr, antal; const char* kategori; } volymer[] = {{1, 5, "Action"}, {2, 6, "Drama"}, {3, 8, "Komedi"}};
+    for (const auto& vol : volymer) {
+        volympost v = testvolym(QStringList(vol.antal, QStringLiteral("Film")));
+        for (int i = 0; i < vol.antal; ++i)
+            v.film[i].kategori = QString::fromUtf8(vol.kategori);
+        skriv_volym(vol.nr, v);
+    }
+    bool visad = false;
+    svar().hantera([&](QDialog& d) {
+        visad = true;
+        auto& f = static_cast<frmstatistik&>(d);
+        d.resize(760, 520);
+        d.show();
+        vänta_på_räkning(f);
+        ASSERT_EQ(f.SSTab1->currentIndex(), 0);
+        f.SSTab1->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        ta_bild(d, "frmstatistik_diagramflik");
+        auto prova = [&](const char* när) {
+            const Diagramvy& vy = *f.picdiagram;
+            ASSERT_EQ(vy.staplar.size(), 3) << när;
+            // Every bar and its text inside the area; the longest fills its width,
+            // the others in proportion.
+            for (const statistik::Stapel& s : vy.staplar)
+                EXPECT_TRUE(QRectF(vy.rect()).contains(s.ruta)) << när << " " << s.text.toStdString();
+            EXPECT_DOUBLE_EQ(vy.staplar[2].ruta.width(), vy.width()) << när;
+            EXPECT_DOUBLE_EQ(vy.staplar[0].ruta.width(), vy.width() * 5.0 / 8) << när;
+            EXPECT_DOUBLE_EQ(vy.staplar[1].ruta.width(), vy.width() * 6.0 / 8) << när;
+            EXPECT_EQ(vy.staplar[2].text, QStringLiteral("8 st, 42.11 % Komedi")) << när;
+            // What is painted: the shortest bar ends where its share of the
+            // width ends, the longest reaches the right edge.
+            const QImage bild = const_cast<Diagramvy&>(vy).grab().toImage();
+            const int y0 = int(vy.staplar[0].ruta.center().y()), y2 = int(vy.staplar[2].ruta.center().y());
+            const QColor färg0 = QColor::fromRgb(vy.staplar[0].färg), färg2 = QColor::fromRgb(vy.staplar[2].färg);
+            EXPECT_EQ(bild.pixelColor(int(vy.staplar[0].ruta.right()) - 4, y0), färg0) << när;
+            EXPECT_NE(bild.pixelColor(int(vy.staplar[0].ruta.right()) + 4, y0), färg0) << när;
+            EXPECT_EQ(bild.pixelColor(vy.width() - 4, y2), färg2) << när;
+        };
+        prova("flik");
+        // A larger window gives the diagram more room, and it fills it.
+        const int bredd = f.picdiagram->width();
+        d.resize(1000, 700);
+        QCoreApplication::processEvents();
+        EXPECT_GT(f.picdiagram->width(), bredd);
+        prova("större");
+        ta_bild(d, "frmstatistik_diagramflik_stor");
+        // A click shows the same diagram over the whole window; a click on it returns.
+        f.picdiagram->klick();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(f.picdiagram2->isVisible());
+        EXPECT_EQ(f.picdiagram2->size(), d.size());
+        ASSERT_EQ(f.picdiagram2->staplar.size(), 3);
+        EXPECT_DOUBLE_EQ(f.picdiagram2->staplar[2].ruta.width(), f.picdiagram2->width());
+        EXPECT_EQ(f.lblhögsta->text(), QStringLiteral("Högsta värde: 8"));
+        ta_bild(d, "frmstatistik_diagram_helfonster");
+        f.picdiagram2->klick();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(f.picdiagram2->isVisible());
     });
     app().kommandon().kör(kommando::visa_statistik);
     EXPECT_TRUE(visad);

@@ -1,0 +1,421 @@
+#include "arbetsplan.h"
+
+#include "backup.h"
+#include "bildmapp.h"
+#include "textfil.h"
+#include "volympost.h"
+#include "volymvandring.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+
+namespace arbetsplan {
+
+namespace {
+
+const QString k_huvud = QStringLiteral("Kinovalvet plan 1");
+
+std::function<void()>& stoppet()
+{
+    static std::function<void()> s;
+    return s;
+}
+
+QString slagnamn(Slag s)
+{
+    switch (s) {
+    case Slag::Omnumrering: return QStringLiteral("omnumrering");
+    case Slag::Flytt: return QStringLiteral("flytt");
+    case Slag::Återställning: return QStringLiteral("aterstallning");
+    }
+    return QString();
+}
+
+std::optional<Slag> slag_av(const QString& namn)
+{
+    for (Slag s : {Slag::Omnumrering, Slag::Flytt, Slag::Återställning})
+        if (slagnamn(s) == namn)
+            return s;
+    return std::nullopt;
+}
+
+QString mapp_av(const QString& sökväg) { return QFileInfo(sökväg).absolutePath() + u'/'; }
+
+// Paths are kept relative to the plan's folder, so a program folder that was
+// moved as a whole still finds its files.
+QString relativ(const QString& mapp, const QString& sökväg)
+{
+    return sökväg.isEmpty() ? QString() : QDir(mapp).relativeFilePath(sökväg);
+}
+QString absolut(const QString& mapp, const QString& text)
+{
+    return text.isEmpty() ? QString() : QDir::cleanPath(QDir(mapp).absoluteFilePath(text));
+}
+// A folder keeps its trailing "/".
+QString absolut_mapp(const QString& mapp, const QString& text)
+{
+    return text.isEmpty() ? QString() : absolut(mapp, text) + u'/';
+}
+
+QStringList rader_för(const Plan& p, const QString& mapp)
+{
+    QStringList r{k_huvud, QStringLiteral("slag=") + slagnamn(p.slag), QStringLiteral("fas=") + QString::number(p.fas),
+                  QStringLiteral("mål=") + relativ(mapp, p.mål), QStringLiteral("målbilder=") + relativ(mapp, p.målbilder),
+                  QStringLiteral("ersätt=") + (p.ersätt ? u'1' : u'0')};
+    for (const Steg& s : p.steg)
+        r << QStringLiteral("steg=") + relativ(mapp, s.från) + u'\t' + relativ(mapp, s.till) + u'\t'
+                 + relativ(mapp, s.bildmapp);
+    return r;
+}
+
+// Throws Fel 13 for a file that is no plan of this program.
+Plan läs_plan(const QString& mapp, const QString& namn)
+{
+    const QStringList rader = textfil::läs_rader(mapp + namn);
+    if (rader.isEmpty() || rader.first() != k_huvud)
+        throw Fel(Fel::TypFel, QStringLiteral("filen är ingen plan"));
+    Plan p;
+    p.namn = namn;
+    bool har_slag = false;
+    for (qsizetype i = 1; i < rader.size(); ++i) {
+        const QString& rad = rader[i];
+        const qsizetype lik = rad.indexOf(u'=');
+        if (lik < 0)
+            continue;
+        const QString nyckel = rad.left(lik), värde = rad.mid(lik + 1);
+        if (nyckel == u"slag") {
+            const std::optional<Slag> s = slag_av(värde);
+            if (!s)
+                throw Fel(Fel::TypFel, QStringLiteral("okänt slag av plan: ") + värde);
+            p.slag = *s;
+            har_slag = true;
+        } else if (nyckel == u"fas") {
+            p.fas = värde == u"2" ? 2 : 1;
+        } else if (nyckel == u"mål") {
+            p.mål = värde;
+        } else if (nyckel == u"målbilder") {
+            p.målbilder = absolut_mapp(mapp, värde);
+        } else if (nyckel == u"ersätt") {
+            p.ersätt = värde == u"1";
+        } else if (nyckel == u"steg") {
+            const QStringList delar = värde.split(u'\t');
+            if (delar.size() < 2 || delar[0].isEmpty() || delar[1].isEmpty())
+                throw Fel(Fel::TypFel, QStringLiteral("ofullständigt steg: ") + värde);
+            p.steg.append({absolut(mapp, delar[0]), absolut(mapp, delar[1]),
+                           delar.size() > 2 ? absolut_mapp(mapp, delar[2]) : QString()});
+        }
+    }
+    if (!har_slag)
+        throw Fel(Fel::TypFel, QStringLiteral("planen saknar sitt slag"));
+    // The target of a move is a folder, of a restore a file.
+    p.mål = p.slag == Slag::Flytt ? absolut_mapp(mapp, p.mål) : absolut(mapp, p.mål);
+    return p;
+}
+
+bool finns(const QString& sökväg) { return QFileInfo::exists(sökväg) || QFileInfo(sökväg).isSymLink(); }
+
+bool samma_innehåll(const QString& a, const QString& b)
+{
+    if (QFileInfo(a).size() != QFileInfo(b).size())
+        return false;
+    try {
+        return textfil::läs_binärt(a) == textfil::läs_binärt(b);
+    } catch (const Fel&) {
+        return false;
+    }
+}
+
+void radera_för_gott(const QString& sökväg)
+{
+    QFile f(sökväg);
+    if (!f.remove()) {
+        f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
+        if (!f.remove())
+            throw Fel(Fel::SokvagsAtkomst);
+    }
+}
+
+QString nummer_av(const QString& volymfil) { return QFileInfo(volymfil).completeBaseName(); }
+
+bool är_bild(const QString& sökväg)
+{
+    if (bildmapp::är_bildfil(sökväg))
+        return true;
+    const QString typ = QFileInfo(sökväg).suffix().toLower();
+    return typ == u"png" || typ == u"tif" || typ == u"tiff";
+}
+
+void slutför_omnumrering(Plan& p, Slutförande& ut)
+{
+    if (p.fas == 1) {
+        // Every volume to its temporary name; no volume holds a new name yet, so
+        // an old name still names the volume planned for it.
+        for (const Steg& s : std::as_const(p.steg)) {
+            const QString tmp = tillfällig(s.till);
+            if (finns(tmp))
+                continue;
+            if (!finns(s.från))
+                ut.fel << s.från + QStringLiteral(": volymen finns varken under sitt gamla eller sitt tillfälliga namn");
+            else if (!QFile::rename(s.från, tmp))
+                ut.fel << s.från + QStringLiteral(": kunde inte byta namn till ") + QFileInfo(tmp).fileName();
+        }
+        p.fas = 2;
+        try {
+            skriv(p);
+        } catch (const Fel& f) {
+            ut.fel << f.felrad(p.namn);
+            ut.kvar = true;
+            return;
+        }
+    }
+    for (const Steg& s : std::as_const(p.steg)) {
+        const QString tmp = tillfällig(s.till);
+        const QString rad = nummer_av(s.från) + QStringLiteral(" --> ") + nummer_av(s.till);
+        if (finns(tmp)) {
+            if (finns(s.till))
+                ut.fel << tmp + QStringLiteral(": namnet ") + QFileInfo(s.till).fileName()
+                              + QStringLiteral(" är redan upptaget");
+            else if (!QFile::rename(tmp, s.till))
+                ut.fel << tmp + QStringLiteral(": kunde inte byta namn till ") + QFileInfo(s.till).fileName();
+            else
+                ut.klara << rad;
+        } else if (finns(s.till)) {
+            ut.klara << rad;
+        }
+        if (finns(tmp))
+            ut.kvar = true;
+    }
+}
+
+// The local pictures of a volume that the target's picture folder lacks, copied
+// from the source's picture folder. A source picture is never deleted here.
+void hämta_bilder(const Steg& s, const QString& målbilder, Slutförande& ut)
+{
+    volympost v;
+    try {
+        if (Module3::läs_volymfil(v, s.till) != Volymstatus::Aktuell)
+            return;
+    } catch (const Fel& f) {
+        ut.fel << f.felrad(s.till);
+        return;
+    }
+    const int n = qBound(0, int(v.filmantal), k_max_filmer);
+    for (int k = 0; k < n; ++k) {
+        const filmpost& f = v.film[size_t(k)];
+        for (const QString* r : {&f.bildsökväg1, &f.bildsökväg2, &f.bildsökväg3}) {
+            if (r->isEmpty() || bildmapp::är_fullständig(*r) || r->contains(u'\\'))
+                continue;
+            const QString från = bildmapp::bildsökväg(*r, s.bildmapp);
+            const QString till = bildmapp::bildsökväg(*r, målbilder);
+            if (från.isEmpty() || till.isEmpty() || !QFileInfo(från).isFile() || !är_bild(från) || finns(till))
+                continue;
+            QDir().mkpath(QFileInfo(till).absolutePath());
+            try {
+                textfil::kopiera_atomiskt(från, till, QFileInfo(från).lastModified());
+                Module1::kopiera_till_backup(till);
+            } catch (const Fel& fel) {
+                ut.fel << fel.felrad(till);
+            }
+        }
+    }
+}
+
+void slutför_flytt(const Plan& p, Slutförande& ut)
+{
+    for (const Steg& s : p.steg) {
+        const QString namn = QFileInfo(s.till).fileName();
+        if (!finns(s.från)) {
+            // Deleted only once its copy stood whole in the target.
+            if (finns(s.till))
+                ut.klara << namn;
+            continue;
+        }
+        try {
+            if (!finns(s.till) || (p.ersätt && !samma_innehåll(s.från, s.till))) {
+                textfil::kopiera_atomiskt(s.från, s.till, QFileInfo(s.från).lastModified());
+                Module1::kopiera_till_backup(s.till);
+            }
+        } catch (const Fel& f) {
+            ut.fel << f.felrad(s.till);
+            ut.kvar = true;
+            continue;
+        }
+        if (!samma_innehåll(s.från, s.till)) {
+            // Another volume of that name came into the target: both stay.
+            ut.fel << s.till + QStringLiteral(": målet har en annan volym med samma namn; volymen ligger kvar i ")
+                          + QDir::toNativeSeparators(mapp_av(s.från));
+            ut.kvar = true;
+            continue;
+        }
+        if (!p.målbilder.isEmpty())
+            hämta_bilder(s, p.målbilder, ut);
+        try {
+            radera_för_gott(s.från);
+            ut.klara << namn;
+        } catch (const Fel& f) {
+            ut.fel << f.felrad(s.från);
+            ut.kvar = true;
+        }
+    }
+}
+
+QString filmlistnamn_av(const QString& mapp) { return QDir(mapp).dirName(); }
+
+} // namespace
+
+QStringList Plan::mappar() const
+{
+    QStringList ut;
+    auto lägg = [&](const QString& m) {
+        if (!m.isEmpty() && !ut.contains(m))
+            ut << m;
+    };
+    for (const Steg& s : steg) {
+        if (slag != Slag::Återställning)
+            lägg(mapp_av(s.från));
+        lägg(mapp_av(s.till));
+    }
+    if (slag == Slag::Flytt)
+        lägg(mål);
+    return ut;
+}
+
+QString tillfällig(const QString& volymfil)
+{
+    const QFileInfo f(volymfil);
+    return f.absolutePath() + u'/' + f.completeBaseName() + QStringLiteral(".tmp");
+}
+
+void skriv(Plan& plan)
+{
+    if (plan.namn.isEmpty()) {
+        static const char bokstäver[] = "abcdefghijklmnopqrstuvwxyz";
+        QString slump;
+        for (int i = 0; i < 4; ++i)
+            slump += QLatin1Char(bokstäver[QRandomGenerator::global()->bounded(26)]);
+        plan.namn = QStringLiteral("plan-") + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"))
+                    + u'-' + slump + u'-' + slagnamn(plan.slag) + k_ändelse;
+    }
+    for (const QString& mapp : plan.mappar())
+        textfil::skriv_rader(mapp + plan.namn, rader_för(plan, mapp));
+}
+
+void ta_bort(const Plan& plan)
+{
+    for (const QString& mapp : plan.mappar())
+        QFile::remove(mapp + plan.namn);
+}
+
+Fynd hitta(const QString& mapp)
+{
+    Fynd ut;
+    const QStringList namn =
+        QDir(mapp).entryList({QStringLiteral("*") + k_ändelse}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& n : namn) {
+        try {
+            ut.planer << läs_plan(mapp, n);
+        } catch (const Fel& f) {
+            ut.fel << f.felrad(mapp + n);
+        }
+    }
+    return ut;
+}
+
+Slutförande slutför(Plan& plan)
+{
+    Slutförande ut;
+    ut.slag = plan.slag;
+    ut.mål = plan.mål;
+    switch (plan.slag) {
+    case Slag::Omnumrering: slutför_omnumrering(plan, ut); break;
+    case Slag::Flytt: slutför_flytt(plan, ut); break;
+    case Slag::Återställning: ut.kvar = true; return ut;
+    }
+    if (!ut.kvar)
+        ta_bort(plan);
+    return ut;
+}
+
+QStringList lösa_tillfälliga(const QString& mapp)
+{
+    QSet<QString> planerade;
+    for (const Plan& p : hitta(mapp).planer)
+        if (p.slag == Slag::Omnumrering)
+            for (const Steg& s : p.steg)
+                planerade.insert(QFileInfo(tillfällig(s.till)).fileName());
+    QStringList ut;
+    const QStringList namn = QDir(mapp).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& n : namn)
+        if (n.size() == 8 && Volymvandring::är_volymnummer(n.left(4)) && !planerade.contains(n))
+            ut << n;
+    return ut;
+}
+
+Mappslutförande slutför_i(const QString& mapp)
+{
+    Mappslutförande ut;
+    Fynd fynd = hitta(mapp);
+    ut.oläsbara = fynd.fel;
+    for (Plan& p : fynd.planer) {
+        if (p.slag == Slag::Återställning)
+            ut.återställningar << p;
+        else
+            ut.slutförda << slutför(p);
+    }
+    ut.lösa = lösa_tillfälliga(mapp);
+    return ut;
+}
+
+QString Mappslutförande::meddelande() const
+{
+    QStringList delar;
+    for (const Slutförande& s : slutförda) {
+        QString text;
+        if (s.slag == Slag::Omnumrering) {
+            text = QStringLiteral("En avbruten omnumrering av volymer har slutförts.");
+            if (!s.klara.isEmpty())
+                text += QStringLiteral(" Dessa volymer har nu sina nya nummer:\n") + förkortad_rapport(s.klara);
+        } else {
+            text = QStringLiteral("En avbruten flytt av volymer till filmlistan ''") + filmlistnamn_av(s.mål)
+                   + QStringLiteral("'' har slutförts.");
+            if (!s.klara.isEmpty())
+                text += QStringLiteral(" Dessa volymer ligger nu i den filmlistan:\n") + förkortad_rapport(s.klara);
+        }
+        if (!s.fel.isEmpty())
+            text += QStringLiteral("\n\nFöljande kunde inte slutföras")
+                    + (s.kvar ? QStringLiteral(" (det görs ett nytt försök nästa gång filmlistan laddas)") : QString())
+                    + QStringLiteral(":\n") + förkortad_rapport(s.fel);
+        delar << text;
+    }
+    if (!oläsbara.isEmpty())
+        delar << QStringLiteral("Följande planer för avbrutna åtgärder kunde inte läsas:\n") + förkortad_rapport(oläsbara);
+    if (!lösa.isEmpty())
+        delar << QStringLiteral("Följande volymfiler har ett tillfälligt namn och visas därför inte i filmlistan:\n")
+                     + förkortad_rapport(lösa)
+                     + QStringLiteral("\nDe ligger kvar i filmlistans mapp. Ge dem ett namn som slutar på .flm för att "
+                                      "visa dem igen.");
+    return delar.join(QStringLiteral("\n\n"));
+}
+
+QString fråga_om_återställning(const Plan& plan)
+{
+    const QString lista = plan.steg.isEmpty() ? QString() : filmlistnamn_av(mapp_av(plan.steg.first().till));
+    return QStringLiteral("Återställningen från säkerhetskopian ''") + QDir::toNativeSeparators(plan.mål)
+           + QStringLiteral("'' till filmlistan ''") + lista
+           + QStringLiteral("'' avbröts innan den var klar. Filmlistan kan därför innehålla både gamla och "
+                            "återställda volymer.\n\nVill du köra återställningen igen?");
+}
+
+void sätt_stopp(std::function<void()> s) { stoppet() = std::move(s); }
+
+void stopp()
+{
+    if (stoppet())
+        stoppet()();
+}
+
+} // namespace arbetsplan

@@ -1,0 +1,153 @@
+// A restore of a backup file stopped after each volume it wrote, as if the
+// program had been killed there: the next load of the film list says so and
+// offers to run it again; Yes restores every volume from the same file.
+#include "backup_restore/sakerhetskopiefil.h"
+#include "backup_restore/ui/koppla.h"
+#include "core/arbetsplan.h"
+#include "core/installningar.h"
+#include "filmlistmiljo.h"
+#include "listview/ui/filmlistvy.h"
+#include "listview/ui/laddning.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+#include <map>
+
+using namespace säkerhetskopiering;
+
+namespace {
+
+struct Stoppad {};
+
+QByteArray bytes(const QString& sökväg)
+{
+    QFile f(sökväg);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<saknas>");
+}
+
+} // namespace
+
+class AvbrutenÅterställning : public Filmlistmiljo {
+protected:
+    void SetUp() override
+    {
+        Filmlistmiljo::SetUp();
+        inställningar().sätt_listläge(2);
+        backup_restore::koppla();
+        // The backup file of volumes 1 to 5, and what a whole restore of it
+        // writes, from a list of its own.
+        backupmapp = m_programmapp + QStringLiteral("Backup/");
+        QDir().mkpath(backupmapp);
+        const QString källa = filmlista(QStringLiteral("Källa"));
+        for (int nr = 1; nr <= 5; ++nr)
+            skriv_titlar(nr, {QStringLiteral("Säkerhetskopierad %1").arg(nr)});
+        ASSERT_TRUE(Sammanställning({{QStringLiteral("Källa")}, backupmapp, {}}).kör().listor.value(0).skriven);
+        fil = backupmapp + QStringLiteral("Källa.flm");
+        const QString referens = filmlista(QStringLiteral("Referens"));
+        Återställning::kör(fil, referens);
+        for (int nr = 1; nr <= 5; ++nr)
+            återställd[nr] = bytes(referens + volymfilnamn(nr));
+        filmlista(QStringLiteral("Standard"));
+    }
+    void TearDown() override
+    {
+        arbetsplan::sätt_stopp({});
+        Filmlistmiljo::TearDown();
+    }
+
+    // Standard as it was before each restore: volumes 4 to 9 of its own.
+    void återställ_standard()
+    {
+        for (const QString& f : QDir(mapp).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(mapp + f);
+        for (int nr = 4; nr <= 9; ++nr) {
+            skriv_titlar(nr, {QStringLiteral("Egen %1").arg(nr)});
+            egen[nr] = bytes(mapp + volymfilnamn(nr));
+        }
+    }
+    static bool stoppa_efter(int k, const std::function<void()>& f)
+    {
+        int n = 0;
+        arbetsplan::sätt_stopp([&] {
+            if (n++ == k)
+                throw Stoppad{};
+        });
+        bool stoppad = false;
+        try {
+            f();
+        } catch (const Stoppad&) {
+            stoppad = true;
+        }
+        arbetsplan::sätt_stopp({});
+        return stoppad;
+    }
+    void ladda()
+    {
+        svar().visade.clear();
+        Module1::ladda_om_från_mappen();
+    }
+    QStringList rader() const
+    {
+        QStringList ut;
+        const auto& modell = *filmlistvy().modell;
+        for (int r = 0; r < modell.radantal(); ++r)
+            ut << modell.rad(r).kolumntext(0);
+        ut.removeDuplicates();
+        return ut;
+    }
+    QString fråga() const
+    {
+        return "Återställningen från säkerhetskopian ''" + QDir::toNativeSeparators(fil)
+               + "'' till filmlistan ''Standard'' avbröts innan den var klar. Filmlistan kan därför innehålla både "
+                 "gamla och återställda volymer.\n\nVill du köra återställningen igen?";
+    }
+
+    QString backupmapp, fil;
+    std::map<int, QByteArray> återställd, egen;
+};
+
+TEST_F(AvbrutenÅterställning, StoppedAfterAnyVolumeTheNextLoadOffersItAgainAndYesRestoresEveryVolume)
+{
+    int k = 0;
+    for (bool stoppad = true; stoppad; ++k) {
+        SCOPED_TRACE(testing::Message() << "stoppad efter steg " << k);
+        återställ_standard();
+        stoppad = stoppa_efter(k, [&] { Återställning::kör(fil, mapp); });
+        svar().svara(ui::Svar::Ja);
+        ladda();
+        for (int nr = 1; nr <= 9; ++nr)
+            EXPECT_EQ(bytes(mapp + volymfilnamn(nr)), nr <= 5 ? återställd[nr] : egen[nr]) << nr;
+        EXPECT_EQ(QDir(mapp).entryList({"*.flm"}, QDir::Files).size(), 9);
+        EXPECT_EQ(QDir(mapp).entryList({"*" + arbetsplan::k_ändelse}, QDir::Files), QStringList());
+        EXPECT_EQ(rader(), QStringList({"0001", "0002", "0003", "0004", "0005", "0006", "0007", "0008", "0009"}));
+        if (stoppad) {
+            ASSERT_EQ(svar().visade.size(), 2);
+            EXPECT_EQ(svar().visade[0].text, fråga());
+            EXPECT_EQ(svar().visade[0].knappar, ui::Knappar::JaNej);
+            EXPECT_EQ(svar().visade[1].text,
+                      "Klar med återställning av filer till ''Standard''.\n5 volymer återställdes från fil.");
+        } else {
+            EXPECT_TRUE(svar().visade.isEmpty());
+            svar().svar.clear();
+        }
+    }
+    // The plan, then each of the five volumes.
+    EXPECT_EQ(k - 1, 1 + 5);
+}
+
+TEST_F(AvbrutenÅterställning, NoLeavesTheListAsItIsAndIsNotAskedAgain)
+{
+    återställ_standard();
+    ASSERT_TRUE(stoppa_efter(2, [&] { Återställning::kör(fil, mapp); }));
+    const auto före = QDir(mapp).entryList({"*.flm"}, QDir::Files);
+    EXPECT_EQ(före.size(), 6 + 2);  // 0001 and 0002 written
+    svar().svara(ui::Svar::Nej);
+    ladda();
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().sista_text(), fråga());
+    EXPECT_EQ(QDir(mapp).entryList({"*.flm"}, QDir::Files), före);
+    EXPECT_EQ(bytes(mapp + "0005.flm"), egen[5]);
+    ladda();
+    EXPECT_TRUE(svar().visade.isEmpty());
+}

@@ -1,0 +1,255 @@
+// Renumberings and moves stopped after each of their steps, as if the program
+// had been killed there, then the film list loaded through the main list's
+// load: every volume stands exactly once under its planned name, and the user
+// is told what was finished.
+#include "core/arbetsplan.h"
+#include "core/filmlistdata.h"
+#include "core/installningar.h"
+#include "filmlistmiljo.h"
+#include "listview/ui/filmlistvy.h"
+#include "listview/ui/laddning.h"
+#include "maintenance/specialverktyg.h"
+#include "maintenance/ui/frmspecial1.h"
+#include "maintenance/ui/koppla.h"
+#include "maintenance/volymoperationer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <functional>
+#include <map>
+
+namespace {
+
+// What the stop hook throws: the operation ends there and then, with nothing
+// after it run (no rollback, no removal of its plan).
+struct Stoppad {};
+
+QByteArray bytes(const QString& sökväg)
+{
+    QFile f(sökväg);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<saknas>");
+}
+
+void skriv_bytes(const QString& sökväg, const QByteArray& b)
+{
+    QFile f(sökväg);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+} // namespace
+
+class Avbrutna : public Filmlistmiljo {
+protected:
+    void SetUp() override
+    {
+        Filmlistmiljo::SetUp();
+        inställningar().sätt_listläge(2);
+        maintenance::koppla();
+    }
+    void TearDown() override
+    {
+        arbetsplan::sätt_stopp({});
+        Filmlistmiljo::TearDown();
+    }
+
+    // Runs `f` stopped at the k-th stop of its operation (0: just after its
+    // plan was written); false when it ran to its end before that.
+    static bool stoppa_efter(int k, const std::function<void()>& f)
+    {
+        int n = 0;
+        arbetsplan::sätt_stopp([&] {
+            if (n++ == k)
+                throw Stoppad{};
+        });
+        bool stoppad = false;
+        try {
+            f();
+        } catch (const Stoppad&) {
+            stoppad = true;
+        }
+        arbetsplan::sätt_stopp({});
+        return stoppad;
+    }
+
+    // Every file of a folder with its bytes.
+    static std::map<QString, QByteArray> filer(const QString& m)
+    {
+        std::map<QString, QByteArray> ut;
+        for (const QString& f : QDir(m).entryList(QDir::Files | QDir::Hidden))
+            ut[f] = bytes(m + f);
+        return ut;
+    }
+    static void töm(const QString& m)
+    {
+        for (const QString& f : QDir(m).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(m + f);
+    }
+    QStringList rader() const
+    {
+        QStringList ut;
+        const auto& modell = *filmlistvy().modell;
+        for (int r = 0; r < modell.radantal(); ++r)
+            ut << modell.rad(r).kolumntext(0);
+        ut.removeDuplicates();
+        return ut;
+    }
+    // Loads the current film list through the main list's load, with a fresh
+    // record of the messages.
+    void ladda()
+    {
+        svar().visade.clear();
+        Module1::ladda_om_från_mappen();
+    }
+};
+
+TEST_F(Avbrutna, ARenumberingStoppedAfterAnyStepIsFinishedByTheNextLoad)
+{
+    const QList<int> nummer = {1, 2, 3, 5, 6};
+    struct Fall {
+        const char* namn;
+        QList<QPair<int, int>> plan;
+    } fall[] = {
+        {"lucka", specialverktyg::planera_lucka(nummer, 2).plan},
+        {"ordning", specialverktyg::planera_organisering({6, 5, 3, 2, 1}, nummer, true, 1).plan},
+        {"samma nummer", specialverktyg::planera_organisering({3, 1, 6, 2, 5}, nummer, false, {}).plan},
+    };
+    for (const Fall& f : fall) {
+        int k = 0;
+        for (bool stoppad = true; stoppad; ++k) {
+            SCOPED_TRACE(testing::Message() << f.namn << ", stoppad efter steg " << k);
+            töm(mapp);
+            std::map<QString, QByteArray> väntat;
+            for (int nr : nummer) {
+                skriv_titlar(nr, {QStringLiteral("Volym %1").arg(nr)});
+                väntat[volymfilnamn(nr)] = bytes(mapp + volymfilnamn(nr));
+            }
+            std::map<QString, QByteArray> efter = väntat;
+            for (const auto& [g, n] : f.plan)
+                efter.erase(volymfilnamn(g));
+            for (const auto& [g, n] : f.plan)
+                efter[volymfilnamn(n)] = väntat[volymfilnamn(g)];
+
+            stoppad = stoppa_efter(k, [&] { specialverktyg::Omdöpning(mapp, f.plan).kör(); });
+            ladda();
+            EXPECT_EQ(filer(mapp), efter);
+            QStringList visade;
+            for (const auto& [namn, b] : efter)
+                visade << namn.left(4);
+            EXPECT_EQ(rader(), visade);
+            if (stoppad) {
+                ASSERT_EQ(svar().visade.size(), 1);
+                const QString text = svar().sista_text();
+                EXPECT_TRUE(text.startsWith("En avbruten omnumrering av volymer har slutförts. Dessa volymer har nu "
+                                            "sina nya nummer:\n"))
+                    << text.toStdString();
+                for (const auto& [g, n] : f.plan)
+                    EXPECT_TRUE(text.contains(volymnummer_text(g) + " --> " + volymnummer_text(n))) << g;
+            } else {
+                EXPECT_TRUE(svar().visade.isEmpty());
+            }
+        }
+        // The plan itself, every rename of both passes and the second pass
+        // recorded: each a place to stop.
+        EXPECT_EQ(k - 1, 1 + 2 * f.plan.size() + 1) << f.namn;
+    }
+}
+
+TEST_F(Avbrutna, AMoveStoppedAfterAnyStepIsFinishedByTheNextLoadOfEitherList)
+{
+    const QString källa = mapp;
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    filmlista(QStringLiteral("Standard"));
+    const QByteArray bild = "BM bild ett";
+    // Into free numbers, and over a volume of the target that the user chose
+    // to replace.
+    for (const bool ersätt : {false, true}) {
+        int k = 0;
+        for (bool stoppad = true; stoppad; ++k) {
+            SCOPED_TRACE(testing::Message() << (ersätt ? "ersätter, " : "") << "stoppad efter steg " << k);
+            töm(källa);
+            töm(mål);
+            filmlista(QStringLiteral("Mål"));
+            skriv_titlar(5, {"Kvar i målet"});
+            if (ersätt)
+                skriv_titlar(2, {"Ersätts"});
+            filmlista(QStringLiteral("Standard"));
+            volympost ett = testvolym({"Alien"});
+            ett.film[0].bildsökväg1 = QStringLiteral("bild1.bmp");
+            skriv_volym(1, ett);
+            skriv_bytes(källa + "bild1.bmp", bild);
+            skriv_titlar(2, {"Brazil"});
+            skriv_titlar(3, {"Stannar"});
+            const QByteArray v1 = bytes(källa + "0001.flm"), v2 = bytes(källa + "0002.flm");
+            const QByteArray v3 = bytes(källa + "0003.flm"), v5 = bytes(mål + "0005.flm");
+
+            volymoperationer::Volymkopiering::Indata in;
+            for (const char* fil : {"0001.flm", "0002.flm"})
+                in.volymer.append({Volymplats{QStringLiteral("Standard"), källa, QString::fromLatin1(fil), {}}, {}});
+            in.målmapp = mål;
+            in.bilder = true;
+            in.flytta = true;
+            if (ersätt)
+                in.befintlig = volymoperationer::Volymkopiering::Befintlig::Ersätt;
+            stoppad = stoppa_efter(k, [&] { volymoperationer::Volymkopiering(in).kör(); });
+
+            // Every other stop the target is loaded, otherwise the source.
+            filmlista(k % 2 ? QStringLiteral("Mål") : QStringLiteral("Standard"));
+            ladda();
+            filmlista(QStringLiteral("Standard"));
+
+            const auto i_källan = filer(källa);
+            EXPECT_EQ(i_källan.count("0001.flm") + i_källan.count("0002.flm"), 0u);
+            EXPECT_EQ(bytes(källa + "0003.flm"), v3);
+            const auto i_målet = filer(mål);
+            EXPECT_EQ(bytes(mål + "0001.flm"), v1);
+            EXPECT_EQ(bytes(mål + "0002.flm"), v2);
+            EXPECT_EQ(bytes(mål + "0005.flm"), v5);
+            EXPECT_EQ(bytes(mål + "bild1.bmp"), bild);
+            for (const auto* i : {&i_källan, &i_målet})
+                for (const auto& [namn, b] : *i)
+                    EXPECT_FALSE(namn.endsWith(arbetsplan::k_ändelse)) << namn.toStdString();
+            if (stoppad) {
+                ASSERT_EQ(svar().visade.size(), 1);
+                EXPECT_EQ(svar().sista_text(),
+                          "En avbruten flytt av volymer till filmlistan ''Mål'' har slutförts. Dessa volymer ligger nu "
+                          "i den filmlistan:\n0001.flm\n0002.flm");
+            } else {
+                EXPECT_TRUE(svar().visade.isEmpty());
+            }
+        }
+        // The plan, two volumes copied, one picture copied, two sources
+        // deleted. The source's picture goes only after the plan is removed,
+        // once nothing left in the source names it: a stop there leaves a
+        // copy behind, never a volume without its picture.
+        EXPECT_EQ(k - 1, 1 + 2 + 1 + 2);
+    }
+}
+
+TEST_F(Avbrutna, TheGapToolFinishesAStoppedRenumberingBeforeItPlans)
+{
+    for (int nr : {1, 2, 3})
+        skriv_titlar(nr, {QStringLiteral("Volym %1").arg(nr)});
+    const QByteArray tre = bytes(mapp + "0003.flm");
+    filmlistvy().välj_listläge(2);
+    // Stopped with 0003 under its temporary name, after the main list was
+    // loaded: the gap at 4 would be refused as a free number.
+    ASSERT_TRUE(stoppa_efter(1, [&] { specialverktyg::Omdöpning(mapp, {{3, 4}}).kör(); }));
+    ASSERT_TRUE(QFile::exists(mapp + "0004.tmp"));
+    svar().visade.clear();
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::Lucka);
+    f.txtskapalucka->setText(QStringLiteral("4"));
+    f.cmdskapa_nummerlucka->click();
+    ASSERT_EQ(svar().visade.size(), 2);
+    EXPECT_EQ(svar().visade[0].text,
+              "En avbruten omnumrering av volymer har slutförts. Dessa volymer har nu sina nya nummer:\n0003 --> 0004");
+    EXPECT_EQ(svar().visade[1].text,
+              "Klar. Nummer 4 är nu ledigt. Du måste uppdatera innehållet i filmlistan för att se de nya volymnumren!");
+    EXPECT_EQ(bytes(mapp + "0005.flm"), tre);
+    EXPECT_FALSE(QFile::exists(mapp + "0004.flm"));
+    EXPECT_EQ(QDir(mapp).entryList({"*.tmp", "*.kvplan"}, QDir::Files), QStringList());
+}
