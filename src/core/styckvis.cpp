@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,7 +16,8 @@
 namespace styckvis {
 
 Utfall kör(qint32 antal, int trådar, const std::function<void(qint32)>& gör,
-           const std::function<void(qint32)>& ta_emot, const std::function<bool(qint32, qint32)>& framsteg)
+           const std::function<void(qint32)>& ta_emot, const std::function<bool(qint32, qint32)>& framsteg,
+           bool alla_tagna)
 {
     Utfall u;
     if (trådar <= 1 || antal <= 1) {
@@ -60,16 +62,16 @@ Utfall kör(qint32 antal, int trådar, const std::function<void(qint32)>& gör,
     };
 
     std::vector<std::thread> arbetare;
-    struct Stopp {
-        std::atomic<bool>& sluta;
-        std::vector<std::thread>& arbetare;
-        ~Stopp()
-        {
-            sluta.store(true);
-            for (std::thread& t : arbetare)
+    auto stoppa = [&] {
+        sluta.store(true);
+        for (std::thread& t : arbetare)
+            if (t.joinable())
                 t.join();
-        }
-    } stopp{sluta, arbetare};
+    };
+    struct Stopp {
+        std::function<void()> stoppa;
+        ~Stopp() { stoppa(); }
+    } stopp{stoppa};
     const int antal_arbetare = int(std::min<qint32>(trådar, antal));
     arbetare.reserve(size_t(antal_arbetare));
     for (int t = 0; t < antal_arbetare; ++t) {
@@ -85,7 +87,8 @@ Utfall kör(qint32 antal, int trådar, const std::function<void(qint32)>& gör,
 
     using namespace std::chrono_literals;
     QElapsedTimer sedan_frågan;
-    for (qint32 i = 0; i < antal; ++i) {
+    qint32 i = 0;
+    for (; i < antal; ++i) {
         if (framsteg && !framsteg(i, antal)) {
             u.avbruten = true;
             break;
@@ -117,6 +120,19 @@ Utfall kör(qint32 antal, int trådar, const std::function<void(qint32)>& gör,
             std::rethrow_exception(undantag[size_t(i)]);
         ta_emot(i);
         ++u.klara;
+    }
+    if (alla_tagna && u.avbruten) {
+        // Every piece taken is done once the workers have stopped.
+        stoppa();
+        const qint32 tagna = std::min(antal, nästa.load());
+        for (; i < tagna; ++i) {
+            if (!klar[size_t(i)].load())
+                break;  // never taken: the calling thread took the number but stopped first
+            if (undantag[size_t(i)])
+                std::rethrow_exception(undantag[size_t(i)]);
+            ta_emot(i);
+            ++u.klara;
+        }
     }
     return u;
 }

@@ -22,7 +22,12 @@ struct Utfall {
 // touch nothing shared that can change; an exception it throws leaves the work
 // when its piece's turn comes. With one thread, or one piece, everything runs
 // on the calling thread, piece by piece.
+//
+// With `alla_tagna` (work that writes files), the pieces already started when
+// `framsteg` stops are finished and handed over all the same, so that nothing
+// written goes unreported; `klara` counts them.
 Utfall kör(qint32 antal, int trådar, const std::function<void(qint32)>& gör,
-           const std::function<void(qint32)>& ta_emot, const std::function<bool(qint32, qint32)>& framsteg = {});
+           const std::function<void(qint32)>& ta_emot, const std::function<bool(qint32, qint32)>& framsteg = {},
+           bool alla_tagna = false);
 
 } // namespace styckvis

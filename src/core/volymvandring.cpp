@@ -220,9 +220,9 @@ constexpr int k_fack_per_tråd = 8;
 
 // The threads one run uses: the walk's own, no more than there are places, and
 // one for a walk that reads nothing (its visitor works on the files themselves).
-int körningens_trådar(int trådar, qint32 platser, Volymvandring::Läsning läsning)
+int körningens_trådar(int trådar, qint32 platser, Volymvandring::Läsning läsning, bool skrivsteg)
 {
-    if (läsning == Volymvandring::Läsning::Ingen)
+    if (läsning == Volymvandring::Läsning::Ingen && !skrivsteg)
         return 1;
     return std::clamp(int(std::min<qint32>(platser, trådar)), 1, trådar);
 }
@@ -244,16 +244,16 @@ struct Fack {
 
 } // namespace
 
-qint32 Volymvandring::fackantal() const
+qint32 Volymvandring::fackantal(bool skrivsteg) const
 {
-    const int trådar = körningens_trådar(trådantal(), antal(), m_läsning);
+    const int trådar = körningens_trådar(trådantal(), antal(), m_läsning, skrivsteg);
     return trådar == 1 ? 1 : qint32(trådar * k_fack_per_tråd);
 }
 
 Vandringsresultat Volymvandring::kör(const Besökare& besökare, const Framsteg& framsteg) const
 {
     return kör_i_fack(
-        fackantal(), {},
+        fackantal(false), {},
         [&](qint32, const Volymplats& p, const volympost& v, Volymstatus s) { return besökare(p, v, s); }, framsteg,
         false);
 }

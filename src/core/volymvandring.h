@@ -114,6 +114,8 @@ public:
     // gets each checked place with an empty record and Volymstatus::Aktuell,
     // whether its file exists or not, for work on the files themselves
     // (deleting, copying) with the walk's progress, cancel and entry check.
+    // Such a walk runs on the calling thread, unless its work is a writing
+    // step (kör_med_skrivsteg), each on its own file.
     enum class Läsning { Hel, Huvud, Ingen };
     Volymvandring& läsning(Läsning val);
 
@@ -123,7 +125,8 @@ public:
 
     // How many threads read the files: 0 (the default) follows the machine
     // (standard_trådar()), 1 reads every file on the calling thread. A walk
-    // that reads nothing (Läsning::Ingen) always runs on the calling thread.
+    // that reads nothing (Läsning::Ingen) runs on the calling thread but for a
+    // writing step.
     // Files are read ahead of the visitor, so a visitor that changes a file
     // the walk has still to visit walks with one thread.
     Volymvandring& trådar(int antal);
@@ -190,7 +193,7 @@ private:
                                           bool alla_tagna) const
     {
         using T = std::decay_t<std::invoke_result_t<const Steg&, const Volymplats&, const volympost&, Volymstatus>>;
-        const qint32 antal_fack = fackantal();
+        const qint32 antal_fack = fackantal(alla_tagna);
         std::vector<std::optional<T>> fack(static_cast<size_t>(antal_fack));
         return kör_i_fack(
             antal_fack,
@@ -212,7 +215,9 @@ private:
     using Fackbesökare = std::function<bool(qint32 fack, const Volymplats&, const volympost&, Volymstatus)>;
     Vandringsresultat kör_i_fack(qint32 antal_fack, const Fackarbete& arbete, const Fackbesökare& besökare,
                                  const Framsteg& framsteg, bool alla_tagna) const;
-    qint32 fackantal() const;
+    // The ring's slots: one for a walk on one thread. A writing step may run
+    // on several threads also when the walk reads nothing.
+    qint32 fackantal(bool skrivsteg) const;
 
     QList<Volymplats> m_platser;
     Äldre m_äldre = Äldre::Hoppa;
