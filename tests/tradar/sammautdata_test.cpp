@@ -1,8 +1,14 @@
 // Every pass that builds or writes files, run on one thread and on several over
 // the same film list: the files it leaves and what it reports are the same,
-// byte for byte, also when it is stopped part way.
+// byte for byte (an export also when it is stopped part way; a pass that
+// writes volumes may have written more ahead of a stop on several threads, and
+// its own tests show that it reports them).
+#include "backup_restore/sakerhetskopiefil.h"
+#include "conversion/konvertering.h"
+#include "conversion/stegtabell.h"
 #include "core/textfil.h"
 #include "core/volymvandring.h"
+#include "maintenance/specialverktyg.h"
 #include "exchange/exportval.h"
 #include "exchange/listexport.h"
 #include "exchange/textlista.h"
@@ -68,6 +74,18 @@ Listunderlag stor_lista(qint32 rader)
     return u;
 }
 
+QString resultatrad(const specialverktyg::Resultat& r)
+{
+    QStringList skrivna;
+    for (const QString& s : r.skrivna)
+        skrivna << QFileInfo(s).fileName();
+    return QStringLiteral("%1 %2 %3 %4 | %5 | %6")
+        .arg(r.antal)
+        .arg(r.äldre_format)
+        .arg(r.avbruten)
+        .arg(r.vägran, skrivna.join(u';'), r.fel.join(u';'));
+}
+
 Exportval html_val()
 {
     Exportval v;
@@ -91,10 +109,11 @@ protected:
             }
             QStringList titlar;
             for (int k = 0; k <= nr % 4; ++k)
-                titlar << QStringLiteral("Film %1.%2 – Åke").arg(nr).arg(k + 1);
+                titlar << QStringLiteral("film %1.%2 – åke").arg(nr).arg(k + 1);
             volympost v = testvolym(titlar);
             v.bandtid = QStringLiteral("240");
             v.film[0].filmtid = nr == antal - 3 ? QStringLiteral("lång") : QStringLiteral("95");
+            v.film[0].regissör = nr % 3 ? QStringLiteral("Åke Lind") : QStringLiteral("Eva åkesdotter");
             skriv_volym(nr, v);
         }
     }
@@ -125,6 +144,68 @@ TEST_F(Sammautdata, EnTrådOchFleraGerSammaByte)
              const Exportresultat r = text_enkel2(stor_lista(5000), Exportval{}, ut + QStringLiteral("lista.txt"), {});
              return QStringLiteral("%1 %2 %3").arg(r.klar()).arg(r.rader).arg(r.avbruten);
          }},
+        {"sök och ersätt",
+         [&] {
+             specialverktyg::Ersättning e;
+             e.fält = 35;  // the director
+             e.gammalt = QStringLiteral("åke");
+             e.nytt = QStringLiteral("Åke Öst");
+             e.hela_ord = false;
+             return resultatrad(specialverktyg::Sökersätt({mapp, false, {}}, e).kör());
+         }},
+        {"versala titlar i urvalet",
+         [&] {
+             const QStringList urval{QStringLiteral("0003") + QString(20, u'9'),
+                                     QStringLiteral("0005") + QStringLiteral("01") + QString(18, u'0'),
+                                     QStringLiteral("0067") + QString(20, u'9')};
+             return resultatrad(specialverktyg::versala_titlar({mapp, true, urval}));
+         }},
+        {"säkerhetskopia och återställning",
+         [&] {
+             // The cut volume stops the list's backup; a list of its own
+             // without it is backed up and restored.
+             const auto s = säkerhetskopiering::Sammanställning({{QStringLiteral("Standard")}, ut, {}}).kör();
+             QFile::remove(mapp + QStringLiteral("0040.flm"));
+             const auto hel = säkerhetskopiering::Sammanställning({{QStringLiteral("Standard")}, ut, {}}).kör();
+             const QString mål = ut + QStringLiteral("Återställd/");
+             QDir().mkpath(mål);
+             QFile::copy(ut + QStringLiteral("Standard.flm"), ut + QStringLiteral("Kopia.flm"));
+             const auto å = säkerhetskopiering::Återställning::kör(ut + QStringLiteral("Kopia.flm"), mål);
+             return QStringLiteral("%1 %2 %3 %4 | %5 %6 %7")
+                 .arg(s.listor.value(0).skriven)
+                 .arg(hel.listor.value(0).volymer)
+                 .arg(s.listor.value(0).fel.join(u';'))
+                 .arg(hel.listor.value(0).äldre_format.join(u';'))
+                 .arg(å.skrivna.join(u';'))
+                 .arg(å.fel.join(u';'))
+                 .arg(å.avbruten);
+         }},
+        {"konvertering",
+         [&] {
+             const QString äldsta = QString::fromLatin1(konvertering::stegtabell().front().in);
+             QFile prov(QStringLiteral(KV_KONV_DATA "/") + äldsta + QStringLiteral(".flm"));
+             if (!prov.open(QIODevice::ReadOnly))
+                 return QStringLiteral("inget prov");
+             const QByteArray gammal = prov.readAll();
+             QStringList filer;
+             for (int nr = 1; nr <= 40; ++nr) {
+                 filer << volymfilnamn(nr);
+                 QFile f(ut + filer.back());
+                 f.open(QIODevice::WriteOnly);
+                 // One file cut short: it is named, left as it was.
+                 f.write(nr == 13 ? gammal.left(gammal.size() / 2) : gammal);
+             }
+             filer << QStringLiteral("0041.flm");  // named, missing
+             const konvertering::Konverteringsresultat r =
+                 konvertering::Filuppdatering(ut, filer, konvertering::Konverteringsval{}).kör();
+             QStringList kopior;
+             for (const QString& k : r.kopior)
+                 kopior << QFileInfo(k).fileName();
+             return QStringLiteral("%1 | %2 | %3 | %4")
+                 .arg(r.konverterade.join(u';'), kopior.join(u';'))
+                 .arg(r.aktuella)
+                 .arg(r.felrapport());
+         }},
         {"textlista",
          [&] {
              Textlistval val;
@@ -144,15 +225,24 @@ TEST_F(Sammautdata, EnTrådOchFleraGerSammaByte)
          }},
     };
     skriv_lista(70);
+    // A volume cut short, which every pass names as it fails.
+    skriv_fil("Filmer/Standard/0040.flm", "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n3\r\n");
+    const QMap<QString, QByteArray> listan = filerna(mapp);
     for (const auto& p : pass) {
         SCOPED_TRACE(p.namn);
         auto kör = [&](int trådar) {
             Vandringstrådar t(trådar);
             QDir(ut).removeRecursively();
             QDir().mkpath(ut);
+            // The film list as it was before every run.
+            QDir(mapp).removeRecursively();
+            for (auto it = listan.begin(); it != listan.end(); ++it)
+                skriv_fil("Filmer/Standard/" + it.key(), it.value());
             Utdata u;
             u.rapport = p.kör();
             u.filer = filerna(ut);
+            for (auto [namn, bytes] : filerna(mapp).asKeyValueRange())
+                u.filer.insert(QStringLiteral("lista/") + namn, bytes);
             return u;
         };
         const Utdata en = kör(1);
