@@ -30,6 +30,7 @@
 #include "core/filmlistdata.h"
 #include "core/filmlistor.h"
 #include "exchange/ui/frmexport.h"
+#include "exchange/ui/sparsteg.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/frmfilmlista_alla.h"
 #include "listview/ui/laddning.h"
@@ -568,6 +569,21 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    // The same export stopped a fifth of the way through.
+    double avbrott_export = -1;
+    {
+        exchange::Listunderlag u;
+        QList<int> kolumner;
+        for (int k = 0; k < vy.modell->columnCount(); ++k) {
+            kolumner << k;
+            u.rubriker << QStringLiteral("Kolumn %1").arg(k);
+        }
+        exchange::rader_ur_listan(u, *vy.modell, kolumner);
+        const QString fil = programmapp + QStringLiteral("avbruten.htm");
+        avbrott_export = mät_avbrott("export_html", export_html / 5, [&](const exchange::Framsteg& f) {
+            exchange::skapa_htmlfil(u, exchange::Exportval{}, QStringLiteral("https://h"), fil, f);
+        });
+    }
 
     // (g) The overview of all film lists: three lists of the same size, against
     // the floor of reading those files' bytes, in the main list's detailed mode.
@@ -687,6 +703,12 @@ int main(int argc, char** argv)
     const double ersätt = ms(t);
     std::printf("replace_field: %.1f ms (%d values, %lld volumes written) floor %.1f ms ratio %.2f\n", ersätt,
                 ersatt.antal, qlonglong(ersatt.skrivna.size()), golv_ersätt, ersätt / golv_ersätt);
+    // The replace back, stopped a fifth of the way through.
+    specialverktyg::Ersättning tillbaka = ersättning;
+    std::swap(tillbaka.gammalt, tillbaka.nytt);
+    const double avbrott_ersätt = mät_avbrott("replace", ersätt / 5, [&](const specialverktyg::Framsteg& f) {
+        specialverktyg::Sökersätt({mapp, false, {}}, tillbaka).kör(f);
+    });
 
     QStringList mappar = {mapp};
     for (const char* lista : {"Lista 2", "Lista 3"}) {
@@ -834,6 +856,17 @@ int main(int argc, char** argv)
                 backup / golv_backup);
     if (återställd.skrivna.size() != filer.size())
         return 1;
+    // Each of the two stopped a tenth of the way through.
+    QDir().mkpath(backupmapp + QStringLiteral("Avbruten/"));
+    const double avbrott_backup = mät_avbrott("backup", backup / 10, [&](const säkerhetskopiering::Framsteg& f) {
+        säkerhetskopiering::Sammanställning({{QStringLiteral("Standard")}, backupmapp + QStringLiteral("Avbruten/"), {}})
+            .kör(f);
+    });
+    const QString tom2 = programmapp + QStringLiteral("Filmer/Tom2/");
+    QDir().mkpath(tom2);
+    const double avbrott_återställ = mät_avbrott("restore", backup / 10, [&](const säkerhetskopiering::Framsteg& f) {
+        säkerhetskopiering::Återställning::kör(backupmapp + QStringLiteral("Standard.flm"), tom2, f);
+    });
 
     // (h) The conversion of a film list of the oldest volume format to the
     // current one, with the copies in OLD, against the floor of the same bytes
@@ -900,6 +933,15 @@ int main(int argc, char** argv)
         std::printf("limit_peak_mb=%.1f\n", gräns_topp);
         std::printf("cancel_latency_ms=%.1f\n", gräns_avbrott);
     }
+    // The conversion is not measured: once started it runs to its end.
+    std::printf("cancel_export_html_ms=%.1f\n", avbrott_export);
+    std::printf("cancel_replace_ms=%.1f\n", avbrott_ersätt);
+    std::printf("cancel_backup_ms=%.1f\n", avbrott_backup);
+    std::printf("cancel_restore_ms=%.1f\n", avbrott_återställ);
+    std::printf("load_average=%s\n", qPrintable(QString::fromLatin1([] {
+                    QFile f(QStringLiteral("/proc/loadavg"));
+                    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
+                }())));
     std::printf("threads=%d\n", Volymvandring::standard_trådar());
     std::fflush(stdout);
     app().stäng_alla();
