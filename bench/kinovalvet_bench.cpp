@@ -61,6 +61,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 // A small deterministic generator, so every run lists the same films.
@@ -445,6 +447,10 @@ int main(int argc, char** argv)
     // The load runs for the whole measurement, the floors included.
     QProcess belastning;
     if (arg.contains(QStringLiteral("--belastning"))) {
+        // A session of its own, as another program has: the scheduler then
+        // shares the machine between it and the benchmark rather than
+        // counting it as part of the benchmark.
+        belastning.setChildProcessModifier([] { ::setsid(); });
         belastning.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--snurra")});
         if (!belastning.waitForStarted()) {
             std::fprintf(stderr, "the load could not be started\n");
@@ -849,6 +855,7 @@ int main(int argc, char** argv)
     t.restart();
     const auto sammanställd =
         säkerhetskopiering::Sammanställning({{QStringLiteral("Standard")}, backupmapp, {}}).kör();
+    const double sammanställning_ms = ms(t);
     const auto återställd = säkerhetskopiering::Återställning::kör(backupmapp + QStringLiteral("Standard.flm"), tom);
     const double backup = ms(t);
     std::printf("backup_compile_restore: %.1f ms (%d volumes in, %lld out) floor %.1f ms ratio %.2f\n", backup,
@@ -856,15 +863,15 @@ int main(int argc, char** argv)
                 backup / golv_backup);
     if (återställd.skrivna.size() != filer.size())
         return 1;
-    // Each of the two stopped a tenth of the way through.
+    // Each of the two stopped a fifth of the way through.
     QDir().mkpath(backupmapp + QStringLiteral("Avbruten/"));
-    const double avbrott_backup = mät_avbrott("backup", backup / 10, [&](const säkerhetskopiering::Framsteg& f) {
+    const double avbrott_backup = mät_avbrott("backup", sammanställning_ms / 5, [&](const säkerhetskopiering::Framsteg& f) {
         säkerhetskopiering::Sammanställning({{QStringLiteral("Standard")}, backupmapp + QStringLiteral("Avbruten/"), {}})
             .kör(f);
     });
     const QString tom2 = programmapp + QStringLiteral("Filmer/Tom2/");
     QDir().mkpath(tom2);
-    const double avbrott_återställ = mät_avbrott("restore", backup / 10, [&](const säkerhetskopiering::Framsteg& f) {
+    const double avbrott_återställ = mät_avbrott("restore", (backup - sammanställning_ms) / 5, [&](const säkerhetskopiering::Framsteg& f) {
         säkerhetskopiering::Återställning::kör(backupmapp + QStringLiteral("Standard.flm"), tom2, f);
     });
 

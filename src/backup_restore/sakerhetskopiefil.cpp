@@ -325,6 +325,12 @@ QStringList Återställning::befintliga(const Granskning& g, const QString& mål
     struct Avbryt {};
     try {
         läs_fil(innehåll, [&](const QString& namn, const volympost& v) {
+            // The batch is read on the calling thread: the cancel is asked
+            // for while it is read too.
+            if (framsteg && !framsteg(qint32(res.skrivna.size() + res.fel.size()), g.antal)) {
+                avbruten = true;
+                throw Avbryt{};
+            }
             sats.push_back({namn.left(4) + k_filändelse, v, std::nullopt});
             sats.back().post.versionsmärke = k_volymmärke;
             if (sats.size() >= satsstorlek) {
