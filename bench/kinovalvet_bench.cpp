@@ -61,8 +61,6 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
 
 // A small deterministic generator, so every run lists the same films.
@@ -447,10 +445,9 @@ int main(int argc, char** argv)
     // The load runs for the whole measurement, the floors included.
     QProcess belastning;
     if (arg.contains(QStringLiteral("--belastning"))) {
-        // A session of its own, as another program has: the scheduler then
-        // shares the machine between it and the benchmark rather than
-        // counting it as part of the benchmark.
-        belastning.setChildProcessModifier([] { ::setsid(); });
+        // The load stays in the benchmark's session: where the scheduler
+        // shares the machine between sessions (autogroup), a load in a session
+        // of its own took most of the machine from everything else.
         belastning.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--snurra")});
         if (!belastning.waitForStarted()) {
             std::fprintf(stderr, "the load could not be started\n");
