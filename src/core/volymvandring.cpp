@@ -263,13 +263,17 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
                                             bool alla_tagna) const
 {
     const qint32 totalt = antal();
-    const std::unique_ptr<Fack[]> fack(new Fack[size_t(antal_fack)]);
+    // The ring's slots and one spare (number antal_fack), into which the
+    // calling thread reads a volume again when the reader that took it is
+    // kept from running.
+    const std::unique_ptr<Fack[]> fack(new Fack[size_t(antal_fack) + 1]);
+    const qint32 reserv = antal_fack;
 
-    // Reads place i into its slot. Touches nothing but the place, the slot and
-    // what the step captured, so it may run on any thread.
-    auto läs = [&](qint32 i) {
+    // Reads place i into slot f (its own, i % antal_fack, or the spare).
+    // Touches nothing but the place, the slot and what the step captured, so
+    // it may run on any thread.
+    auto läs_i = [&](qint32 i, qint32 f) {
         const Volymplats& plats = m_platser[i];
-        const qint32 f = i % antal_fack;
         Fack& ut = fack[size_t(f)];
         ut.undantag = nullptr;
         ut.status = Volymstatus::Aktuell;
@@ -330,12 +334,12 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
             ut.undantag = std::current_exception();
         }
     };
+    auto läs = [&](qint32 i) { läs_i(i, i % antal_fack); };
 
-    // Hands place i over on the calling thread; false ends the walk.
+    // Hands place i over from slot f on the calling thread; false ends the walk.
     Vandringsresultat r;
-    auto lämna = [&](qint32 i) {
+    auto lämna_från = [&](qint32 i, qint32 f) {
         const Volymplats& plats = m_platser[i];
-        const qint32 f = i % antal_fack;
         Fack& in = fack[size_t(f)];
         switch (in.utfall) {
         case Fack::Utfall::Radfel:
@@ -361,6 +365,7 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
         }
         return true;
     };
+    auto lämna = [&](qint32 i) { return lämna_från(i, i % antal_fack); };
 
     const int trådar = antal_fack == 1 ? 1 : antal_fack / k_fack_per_tråd;
     if (trådar == 1) {
@@ -394,22 +399,41 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
     std::atomic<int> sovande_läsare{0};
     std::atomic<qint32> väntar_på{-1};  // the place the sleeping calling thread waits for
     bool sluta = false;                 // guarded by lås
+    // A place handed over from the spare slot whose own reader has not
+    // finished it yet: its slot is not taken again until it has.
+    std::atomic<qint32> hinder{-1};
+    // How far the readers may go: a ring past what was handed over, and not
+    // past a slot still held by a reader that fell behind.
+    auto gräns = [&] {
+        const qint32 h = hinder.load();
+        return (h >= 0 ? std::min(lämnade.load(), h) : lämnade.load()) + antal_fack;
+    };
 
     // The next free place of the ring, or -1 when every place is taken or the
     // walk ends.
     auto ta_plats = [&]() -> qint32 {
         std::lock_guard l(lås);
-        if (sluta || nästa >= totalt || nästa >= lämnade.load() + antal_fack)
+        if (sluta || nästa >= totalt || nästa >= gräns())
             return -1;
         return nästa++;
     };
     auto läs_klart = [&](qint32 i) {
         läs(i);
         fack[size_t(i % antal_fack)].klar.store(true);
-        if (väntar_på.load() == i) {
+        if (väntar_på.load() == i || hinder.load() == i) {
             std::lock_guard l(lås);
             till_besökare.notify_one();
         }
+    };
+    // Once the reader that fell behind has finished, its slot is free again.
+    auto släpp_hinder = [&] {
+        const qint32 h = hinder.load();
+        if (h < 0 || !fack[size_t(h % antal_fack)].klar.load(std::memory_order_acquire))
+            return;
+        fack[size_t(h % antal_fack)].klar.store(false, std::memory_order_relaxed);
+        std::lock_guard l(lås);
+        hinder.store(-1);
+        till_läsare.notify_all();
     };
 
     auto läsare = [&] {
@@ -417,7 +441,7 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
             qint32 i = 0;
             {
                 std::unique_lock l(lås);
-                auto kan = [&] { return sluta || nästa >= totalt || nästa < lämnade.load() + antal_fack; };
+                auto kan = [&] { return sluta || nästa >= totalt || nästa < gräns(); };
                 if (!kan()) {
                     ++sovande_läsare;
                     till_läsare.wait(l, kan);
@@ -434,14 +458,27 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
     // Waits until place i is read, reading free places meanwhile. Asleep, it
     // wakes every few milliseconds to ask the progress callback again with the
     // same numbers, so a cancel is heard while a slow volume is read on another
-    // thread; false when the callback cancels there.
+    // thread. When every place is taken and the reader of place i does not
+    // finish it within a millisecond (on a busy machine the scheduler may keep
+    // it from running for many), a walk whose step changes nothing reads the
+    // place again itself into the spare slot, as one thread would have: the
+    // visitor never waits on a reader that is not running.
+    enum class Väntan { Avbruten, Läst, Reserv };
     QElapsedTimer sedan_frågan;
     auto vänta_på = [&](qint32 i) {
         using namespace std::chrono_literals;
         constexpr auto k_väckning = 5ms;
+        constexpr auto k_eftersläpning = 1ms;
         constexpr qint64 k_fråga_igen_ms = 10;
         Fack& in = fack[size_t(i % antal_fack)];
-        while (!in.klar.load(std::memory_order_acquire)) {
+        for (;;) {
+            släpp_hinder();
+            // While the reader that fell behind holds this slot, its flag is
+            // that reader's, not this place's.
+            const qint32 h = hinder.load();
+            const bool slot_hindrad = h >= 0 && h % antal_fack == i % antal_fack;
+            if (!slot_hindrad && in.klar.load(std::memory_order_acquire))
+                break;
             if (const qint32 j = ta_plats(); j >= 0) {
                 läs_klart(j);
                 continue;
@@ -451,20 +488,28 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
             const qint32 sista = std::min(totalt - 1, i + std::min(trådar, antal_fack) - 1);
             Fack& batch = fack[size_t(sista % antal_fack)];
             const bool på_batch = !batch.klar.load();
-            Fack& mål = på_batch ? batch : in;
+            const bool kan_läsa_om = !alla_tagna && hinder.load() < 0;
+            Fack& mål = på_batch && !kan_läsa_om ? batch : in;
             {
                 std::unique_lock l(lås);
-                väntar_på.store(på_batch ? sista : i);
-                till_besökare.wait_for(l, k_väckning, [&] { return mål.klar.load(); });
+                väntar_på.store(&mål == &in ? i : sista);
+                till_besökare.wait_for(l, kan_läsa_om ? k_eftersläpning : k_väckning,
+                                       [&] { return mål.klar.load(); });
                 väntar_på.store(-1);
             }
-            if (framsteg && !in.klar.load() && sedan_frågan.elapsed() >= k_fråga_igen_ms) {
+            if (!slot_hindrad && in.klar.load())
+                break;
+            if (kan_läsa_om && hinder.load() < 0) {
+                läs_i(i, reserv);
+                return Väntan::Reserv;
+            }
+            if (framsteg && sedan_frågan.elapsed() >= k_fråga_igen_ms) {
                 sedan_frågan.start();
                 if (!framsteg(i, totalt))
-                    return false;
+                    return Väntan::Avbruten;
             }
         }
-        return true;
+        return Väntan::Läst;
     };
 
     // Every reader is stopped and joined however the walk ends, also by an
@@ -503,12 +548,21 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
             }
         }
         Fack& in = fack[size_t(i % antal_fack)];
-        if (!vänta_på(i)) {
+        const Väntan v = vänta_på(i);
+        if (v == Väntan::Avbruten) {
             r.avbruten = true;
             break;
         }
-        const bool vidare = lämna(i);
-        in.klar.store(false, std::memory_order_relaxed);
+        bool vidare = true;
+        if (v == Väntan::Reserv) {
+            // The slot stays the late reader's until it has finished.
+            hinder.store(i);
+            vidare = lämna_från(i, reserv);
+            släpp_hinder();
+        } else {
+            vidare = lämna(i);
+            in.klar.store(false, std::memory_order_relaxed);
+        }
         lämnade.store(i + 1);
         if (sovande_läsare.load() > 0) {
             std::lock_guard l(lås);

@@ -194,7 +194,8 @@ private:
     {
         using T = std::decay_t<std::invoke_result_t<const Steg&, const Volymplats&, const volympost&, Volymstatus>>;
         const qint32 antal_fack = fackantal(alla_tagna);
-        std::vector<std::optional<T>> fack(static_cast<size_t>(antal_fack));
+        // One more than the ring: the spare slot (kör_i_fack).
+        std::vector<std::optional<T>> fack(static_cast<size_t>(antal_fack) + 1);
         return kör_i_fack(
             antal_fack,
             [&](qint32 f, const Volymplats& p, const volympost& v, Volymstatus s) { fack[size_t(f)].emplace(steg(p, v, s)); },

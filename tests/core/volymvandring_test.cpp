@@ -799,10 +799,11 @@ TEST_F(Volymvandring_, SkrivstegetRapporterarAlltDetSkrev)
     }
 }
 
-// While a volume is slow on another thread, the calling thread still asks the
-// progress callback, so the program's cancel is heard within a tenth of a
-// second however long that volume takes; the walk returns once the slow
-// volume is done, having handed over nothing after the cancel.
+// While a writing step is slow on another thread, the calling thread still
+// asks the progress callback, so the program's cancel is heard within a tenth
+// of a second however long that volume takes; the walk returns once the slow
+// volume is done, having handed over nothing after the cancel but what was
+// written.
 TEST_F(Volymvandring_, AvbrottHörsMedanEnAnnanTrådLäser)
 {
     using namespace std::chrono_literals;
@@ -819,7 +820,7 @@ TEST_F(Volymvandring_, AvbrottHörsMedanEnAnnanTrådLäser)
     // The first volume from the third on that a reader (not the calling
     // thread) takes is slow.
     std::atomic<int> långsam{0};
-    const Vandringsresultat r = Volymvandring::filmlista(mapp).trådar(4).kör_med_steg(
+    const Vandringsresultat r = Volymvandring::filmlista(mapp).trådar(4).kör_med_skrivsteg(
         [&](const Volymplats& p, const volympost&, Volymstatus) {
             int ingen = 0;
             if (p.volymnr() >= 3 && std::this_thread::get_id() != anroparen
@@ -842,6 +843,54 @@ TEST_F(Volymvandring_, AvbrottHörsMedanEnAnnanTrådLäser)
     EXPECT_GE(hört, 0);
     EXPECT_LT(hört, 100);
     ASSERT_GT(långsam.load(), 0);
-    EXPECT_EQ(besökta, långsam - 1);
+    // The volumes before the slow one, and those the readers took ahead of
+    // the cancel: all handed over, the slow one among them.
+    EXPECT_GE(besökta, långsam.load());
     EXPECT_FALSE(app().avbryt_begärt);
+}
+
+// A walk whose step changes nothing does not wait for a reader the machine
+// keeps from running: the calling thread reads that volume again itself and
+// goes on, and every volume still comes once, in order, with its own record.
+// (A walk that writes never reads a volume twice.)
+TEST_F(Volymvandring_, EnLångsamLäsareHållerInteUppVandringen)
+{
+    using namespace std::chrono_literals;
+    // Fewer volumes than the ring holds (four threads, 32): a reader that
+    // falls behind keeps its slot until it is done, so the walk goes on past
+    // it by up to a ring.
+    for (int nr = 1; nr <= 30; ++nr)
+        skriv_titlar(nr, {QStringLiteral("Film %1").arg(nr)});
+    const auto anroparen = std::this_thread::get_id();
+    std::atomic<int> långsam{0};
+    QStringList besök;
+    using Klocka = std::chrono::steady_clock;
+    std::atomic<Klocka::rep> långsam_från{0};
+    Klocka::time_point sista_besöket;
+    const Vandringsresultat r = Volymvandring::filmlista(mapp).trådar(4).kör_med_steg(
+        [&](const Volymplats& p, const volympost& v, Volymstatus) {
+            int ingen = 0;
+            if (p.volymnr() >= 3 && std::this_thread::get_id() != anroparen
+                && långsam.compare_exchange_strong(ingen, p.volymnr())) {
+                långsam_från = Klocka::now().time_since_epoch().count();
+                std::this_thread::sleep_for(500ms);
+            }
+            return v.film[0].filmtitel;
+        },
+        [&](const Volymplats& p, const volympost& v, Volymstatus, QString titel) {
+            for (int i = 0; p.volymnr() == 1 && långsam == 0 && i < 2000; ++i)
+                std::this_thread::sleep_for(1ms);
+            EXPECT_EQ(titel, v.film[0].filmtitel);
+            besök << p.fil + u':' + titel;
+            sista_besöket = Klocka::now();
+            return true;
+        });
+    ASSERT_GT(långsam.load(), 0);
+    ASSERT_EQ(r.lästa, 30);
+    for (int nr = 1; nr <= 30; ++nr)
+        EXPECT_EQ(besök.value(nr - 1), volymfilnamn(nr) + QStringLiteral(":Film %1").arg(nr));
+    // The last volume came long before the slow reader woke (the walk's end
+    // still waits for it to finish).
+    const auto väntan = sista_besöket - Klocka::time_point(Klocka::duration(långsam_från.load()));
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(väntan).count(), 300);
 }
