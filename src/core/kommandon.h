@@ -137,8 +137,9 @@ using följ_sökningar = void(QObject*, std::function<void(QStringList)>, std::f
     X(visa_zip_säkerhetskopiering, void(), "zip-säkerhetskopieringen (frmbackup_zip)")              \
     X(synkronisera_backup, void(), "säkerhetskopieringen (synkronisering)")                         \
     X(synkronisera_bildmappar, void(), "säkerhetskopieringen (synkronisering av bildmappar)")       \
-    /* Conversion and import. */                                                                    \
-    X(visa_filuppdatering, void(), "konverteringen av äldre volymfiler (frmuppdatera)")             \
+    /* Conversion and import. The conversion window answers true when it ran and   */               \
+    /* loaded the main list anew.                                                   */               \
+    X(visa_filuppdatering, bool(), "konverteringen av äldre volymfiler (frmuppdatera)")             \
     X(visa_import, void(), "importen (frmimport1)")                                                 \
     /* Search, statistics, pictures, notes, tips and the rest of the menus. */                      \
     X(visa_sökfönstret, void(), "sökfönstret (frmsök)")                                             \
