@@ -31,7 +31,6 @@ public:
     void minns(const QString& sökväg);
     // Whether the file is there and unchanged since it was remembered.
     bool känner_igen(const QString& sökväg) const;
-    bool tomt() const { return m_filer.isEmpty(); }
 
 private:
     struct Avtryck {
