@@ -87,6 +87,7 @@ QWidget* Filmsida::flik_generellt(Etiketter& lbl)
              {13, {}, combofärgfilm, 2, 2}});
     Command3 = knapp("Command3", QStringLiteral("Tips!"), QStringLiteral("Klicka för tips"));
     g->addWidget(Command3, 3, 3, Qt::AlignRight);
+    connect(Command3, &QPushButton::clicked, this, &Filmsida::listtips_begarda);
     txtnyckelord2 = redigerbar("txtnyckelord2");
     txtnyckelord = flerradig("txtnyckelord");
     txtnyckelord->setFixedHeight(txtnyckelord->fontMetrics().lineSpacing() * 2 + 10);
@@ -140,6 +141,10 @@ QWidget* Filmsida::flik_arkiv(Etiketter& lbl)
     cmdstart_stopptid->hide();
     lblfilmlänk = ny<QLineEdit>("lblfilmlänk", w);
     lblfilmlänk->hide();
+    connect(lblfilmlänk, &QLineEdit::textChanged, this, &Filmsida::filmlankvarde_andrat);
+    connect(cmdfilmlänk, &QPushButton::clicked, this, &Filmsida::filmlank_folj_begard);
+    connect(cmdfilmlänkradera, &QPushButton::clicked, this, &Filmsida::filmlankar_tom_begard);
+    connect(cmdfilmlänkedit, &QPushButton::clicked, this, &Filmsida::filmlankar_redigera_begard);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     g->setRowStretch(7, 1);
@@ -168,3 +173,33 @@ QWidget* Filmsida::flik_anteckningar()
     g->addWidget(txtövrigt2);
     return w;
 }
+
+QString Filmsida::filmtitel() const { return txtfilmtitel->text(); }
+
+QString Filmsida::originaltitel() const { return txtorginaltitel->text(); }
+
+QString Filmsida::filmlänkvärde() const { return lblfilmlänk->text(); }
+
+void Filmsida::sätt_filmlänkvärde(const QString& värde)
+{
+    lblfilmlänk->setText(QString());
+    lblfilmlänk->setText(värde);
+}
+
+void Filmsida::visa_filmlänkar(const QStringList& rader)
+{
+    const QSignalBlocker tyst(combolänk);
+    combolänk->clear();
+    combolänk->addItems(rader);
+    combolänk->setCurrentIndex(-1);
+}
+
+QStringList Filmsida::filmlänkar() const
+{
+    QStringList rader;
+    for (int i = 0; i < combolänk->count(); ++i)
+        rader << combolänk->itemText(i);
+    return rader;
+}
+
+QString Filmsida::vald_filmlänk() const { return combolänk->currentIndex() < 0 ? QString() : combolänk->currentText(); }

@@ -20,12 +20,39 @@ class Lankflik;
 class Personflik;
 
 class Filmsida : public QWidget {
+    Q_OBJECT
 public:
     explicit Filmsida(redigerarsidor::Etiketter& lbl);
 
     Personflik& personer() const { return *m_personer; }
     Bildflik& bilder() const { return *m_bilder; }
     Lankflik& länkar() const { return *m_länkar; }
+
+    // The title and original title as shown.
+    QString filmtitel() const;
+    QString originaltitel() const;
+
+    // The film links of the film shown: the value the film holds ("0007 - 3 -
+    // Title|" an entry), and the entries the drop-down shows.
+    QString filmlänkvärde() const;
+    // Replaces the value; stored into the film shown, and `filmlankvarde_andrat`
+    // follows (also when it is the same text).
+    void sätt_filmlänkvärde(const QString& värde);
+    void visa_filmlänkar(const QStringList& rader);
+    QStringList filmlänkar() const;
+    // The entry chosen in the drop-down; empty while none is.
+    QString vald_filmlänk() const;
+
+Q_SIGNALS:
+    void filmlankvarde_andrat();
+    // The buttons: jump to the film chosen, empty the links, edit the links, and
+    // "Tips!" beside the list fields.
+    void filmlank_folj_begard();
+    void filmlankar_tom_begard();
+    void filmlankar_redigera_begard();
+    void listtips_begarda();
+
+public:
 
     QLineEdit* txtfilmtitel = nullptr;
     QLineEdit* txtorginaltitel = nullptr;

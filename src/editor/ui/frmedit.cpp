@@ -114,6 +114,7 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
 
     koppla_fält();
     koppla_tangenter();
+    koppla_tillägg();
     koppla_utlåning();
     bygg_imdbmeny();
 

@@ -66,8 +66,6 @@ public:
     const Redigerarmenyer& menyer() const { return m_menyer; }
     // Data-field label nr (0..48; null for 43..45).
     QLabel* etikett(int nr) const { return nr >= 0 && nr < int(lbl.size()) ? lbl[size_t(nr)] : nullptr; }
-    // The drop-down that shows value list nr (0..19), null for another number.
-    QComboBox* listfält(int nr) const;
 
     // ---- What the volume is ----------------------------------------------------------
     // Where the volume comes from: the main list's film list, or a search hit's
@@ -88,6 +86,44 @@ public:
     // the volume page (the caller has saved or dropped the changes). False,
     // reported and emptied, when it could not be read.
     bool öppna_volym(const QString& nummertext);
+    // Follows a film link: volume `volym` of the same film list opens in place of
+    // the one shown (its row chosen in the main list when the volume came from
+    // there), on the page of film `film`, unchanged. The caller has saved or
+    // dropped the changes. False, reported and emptied, when it could not be read.
+    bool öppna_länkad_film(int volym, int film);
+
+    // ---- What later parts add ---------------------------------------------------
+    // Controls whose work a later part of the program does stay disabled until
+    // that part says it has taken them on.
+    enum class Tillägg {
+        Listtips,     // "Tips!" beside the list fields
+        Länkar,       // the links tab's buttons
+        Filmlänkar,   // following, emptying and editing the film links
+        Bilder,       // the pictures tab's buttons
+        Filmkommandon // the film commands of the menu and "Ta bort film"
+    };
+    void tillägg_kopplat(Tillägg t);
+    // The film commands of the menus (and "Ta bort film" beside the page list).
+    enum class Filmkommando { TaBort, TaBortLuckor, Ordning, KopieraSpecial, KlistraInSpecial };
+
+    // ---- The list fields' keys ----------------------------------------------------
+    // What the list field of value list nr shows: its text, the selection (or the
+    // caret with no length) and its entries. Empty for a number with no field.
+    struct Listfältsläge {
+        QString text;
+        int start = 0;
+        int längd = 0;
+        QStringList poster;
+    };
+    Listfältsläge listfältsläge(int nr) const;
+    // Puts a completed text into list field nr as typed text goes in, and leaves
+    // the part from `markering` (`längd` characters) selected.
+    void visa_komplettering(int nr, const QString& text, int markering, int längd);
+    // Puts the caret of list field nr after its text, the selection dropped.
+    void listfält_markör_sist(int nr);
+    // Every key pressed in a list field goes first to `tangent` (the field's value
+    // list number and the key); true takes the key from the field.
+    void följ_listtangenter(std::function<bool(int nr, const QKeyEvent& k)> tangent);
 
     // ---- State -------------------------------------------------------------------
     int volym_ändrad = 0;                        // -1: a volume value changed
@@ -99,13 +135,9 @@ public:
     bool ny_volym = false;
     // The number of the volume in the editor; 0 while none is chosen.
     qint16 aktuellt_volymnummer = 0;
-    // What the search window hands over for a hit: its volume number text, film
-    // list and film number.
-    struct Sökträff {
-        QString nummertext;
-        QString filmlista;
-        int film = 0;
-    } sökträff;
+    // The search window's hit to open next: its volume number text, film list and
+    // film number (the opener then runs Activate_kod).
+    void sätt_sökträff(const QString& nummertext, const QString& filmlista, int film);
 
     // ---- Openers -----------------------------------------------------------------
     // Prepares the window for the opening the opener flags describe. Afterwards the
@@ -223,9 +255,6 @@ public:
     void mnuimdb_Click(int index);
     void mnuimdbfönstret_Click();
 
-    // A pending control whose command has been wired by a later part: it leaves
-    // the pending set and follows the editor's enabling from now on.
-    void släpp_väntande(QObject* o);
     // Shows the record anew after films were changed in it directly: the page
     // list entries, the film buttons and the fields of the page shown.
     void visa_posten_igen();
@@ -245,6 +274,10 @@ Q_SIGNALS:
     void volym_oppnad();
     // The volume has been written to its file.
     void volym_sparad();
+    // A data field's label was clicked.
+    void faltetikett_klickad();
+    // A film command was chosen.
+    void filmkommando_valt(frmedit::Filmkommando k);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -261,6 +294,12 @@ private:
     void bygg_verktygsrad();
     void koppla_fält();
     void koppla_tangenter();
+    void koppla_tillägg();
+    // The drop-down that shows value list nr (0..19), null for another number.
+    QComboBox* listfält(int nr) const;
+    // A pending control whose work a later part has taken on: it leaves the
+    // pending set and follows the editor's enabling from now on.
+    void släpp_väntande(QObject* o);
     void sätt_aktiv(QWidget* w, bool på);
     void sätt_aktiv(QAction* a, bool på);
 
@@ -323,6 +362,13 @@ private:
     void sätt_lånefält_aktiva(bool på);
     void anteckningstangent(QPlainTextEdit* ruta, const QKeyEvent* k);
     void visa_imdbmeny(const QString& slag, const QStringList& poster);
+
+    // What the search window handed over for a hit.
+    struct Sökträff {
+        QString nummertext;
+        QString filmlista;
+        int film = 0;
+    } sökträff;
 
     std::vector<Textbindning> m_bindningar;
     QSet<QObject*> m_väntande;        // commands whose windows come with later parts

@@ -98,7 +98,7 @@ void öppna_sökträff(const QString& filmlista, const QString& nummertext, int 
         return;
     frmedit& f = redigerare();
     f.ny_volym = false;
-    f.sökträff = {nummertext, filmlista, film};
+    f.sätt_sökträff(nummertext, filmlista, film);
     f.sätt_källa(false, app().programmapp + QStringLiteral("Filmer/") + filmlista + u'/');
     f.Activate_kod();
     visa_förberedd(f);
