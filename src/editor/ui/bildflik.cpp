@@ -1,6 +1,9 @@
 #include "bildflik.h"
 
+#include "postbindning.h"
 #include "sidbygge.h"
+
+#include "core/volympost.h"
 
 #include "core/ui/bildruta.h"
 
@@ -128,4 +131,11 @@ bool Bildflik::eventFilter(QObject* o, QEvent* e)
         }
     }
     return QWidget::eventFilter(o, e);
+}
+
+void Bildflik::bind(Postbindning& b)
+{
+    b.film(lblbildsökväg[0], &filmpost::bildsökväg1, Postbindning::Regler::Inga);
+    b.film(lblbildsökväg[1], &filmpost::bildsökväg2, Postbindning::Regler::Inga);
+    b.film(lblbildsökväg[2], &filmpost::bildsökväg3, Postbindning::Regler::Inga);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+class Postbindning;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,6 +17,8 @@ class Bildflik : public QWidget {
 public:
     Bildflik();
 
+    // Binds the name labels to the film's picture values.
+    void bind(Postbindning& b);
     // The film's three picture values, as the name labels hold them.
     std::array<QString, 3> värden() const;
     // Writes slot i's value; the editor stores it into the film shown.

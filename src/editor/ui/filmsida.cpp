@@ -3,6 +3,9 @@
 #include "bildflik.h"
 #include "lankflik.h"
 #include "personflik.h"
+#include "postbindning.h"
+
+#include "core/volympost.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -203,3 +206,34 @@ QStringList Filmsida::filmlänkar() const
 }
 
 QString Filmsida::vald_filmlänk() const { return combolänk->currentIndex() < 0 ? QString() : combolänk->currentText(); }
+
+void Filmsida::bind(Postbindning& b)
+{
+    using R = Postbindning::Regler;
+    using V = Postbindning::Val;
+    b.film(txtfilmtitel, &filmpost::filmtitel, R::VersalCitat);
+    b.film(txtorginaltitel, &filmpost::orginaltitel, R::CitatVersal);
+    b.film(txtår, &filmpost::år, R::Citat);
+    b.film(txtstudio, &filmpost::studio, R::VersalCitat, V::EgetCitat);
+    b.film(txtland, &filmpost::land, R::VersalCitat, V::EgetCitat);
+    b.film(txtdialogspråk, &filmpost::dialogspråk, R::VersalCitat, V::EgetCitat);
+    b.film(txttextspråk, &filmpost::textspråk, R::VersalCitat, V::EgetCitat);
+    b.film(comboljud, &filmpost::ljud, R::CitatVersal);
+    b.film(combobildformat, &filmpost::bildformat, R::CitatVersal);
+    b.film(combofärgfilm, &filmpost::färgfilm, R::VersalCitat);
+    b.film(txtnyckelord, &filmpost::nyckelord, R::VersalCitat);
+    m_personer->bind(b);
+    b.film(combokategori, &filmpost::kategori, R::CitatVersal);
+    b.film(combokategori2, &filmpost::kategori2, R::CitatVersal);
+    b.film(txtarkivnummer, &filmpost::artikelnr, R::VersalCitat);
+    b.film(combovideokvalitet, &filmpost::videokvalitet, R::CitatVersal);
+    b.film(comboåldersgräns, &filmpost::åldersgräns, R::CitatVersal);
+    b.film(txtköpdatum, &filmpost::köpdatum, R::Citat);
+    b.film(txtseddatum, &filmpost::seddatum, R::Citat);
+    b.film(txtslogan, &filmpost::slogan, R::Citat);
+    b.film(txtövrigt, &filmpost::övrigt, R::Inga);
+    b.film(txtövrigt2, &filmpost::övrigt2, R::Inga);
+    m_bilder->bind(b);
+    m_länkar->bind(b);
+    b.film(lblfilmlänk, &filmpost::filmlänk, R::Inga);
+}

@@ -16,6 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class Bildflik;
+class Postbindning;
 class Lankflik;
 class Personflik;
 
@@ -27,6 +28,9 @@ public:
     Personflik& personer() const { return *m_personer; }
     Bildflik& bilder() const { return *m_bilder; }
     Lankflik& länkar() const { return *m_länkar; }
+
+    // Binds the page's fields, its tabs' included, to the film shown.
+    void bind(Postbindning& b);
 
     // The title and original title as shown.
     QString filmtitel() const;

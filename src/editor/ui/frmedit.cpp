@@ -67,6 +67,8 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
     setObjectName(QStringLiteral("frmedit"));
     setModal(true);
     bygg_kontroller();
+    m_bindning = new Postbindning(
+        this, [this] { return aktuell_film; }, [this] { markera_volym(); }, [this] { markera_film(); });
     bygg_verktygsrad();
     bygg_menyer();
 

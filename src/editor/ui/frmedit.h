@@ -10,6 +10,7 @@
 // it is shown modally and every way of closing it hides it again. Its caption is
 // empty exactly while it is closed: openers test it and do nothing otherwise.
 #include "core/volympost.h"
+#include "editor/ui/postbindning.h"
 #include "editor/ui/redigerarmenyer.h"
 #include "editor/ui/sidbygge.h"
 #include "editor/ui/sidval.h"
@@ -303,28 +304,14 @@ private:
     void sätt_aktiv(QWidget* w, bool på);
     void sätt_aktiv(QAction* a, bool på);
 
-    // Field binding.
-    enum class Regler { Inga, Citat, CitatVersal, VersalCitat };
-    enum class Val { Lagra, MedRegler, EgetCitat };
-    struct Textbindning {
-        QWidget* kontroll = nullptr;
-        QString volympost::* volymfält = nullptr;
-        QString filmpost::* filmfält = nullptr;
-        Regler regler = Regler::Inga;
-        Val val = Val::Lagra;
-        bool regler_vid_ändring = true;  // false: the picker applies no rule while typing
-    };
-    void bind_text(const Textbindning& b);
-    void lagra(const Textbindning& b);
-    void tillämpa_regler(QWidget* w, Regler r);
-    void listval(const Textbindning& b);
+    // The record and the marks of a change.
     volympost& post() const;
     void markera_film();
     void markera_volym() { volym_ändrad = -1; }
     // Sets a field's text as the program does: the caret stands at 0, so the
     // typing rules do not act; the change handler stores the value.
-    void sätt_text(QWidget* w, const QString& text);
-    static QString text_i(const QWidget* w);
+    void sätt_text(QWidget* w, const QString& text) { m_bindning->sätt_text(w, text); }
+    static QString text_i(const QWidget* w) { return Postbindning::text_i(w); }
 
     // Handlers with rules of their own.
     void txtkassettnr_Change();
@@ -370,14 +357,11 @@ private:
         int film = 0;
     } sökträff;
 
-    std::vector<Textbindning> m_bindningar;
+    // The pages' fields bound to the record.
+    Postbindning* m_bindning = nullptr;
     QSet<QObject*> m_väntande;        // commands whose windows come with later parts
     QSet<QObject*> m_anteckningar;    // note boxes: Enter makes a new line there
     QSet<QObject*> m_markera;         // fields that select their text on entry
-    int m_kod = 0;                    // > 0 while the program sets a field
-    QPointer<QWidget> m_kodfält;      // the field the program sets, and its text
-    QString m_kodtext;
-    int m_i_regel = 0;                // > 0 while a rule rewrites a field
     int m_tyst_speltid = 0;           // > 0: the save names a time it cannot read itself
     bool m_fönsterposition_laddad = false;
     bool m_filter_installerat = false;

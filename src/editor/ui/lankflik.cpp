@@ -1,6 +1,9 @@
 #include "lankflik.h"
 
+#include "postbindning.h"
 #include "sidbygge.h"
+
+#include "core/volympost.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -141,3 +144,5 @@ bool Lankflik::eventFilter(QObject* o, QEvent* e)
     }
     return false;
 }
+
+void Lankflik::bind(Postbindning& b) { b.film(lbllänkar, &filmpost::länkar, Postbindning::Regler::Inga); }

@@ -4,6 +4,7 @@
 // and fetch a file.
 #include <QWidget>
 
+class Postbindning;
 class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
@@ -14,6 +15,8 @@ class Lankflik : public QWidget {
 public:
     Lankflik();
 
+    // Binds the links to the film shown.
+    void bind(Postbindning& b);
     // The film's links as the film holds them, stored into the film shown when
     // replaced; `varde_andrat` follows every change.
     QString värde() const;

@@ -1,4 +1,7 @@
 #include "personflik.h"
+#include "postbindning.h"
+
+#include "core/volympost.h"
 
 #include "core/kommandon.h"
 #include "core/ui/kommandoknapp.h"
@@ -127,4 +130,16 @@ void Personflik::följ_namnkommandon()
     kommandoknapp::följ_kommando(cmdläggtillnamn_auto, kommando::spara_namn_i_personlistor.namnet());
     kommandoknapp::följ_kommando(cmdläggtillnamn, kommando::visa_namnimport.namnet());
     kommandoknapp::följ_kommando(cmdpersbilder, kommando::visa_personer_för_redigeraren.namnet());
+}
+
+void Personflik::bind(Postbindning& b)
+{
+    using R = Postbindning::Regler;
+    b.film(txtskådespelare, &filmpost::skådespelare, R::CitatVersal);
+    b.film(txtregissör, &filmpost::regissör, R::VersalCitat);
+    b.film(txtmanus, &filmpost::manus, R::VersalCitat);
+    b.film(txtmusik, &filmpost::musik, R::VersalCitat);
+    b.film(txtproducent, &filmpost::producent, R::VersalCitat);
+    b.film(txthistoria, &filmpost::historia, R::VersalCitat);
+    b.film(txtklippare, &filmpost::klippare, R::VersalCitat);
 }

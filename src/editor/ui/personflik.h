@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <optional>
 
+class Postbindning;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -17,6 +18,8 @@ class Personflik : public QWidget {
 public:
     explicit Personflik(redigerarsidor::Etiketter& lbl);
 
+    // Binds the cast and credit fields to the film shown.
+    void bind(Postbindning& b);
     // The seven credit fields as shown (cast first), line breaks as stored.
     QStringList kreditfält() const;
     // The cast text as shown (a line break between lines).

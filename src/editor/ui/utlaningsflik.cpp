@@ -1,6 +1,9 @@
 #include "utlaningsflik.h"
 
+#include "postbindning.h"
 #include "sidbygge.h"
+
+#include "core/volympost.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -67,4 +70,13 @@ QStringList Utlaningsflik::lånare() const
     for (int i = 0; i < temp_lista->count(); ++i)
         namn << temp_lista->item(i)->text();
     return namn;
+}
+
+void Utlaningsflik::bind(Postbindning& b)
+{
+    using R = Postbindning::Regler;
+    b.volym(txtutlånad_till, &volympost::utlånad_till, R::Citat);
+    b.volym(txtutlånaddatum, &volympost::utlånaddatum, R::Citat);
+    b.volym(txtutlånad_återlämning, &volympost::utlånad_återlämning, R::Citat);
+    b.volym(txtanteckningar, &volympost::anteckningar, R::Citat);
 }

@@ -3,6 +3,7 @@
 // when it comes back, notes, and the borrower list of loan.ini with its buttons.
 #include <QWidget>
 
+class Postbindning;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -17,6 +18,8 @@ public:
 
     // The borrower list's names, as shown.
     QStringList lånare() const;
+    // Binds the loan's fields to the volume.
+    void bind(Postbindning& b);
 
     QGroupBox* Frame2 = nullptr;
     QCheckBox* chkutlånad = nullptr;

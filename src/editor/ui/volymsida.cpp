@@ -1,6 +1,9 @@
 #include "volymsida.h"
 
+#include "postbindning.h"
 #include "utlaningsflik.h"
+
+#include "core/volympost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,4 +135,36 @@ Volymsida::Volymsida(Etiketter& lbl)
     SSTab1->addTab(flikssida(Frame9), QStringLiteral("Mer..."));
     rad->addWidget(SSTab1, 3);
     v->addLayout(rad, 1);
+}
+
+void Volymsida::bind(Postbindning& b)
+{
+    using R = Postbindning::Regler;
+    using V = Postbindning::Val;
+    b.volym(txtarkivnr, &volympost::arkivnr, R::VersalCitat);
+    b.volym(combofilmformat, &volympost::filmformat, R::CitatVersal);
+    b.volym(txtinköpsställe, &volympost::inköpsställe, R::VersalCitat);
+    b.volym(txtomslagstyp, &volympost::omslagstyp, R::VersalCitat);
+    b.volym(txtegen_titel, &volympost::egen_titel, R::VersalCitat);
+    QString volympost::* const valfri[] = {nullptr,
+                                           &volympost::valfri1,
+                                           &volympost::valfri2,
+                                           &volympost::valfri3,
+                                           &volympost::valfri4,
+                                           &volympost::valfri5,
+                                           &volympost::valfri6,
+                                           &volympost::valfri7,
+                                           &volympost::valfri8};
+    for (int i = 1; i <= 4; ++i)
+        b.volym(txtvalfri_text[size_t(i)], valfri[i], R::VersalCitat);
+    for (int i = 5; i <= 8; ++i)
+        b.volym(txtvalfri_lista[size_t(i)], valfri[i], R::VersalCitat, V::MedRegler);
+    b.volym(txtfilmövrigt, &volympost::filmövrigt, R::Inga);
+    m_utlåning->bind(b);
+    connect(chkköpfilm, &QCheckBox::toggled, &b,
+            [&b](bool på) { b.ändra_volym([på](volympost& v) { v.köpfilm = Värde::tal(på ? 1 : 0); }); });
+    connect(chkvalfri1, &QCheckBox::toggled, &b,
+            [&b](bool på) { b.ändra_volym([på](volympost& v) { v.valfri9 = på ? 1 : 0; }); });
+    connect(chkvalfri2, &QCheckBox::toggled, &b,
+            [&b](bool på) { b.ändra_volym([på](volympost& v) { v.valfri10 = på ? 1 : 0; }); });
 }

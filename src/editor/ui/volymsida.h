@@ -16,6 +16,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class Postbindning;
 class Utlaningsflik;
 
 class Volymsida : public QWidget {
@@ -23,6 +24,8 @@ public:
     explicit Volymsida(redigerarsidor::Etiketter& lbl);
 
     Utlaningsflik& utlåning() const { return *m_utlåning; }
+    // Binds the page's fields, its loan tab's included, to the volume.
+    void bind(Postbindning& b);
 
     QLabel* lblledigtid = nullptr;
     QLabel* lblutlånadtill = nullptr;
