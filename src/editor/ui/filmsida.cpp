@@ -6,6 +6,9 @@
 #include "postbindning.h"
 
 #include "core/volympost.h"
+#include "editor/bandtid.h"
+
+#include <tuple>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -236,4 +239,29 @@ void Filmsida::bind(Postbindning& b)
     m_bilder->bind(b);
     m_länkar->bind(b);
     b.film(lblfilmlänk, &filmpost::filmlänk, R::Inga);
+
+    // The start and stop times: typed digits filtered, the text stored.
+    for (const auto& [ruta, fält] : {std::pair{txtstarttid, &filmpost::starttid}, std::pair{txtstopptid, &filmpost::stopptid}}) {
+        QComboBox* const c = ruta;
+        QString filmpost::* const f = fält;
+        connect(c->lineEdit(), &QLineEdit::textEdited, &b,
+                [c] { Postbindning::filtrera(c->lineEdit(), editor::start_stopp_filter); });
+        const auto lagra = [c, f, &b] { b.ändra_film([t = c->currentText(), f](filmpost& film) { film.*f = t; }); };
+        connect(c, &QComboBox::editTextChanged, &b, lagra);
+        connect(c, &QComboBox::activated, &b, lagra);
+    }
+    // The rating and the speed: their empty last entry stands for none.
+    for (const auto& [ruta, tom, fält] : {std::tuple{combobetyg, 6, &filmpost::betyg}, std::tuple{combohastighet, 2, &filmpost::hastighet}}) {
+        QComboBox* const c = ruta;
+        const int ingen = tom;
+        qint16 filmpost::* const f = fält;
+        for (auto signal : {&QComboBox::currentIndexChanged, &QComboBox::activated})
+            connect(c, signal, &b, [c, ingen, f, &b] {
+                if (c->currentIndex() == ingen) {
+                    c->setCurrentIndex(-1);
+                    return;
+                }
+                b.ändra_film([i = qint16(c->currentIndex()), f](filmpost& film) { film.*f = i; });
+            });
+    }
 }

@@ -117,7 +117,6 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
     koppla_fält();
     koppla_tangenter();
     koppla_tillägg();
-    koppla_utlåning();
     bygg_imdbmeny();
 
     // The data-field settings and the value lists in effect follow at once.

@@ -215,17 +215,10 @@ public:
     void datafält_elementflagga(int k);
     void tillämpa_datafält();
 
-    // ---- Loans (tab "Utlåning") ---------------------------------------------------
+    // ---- Loans (tab "Utlåning", its behaviour its own) -----------------------------
     // Fills the borrower list from loan.ini, alphabetically (also at each opening,
     // so names the lend dialog added meanwhile show).
     void ladda_lånare();
-    void chkutlånad_Click();
-    void txtutlånad_till_Change();
-    void txtutlånaddatum_Change();
-    void txtutlånad_återlämning_Change();
-    // The loan label takes a new caption: its tooltip follows, the volume counts
-    // as changed when the caption differs.
-    void lblutlånadtill_Change(const QString& text);
     void Command3d1_Click();      // "Idag"
     void cmdåterlämnas_Click();   // "+7 dar"
     void Command7_Click();        // "Tips"
@@ -316,17 +309,9 @@ private:
     // Handlers with rules of their own.
     void txtkassettnr_Change();
     void txtkassettnr_LostFocus();
-    void txtkostnad_Change();
-    void txtbandtid_Change();
-    void txtbandtid_Click();
     void txtfilmtid_Change();
     void txtfilmtitel_Change();
-    void combobetyg_Click();
-    void combohastighet_Click();
-    void combofilmantal_Click();
     void comboaktuell_filmlista_Change();
-    void tidsruta_Change(QComboBox* ruta, QString filmpost::* fält);
-    void filtrera(QLineEdit* ruta, QString (*filter)(const QString&));
     void txtnyckelord2_Click(int index);
     void lblledigtid_klick();
     void enter(QWidget* w);
@@ -343,10 +328,7 @@ private:
     void uppdatera_summering();
     void visa_sidknappar(int sida);
     void visa_filmknappar();
-    void koppla_utlåning();
     void bygg_imdbmeny();
-    void visa_lånarlista(const QStringList& namn, int vald);
-    void sätt_lånefält_aktiva(bool på);
     void anteckningstangent(QPlainTextEdit* ruta, const QKeyEvent* k);
     void visa_imdbmeny(const QString& slag, const QStringList& poster);
 

@@ -65,9 +65,6 @@ void frmedit::koppla_fält()
     m_volym->bind(*m_bindning);
     m_film->bind(*m_bindning);
     m_bindning->efter_lagring(m_film->txtfilmtitel, [this] { txtfilmtitel_Change(); });
-    m_bindning->efter_lagring(m_utlåning->txtutlånad_till, [this] { txtutlånad_till_Change(); });
-    m_bindning->efter_lagring(m_utlåning->txtutlånaddatum, [this] { txtutlånaddatum_Change(); });
-    m_bindning->efter_lagring(m_utlåning->txtutlånad_återlämning, [this] { txtutlånad_återlämning_Change(); });
 
     // The keyword picker stores nothing: typing only applies the rules to it.
     connect(m_film->txtnyckelord2->lineEdit(), &QLineEdit::textEdited, this,
@@ -83,38 +80,12 @@ void frmedit::koppla_fält()
             mapp, [this](int nummer) { m_volym->txtkassettnr->setText(QString::number(nummer)); });
     });
     connect(m_volym->txtkassettnr, &QLineEdit::editingFinished, this, [this] { txtkassettnr_LostFocus(); });
-    connect(m_volym->txtkostnad, &QLineEdit::textChanged, this, [this] { txtkostnad_Change(); });
-    connect(m_volym->txtkostnad, &QLineEdit::textEdited, this,
-            [this] { filtrera(m_volym->txtkostnad, editor::kostnadsfilter); });
     connect(m_film->txtfilmtid, &QLineEdit::textEdited, this,
-            [this] { filtrera(m_film->txtfilmtid, editor::speltid_filter); });
-    connect(m_volym->txtbandtid->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { filtrera(m_volym->txtbandtid->lineEdit(), editor::bandlängd_filter); });
-    connect(m_film->txtstarttid->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { filtrera(m_film->txtstarttid->lineEdit(), editor::start_stopp_filter); });
-    connect(m_film->txtstopptid->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { filtrera(m_film->txtstopptid->lineEdit(), editor::start_stopp_filter); });
-    connect(m_volym->txtbandtid, &QComboBox::editTextChanged, this, [this] { txtbandtid_Change(); });
-    connect(m_volym->txtbandtid, &QComboBox::activated, this, [this] { txtbandtid_Click(); });
+            [this] { Postbindning::filtrera(m_film->txtfilmtid, editor::speltid_filter); });
     connect(m_film->txtfilmtid, &QLineEdit::textChanged, this, [this] { txtfilmtid_Change(); });
-    connect(m_film->txtstarttid, &QComboBox::editTextChanged, this,
-            [this] { tidsruta_Change(m_film->txtstarttid, &filmpost::starttid); });
-    connect(m_film->txtstopptid, &QComboBox::editTextChanged, this,
-            [this] { tidsruta_Change(m_film->txtstopptid, &filmpost::stopptid); });
-    for (QComboBox* c : {m_film->txtstarttid, m_film->txtstopptid})
-        connect(c, &QComboBox::activated, this, [this, c] {
-            tidsruta_Change(c, c == m_film->txtstarttid ? &filmpost::starttid : &filmpost::stopptid);
-        });
-    connect(m_film->combobetyg, &QComboBox::currentIndexChanged, this, [this] { combobetyg_Click(); });
-    connect(m_film->combobetyg, &QComboBox::activated, this, [this] { combobetyg_Click(); });
-    connect(m_film->combohastighet, &QComboBox::currentIndexChanged, this, [this] { combohastighet_Click(); });
-    connect(m_film->combohastighet, &QComboBox::activated, this, [this] { combohastighet_Click(); });
-    connect(m_volym->combofilmantal, &QComboBox::currentIndexChanged, this, [this] { combofilmantal_Click(); });
-    connect(m_volym->combofilmantal, &QComboBox::activated, this, [this] { combofilmantal_Click(); });
     connect(m_volym->comboaktuell_filmlista, &QLineEdit::textChanged, this,
             [this] { comboaktuell_filmlista_Change(); });
 
-    connect(m_utlåning->chkutlånad, &QCheckBox::toggled, this, [this] { chkutlånad_Click(); });
 
     connect(optmain, &QRadioButton::toggled, this, [this](bool på) {
         if (på) {
@@ -215,44 +186,6 @@ void frmedit::txtkassettnr_LostFocus()
         m_volym->txtkassettnr->setText(lblkassettnr->text());
 }
 
-// The digit filters of the cost, tape length, time boxes act on what the user
-// types or pastes; a value the program shows (read from the file) is shown and
-// kept as stored, so opening a volume never changes it.
-void frmedit::txtkostnad_Change()
-{
-    post().kostnad = m_volym->txtkostnad->text();
-    markera_volym();
-}
-
-void frmedit::filtrera(QLineEdit* ruta, QString (*filter)(const QString&))
-{
-    const QString text = ruta->text();
-    const QString rent = filter(text);
-    if (rent == text)
-        return;
-    const int markör = ruta->cursorPosition();
-    const int borta = int(text.size() - rent.size());
-    ruta->setText(rent);  // stores through the change handler
-    ruta->setCursorPosition(qBound(0, markör - borta, int(rent.size())));
-}
-
-void frmedit::txtbandtid_Change()
-{
-    post().bandtid = editor::bandlängd_värde(m_volym->txtbandtid->currentText());
-    markera_volym();
-}
-
-void frmedit::txtbandtid_Click()
-{
-    // A picked entry passes the box's filter as typing does: a value list entry
-    // that is no tape length never reaches the file.
-    const QString rent = editor::bandlängd_filter(m_volym->txtbandtid->currentText());
-    if (rent != m_volym->txtbandtid->currentText())
-        m_volym->txtbandtid->setEditText(rent);
-    post().bandtid = editor::bandlängd_värde(rent);
-    markera_volym();
-}
-
 void frmedit::txtfilmtid_Change()
 {
     const QString text = m_film->txtfilmtid->text();
@@ -282,35 +215,6 @@ bool frmedit::omvandla_speltid(bool visa_fel)
         return false;
     }
 }
-
-void frmedit::tidsruta_Change(QComboBox* ruta, QString filmpost::* fält)
-{
-    post().film[size_t(qBound(0, aktuell_film, k_max_filmer - 1))].*fält = ruta->currentText();
-    markera_film();
-}
-
-void frmedit::combobetyg_Click()
-{
-    if (m_film->combobetyg->currentIndex() == 6) {
-        m_film->combobetyg->setCurrentIndex(-1);  // the empty entry: no rating
-        return;
-    }
-    post().film[size_t(qBound(0, aktuell_film, k_max_filmer - 1))].betyg = qint16(m_film->combobetyg->currentIndex());
-    markera_film();
-}
-
-void frmedit::combohastighet_Click()
-{
-    if (m_film->combohastighet->currentIndex() == 2) {
-        m_film->combohastighet->setCurrentIndex(-1);
-        return;
-    }
-    post().film[size_t(qBound(0, aktuell_film, k_max_filmer - 1))].hastighet =
-        qint16(m_film->combohastighet->currentIndex());
-    markera_film();
-}
-
-void frmedit::combofilmantal_Click() { markera_volym(); }
 
 void frmedit::comboaktuell_filmlista_Change()
 {

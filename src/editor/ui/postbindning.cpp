@@ -32,6 +32,24 @@ void Postbindning::ändra_volym(const std::function<void(volympost&)>& ändring)
     m_volym_ändrad();
 }
 
+void Postbindning::ändra_film(const std::function<void(filmpost&)>& ändring)
+{
+    ändring(app().aktuell_volympost.film[size_t(qBound(0, m_filmplats(), k_max_filmer - 1))]);
+    m_film_ändrad();
+}
+
+void Postbindning::filtrera(QLineEdit* ruta, QString (*filter)(const QString&))
+{
+    const QString text = ruta->text();
+    const QString rent = filter(text);
+    if (rent == text)
+        return;
+    const int markör = ruta->cursorPosition();
+    const int borta = int(text.size() - rent.size());
+    ruta->setText(rent);  // stores through the change handler
+    ruta->setCursorPosition(qBound(0, markör - borta, int(rent.size())));
+}
+
 void Postbindning::efter_lagring(QWidget* kontroll, std::function<void()> gör) { m_efter.insert(kontroll, std::move(gör)); }
 
 QString Postbindning::text_i(const QWidget* w)

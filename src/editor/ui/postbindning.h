@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 class Postbindning : public QObject {
@@ -35,6 +36,12 @@ public:
     // A change of the volume that no text field carries (a check box): made in
     // the record and marked.
     void ändra_volym(const std::function<void(volympost&)>& ändring);
+    // A change of the film shown that no text field carries: made and marked.
+    void ändra_film(const std::function<void(filmpost&)>& ändring);
+    // Keeps what a filter lets through of what the user typed or pasted into a
+    // box, the caret where it was; the box's change handler stores it. A value
+    // the program shows (read from the file) is kept as stored.
+    static void filtrera(QLineEdit* ruta, QString (*filter)(const QString&));
     // What follows the storing of a field's value.
     void efter_lagring(QWidget* kontroll, std::function<void()> gör);
 

@@ -26,6 +26,9 @@ public:
     Utlaningsflik& utlåning() const { return *m_utlåning; }
     // Binds the page's fields, its loan tab's included, to the volume.
     void bind(Postbindning& b);
+    // The loan label takes a new caption: its tooltip follows, the volume counts
+    // as changed when the caption differs.
+    void visa_lånetikett(const QString& text);
 
     QLabel* lblledigtid = nullptr;
     QLabel* lblutlånadtill = nullptr;
@@ -63,4 +66,5 @@ public:
 
 private:
     Utlaningsflik* m_utlåning = nullptr;
+    Postbindning* m_bindning = nullptr;
 };
