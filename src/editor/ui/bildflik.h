@@ -1,7 +1,8 @@
 #pragma once
 // The pictures tab of the editor's film page: three picture boxes, the name
 // labels beneath them that hold the film's picture values, the fetch buttons,
-// "Bildegenskaper..." and "Visa/Uppdatera bilder".
+// "Bildegenskaper..." and "Visa/Uppdatera bilder". What a slot shows and what
+// the user does with it go through the methods and signals below.
 #include <QList>
 #include <QUrl>
 #include <QWidget>

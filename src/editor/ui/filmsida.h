@@ -2,8 +2,10 @@
 // The editor's film page: the film's title, original title, playing time, year
 // and overview, and its tabs "Generellt", "Personer", "Arkiv", "Bilder",
 // "Länkar", "Handling" and "Anteckningar". The persons, pictures and links tabs
-// are classes of their own. The page only holds and lays out its controls; the
-// editor binds them to the film shown.
+// are classes of their own. The page lays out its controls and binds them to
+// the film shown (the rating and speed with their empty entry, the start and
+// stop times filtered as typed); what others need of it, the title and the
+// film links, it offers as methods and signals.
 #include "sidbygge.h"
 
 #include <QWidget>

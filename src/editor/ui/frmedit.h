@@ -126,18 +126,20 @@ public:
     // list number and the key); true takes the key from the field.
     void följ_listtangenter(std::function<bool(int nr, const QKeyEvent& k)> tangent);
 
-    // ---- State -------------------------------------------------------------------
+    // ---- State (read by others, written by the editor) ------------------------------
     int volym_ändrad = 0;                        // -1: a volume value changed
     std::array<int, k_max_filmer> film_ändrad{}; // -1: the film in that slot changed
-    int aktuell_film = 0;                        // slot the film fields are bound to
-    int senaste_filmsida = 0;                    // last page other than "Generell info"
     bool aktiverad = false;                      // prepared for the current opening
-    // True while the editor holds a new, unsaved volume (set by the openers).
-    bool ny_volym = false;
     // The number of the volume in the editor; 0 while none is chosen.
     qint16 aktuellt_volymnummer = 0;
-    // The search window's hit to open next: its volume number text, film list and
-    // film number (the opener then runs Activate_kod).
+
+    // ---- What the openers prepare before Activate_kod --------------------------------
+    // A new volume of the film list named (shown as the one it is saved in).
+    void förbered_ny_volym(const QString& filmlistnamn);
+    // A volume that exists: the main list's chosen row, or the search hit.
+    void förbered_befintlig_volym();
+    // The search window's hit to open: its volume number text, film list and film
+    // number.
     void sätt_sökträff(const QString& nummertext, const QString& filmlista, int film);
 
     // ---- Openers -----------------------------------------------------------------
@@ -332,6 +334,9 @@ private:
     void anteckningstangent(QPlainTextEdit* ruta, const QKeyEvent* k);
     void visa_imdbmeny(const QString& slag, const QStringList& poster);
 
+    int aktuell_film = 0;          // slot the film fields are bound to
+    int senaste_filmsida = 0;      // last page other than "Generell info"
+    bool ny_volym = false;         // the editor holds a new, unsaved volume
     // What the search window handed over for a hit.
     struct Sökträff {
         QString nummertext;

@@ -1,11 +1,12 @@
-// What later parts of the program add to the editor: the controls they take on,
-// the film commands, the clicks on field labels, the list fields' keys, and the
-// film links they follow.
+// What other parts of the program hand the editor and take from it: what the
+// openers prepare, the controls later parts take on, the film commands, the
+// clicks on field labels, the list fields' keys, and the film links followed.
 #include "frmedit.h"
 
 #include "bildflik.h"
 #include "filmsida.h"
 #include "lankflik.h"
+#include "volymsida.h"
 
 #include "core/kommandon.h"
 #include "core/ui/kommandoknapp.h"
@@ -191,6 +192,14 @@ void frmedit::följ_listtangenter(std::function<bool(int nr, const QKeyEvent& k)
     for (int nr = 0; QComboBox* c = listfält(nr); ++nr)
         t->följ(c, nr);
 }
+
+void frmedit::förbered_ny_volym(const QString& filmlistnamn)
+{
+    ny_volym = true;
+    m_volym->comboaktuell_filmlista->setText(filmlistnamn);
+}
+
+void frmedit::förbered_befintlig_volym() { ny_volym = false; }
 
 void frmedit::sätt_sökträff(const QString& nummertext, const QString& filmlista, int film)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // The links tab of the editor's film page: the list of the film's links, the
 // hidden holder of their value, and the buttons to add, open, change, remove
-// and fetch a file.
+// and fetch a file. The rows shown and what the user asks of them go through
+// the methods and signals below.
 #include <QWidget>
 
 class Postbindning;

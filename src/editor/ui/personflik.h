@@ -1,6 +1,8 @@
 #pragma once
 // The persons tab of the editor's film page: the cast and the six credit
-// fields, and the buttons to the person lists and the internet lookup.
+// fields, and the buttons to the person lists and the internet lookup. Others
+// reach the cast and credits, the names collected and the buttons through the
+// methods and signals below.
 #include "sidbygge.h"
 
 #include <QWidget>

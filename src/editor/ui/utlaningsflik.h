@@ -1,6 +1,7 @@
 #pragma once
 // The loan tab of the editor's volume page: whom the volume is lent to, when,
 // when it comes back, notes, and the borrower list of loan.ini with its buttons.
+// The tab binds its fields to the volume and keeps the loan's rules.
 #include <QWidget>
 
 class Postbindning;

@@ -1,8 +1,9 @@
 #pragma once
 // The editor's volume page ("Generell info"): the free-time and loan labels,
 // the volume's fields, and its tabs "Översikt", "Utlåning" (its own class),
-// "Anteckningar" and "Mer...". The page only holds and lays out its controls;
-// the editor binds them to the record.
+// "Anteckningar" and "Mer...". The page lays out its controls and binds them
+// to the volume (the cost and the tape length filtered as typed, the loan label
+// following the loan tab).
 #include "sidbygge.h"
 
 #include <QWidget>
