@@ -208,7 +208,10 @@ QStringList Filmsida::filmlänkar() const
     return rader;
 }
 
-QString Filmsida::vald_filmlänk() const { return combolänk->currentIndex() < 0 ? QString() : combolänk->currentText(); }
+QString Filmsida::vald_filmlänk() const
+{
+    return combolänk->currentIndex() < 0 ? QString() : combolänk->currentText();
+}
 
 void Filmsida::bind(Postbindning& b)
 {
@@ -241,7 +244,9 @@ void Filmsida::bind(Postbindning& b)
     b.film(lblfilmlänk, &filmpost::filmlänk, R::Inga);
 
     // The start and stop times: typed digits filtered, the text stored.
-    for (const auto& [ruta, fält] : {std::pair{txtstarttid, &filmpost::starttid}, std::pair{txtstopptid, &filmpost::stopptid}}) {
+    const std::pair<QComboBox*, QString filmpost::*> tider[] = {{txtstarttid, &filmpost::starttid},
+                                                                {txtstopptid, &filmpost::stopptid}};
+    for (const auto& [ruta, fält] : tider) {
         QComboBox* const c = ruta;
         QString filmpost::* const f = fält;
         connect(c->lineEdit(), &QLineEdit::textEdited, &b,
@@ -251,7 +256,9 @@ void Filmsida::bind(Postbindning& b)
         connect(c, &QComboBox::activated, &b, lagra);
     }
     // The rating and the speed: their empty last entry stands for none.
-    for (const auto& [ruta, tom, fält] : {std::tuple{combobetyg, 6, &filmpost::betyg}, std::tuple{combohastighet, 2, &filmpost::hastighet}}) {
+    const std::tuple<QComboBox*, int, qint16 filmpost::*> listor[] = {{combobetyg, 6, &filmpost::betyg},
+                                                                      {combohastighet, 2, &filmpost::hastighet}};
+    for (const auto& [ruta, tom, fält] : listor) {
         QComboBox* const c = ruta;
         const int ingen = tom;
         qint16 filmpost::* const f = fält;

@@ -94,7 +94,8 @@ void frmedit::koppla_tillägg()
         const Filmkommando kommando = k;
         connect(a, &QAction::triggered, this, [this, kommando] { Q_EMIT filmkommando_valt(kommando); });
     }
-    connect(m_sidval->cmdtabort, &QToolButton::clicked, this, [this] { Q_EMIT filmkommando_valt(Filmkommando::TaBort); });
+    connect(m_sidval->cmdtabort, &QToolButton::clicked, this,
+            [this] { Q_EMIT filmkommando_valt(Filmkommando::TaBort); });
 }
 
 void frmedit::tillägg_kopplat(Tillägg t)
@@ -102,10 +103,9 @@ void frmedit::tillägg_kopplat(Tillägg t)
     switch (t) {
     case Tillägg::Listtips: släpp_väntande(m_film->Command3); break;
     case Tillägg::Länkar:
-        for (QObject* o : {static_cast<QObject*>(m_länkar->cmdlänkar_läggtill), static_cast<QObject*>(m_länkar->cmdlänk_hämta),
-                           static_cast<QObject*>(m_länkar->cmdlänk_ändra), static_cast<QObject*>(m_länkar->cmdlänk_tabort),
-                           static_cast<QObject*>(m_länkar->cmdlänkar_öppna)})
-            släpp_väntande(o);
+        for (QPushButton* b : {m_länkar->cmdlänkar_läggtill, m_länkar->cmdlänk_hämta, m_länkar->cmdlänk_ändra,
+                               m_länkar->cmdlänk_tabort, m_länkar->cmdlänkar_öppna})
+            släpp_väntande(b);
         break;
     case Tillägg::Filmlänkar:
         m_film->cmdfilmlänkradera->setToolTip(QStringLiteral("Töm länklistan"));

@@ -50,7 +50,10 @@ void Postbindning::filtrera(QLineEdit* ruta, QString (*filter)(const QString&))
     ruta->setCursorPosition(qBound(0, markör - borta, int(rent.size())));
 }
 
-void Postbindning::efter_lagring(QWidget* kontroll, std::function<void()> gör) { m_efter.insert(kontroll, std::move(gör)); }
+void Postbindning::efter_lagring(QWidget* kontroll, std::function<void()> gör)
+{
+    m_efter.insert(kontroll, std::move(gör));
+}
 
 QString Postbindning::text_i(const QWidget* w)
 {

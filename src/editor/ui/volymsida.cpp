@@ -164,13 +164,15 @@ void Volymsida::bind(Postbindning& b)
         b.volym(txtvalfri_lista[size_t(i)], valfri[i], R::VersalCitat, V::MedRegler);
     b.volym(txtfilmövrigt, &volympost::filmövrigt, R::Inga);
     m_utlåning->bind(b);
-    connect(m_utlåning, &Utlaningsflik::lanetikett_andrad, this, [this](const QString& text) { visa_lånetikett(text); });
+    connect(m_utlåning, &Utlaningsflik::lanetikett_andrad, this,
+            [this](const QString& text) { visa_lånetikett(text); });
     lblfildatum->setCursor(Qt::PointingHandCursor);
     // The digit filters of the cost and the tape length act on what the user
     // types or pastes; a value read from the file is shown and kept as stored.
     connect(txtkostnad, &QLineEdit::textChanged, &b,
             [this, &b] { b.ändra_volym([t = txtkostnad->text()](volympost& v) { v.kostnad = t; }); });
-    connect(txtkostnad, &QLineEdit::textEdited, &b, [this] { Postbindning::filtrera(txtkostnad, editor::kostnadsfilter); });
+    connect(txtkostnad, &QLineEdit::textEdited, &b,
+            [this] { Postbindning::filtrera(txtkostnad, editor::kostnadsfilter); });
     connect(txtbandtid->lineEdit(), &QLineEdit::textEdited, &b,
             [this] { Postbindning::filtrera(txtbandtid->lineEdit(), editor::bandlängd_filter); });
     connect(txtbandtid, &QComboBox::editTextChanged, &b, [this, &b] {
