@@ -107,7 +107,7 @@ frmedit_tabort::frmedit_tabort(frmedit& editor, Läge läge) : QDialog(&editor),
     }
     case optkopiera_special:
         editor_extras::skapa_klippboksmapp();
-        txtkopieraspecial->setText(editor.film().txtfilmtitel->text());
+        txtkopieraspecial->setText(editor.film().filmtitel());
         break;
     case optklistrain_special:
         ladda_klistrainfiler();
@@ -142,9 +142,9 @@ QWidget* frmedit_tabort::panel_film()
     // One line of title on its band, with room around the text.
     lbltitel->setContentsMargins(8, 4, 8, 4);
     lbltitel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    QString titel = m_editor.film().txtfilmtitel->text();
-    if (!m_editor.film().txtorginaltitel->text().isEmpty())
-        titel += QStringLiteral(" (") + m_editor.film().txtorginaltitel->text() + u')';
+    QString titel = m_editor.film().filmtitel();
+    if (!m_editor.film().originaltitel().isEmpty())
+        titel += QStringLiteral(" (") + m_editor.film().originaltitel() + u')';
     lbltitel->setText(titel);
     l->addWidget(lbltitel);
     l->addWidget(text(QStringLiteral("Vill du ta bort filmen från kassetten?"), p));

@@ -1203,16 +1203,8 @@ void frmpersoner::mnusend_Click(int datafält)
     if (!editor::upptagen())
         return;
     Personflik& e = editor::redigerare().personer();
-    const QString namn = txtskickanamn->toPlainText();
-    if (datafält == 16) {
-        e.txtskådespelare->setPlainText(lägg_till_namn(e.txtskådespelare->toPlainText(), namn));
-        return;
-    }
-    const std::pair<int, QLineEdit*> fält[] = {{17, e.txtregissör}, {18, e.txtmanus},    {19, e.txtmusik},
-                                               {40, e.txtproducent}, {51, e.txthistoria}, {52, e.txtklippare}};
-    for (auto [nr, f] : fält)
-        if (nr == datafält)
-            f->setText(lägg_till_namn(f->text(), namn));
+    if (const std::optional<QString> nu = e.kredit(datafält))
+        e.sätt_kredit(datafält, lägg_till_namn(*nu, txtskickanamn->toPlainText()));
 }
 
 // ---------------------------------------------------------------------------
