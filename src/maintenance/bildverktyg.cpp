@@ -1,5 +1,5 @@
 #include "bildverktyg.h"
-#include "bildanvandning.h"
+#include "persons/bildanvandning.h"
 
 #include "persons/personlistor.h"
 #include "persons/personpost.h"

@@ -1,5 +1,5 @@
 #include "volymoperationer.h"
-#include "bildanvandning.h"
+#include "persons/bildanvandning.h"
 
 #include "core/app.h"
 #include "core/arbetsplan.h"

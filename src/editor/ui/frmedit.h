@@ -138,6 +138,8 @@ public:
     void förbered_ny_volym(const QString& filmlistnamn);
     // A volume that exists: the main list's chosen row, or the search hit.
     void förbered_befintlig_volym();
+    // Whether the editor holds a new volume that has no file yet.
+    bool är_ny_volym() const { return ny_volym; }
     // The search window's hit to open: its volume number text, film list and film
     // number.
     void sätt_sökträff(const QString& nummertext, const QString& filmlista, int film);
