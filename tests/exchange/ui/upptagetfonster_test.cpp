@@ -1,10 +1,12 @@
-// The print and export windows' rule while they write: no way of closing
-// closes them, and a close let through keeps the window's settings once.
+// The rule of the windows that write while they are shown (print, export,
+// text list): no way of closing closes them while they write, and a close let
+// through keeps the window's settings once.
 #include "exchange/ui/upptagetfonster.h"
 
-#include <QKeyEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <functional>
+#include <gtest/gtest.h>
 #include <utility>
 
 namespace {
