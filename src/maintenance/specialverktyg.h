@@ -10,6 +10,7 @@
 // it wrote, which it skipped as another format (never written) and which
 // failed, each failure a line naming its file. A failure of one volume never
 // ends the run: that volume is named and left as it was.
+#include "core/textfalt.h"
 #include "core/volympost.h"
 #include "core/volymvandring.h"
 
@@ -63,6 +64,7 @@ struct Ersättningsfält {
     const char* text = nullptr;   // the fixed text, when `titel` is -1
     const char* värdelista = nullptr;  // the value list whose items are suggested, or null
     QStringList förslag;          // fixed suggestions
+    Textfält fält;                // the text it changes (a text entry)
 };
 const QList<Ersättningsfält>& ersättningsfält();
 // The text the field list shows for an entry: its data-field title as the

@@ -680,3 +680,15 @@ TEST_F(Specialverktyg, ACancelledRunKeepsWhatItWroteAndCountsItOnly)
     EXPECT_EQ(bytes(vol(3)), tre);
     EXPECT_EQ(urval({urvalsrad(1, "1"), urvalsrad(2, "1")}).antal(), 2);
 }
+
+// A text entry of the replace list changes a text of the volume or of each
+// film as its kind says; the other entries change none.
+TEST(Ersattningsfalt, TextposterNämnerEttFältPåSinNivå)
+{
+    const QList<Ersättningsfält>& fält = ersättningsfält();
+    for (qsizetype i = 0; i < fält.size(); ++i) {
+        const Ersättningsfält& e = fält[i];
+        EXPECT_EQ(e.fält.volym != nullptr, e.slag == Fältslag::VolymText) << i;
+        EXPECT_EQ(e.fält.film != nullptr, e.slag == Fältslag::FilmText) << i;
+    }
+}

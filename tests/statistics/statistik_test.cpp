@@ -1,5 +1,6 @@
 // The gathering pass over a fixture film list, its rows, the text and HTML
 // outputs and the diagrams' geometry.
+#include "core/textfalt.h"
 #include "core/textfil.h"
 #include "filmlistmiljo.h"
 #include "statistics/diagram.h"
@@ -396,4 +397,16 @@ TEST_F(Statistikpasset, FilmTipDrawsAgainPastUnreadableFiles)
     EXPECT_EQ(fel.slag, Tipsutfall::Slag::Oläsbar);
     EXPECT_EQ(fel.oläsbara.size(), 3);
     EXPECT_EQ(dra_tips(m_programmapp, QString(), [] { return 0.0; }).slag, Tipsutfall::Slag::Tom);
+}
+
+// Every table but the rating counts the text field its title number names, on
+// the volume or on each film as the table says.
+TEST(Statistiktabeller, VarjeTabellsFältFinnsPåSinNivå)
+{
+    for (int t = 0; t < k_tabeller; ++t) {
+        const Textfält f = textfält(tabeller()[t].titelnummer);
+        EXPECT_EQ(f.finns(), t != k_betygstabell) << t;
+        if (f.finns())
+            EXPECT_EQ(f.volym != nullptr, tabeller()[t].volymnivå) << t;
+    }
 }

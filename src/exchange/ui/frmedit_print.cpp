@@ -21,7 +21,6 @@
 #include "valuelists/datafalt.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -62,7 +61,7 @@ QSize bildstorlek(const QString& fil)
 } // namespace
 
 frmedit_print::frmedit_print(const QString& volymnummer, QWidget* förälder)
-    : QDialog(förälder)
+    : Upptagetfonster(förälder)
 {
     setObjectName(QStringLiteral("frmedit_print"));
     setWindowTitle(QStringLiteral("Spara/Skriv ut"));
@@ -529,31 +528,12 @@ bool frmedit_print::print_etiketter(int)
 
 // ---- Closing ---------------------------------------------------------------------
 
-void frmedit_print::done(int r)
+void frmedit_print::före_stängning()
 {
-    // While a page is written the window stays: the writer needs it to its end.
-    if (m_upptagen)
-        return;
     if (!m_sparad) {
         m_sparad = true;
         setup_save();
     }
-    QDialog::done(r);
-}
-
-void frmedit_print::reject()
-{
-    if (!m_upptagen)
-        QDialog::reject();
-}
-
-void frmedit_print::closeEvent(QCloseEvent* e)
-{
-    if (m_upptagen) {
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
 }
 
 // ---- Entry -------------------------------------------------------------------------

@@ -18,7 +18,6 @@
 #include "settings/kolumntitlar.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -45,7 +44,7 @@ QString inställningsfil() { return programmapp() + k_textlista_inställningsfil
 } // namespace
 
 frmexport_textfil::frmexport_textfil(QWidget* förälder)
-    : QDialog(förälder)
+    : Upptagetfonster(förälder)
 {
     setObjectName(QStringLiteral("frmexport_textfil"));
     setWindowTitle(QStringLiteral("Spara som textfil"));
@@ -291,23 +290,6 @@ void frmexport_textfil::cmdsparatextfil_Click()
         app().skrivbord().öppna_fil(lblsparafil);
     }
     accept();
-}
-
-// ---- Closing ---------------------------------------------------------------------
-
-void frmexport_textfil::reject()
-{
-    if (!m_upptagen)
-        QDialog::reject();
-}
-
-void frmexport_textfil::closeEvent(QCloseEvent* e)
-{
-    if (m_upptagen) {
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
 }
 
 // ---- Entry -----------------------------------------------------------------------
