@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cmath>
@@ -298,6 +299,28 @@ QString klartext(const Importresultat& r)
     if (!r.misslyckade.isEmpty())
         klar += QStringLiteral("\n\n%1 av raderna kunde inte sparas som volymer. Se Fel-loggen.").arg(r.misslyckade.size());
     return klar;
+}
+
+QString infologg(const Importresultat& r)
+{
+    QString logg;
+    for (qsizetype i = 0; i < r.skrivna.size(); ++i) {
+        logg += r.skrivna.at(i) + QStringLiteral("\r\n");
+        for (const auto& a : r.anmärkningar)
+            if (a.rad == r.skrivna_rader.at(i))
+                logg += QStringLiteral("Rad %1: ").arg(a.rad) + a.text + QStringLiteral("\r\n");
+    }
+    return logg;
+}
+
+QString fellogg(const Importresultat& r)
+{
+    QList<Importresultat::Rad> fel = r.avvisade + r.misslyckade;
+    std::stable_sort(fel.begin(), fel.end(), [](const auto& a, const auto& b) { return a.rad < b.rad; });
+    QString logg;
+    for (const auto& f : fel)
+        logg += QStringLiteral("Rad %1: ").arg(f.rad) + f.text + QStringLiteral("\r\n");
+    return logg;
 }
 
 Importresultat Import::kör(const QStringList& rader, const Framsteg& framsteg) const

@@ -105,6 +105,11 @@ QString oanvänt_nummer_text(const QString& kolumn, int nummer);
 // The message that ends an import that ran to its end: how many volumes were
 // written, and how many lines could not be.
 QString klartext(const Importresultat& r);
+// The window's two logs, each line ending in CR LF. The information log names
+// each file written and under it why its line's own number was not used; the
+// error log names every line refused or not written, in line order.
+QString infologg(const Importresultat& r);
+QString fellogg(const Importresultat& r);
 
 class Import {
 public:

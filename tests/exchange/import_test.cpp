@@ -499,3 +499,22 @@ TEST_F(Importtest, ImportlistansFil)
     // A save that cannot be made throws, the old file stays.
     EXPECT_THROW(spara_importlista(mapp + QStringLiteral("saknas/") + k_importlistfil, lista), Fel);
 }
+
+// The two logs from a result: notes under the file of their own line only,
+// refused and failed lines merged in line order (a line's refusal before its
+// failure), every line ending in CR LF.
+TEST(Importloggar, FrånResultatet)
+{
+    Importresultat r;
+    r.skrivna = {QStringLiteral("/lista/0004.flm"), QStringLiteral("/lista/0005.flm")};
+    r.skrivna_rader = {2, 5};
+    r.anmärkningar = {{5, QStringLiteral("not 5")}, {2, QStringLiteral("not 2a")}, {2, QStringLiteral("not 2b")},
+                      {3, QStringLiteral("ingen fil")}};
+    r.avvisade = {{4, QStringLiteral("avvisad 4")}, {1, QStringLiteral("avvisad 1")}, {6, QStringLiteral("avvisad 6")}};
+    r.misslyckade = {{3, QStringLiteral("misslyckad 3")}, {6, QStringLiteral("misslyckad 6")}};
+    EXPECT_EQ(infologg(r), "/lista/0004.flm\r\nRad 2: not 2a\r\nRad 2: not 2b\r\n/lista/0005.flm\r\nRad 5: not 5\r\n");
+    EXPECT_EQ(fellogg(r), "Rad 1: avvisad 1\r\nRad 3: misslyckad 3\r\nRad 4: avvisad 4\r\n"
+                          "Rad 6: avvisad 6\r\nRad 6: misslyckad 6\r\n");
+    EXPECT_EQ(infologg({}), "");
+    EXPECT_EQ(fellogg({}), "");
+}

@@ -385,18 +385,8 @@ void frmimport1::cmdok_Click()
     const Importresultat r = Import(std::move(val)).kör(rader);
     timglas.släpp();
 
-    // Each file written, and under it why its line's own number was not used.
-    for (qsizetype i = 0; i < r.skrivna.size(); ++i) {
-        m_infologg += r.skrivna.at(i) + k_crlf;
-        for (const auto& a : r.anmärkningar)
-            if (a.rad == r.skrivna_rader.at(i))
-                m_infologg += QStringLiteral("Rad %1: ").arg(a.rad) + a.text + k_crlf;
-    }
-    // Refused and failed lines in line order, each naming its line.
-    QList<Importresultat::Rad> fel = r.avvisade + r.misslyckade;
-    std::stable_sort(fel.begin(), fel.end(), [](const auto& a, const auto& b) { return a.rad < b.rad; });
-    for (const auto& f : fel)
-        m_fellogg += QStringLiteral("Rad %1: ").arg(f.rad) + f.text + k_crlf;
+    m_infologg = exchange::infologg(r);
+    m_fellogg = exchange::fellogg(r);
     visa_loggar();
 
     // Volumes written change the main list even when the import stopped.
