@@ -301,6 +301,38 @@ QString klartext(const Importresultat& r)
     return klar;
 }
 
+QString Import::vägran_titlar(const QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("Du måste mata in filmtitlar!");
+    if (text.contains(u'"'))
+        return QStringLiteral("Ogiltigt tecken: \"");
+    return {};
+}
+
+QString Import::vägran_fil(const QString& sökväg)
+{
+    if (sökväg.isEmpty())
+        return QStringLiteral("Du måste välja en textfil att importera från!");
+    if (!QFileInfo(sökväg).isFile())
+        return QStringLiteral("Sökvägen till filen finns inte!");
+    return {};
+}
+
+QString Import::vägran_rader(const QStringList& rader)
+{
+    if (std::all_of(rader.cbegin(), rader.cend(), [](const QString& r) { return r.isEmpty(); }))
+        return QStringLiteral("Textfilen innehåller ingenting att importera. Ingenting har lagts in.");
+    return {};
+}
+
+QString Import::vägran_skiljetecken(const QString& skiljetecken)
+{
+    if (skiljetecken.isEmpty())
+        return QStringLiteral("Du har inte angett något skiljetecken!");
+    return {};
+}
+
 QString infologg(const Importresultat& r)
 {
     QString logg;

@@ -125,6 +125,16 @@ public:
     };
     static Filrader rader_ur_fil(const QString& sökväg);
 
+    // Why what the window was given cannot be imported, each empty when it
+    // can: the typed titles of quick entry (none, or a double quote, which a
+    // volume file cannot hold); the input file's path (none, or no file
+    // there); the file's lines (only empty ones); the separator of the mapped
+    // import (none).
+    static QString vägran_titlar(const QString& text);
+    static QString vägran_fil(const QString& sökväg);
+    static QString vägran_rader(const QStringList& rader);
+    static QString vägran_skiljetecken(const QString& skiljetecken);
+
     // Line by line, in order; `framsteg` (lines done, lines in all) may cancel
     // before the next line.
     Importresultat kör(const QStringList& rader, const Framsteg& framsteg = {}) const;

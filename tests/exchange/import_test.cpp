@@ -518,3 +518,34 @@ TEST(Importloggar, FrånResultatet)
     EXPECT_EQ(infologg({}), "");
     EXPECT_EQ(fellogg({}), "");
 }
+
+// What the import refuses before it reads or writes anything.
+TEST_F(Importtest, VägranFöreImporten)
+{
+    const std::pair<const char*, QString> titlar[] = {
+        {"", "Du måste mata in filmtitlar!"},
+        {"Alien\n\"Brazil\"", "Ogiltigt tecken: \""},
+        {"Alien\nBrazil", ""},
+        {"\n", ""},
+    };
+    for (const auto& [text, vägran] : titlar)
+        EXPECT_EQ(Import::vägran_titlar(QString::fromUtf8(text)), vägran) << text;
+
+    skriv_fil(QStringLiteral("in.txt"), QByteArray());
+    QDir().mkpath(sökväg(QStringLiteral("mapp")));
+    const std::pair<QString, QString> filer[] = {
+        {QString(), "Du måste välja en textfil att importera från!"},
+        {sökväg(QStringLiteral("saknas.txt")), "Sökvägen till filen finns inte!"},
+        {sökväg(QStringLiteral("mapp")), "Sökvägen till filen finns inte!"},
+        {sökväg(QStringLiteral("in.txt")), ""},
+    };
+    for (const auto& [fil, vägran] : filer)
+        EXPECT_EQ(Import::vägran_fil(fil), vägran) << fil.toStdString();
+
+    const QString tom = QStringLiteral("Textfilen innehåller ingenting att importera. Ingenting har lagts in.");
+    EXPECT_EQ(Import::vägran_rader({}), tom);
+    EXPECT_EQ(Import::vägran_rader({"", ""}), tom);
+    EXPECT_EQ(Import::vägran_rader({"", " "}), "");
+    EXPECT_EQ(Import::vägran_skiljetecken(""), "Du har inte angett något skiljetecken!");
+    EXPECT_EQ(Import::vägran_skiljetecken(";"), "");
+}
