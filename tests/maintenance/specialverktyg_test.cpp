@@ -680,3 +680,52 @@ TEST_F(Specialverktyg, ACancelledRunKeepsWhatItWroteAndCountsItOnly)
     EXPECT_EQ(bytes(vol(3)), tre);
     EXPECT_EQ(urval({urvalsrad(1, "1"), urvalsrad(2, "1")}).antal(), 2);
 }
+
+// A replace whose new value is the old one (or, changing every value, the
+// empty text) is refused before anything is read.
+TEST_F(Specialverktyg, ReplaceRefusesTheSameValue)
+{
+    skriv_volym(1, testvolym({"A"}));
+    const auto före = filer();
+    struct Fall {
+        Ersättning e;
+        QString vägran;
+    } fall[] = {
+        {{26, "MGM", "MGM", false, true}, "Du kan inte ändra värdet från ''MGM'' till ''MGM'' då det är samma värde!"},
+        {{26, "", "", false, false}, "Du kan inte ändra värdet från '''' till '''' då det är samma värde!"},
+        {{26, "MGM", "", true, true}, "Du kan inte ändra värdet från '''' till '''' då det är samma värde!"},
+        {{41, "3", "3", false, true}, "Du kan inte ändra värdet från ''3'' till ''3'' då det är samma värde!"},
+        {{26, "MGM", "mgm", false, true}, ""},
+        {{26, "MGM", "MGM", true, true}, ""},
+    };
+    for (const Fall& f : fall) {
+        const Sökersätt s(hela(), f.e);
+        EXPECT_EQ(s.vägran(), f.vägran);
+        if (!f.vägran.isEmpty()) {
+            const Resultat r = s.kör();
+            EXPECT_EQ(sökersätt_meddelande(r), f.vägran);
+            EXPECT_TRUE(r.skrivna.isEmpty());
+        }
+    }
+    EXPECT_EQ(filer(), före);
+}
+
+TEST(Specialmeddelanden, LänkfixOchOmdöpning)
+{
+    Resultat r;
+    EXPECT_EQ(länkfix_meddelande(r), "Antal ändrade värden: 0");
+    r.antal = 3;
+    EXPECT_EQ(länkfix_meddelande(r), "Antal ändrade värden: 3\nDu måste uppdatera filmlistan för att se ändringarna.");
+
+    Omdöpning::Resultat klar;
+    klar.bytta = {"0001 --> 0002"};
+    EXPECT_EQ(Omdöpning::felmeddelande(klar), "");
+    Omdöpning::Resultat tillbaka;
+    tillbaka.fel = {"0003.flm: [70] - Åtkomst nekad"};
+    tillbaka.återställd = true;
+    EXPECT_EQ(Omdöpning::felmeddelande(tillbaka), "Ett fel uppstod! Inga volymnummer ändrades.\n\n0003.flm: [70] - Åtkomst nekad");
+    Omdöpning::Resultat halvt;
+    halvt.fel = {"0003.flm: [70] - Åtkomst nekad", "0002.flm: [70] - Åtkomst nekad"};
+    EXPECT_EQ(Omdöpning::felmeddelande(halvt), "Ett fel uppstod! Alla namnbyten kunde inte återställas.\n\n"
+                                               "0003.flm: [70] - Åtkomst nekad\n0002.flm: [70] - Åtkomst nekad");
+}

@@ -44,7 +44,6 @@ namespace {
 
 const QString k_tom_funktion = QStringLiteral("Filmlistan är tom. Kan inte köra denna funktion!");
 const QString k_tom_procedur = QStringLiteral("Filmlistan är tom.\nDu kan inte köra denna procedur!");
-const QString k_uppdatera = QStringLiteral("Du måste uppdatera filmlistan för att se ändringarna.");
 
 QLabel* textrad(const QString& text, QWidget* förälder)
 {
@@ -711,12 +710,6 @@ void frmspecial1::cmdändrafleravärden_Click()
     e.hela_ord = chkmatcha_hela_ord->isChecked();
     if (e.ändra_alla)
         e.gammalt.clear();
-    if (e.nytt == e.gammalt) {
-        m().msgbox(QStringLiteral("Du kan inte ändra värdet från ''") + e.gammalt + QStringLiteral("'' till ''") + e.nytt
-                       + QStringLiteral("'' då det är samma värde!"),
-                   ui::Knappar::OK, ui::Ikon::Utrop);
-        return;
-    }
     const Sökersätt körning(k, e);
     if (const QString nej = körning.vägran(); !nej.isEmpty()) {
         m().msgbox(nej, ui::Knappar::OK, ui::Ikon::Utrop);
@@ -818,10 +811,7 @@ void frmspecial1::cmdlänkfix_Click()
         r = länkfix(vald_filmlistmapp, starta_körning(antal, true));
     }
     låsupp_knappar();
-    QString text = QStringLiteral("Antal ändrade värden: ") + QString::number(r.antal);
-    if (r.antal > 0)
-        text += u'\n' + k_uppdatera;
-    slutmeddelande(text, r);
+    slutmeddelande(länkfix_meddelande(r), r);
 }
 
 // ---- Renumbering ----------------------------------------------------------------------
@@ -882,11 +872,7 @@ void frmspecial1::byt_nummer(const QList<QPair<int, int>>& plan, const QString& 
     if (r.klar())
         m().msgbox(klar, ui::Knappar::OK, ui::Ikon::Information, QStringLiteral("Klar"));
     else
-        m().msgbox(QStringLiteral("Ett fel uppstod! ")
-                       + (r.återställd ? QStringLiteral("Inga volymnummer ändrades.")
-                                       : QStringLiteral("Alla namnbyten kunde inte återställas."))
-                       + QStringLiteral("\n\n") + r.fel.join(u'\n'),
-                   ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
+        m().msgbox(Omdöpning::felmeddelande(r), ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
     låsupp_knappar();
 }
 
