@@ -426,3 +426,15 @@ TEST_F(Statistikpasset, FilmTipDrawsAgainPastUnreadableFiles)
     EXPECT_EQ(fel.oläsbara.size(), 3);
     EXPECT_EQ(dra_tips(m_programmapp, QString(), [] { return 0.0; }).slag, Tipsutfall::Slag::Tom);
 }
+
+TEST(Statistiktext, FilmTipMessages)
+{
+    Tipsutfall u;
+    u.slag = Tipsutfall::Slag::Tom;
+    EXPECT_EQ(tipsets_meddelande(u), "Det finns inga filmer att välja mellan!");
+    u.slag = Tipsutfall::Slag::Oläsbar;
+    u.oläsbara = {QStringLiteral("0002.flm: [62] - Läsning efter filslut"), QStringLiteral("0003.flm: äldre format")};
+    EXPECT_EQ(tipsets_meddelande(u), "Kan inte läsa denna fil: 0002.flm: [62] - Läsning efter filslut\r\n0003.flm: äldre format");
+    u.slag = Tipsutfall::Slag::Tips;
+    EXPECT_EQ(tipsets_meddelande(u), "");
+}
