@@ -393,6 +393,30 @@ QString Omdöpning::felmeddelande(const Resultat& r)
            + QStringLiteral("\n\n") + r.fel.join(u'\n');
 }
 
+QString Lucka::vägrans_text(int n) const
+{
+    switch (vägran) {
+    case Vägran::Ledigt: return QString::number(n) + QStringLiteral(" är redan ett ledigt nummer i listan!");
+    case Vägran::Fullt: return QStringLiteral("Det högsta numret i listan är redan 9.999. Du kan inte skapa en ny lucka.");
+    case Vägran::Ingen: break;
+    }
+    return {};
+}
+
+QString Organisering::vägrans_text() const
+{
+    switch (vägran) {
+    case Vägran::Antal:
+        return QStringLiteral("Antal volymnummer i listan stämmer inte med antalet volymer sparade på hårddisken. "
+                              "Du måste uppdatera filmlistan i huvudfönstret!");
+    case Vägran::Över9999:
+        return QStringLiteral("Högsta volymnumret är över 9.999 (vilket är max), du måste därför välja ett lägre "
+                              "startnummer för volymnumreringen!");
+    case Vägran::Ingen: break;
+    }
+    return {};
+}
+
 QString länkfix_meddelande(const Resultat& r)
 {
     QString text = QStringLiteral("Antal ändrade värden: ") + QString::number(r.antal);

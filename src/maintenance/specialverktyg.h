@@ -206,6 +206,8 @@ struct Lucka {
     enum class Vägran { Ingen, Ledigt, Fullt };
     Vägran vägran = Vägran::Ingen;
     QList<QPair<int, int>> plan;
+    // The refusal in words, for a gap asked at `n`; empty when none.
+    QString vägrans_text(int n) const;
 };
 Lucka planera_lucka(const QList<int>& nummer, int n);
 
@@ -217,6 +219,8 @@ struct Organisering {
     Vägran vägran = Vägran::Ingen;
     QList<QPair<int, int>> plan;
     QStringList rader() const;  // "<old> --> <new>" per pair
+    // The refusal in words; empty when none.
+    QString vägrans_text() const;
 };
 // `rader`: the volume number of each row of the main list, in display order.
 // `på_disk`: the volume numbers of the film list's files. The rows must name

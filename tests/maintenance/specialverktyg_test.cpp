@@ -548,8 +548,13 @@ TEST_F(Specialverktyg, GapAndOrganisePlans)
     EXPECT_EQ(l.plan.size(), 6 + 11);
     EXPECT_EQ(l.plan.first(), qMakePair(5, 6));
     EXPECT_EQ(l.plan.last(), qMakePair(30, 31));
-    EXPECT_EQ(planera_lucka(nummer, 15).vägran, Lucka::Vägran::Ledigt);
-    EXPECT_EQ(planera_lucka({3, 9999}, 3).vägran, Lucka::Vägran::Fullt);
+    EXPECT_EQ(l.vägrans_text(5), "");
+    const Lucka ledigt = planera_lucka(nummer, 15);
+    EXPECT_EQ(ledigt.vägran, Lucka::Vägran::Ledigt);
+    EXPECT_EQ(ledigt.vägrans_text(15), "15 är redan ett ledigt nummer i listan!");
+    const Lucka fullt = planera_lucka({3, 9999}, 3);
+    EXPECT_EQ(fullt.vägran, Lucka::Vägran::Fullt);
+    EXPECT_EQ(fullt.vägrans_text(3), "Det högsta numret i listan är redan 9.999. Du kan inte skapa en ny lucka.");
 
     struct {
         bool utan_luckor;
@@ -567,8 +572,15 @@ TEST_F(Specialverktyg, GapAndOrganisePlans)
     }
     // As many rows as volumes, but not the same volumes.
     EXPECT_EQ(planera_organisering({3, 7, 8}, {3, 7, 9}, false, {}).vägran, Organisering::Vägran::Antal);
-    EXPECT_EQ(planera_organisering({3, 7}, {3, 7, 9}, false, {}).vägran, Organisering::Vägran::Antal);
-    EXPECT_EQ(planera_organisering({3, 7}, {3, 7}, true, 9999).vägran, Organisering::Vägran::Över9999);
+    const Organisering antal = planera_organisering({3, 7}, {3, 7, 9}, false, {});
+    EXPECT_EQ(antal.vägran, Organisering::Vägran::Antal);
+    EXPECT_EQ(antal.vägrans_text(), "Antal volymnummer i listan stämmer inte med antalet volymer sparade på "
+                                    "hårddisken. Du måste uppdatera filmlistan i huvudfönstret!");
+    const Organisering över = planera_organisering({3, 7}, {3, 7}, true, 9999);
+    EXPECT_EQ(över.vägran, Organisering::Vägran::Över9999);
+    EXPECT_EQ(över.vägrans_text(), "Högsta volymnumret är över 9.999 (vilket är max), du måste därför välja ett "
+                                   "lägre startnummer för volymnumreringen!");
+    EXPECT_EQ(planera_organisering({9, 3}, {3, 9}, false, {}).vägrans_text(), "");
 }
 
 TEST_F(Specialverktyg, RenumberingMovesContentsAndPassesAVolumeKeepingItsNumber)

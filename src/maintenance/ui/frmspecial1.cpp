@@ -847,13 +847,11 @@ void frmspecial1::cmdskapa_nummerlucka_Click()
     const QString mapp = app().aktuell_filmlistmapp;
     const specialverktyg::Lucka plan = planera_lucka(volymnummer_i(mapp), n);
     if (plan.vägran == specialverktyg::Lucka::Vägran::Ledigt) {
-        m().msgbox(txtskapalucka->text() + QStringLiteral(" är redan ett ledigt nummer i listan!"), ui::Knappar::OK,
-                   ui::Ikon::Information);
+        m().msgbox(plan.vägrans_text(n), ui::Knappar::OK, ui::Ikon::Information);
         return;
     }
     if (plan.vägran == specialverktyg::Lucka::Vägran::Fullt) {
-        m().msgbox(QStringLiteral("Det högsta numret i listan är redan 9.999. Du kan inte skapa en ny lucka."),
-                   ui::Knappar::OK, ui::Ikon::Utrop);
+        m().msgbox(plan.vägrans_text(n), ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
     byt_nummer(plan.plan, QStringLiteral("Klar. Nummer ") + QString::number(n)
@@ -912,15 +910,11 @@ std::optional<Organisering> frmspecial1::planera()
         liständrakassettnr->addItems(o.rader());
     }
     if (o.vägran == Organisering::Vägran::Antal) {
-        m().msgbox(QStringLiteral("Antal volymnummer i listan stämmer inte med antalet volymer sparade på hårddisken. "
-                                  "Du måste uppdatera filmlistan i huvudfönstret!"),
-                   ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Ett fel uppstod!"));
+        m().msgbox(o.vägrans_text(), ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Ett fel uppstod!"));
         return std::nullopt;
     }
     if (o.vägran == Organisering::Vägran::Över9999) {
-        m().msgbox(QStringLiteral("Högsta volymnumret är över 9.999 (vilket är max), du måste därför välja ett lägre "
-                                  "startnummer för volymnumreringen!"),
-                   ui::Knappar::OK, ui::Ikon::Utrop);
+        m().msgbox(o.vägrans_text(), ui::Knappar::OK, ui::Ikon::Utrop);
         return std::nullopt;
     }
     return o;
