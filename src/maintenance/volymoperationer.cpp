@@ -475,16 +475,22 @@ QString Kloning::vägran(const QString& nr) const
     return {};
 }
 
+namespace {
+// The whole leading number of a typed count, before it is bounded to 0 to 9999.
+qint64 typat_antal(const QString& text)
+{
+    return qint64(std::trunc(qBound(-1e9, listview::ledande_tal(text), 1e9)));
+}
+} // namespace
+
 int Kloning::antal(const QString& text)
 {
-    const double värde = listview::ledande_tal(text);
-    return int(qBound<qint64>(0, qint64(std::trunc(qBound(-1e9, värde, 1e9))), qint64(k_högsta_nummer)));
+    return int(qBound<qint64>(0, typat_antal(text), qint64(k_högsta_nummer)));
 }
 
 QString Kloning::vägran_antal(const QString& text)
 {
-    const double värde = listview::ledande_tal(text);
-    if (qint64(std::trunc(qBound(-1e9, värde, 1e9))) != 0)
+    if (typat_antal(text) != 0)
         return {};
     return QStringLiteral("''") + text + QStringLiteral("'' är inte ett giltigt antal kloningar!");
 }
