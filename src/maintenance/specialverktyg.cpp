@@ -324,12 +324,57 @@ QString talområde(Fältslag slag)
 
 QString Sökersätt::vägran() const
 {
+    if (const QString gammalt = m_e.ändra_alla ? QString() : m_e.gammalt; m_e.nytt == gammalt)
+        return QStringLiteral("Du kan inte ändra värdet från ''") + gammalt + QStringLiteral("'' till ''") + m_e.nytt
+               + QStringLiteral("'' då det är samma värde!");
     const Fältslag slag = fältslag(m_e.fält);
     const QString område = talområde(slag);
     if (område.isEmpty() || nytt_tal(slag, m_e.nytt))
         return QString();
     return QStringLiteral("%1 kan bara vara %2, så värdet ''%3'' kan inte sparas där. Ingenting har ändrats.")
         .arg(ersättningsfältets_namn(m_e.fält), område, m_e.nytt);
+}
+
+QString Omdöpning::felmeddelande(const Resultat& r)
+{
+    if (r.klar())
+        return {};
+    return QStringLiteral("Ett fel uppstod! ")
+           + (r.återställd ? QStringLiteral("Inga volymnummer ändrades.")
+                           : QStringLiteral("Alla namnbyten kunde inte återställas."))
+           + QStringLiteral("\n\n") + r.fel.join(u'\n');
+}
+
+QString Lucka::vägrans_text(int n) const
+{
+    switch (vägran) {
+    case Vägran::Ledigt: return QString::number(n) + QStringLiteral(" är redan ett ledigt nummer i listan!");
+    case Vägran::Fullt: return QStringLiteral("Det högsta numret i listan är redan 9.999. Du kan inte skapa en ny lucka.");
+    case Vägran::Ingen: break;
+    }
+    return {};
+}
+
+QString Organisering::vägrans_text() const
+{
+    switch (vägran) {
+    case Vägran::Antal:
+        return QStringLiteral("Antal volymnummer i listan stämmer inte med antalet volymer sparade på hårddisken. "
+                              "Du måste uppdatera filmlistan i huvudfönstret!");
+    case Vägran::Över9999:
+        return QStringLiteral("Högsta volymnumret är över 9.999 (vilket är max), du måste därför välja ett lägre "
+                              "startnummer för volymnumreringen!");
+    case Vägran::Ingen: break;
+    }
+    return {};
+}
+
+QString länkfix_meddelande(const Resultat& r)
+{
+    QString text = QStringLiteral("Antal ändrade värden: ") + QString::number(r.antal);
+    if (r.antal > 0)
+        text += QStringLiteral("\nDu måste uppdatera filmlistan för att se ändringarna.");
+    return text;
 }
 
 QString sökersätt_meddelande(const Resultat& r)

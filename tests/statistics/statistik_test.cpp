@@ -190,6 +190,35 @@ TEST_F(Statistikpasset, SelectionCountsOnlyFlaggedFilms)
     EXPECT_EQ(r.total_ledig_tid, 180 - 60 - 40);
 }
 
+// What a pass could not count is named: unreadable files with their errors
+// first, then the volumes whose tape length is no number.
+TEST(Statistiktext, VolumesNotCountedInFull)
+{
+    Vandringsresultat läsfel;
+    läsfel.fel = {{QStringLiteral("/lista/0002.flm"), 62, QStringLiteral("Läsning efter filslut"), {}},
+                  {{}, 53, QStringLiteral("Filen saknas"), QStringLiteral("0009 x")}};
+    struct Fall {
+        Vandringsresultat res;
+        QStringList okänd;
+        QString text;
+    };
+    const Fall fall[] = {
+        {{}, {}, {}},
+        {läsfel, {},
+         "Följande volymer kunde inte räknas fullt ut:\n0002.flm: [62] - Läsning efter filslut\n"
+         "Felaktig urvalsrad ''0009 x'': [53] - Filen saknas"},
+        {{}, {"0004", "0011"},
+         "Följande volymer kunde inte räknas fullt ut:\n0004.flm: bandlängden är inget tal och räknades som okänd\n"
+         "0011.flm: bandlängden är inget tal och räknades som okänd"},
+        {läsfel, {"0004"},
+         "Följande volymer kunde inte räknas fullt ut:\n0002.flm: [62] - Läsning efter filslut\n"
+         "Felaktig urvalsrad ''0009 x'': [53] - Filen saknas\n"
+         "0004.flm: bandlängden är inget tal och räknades som okänd"},
+    };
+    for (const Fall& f : fall)
+        EXPECT_EQ(ofullständiga_volymer(f.res, f.okänd), f.text);
+}
+
 TEST(Statistiktext, TimesInHoursAndMinutes)
 {
     const struct { double min; const char* text; } tider[] = {
@@ -409,4 +438,16 @@ TEST(Statistiktabeller, VarjeTabellsFältFinnsPåSinNivå)
         if (f.finns())
             EXPECT_EQ(f.volym != nullptr, tabeller()[t].volymnivå) << t;
     }
+}
+
+TEST(Statistiktext, FilmTipMessages)
+{
+    Tipsutfall u;
+    u.slag = Tipsutfall::Slag::Tom;
+    EXPECT_EQ(tipsets_meddelande(u), "Det finns inga filmer att välja mellan!");
+    u.slag = Tipsutfall::Slag::Oläsbar;
+    u.oläsbara = {QStringLiteral("0002.flm: [62] - Läsning efter filslut"), QStringLiteral("0003.flm: äldre format")};
+    EXPECT_EQ(tipsets_meddelande(u), "Kan inte läsa denna fil: 0002.flm: [62] - Läsning efter filslut\r\n0003.flm: äldre format");
+    u.slag = Tipsutfall::Slag::Tips;
+    EXPECT_EQ(tipsets_meddelande(u), "");
 }

@@ -399,9 +399,7 @@ void frmbackup::Command7_Click()
         return;
     const QString backupmapp = lblpath->text();
     if (!QFileInfo(backupmapp).isDir()) {
-        Fel fel(Fel::SokvagSaknas);
-        utrop(QStringLiteral("Ett fel uppstod: ") + fel.beskrivning + QStringLiteral("\rFelkod: ")
-              + QString::number(fel.nummer));
+        utrop(felmeddelande(Fel(Fel::SokvagSaknas)));
         return;
     }
 
@@ -429,39 +427,11 @@ void frmbackup::Command7_Click()
     }
     combo1filmlista_Click();
 
-    const Sammanställning::Lista* sista = res.listor.isEmpty() ? nullptr : &res.listor.last();
-    if (res.fel) {
-        utrop(QStringLiteral("Ett fel uppstod: ") + res.fel->beskrivning + QStringLiteral("\rFelkod: ")
-              + QString::number(res.fel->nummer));
-        return;
-    }
-    if (sista && sista->avbruten) {
-        utrop(QStringLiteral("Sammanställningen avbröts. Säkerhetskopian av ''") + sista->filmlista
-              + QStringLiteral("'' har inte ändrats."));
-        return;
-    }
-    if (sista && !sista->fel.isEmpty()) {
-        utrop(QStringLiteral("Säkerhetskopian av ''") + sista->filmlista
-              + QStringLiteral("'' har inte ändrats, eftersom följande volymfiler inte kunde läsas:\n")
-              + sista->fel.join(u'\n'));
-        return;
-    }
-    QString äldre;
-    for (const Sammanställning::Lista& l : res.listor)
-        for (const QString& f : l.äldre_format)
-            äldre += QStringLiteral("\n") + l.filmlista + QStringLiteral(": ") + f;
-    if (!äldre.isEmpty())
-        äldre = QStringLiteral("\n\nFöljande volymfiler har ett äldre format och kom inte med i säkerhetskopian "
-                               "(öppna filmlistan för att konvertera dem):")
-                + äldre;
-    if (alla) {
-        info(QStringLiteral("Klar med sammanställning av samtliga filmlistor (") + QString::number(listor.size())
-             + QStringLiteral(" st).") + äldre);
-    } else if (sista) {
-        info(QStringLiteral("Klar med sammanställning av ''") + sista->filmlista + QStringLiteral("''.\n")
-             + QDir::toNativeSeparators(sista->sökväg) + QStringLiteral("\n\n") + QString::number(sista->volymer)
-             + QStringLiteral(" st volymer sparade i säkerhetskopia.") + äldre);
-    }
+    const Slutmeddelande m = sammanställningens_meddelande(res, alla, listor.size());
+    if (m.varning)
+        utrop(m.text);
+    else if (!m.text.isEmpty())
+        info(m.text);
 }
 
 void frmbackup::Command6_Click()
@@ -540,14 +510,7 @@ void frmbackup::Command6_Click()
     visa_körning(false, 1);
     app().avbryt_begärt = false;
     combo2filmlista_Click();
-    QString text = QStringLiteral("Klar med återställning av filer till ''") + lista + QStringLiteral("''.\n")
-                   + QString::number(r.skrivna.size()) + QStringLiteral(" volymer återställdes från fil.");
-    if (r.avbruten)
-        text += QStringLiteral("\nÅterställningen avbröts innan alla ") + QString::number(g.antal)
-                + QStringLiteral(" volymer var återställda.");
-    if (!r.fel.isEmpty())
-        text += QStringLiteral("\nFöljande volymer kunde inte skrivas: ") + r.fel.join(QStringLiteral(", "));
-    info(text);
+    info(återställningens_meddelande(r, lista, g.antal));
 }
 
 void frmbackup::cmdupdate2_Click()

@@ -267,21 +267,14 @@ void frmbackup_zip::cmdavbryt_Click()
 void frmbackup_zip::jobb_klart(bool ok, const QString& fel)
 {
     låst(false);
-    const QString arkiv = lblpath->text() + k_arkiv;
-    const bool avbruten = fel == QStringLiteral("Avbrutet.");
-    if (m_slag == Zipjobb::Slag::Zip) {
-        if (ok)
-            app().meddelanden().msgbox(QStringLiteral("Zipfilen är skapad.\nSökväg: ") + arkiv, ui::Knappar::OK,
-                                       ui::Ikon::Information, QStringLiteral("Zipfil skapad"));
-        else if (!avbruten)
-            utrop(QStringLiteral("Zipfilen kunde inte skapas.\n") + fel);
-    } else {
-        if (ok)
-            app().meddelanden().msgbox(QStringLiteral("Filmlistorna är återställda från zipfilen."),
-                                       ui::Knappar::OK, ui::Ikon::Information);
-        else
-            utrop(QStringLiteral("Återställningen från zipfilen misslyckades. Filer kan redan ha skrivits.\n") + fel);
-    }
+    const QString text = jobbets_meddelande(m_slag, ok, fel, lblpath->text());
+    if (text.isEmpty())
+        return;
+    if (ok)
+        app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Information,
+                                   m_slag == Zipjobb::Slag::Zip ? QStringLiteral("Zipfil skapad") : QString());
+    else
+        utrop(text);
 }
 
 void frmbackup_zip::cmdåterställ_Click()

@@ -374,19 +374,14 @@ void frmedit_print::cmdhtml_Click(int index)
         Timglas timglas;
         if (rad == 0) {
             bool ok = true;
-            if (combofilm_från->currentIndex() > combofilm_till->currentIndex()) {
+            for (const QString& nej :
+                 {filmintervall_vägran(combofilm_från->currentIndex(), combofilm_till->currentIndex(),
+                                       combofilm_från->currentText(), combofilm_till->currentText()),
+                  kolumnbredd_vägran(txtkolumn1bredd->text())}) {
+                if (nej.isEmpty())
+                    continue;
                 timglas.släpp();
-                app().meddelanden().msgbox(QStringLiteral("Du kan inte välja film från ") + combofilm_från->currentText()
-                                               + QStringLiteral(" till ") + combofilm_till->currentText() + u'!',
-                                           ui::Knappar::OK, ui::Ikon::Utrop);
-                ok = false;
-            }
-            const int bredd = kolumnbredd_värde(txtkolumn1bredd->text());
-            if (bredd < 1 || bredd > 99) {
-                timglas.släpp();
-                app().meddelanden().msgbox(QStringLiteral("Kolumnbredden ''") + txtkolumn1bredd->text()
-                                               + QStringLiteral("'' verkar inte vara giltigt.\nAnge ett värde mellan 1-99 procent!"),
-                                           ui::Knappar::OK, ui::Ikon::Utrop);
+                app().meddelanden().msgbox(nej, ui::Knappar::OK, ui::Ikon::Utrop);
                 ok = false;
             }
             klar = ok && print_kassett(index);

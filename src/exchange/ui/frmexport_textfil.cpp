@@ -282,10 +282,7 @@ void frmexport_textfil::cmdsparatextfil_Click()
     if (!r.klar()) {
         // Nothing was written: nothing is opened, and what stood there stays.
         ProgressBar->hide();
-        app().meddelanden().msgbox(QStringLiteral("Filen kunde inte sparas:\n") + lblsparafil + QStringLiteral("\n\n")
-                                       + QStringLiteral("Ett fel uppstod: ") + r.fel->beskrivning + QStringLiteral(".\n")
-                                       + QStringLiteral("Felkod: ") + QString::number(r.fel->nummer),
-                                   ui::Knappar::OK, ui::Ikon::Ingen);
+        app().meddelanden().msgbox(textlistans_felmeddelande(r, lblsparafil), ui::Knappar::OK, ui::Ikon::Ingen);
     } else {
         app().skrivbord().öppna_fil(lblsparafil);
     }
