@@ -202,19 +202,30 @@ Oanvända Oanvändasökning::kör(const Framsteg& framsteg) const
     return o;
 }
 
+namespace {
+// Whether a marked name may leave the picture folder: a picture file's name
+// that nothing still names. Otherwise the result says why it stays.
+bool får_tas_bort(const QString& n, const QStringList& använda, Flyttresultat& r)
+{
+    if (!är_bildnamn(n)) {
+        r.fel << n + QStringLiteral(": ingen bildfil");
+        return false;
+    }
+    if (använda.contains(n)) {
+        r.används << n;
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 Flyttresultat radera_oanvända(Listslag slag, const Lista& lista, const QStringList& namn)
 {
     Flyttresultat r;
     const QStringList använda = använda_namn(slag, lista, namn);
     for (const QString& n : namn) {
-        if (!är_bildnamn(n)) {
-            r.fel << n + QStringLiteral(": ingen bildfil");
+        if (!får_tas_bort(n, använda, r))
             continue;
-        }
-        if (använda.contains(n)) {
-            r.används << n;
-            continue;
-        }
         const QString sökväg = bildmapp::foga(lista.bildmapp, n);
         const QFileInfo fi(sökväg);
         if (!fi.exists() && !fi.isSymLink()) {
@@ -246,14 +257,8 @@ Flyttresultat flytta_oanvända(Listslag slag, const Lista& lista, const QStringL
     }
     const QStringList använda = använda_namn(slag, lista, namn);
     for (const QString& n : namn) {
-        if (!är_bildnamn(n)) {
-            r.fel << n + QStringLiteral(": ingen bildfil");
+        if (!får_tas_bort(n, använda, r))
             continue;
-        }
-        if (använda.contains(n)) {
-            r.används << n;
-            continue;
-        }
         const QString från = bildmapp::foga(lista.bildmapp, n);
         const QString till = bildmapp::foga(mål, n);
         const QFileInfo målfil(till);
