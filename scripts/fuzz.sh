@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 sekunder="${1:-600}"
 bygg="${KV_FUZZ_DIR:-build-fuzz}"
 alla=(fuzz_postfil fuzz_volymfil fuzz_installningar fuzz_volymrundtur fuzz_personfil fuzz_programfiler
-      fuzz_bildfiler fuzz_redigerare fuzz_utskrift fuzz_import fuzz_konvertering)
+      fuzz_bildfiler fuzz_redigerare fuzz_utskrift fuzz_import fuzz_konvertering fuzz_arbetsplan)
 if [ $# -gt 1 ]; then malen=("${@:2}"); else malen=("${alla[@]}"); fi
 scripts/install-fuzz-deps.sh
 CC=clang CXX=clang++ cmake -S . -B "$bygg" -DKV_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -348,4 +348,53 @@ QStringList Återställning::befintliga(const Granskning& g, const QString& mål
     return res;
 }
 
+QString felmeddelande(const Fel& fel)
+{
+    return QStringLiteral("Ett fel uppstod: ") + fel.beskrivning + QStringLiteral("\rFelkod: ") + QString::number(fel.nummer);
+}
+
+Slutmeddelande sammanställningens_meddelande(const Sammanställning::Resultat& r, bool alla, qsizetype antal)
+{
+    const Sammanställning::Lista* sista = r.listor.isEmpty() ? nullptr : &r.listor.last();
+    if (r.fel)
+        return {felmeddelande(*r.fel), true};
+    if (sista && sista->avbruten)
+        return {QStringLiteral("Sammanställningen avbröts. Säkerhetskopian av ''") + sista->filmlista
+                    + QStringLiteral("'' har inte ändrats."),
+                true};
+    if (sista && !sista->fel.isEmpty())
+        return {QStringLiteral("Säkerhetskopian av ''") + sista->filmlista
+                    + QStringLiteral("'' har inte ändrats, eftersom följande volymfiler inte kunde läsas:\n")
+                    + sista->fel.join(u'\n'),
+                true};
+    QString äldre;
+    for (const Sammanställning::Lista& l : r.listor)
+        for (const QString& f : l.äldre_format)
+            äldre += QStringLiteral("\n") + l.filmlista + QStringLiteral(": ") + f;
+    if (!äldre.isEmpty())
+        äldre = QStringLiteral("\n\nFöljande volymfiler har ett äldre format och kom inte med i säkerhetskopian "
+                               "(öppna filmlistan för att konvertera dem):")
+                + äldre;
+    if (alla)
+        return {QStringLiteral("Klar med sammanställning av samtliga filmlistor (") + QString::number(antal)
+                + QStringLiteral(" st).") + äldre};
+    if (sista)
+        return {QStringLiteral("Klar med sammanställning av ''") + sista->filmlista + QStringLiteral("''.\n")
+                + QDir::toNativeSeparators(sista->sökväg) + QStringLiteral("\n\n") + QString::number(sista->volymer)
+                + QStringLiteral(" st volymer sparade i säkerhetskopia.") + äldre};
+    return {};
+}
+
+QString återställningens_meddelande(const Återställning::Resultat& r, const QString& lista, qint32 antal)
+{
+    QString text = QStringLiteral("Klar med återställning av filer till ''") + lista + QStringLiteral("''.\n")
+                   + QString::number(r.skrivna.size()) + QStringLiteral(" volymer återställdes från fil.");
+    if (r.avbruten)
+        text += QStringLiteral("\nÅterställningen avbröts innan alla ") + QString::number(antal)
+                + QStringLiteral(" volymer var återställda.");
+    if (!r.fel.isEmpty())
+        text += QStringLiteral("\nFöljande volymer kunde inte skrivas: ") + r.fel.join(QStringLiteral(", "));
+    return text;
+}
+
 } // namespace säkerhetskopiering

@@ -84,6 +84,22 @@ private:
     Indata m_in;
 };
 
+// "Ett fel uppstod: <description>\rFelkod: <number>": the compile's message
+// for an error that names no file.
+QString felmeddelande(const Fel& fel);
+
+// A message that closes a run, and whether it tells of a failure.
+struct Slutmeddelande {
+    QString text;  // empty: nothing to say
+    bool varning = false;
+};
+// The message that closes a compile of `antal` film lists (`alla`: the
+// program's every list): the failed write, or for the last list worked on a
+// cancel or the volumes it could not read (its backup file left as it was);
+// otherwise what was compiled, with the volume files of an older format that
+// were left out, list by list.
+Slutmeddelande sammanställningens_meddelande(const Sammanställning::Resultat& r, bool alla, qsizetype antal);
+
 // The change counter reset after a compile: backup_info.ini in the list's folder
 // (with a trailing "/") becomes the single number 0, then is mirrored. Errors are
 // ignored: the counter keeps its old value.
@@ -127,6 +143,11 @@ public:
     // already being written is finished and reported.
     static Resultat kör(const QString& sökväg, const QString& målmapp, const Framsteg& framsteg = {});
 };
+
+// The message that closes a restore of `antal` volumes into the film list
+// `lista`: how many were written, whether it was stopped, and which volumes
+// could not be written.
+QString återställningens_meddelande(const Återställning::Resultat& r, const QString& lista, qint32 antal);
 
 // The markers of the program versions whose backup files the add-on reads.
 bool är_äldre_backupmärke(const QString& märke);

@@ -101,4 +101,12 @@ Resultat synkronisera_bilder(const QStringList& mappar, const Framsteg& framsteg
     });
 }
 
+QString meddelande(const Resultat& r)
+{
+    QString text = QStringLiteral("Synkronisering klar!\n") + QString::number(r.filer) + QStringLiteral(" filer kopierade.");
+    if (!r.saknade.isEmpty())
+        text += QStringLiteral("\n\nFöljande mappar finns inte och hoppades över:\n") + r.saknade.join(u'\n');
+    return text;
+}
+
 } // namespace synkronisering

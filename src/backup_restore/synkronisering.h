@@ -30,6 +30,10 @@ struct Resultat {
     QStringList saknade;      // folders that could not be listed (passed over)
 };
 
+// The message that closes a run: the files copied, and the folders passed
+// over because they do not exist.
+QString meddelande(const Resultat& r);
+
 // Called before each folder (fil = -1) and before each file of it; returns
 // false to stop the run. `mapp` counts from 0 in the run's order.
 using Framsteg = std::function<bool(int mapp, int fil, int filer_i_mappen)>;

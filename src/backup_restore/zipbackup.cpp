@@ -213,7 +213,7 @@ void Zipjobb::avslutad(int kod, QProcess::ExitStatus status)
     m_klar = true;
     QString fel;
     if (m_avbruten)
-        fel = QStringLiteral("Avbrutet.");
+        fel = k_avbrutet;
     else if (status != QProcess::NormalExit || kod != 0)
         fel = verktygsfel(m_verktyg, kod, status, m_process->readAllStandardError());
     else if (m_slag == Slag::Zip) {
@@ -250,6 +250,20 @@ bool Zipjobb::vänta()
             loop.exec();
     }
     return m_ok;
+}
+
+QString jobbets_meddelande(Zipjobb::Slag slag, bool ok, const QString& fel, const QString& mapp)
+{
+    if (slag == Zipjobb::Slag::Zip) {
+        if (ok)
+            return QStringLiteral("Zipfilen är skapad.\nSökväg: ") + mapp + k_arkiv;
+        if (fel == k_avbrutet)
+            return {};
+        return QStringLiteral("Zipfilen kunde inte skapas.\n") + fel;
+    }
+    if (ok)
+        return QStringLiteral("Filmlistorna är återställda från zipfilen.");
+    return QStringLiteral("Återställningen från zipfilen misslyckades. Filer kan redan ha skrivits.\n") + fel;
 }
 
 } // namespace zipbackup

@@ -64,6 +64,9 @@ inline const QString k_skadat_arkiv = QStringLiteral("Arkivet är skadat och kun
 // of the tool throws Fel with its own words.
 Granskning granska(const QString& unzip, const QString& arkiv);
 
+// The failure of a run that was cancelled.
+inline const QString k_avbrutet = QStringLiteral("Avbrutet.");
+
 // One run of a tool: started with start(), ended by the process's end with
 // `klart`. The zip run writes beside the archive and rotates only on success;
 // the unzip run extracts into the program folder.
@@ -101,5 +104,11 @@ private:
     bool m_ok = false;
     std::unique_ptr<QProcess> m_process;
 };
+
+// The message that closes a run of the tool for the backup folder `mapp`
+// (with a trailing "/"): the archive made, the film lists restored, or why it
+// failed (`fel`, as `klart` gave it). Empty for a zip run that was cancelled:
+// the archives stand as they were.
+QString jobbets_meddelande(Zipjobb::Slag slag, bool ok, const QString& fel, const QString& mapp);
 
 } // namespace zipbackup

@@ -51,9 +51,13 @@ QString relativ(const QString& mapp, const QString& sökväg)
 {
     return sökväg.isEmpty() ? QString() : QDir(mapp).relativeFilePath(sökväg);
 }
+// A name beginning with ":" is a file of the folder like any other, not one of
+// the program's built-in resources.
 QString absolut(const QString& mapp, const QString& text)
 {
-    return text.isEmpty() ? QString() : QDir::cleanPath(QDir(mapp).absoluteFilePath(text));
+    if (text.isEmpty())
+        return QString();
+    return QDir::cleanPath(QDir(mapp).absoluteFilePath(text.startsWith(u':') ? QStringLiteral("./") + text : text));
 }
 // A folder keeps its trailing "/".
 QString absolut_mapp(const QString& mapp, const QString& text)
@@ -70,6 +74,82 @@ QStringList rader_för(const Plan& p, const QString& mapp)
         r << QStringLiteral("steg=") + relativ(mapp, s.från) + u'\t' + relativ(mapp, s.till) + u'\t'
                  + relativ(mapp, s.bildmapp);
     return r;
+}
+
+[[noreturn]] void utanför(const QString& varför, const QString& sökväg)
+{
+    throw Fel(Fel::TypFel, varför + QDir::toNativeSeparators(sökväg));
+}
+
+// A plan only ever works on the film lists beside the one it lies in: the
+// volume files it renames, copies or deletes lie directly in those film lists'
+// folders (a renumbering's and a restore's in its own), a move's target is one
+// of them, and the picture folders a move copies from and into lie inside the
+// film lists' folder or are the ones those lists name. Any other path, however
+// it came into the file, makes the plan unreadable (Fel 13) rather than let it
+// touch files elsewhere.
+void granska(const Plan& p, const QString& mapp)
+{
+    const QString egen = QDir::cleanPath(QFileInfo(mapp).absoluteFilePath());
+    const QString filmer = QFileInfo(egen).absolutePath();
+    // A NUL names no file: the file system would take the name up to it.
+    QStringList alla{p.mål, p.målbilder};
+    for (const Steg& s : p.steg)
+        alla << s.från << s.till << s.bildmapp;
+    for (const QString& s : std::as_const(alla))
+        if (s.contains(QChar(0)))
+            utanför(QStringLiteral("planen har ett ogiltigt tecken i sökvägen: "), QString(s).replace(QChar(0), u'?'));
+    auto är_filmlista = [&](const QString& m) { return m != filmer && QFileInfo(m).absolutePath() == filmer; };
+    // A volume file in a film list; in `lista` when one is given.
+    auto volym = [&](const QString& fil, const QString& lista) {
+        const QString m = QFileInfo(fil).absolutePath();
+        if (!fil.endsWith(QLatin1String(".flm"), Qt::CaseInsensitive) || !(lista.isEmpty() ? är_filmlista(m) : m == lista))
+            utanför(QStringLiteral("planen når utanför filmlistorna: "), fil);
+    };
+    // A picture folder inside the film lists' folder, or the one a list names.
+    auto bilder = [&](const QString& bm, const QString& lista) {
+        if (bm.isEmpty() || bildmapp::ligger_i_mapp(bm, filmer))
+            return;
+        const QString angiven = bildmapp::läs_egenskaper(lista + u'/');
+        if (angiven.isEmpty() || QDir::cleanPath(QFileInfo(angiven).absoluteFilePath()) != QDir::cleanPath(bm))
+            utanför(QStringLiteral("planen når en bildmapp utanför filmlistorna: "), bm);
+    };
+    switch (p.slag) {
+    case Slag::Omnumrering:
+        for (const Steg& s : p.steg) {
+            volym(s.från, egen);
+            volym(s.till, egen);
+        }
+        break;
+    case Slag::Återställning:
+        // The backup file is only read, wherever it lies.
+        for (const Steg& s : p.steg)
+            volym(s.till, egen);
+        break;
+    case Slag::Flytt: {
+        const QString mål = QDir::cleanPath(p.mål);
+        if (!är_filmlista(mål))
+            utanför(QStringLiteral("planen når utanför filmlistorna: "), p.mål);
+        bool här = egen == mål;
+        QSet<QString> till;
+        for (const Steg& s : p.steg) {
+            volym(s.från, {});
+            volym(s.till, mål);
+            if (s.från == s.till)
+                utanför(QStringLiteral("planen flyttar en volym till sig själv: "), s.från);
+            if (till.contains(s.till))
+                utanför(QStringLiteral("planen flyttar två volymer till samma fil: "), s.till);
+            till.insert(s.till);
+            const QString källa = QFileInfo(s.från).absolutePath();
+            bilder(s.bildmapp, källa);
+            här = här || källa == egen;
+        }
+        bilder(p.målbilder, mål);
+        if (!här)
+            throw Fel(Fel::TypFel, QStringLiteral("planen hör till andra filmlistor än den den ligger i"));
+        break;
+    }
+    }
 }
 
 // Throws Fel 13 for a file that is no plan of this program.
@@ -111,8 +191,13 @@ Plan läs_plan(const QString& mapp, const QString& namn)
     }
     if (!har_slag)
         throw Fel(Fel::TypFel, QStringLiteral("planen saknar sitt slag"));
+    // Every operation plans at least one step; a plan without one names no
+    // folder to remove it from.
+    if (p.steg.isEmpty())
+        throw Fel(Fel::TypFel, QStringLiteral("planen saknar steg"));
     // The target of a move is a folder, of a restore a file.
     p.mål = p.slag == Slag::Flytt ? absolut_mapp(mapp, p.mål) : absolut(mapp, p.mål);
+    granska(p, mapp);
     return p;
 }
 

@@ -53,6 +53,19 @@ QString slå_upp(const QString& namn, const QString& listmapp, QString& senast_v
     return standard;
 }
 
+// The picture folder of a film or person list into `ut`: an empty name is the
+// current list's, and becomes it. A lookup that fails leaves `ut` as it was.
+void hämta(QString& namn, QString (*aktuell)(), QString (*listmapp)(const QString&),
+           QString Bildmappsvarningar::*senast_varnad, QString& ut, const QString& första_rad)
+{
+    try {
+        if (namn.isEmpty())
+            namn = aktuell();
+        ut = slå_upp(namn, listmapp(namn), app().del<Bildmappsvarningar>().*senast_varnad, första_rad);
+    } catch (...) {
+    }
+}
+
 QString sista_mappnamn(const QString& mapp)
 {
     QString m = mapp;
@@ -68,14 +81,8 @@ namespace Module2 {
 
 void hämta_bildmapp(QString& namn)
 {
-    try {
-        if (namn.isEmpty())
-            namn = bildmapp::aktuell_filmlista();
-        auto& v = app().del<Bildmappsvarningar>();
-        app().filmbildmapp = slå_upp(namn, filmlistor::filmlistmapp(namn), v.senast_varnad_filmlista,
-                                     QStringLiteral("Angiven sökväg för bilder existerar inte:"));
-    } catch (...) {
-    }
+    hämta(namn, bildmapp::aktuell_filmlista, filmlistor::filmlistmapp, &Bildmappsvarningar::senast_varnad_filmlista,
+          app().filmbildmapp, QStringLiteral("Angiven sökväg för bilder existerar inte:"));
 }
 
 void hämta_bildmapp()
@@ -86,14 +93,8 @@ void hämta_bildmapp()
 
 void hämta_personbildmapp(QString& namn)
 {
-    try {
-        if (namn.isEmpty())
-            namn = bildmapp::aktuell_personlista();
-        auto& v = app().del<Bildmappsvarningar>();
-        app().personbildmapp = slå_upp(namn, bildmapp::personlistmapp(namn), v.senast_varnad_personlista,
-                                       QStringLiteral("Angiven sökväg för personlistans bilder existerar inte:"));
-    } catch (...) {
-    }
+    hämta(namn, bildmapp::aktuell_personlista, bildmapp::personlistmapp, &Bildmappsvarningar::senast_varnad_personlista,
+          app().personbildmapp, QStringLiteral("Angiven sökväg för personlistans bilder existerar inte:"));
 }
 
 void hämta_personbildmapp()

@@ -220,13 +220,24 @@ bool välj_filmlista(int index)
     return true;
 }
 
-bool ok()
+namespace {
+// The film lists, or null after saying that there is none.
+Filmlistor* listorna_finns()
 {
     Filmlistor& m = mängd();
-    if (m.namn.isEmpty()) {
-        rutor().msgbox(k_saknas);
+    if (!m.namn.isEmpty())
+        return &m;
+    rutor().msgbox(k_saknas);
+    return nullptr;
+}
+} // namespace
+
+bool ok()
+{
+    Filmlistor* listor = listorna_finns();
+    if (!listor)
         return false;
-    }
+    Filmlistor& m = *listor;
     if (m.valt_namn().isEmpty())
         return false;
     try {
@@ -241,11 +252,10 @@ bool ok()
 
 bool avbryt()
 {
-    Filmlistor& m = mängd();
-    if (m.namn.isEmpty()) {
-        rutor().msgbox(k_saknas);
+    Filmlistor* listor = listorna_finns();
+    if (!listor)
         return false;
-    }
+    Filmlistor& m = *listor;
     if (m.valt_namn() != m.lblvaldfilmlista) {
         const int i = m.index_för(m.lblvaldfilmlista);
         if (i < 0) {

@@ -140,8 +140,9 @@ using följ_sökningar = void(QObject*, std::function<void(QStringList)>, std::f
     X(synkronisera_bildmappar, void(), "säkerhetskopieringen (synkronisering av bildmappar)")       \
     /* A restore that was stopped, run again: the backup file and the film list's folder. */       \
     X(återställ_igen, kommandotyp::fil_och_mapp, "säkerhetskopieringen (frmbackup)")                 \
-    /* Conversion and import. */                                                                    \
-    X(visa_filuppdatering, void(), "konverteringen av äldre volymfiler (frmuppdatera)")             \
+    /* Conversion and import. The conversion window answers true when it ran and   */               \
+    /* loaded the main list anew.                                                   */               \
+    X(visa_filuppdatering, bool(), "konverteringen av äldre volymfiler (frmuppdatera)")             \
     X(visa_import, void(), "importen (frmimport1)")                                                 \
     /* Search, statistics, pictures, notes, tips and the rest of the menus. */                      \
     X(visa_sökfönstret, void(), "sökfönstret (frmsök)")                                             \

@@ -47,6 +47,28 @@ void läsfel(Länkskrivning& r, const Vandringsresultat& vr)
     r.fel = Fel(f.nummer, f.text);
 }
 
+// Walks the files, stopping at a file that cannot be read or
+// written; a file of another format is noted and left alone. `besök` gets each
+// volume of the current format and says whether to go on. False when a file
+// could not be read (the failure is in `r`).
+template <class Besök> bool gå_igenom(Länkskrivning& r, const QString& mapp, const QStringList& filer, Besök besök)
+{
+    const Vandringsresultat vr = Volymvandring::filer(mapp, filer)
+                                     .äldre_format(Volymvandring::Äldre::Lämna)
+                                     .stanna_vid_fel()
+                                     .kör([&](const Volymplats& p, const volympost& post, Volymstatus status) {
+                                         if (status != Volymstatus::Aktuell) {
+                                             notera_äldre(r, p.sökväg());
+                                             return true;
+                                         }
+                                         return besök(p, post);
+                                     });
+    if (vr.fel.isEmpty())
+        return true;
+    läsfel(r, vr);
+    return false;
+}
+
 } // namespace
 
 Filmrader lista_filmrader(const QString& mapp)
@@ -111,34 +133,23 @@ Länkskrivning skapa_tillbakalänkar(const QString& mapp, const QStringList& val
             r.rad = rad;
             return r;
         }
-        const Vandringsresultat vr =
-            Volymvandring::filer(mapp, {fyra + QStringLiteral(".flm")})
-                .äldre_format(Volymvandring::Äldre::Lämna)
-                .stanna_vid_fel()
-                .kör([&](const Volymplats& p, const volympost& post, Volymstatus status) {
-                    if (status != Volymstatus::Aktuell) {
-                        notera_äldre(r, p.sökväg());
-                        return true;
-                    }
-                    // A film the volume no longer holds (changed since it was
-                    // listed) would get a link nothing ever reads back.
-                    if (l.film > post.filmantal) {
-                        r.slut = Länkskrivning::Slut::OgiltigRad;
-                        r.rad = rad;
-                        return false;
-                    }
-                    const QString& länkar = post.film[size_t(l.film - 1)].filmlänk;
-                    if (länkar.contains(sammanfogad))
-                        return true;
-                    volympost ny = post;
-                    ny.film[size_t(l.film - 1)].filmlänk = länkar + tillägg;
-                    return skriv(r, ny, p.sökväg(), egen_sökväg);
-                });
-        if (!vr.fel.isEmpty()) {
-            läsfel(r, vr);
-            return r;
-        }
-        if (!r.klar())
+        const QStringList fil{fyra + QStringLiteral(".flm")};
+        const bool läst = gå_igenom(r, mapp, fil, [&](const Volymplats& p, const volympost& post) {
+            // A film the volume no longer holds (changed since it was
+            // listed) would get a link nothing ever reads back.
+            if (l.film > post.filmantal) {
+                r.slut = Länkskrivning::Slut::OgiltigRad;
+                r.rad = rad;
+                return false;
+            }
+            const QString& länkar = post.film[size_t(l.film - 1)].filmlänk;
+            if (länkar.contains(sammanfogad))
+                return true;
+            volympost ny = post;
+            ny.film[size_t(l.film - 1)].filmlänk = länkar + tillägg;
+            return skriv(r, ny, p.sökväg(), egen_sökväg);
+        });
+        if (!läst || !r.klar())
             return r;
     }
     return r;
@@ -147,27 +158,17 @@ Länkskrivning skapa_tillbakalänkar(const QString& mapp, const QStringList& val
 Länkskrivning radera_alla_filmlänkar(const QString& mapp, const QStringList& filer, const QString& egen_sökväg)
 {
     Länkskrivning r;
-    const Vandringsresultat vr =
-        Volymvandring::filer(mapp, filer)
-            .äldre_format(Volymvandring::Äldre::Lämna)
-            .stanna_vid_fel()
-            .kör([&](const Volymplats& p, const volympost& post, Volymstatus status) {
-                if (status != Volymstatus::Aktuell) {
-                    notera_äldre(r, p.sökväg());
-                    return true;
-                }
-                bool har_länk = false;
-                for (const filmpost& f : post.film)
-                    har_länk = har_länk || !f.filmlänk.isEmpty();
-                if (!har_länk)
-                    return true;
-                volympost ny = post;
-                for (filmpost& f : ny.film)
-                    f.filmlänk.clear();
-                return skriv(r, ny, p.sökväg(), egen_sökväg);
-            });
-    if (!vr.fel.isEmpty())
-        läsfel(r, vr);
+    gå_igenom(r, mapp, filer, [&](const Volymplats& p, const volympost& post) {
+        bool har_länk = false;
+        for (const filmpost& f : post.film)
+            har_länk = har_länk || !f.filmlänk.isEmpty();
+        if (!har_länk)
+            return true;
+        volympost ny = post;
+        for (filmpost& f : ny.film)
+            f.filmlänk.clear();
+        return skriv(r, ny, p.sökväg(), egen_sökväg);
+    });
     return r;
 }
 

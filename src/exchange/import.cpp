@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cmath>
@@ -298,6 +299,60 @@ QString klartext(const Importresultat& r)
     if (!r.misslyckade.isEmpty())
         klar += QStringLiteral("\n\n%1 av raderna kunde inte sparas som volymer. Se Fel-loggen.").arg(r.misslyckade.size());
     return klar;
+}
+
+QString Import::vägran_titlar(const QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("Du måste mata in filmtitlar!");
+    if (text.contains(u'"'))
+        return QStringLiteral("Ogiltigt tecken: \"");
+    return {};
+}
+
+QString Import::vägran_fil(const QString& sökväg)
+{
+    if (sökväg.isEmpty())
+        return QStringLiteral("Du måste välja en textfil att importera från!");
+    if (!QFileInfo(sökväg).isFile())
+        return QStringLiteral("Sökvägen till filen finns inte!");
+    return {};
+}
+
+QString Import::vägran_rader(const QStringList& rader)
+{
+    if (std::all_of(rader.cbegin(), rader.cend(), [](const QString& r) { return r.isEmpty(); }))
+        return QStringLiteral("Textfilen innehåller ingenting att importera. Ingenting har lagts in.");
+    return {};
+}
+
+QString Import::vägran_skiljetecken(const QString& skiljetecken)
+{
+    if (skiljetecken.isEmpty())
+        return QStringLiteral("Du har inte angett något skiljetecken!");
+    return {};
+}
+
+QString infologg(const Importresultat& r)
+{
+    QString logg;
+    for (qsizetype i = 0; i < r.skrivna.size(); ++i) {
+        logg += r.skrivna.at(i) + QStringLiteral("\r\n");
+        for (const auto& a : r.anmärkningar)
+            if (a.rad == r.skrivna_rader.at(i))
+                logg += QStringLiteral("Rad %1: ").arg(a.rad) + a.text + QStringLiteral("\r\n");
+    }
+    return logg;
+}
+
+QString fellogg(const Importresultat& r)
+{
+    QList<Importresultat::Rad> fel = r.avvisade + r.misslyckade;
+    std::stable_sort(fel.begin(), fel.end(), [](const auto& a, const auto& b) { return a.rad < b.rad; });
+    QString logg;
+    for (const auto& f : fel)
+        logg += QStringLiteral("Rad %1: ").arg(f.rad) + f.text + QStringLiteral("\r\n");
+    return logg;
 }
 
 Importresultat Import::kör(const QStringList& rader, const Framsteg& framsteg) const

@@ -105,6 +105,11 @@ QString oanvänt_nummer_text(const QString& kolumn, int nummer);
 // The message that ends an import that ran to its end: how many volumes were
 // written, and how many lines could not be.
 QString klartext(const Importresultat& r);
+// The window's two logs, each line ending in CR LF. The information log names
+// each file written and under it why its line's own number was not used; the
+// error log names every line refused or not written, in line order.
+QString infologg(const Importresultat& r);
+QString fellogg(const Importresultat& r);
 
 class Import {
 public:
@@ -119,6 +124,16 @@ public:
         QString vägran;  // empty when the file is text
     };
     static Filrader rader_ur_fil(const QString& sökväg);
+
+    // Why what the window was given cannot be imported, each empty when it
+    // can: the typed titles of quick entry (none, or a double quote, which a
+    // volume file cannot hold); the input file's path (none, or no file
+    // there); the file's lines (only empty ones); the separator of the mapped
+    // import (none).
+    static QString vägran_titlar(const QString& text);
+    static QString vägran_fil(const QString& sökväg);
+    static QString vägran_rader(const QStringList& rader);
+    static QString vägran_skiljetecken(const QString& skiljetecken);
 
     // Line by line, in order; `framsteg` (lines done, lines in all) may cancel
     // before the next line.

@@ -188,4 +188,12 @@ QStringList textlista_inställningsrader(bool autonamn)
 
 bool textlista_autonamn(const QStringList& rader) { return rader.size() >= 3 && rader.at(2).trimmed() == u"1"; }
 
+QString textlistans_felmeddelande(const Textlistresultat& r, const QString& sökväg)
+{
+    if (r.klar())
+        return {};
+    return QStringLiteral("Filen kunde inte sparas:\n") + sökväg + QStringLiteral("\n\n") + QStringLiteral("Ett fel uppstod: ")
+           + r.fel->beskrivning + QStringLiteral(".\n") + QStringLiteral("Felkod: ") + QString::number(r.fel->nummer);
+}
+
 } // namespace exchange

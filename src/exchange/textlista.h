@@ -66,6 +66,9 @@ struct Textlistresultat {
 // each file and once at the end; false stops before the next file, and the
 // file is then written with the volumes listed so far.
 Textlistresultat skriv_textlista(const Textlistval& val, const QString& sökväg, const Framsteg& framsteg);
+// The message after a file that was not written at `sökväg`: the path and
+// the error. Empty when it was written.
+QString textlistans_felmeddelande(const Textlistresultat& r, const QString& sökväg);
 
 // The window's settings file: three lines, the third the automatic naming (1 or 0).
 QStringList textlista_inställningsrader(bool autonamn);

@@ -70,6 +70,22 @@ int kolumnbredd_värde(const QString& text)
     return siffra ? värde : 0;
 }
 
+QString kolumnbredd_vägran(const QString& text)
+{
+    const int bredd = kolumnbredd_värde(text);
+    if (bredd >= 1 && bredd <= 99)
+        return {};
+    return QStringLiteral("Kolumnbredden ''") + text
+           + QStringLiteral("'' verkar inte vara giltigt.\nAnge ett värde mellan 1-99 procent!");
+}
+
+QString filmintervall_vägran(int från, int till, const QString& från_text, const QString& till_text)
+{
+    if (från <= till)
+        return {};
+    return QStringLiteral("Du kan inte välja film från ") + från_text + QStringLiteral(" till ") + till_text + u'!';
+}
+
 Sparasökväg utskriftssökväg(const Utskriftsval& v, const QString& programmapp, const QString& filmlistnamn)
 {
     QString pm = programmapp;

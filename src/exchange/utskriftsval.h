@@ -37,6 +37,13 @@ int tillämpa_utskriftsrader(const QStringList& rader, Utskriftsval& v);
 // The number a column-width text begins with (0 when none); the pages take
 // 1 to 99.
 int kolumnbredd_värde(const QString& text);
+// Why a column-width text cannot be used: its number is outside 1 to 99.
+// Empty when it can.
+QString kolumnbredd_vägran(const QString& text);
+// Why a page cannot list the films from the one at `från` to the one at `till`
+// (indices, named by their texts): the first comes after the last. Empty when
+// it can.
+QString filmintervall_vägran(int från, int till, const QString& från_text, const QString& till_text);
 
 // The path a page is written to: the folder (the program folder when empty)
 // and the name ("filmlist_html.htm" when empty; ".htm" added unless it ends in

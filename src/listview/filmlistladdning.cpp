@@ -4,6 +4,7 @@
 #include "core/filmlistdata.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace listview {
@@ -34,6 +35,22 @@ QString felrad(const QString& fil, const Fel& f)
 }
 
 } // namespace
+
+void Konverteringsminne::minns(const QString& sökväg)
+{
+    const QFileInfo i(sökväg);
+    if (i.isFile())
+        m_filer.insert(i.absoluteFilePath(), {i.size(), i.lastModified()});
+}
+
+bool Konverteringsminne::känner_igen(const QString& sökväg) const
+{
+    if (m_filer.isEmpty())
+        return false;
+    const QFileInfo i(sökväg);
+    const auto it = m_filer.constFind(i.absoluteFilePath());
+    return it != m_filer.cend() && i.isFile() && i.size() == it->storlek && i.lastModified() == it->ändrad;
+}
 
 Volymbidrag volymens_bidrag(const Volymplats& plats, const volympost& v, Volymstatus status,
                             const Laddningsval& val)
@@ -143,6 +160,8 @@ Laddningsresultat Filmlistladdning::kör(const Volymvandring::Framsteg& framsteg
         case Volymbidrag::Slag::Äldre:
             break;
         }
+        if (m_förbi_äldre || m_val.misslyckade.känner_igen(plats.sökväg()))
+            return true;
         if (!m_val.konvertering) {
             m_summa.stegfel
                 << QStringLiteral("Volymfilen ''%1'' har ett äldre filformat och måste uppdateras.").arg(plats.fil);
@@ -179,6 +198,12 @@ void Filmlistladdning::konvertering_misslyckades(const Fel& f)
         return;
     m_summa.stegfel << felrad(m_summa.konvertera, f);
     m_summa.konvertera.clear();
+}
+
+void Filmlistladdning::gå_förbi_äldre()
+{
+    m_summa.konvertera.clear();
+    m_förbi_äldre = true;
 }
 
 } // namespace listview

@@ -8,6 +8,8 @@
 
 #include "core/volymvandring.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -17,6 +19,26 @@
 struct Fel;
 
 namespace listview {
+
+// The older volume files the conversion could not take, each as it was then:
+// its size and time of change. The load passes such a file over, without a row
+// and without handing it to the conversion again, for as long as it stays as it
+// was; a file that changed (or was replaced) is an older file like any other.
+class Konverteringsminne {
+public:
+    // Remembers the file as it is now (full path); a file that is gone is not
+    // remembered.
+    void minns(const QString& sökväg);
+    // Whether the file is there and unchanged since it was remembered.
+    bool känner_igen(const QString& sökväg) const;
+
+private:
+    struct Avtryck {
+        qint64 storlek = 0;
+        QDateTime ändrad;
+    };
+    QHash<QString, Avtryck> m_filer;
+};
 
 // What the load reads besides the volumes: all of it is given, nothing is
 // looked up while the volumes are read.
@@ -28,6 +50,9 @@ struct Laddningsval {
     // Whether an older volume file stops the load for the conversion; without
     // it the file gives no row and is named among the failures.
     bool konvertering = false;
+    // Older files the conversion failed on: passed over without a word, since
+    // the conversion has named them.
+    Konverteringsminne misslyckade;
 };
 
 // What one volume read by the walk gives the list: the films its selection
@@ -86,6 +111,10 @@ public:
     // The conversion could not take the file the last step stopped at: the
     // failure is named and the next step goes on past that file.
     void konvertering_misslyckades(const Fel& f);
+    // The conversion was declined for the file the last step stopped at: the
+    // next step goes on past it and passes over every later older file, without
+    // a row and without naming it.
+    void gå_förbi_äldre();
 
 private:
     Filmlistladdning(Volymvandring vandring, bool urval, Laddningsval val);
@@ -96,6 +125,7 @@ private:
     Laddningsval m_val;
     qint32 m_nästa = 0;     // the entry the next step starts at
     qint32 m_omdöpta = 0;   // entries before this one were considered for a rename
+    bool m_förbi_äldre = false;
     Laddningsresultat m_summa;  // totals and failures; its rows stay empty
 };
 

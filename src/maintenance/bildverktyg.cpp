@@ -1,5 +1,5 @@
 #include "bildverktyg.h"
-#include "bildanvandning.h"
+#include "persons/bildanvandning.h"
 
 #include "persons/personlistor.h"
 #include "persons/personpost.h"
@@ -202,19 +202,30 @@ Oanvända Oanvändasökning::kör(const Framsteg& framsteg) const
     return o;
 }
 
+namespace {
+// Whether a marked name may leave the picture folder: a picture file's name
+// that nothing still names. Otherwise the result says why it stays.
+bool får_tas_bort(const QString& n, const QStringList& använda, Flyttresultat& r)
+{
+    if (!är_bildnamn(n)) {
+        r.fel << n + QStringLiteral(": ingen bildfil");
+        return false;
+    }
+    if (använda.contains(n)) {
+        r.används << n;
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 Flyttresultat radera_oanvända(Listslag slag, const Lista& lista, const QStringList& namn)
 {
     Flyttresultat r;
     const QStringList använda = använda_namn(slag, lista, namn);
     for (const QString& n : namn) {
-        if (!är_bildnamn(n)) {
-            r.fel << n + QStringLiteral(": ingen bildfil");
+        if (!får_tas_bort(n, använda, r))
             continue;
-        }
-        if (använda.contains(n)) {
-            r.används << n;
-            continue;
-        }
         const QString sökväg = bildmapp::foga(lista.bildmapp, n);
         const QFileInfo fi(sökväg);
         if (!fi.exists() && !fi.isSymLink()) {
@@ -246,14 +257,8 @@ Flyttresultat flytta_oanvända(Listslag slag, const Lista& lista, const QStringL
     }
     const QStringList använda = använda_namn(slag, lista, namn);
     for (const QString& n : namn) {
-        if (!är_bildnamn(n)) {
-            r.fel << n + QStringLiteral(": ingen bildfil");
+        if (!får_tas_bort(n, använda, r))
             continue;
-        }
-        if (använda.contains(n)) {
-            r.används << n;
-            continue;
-        }
         const QString från = bildmapp::foga(lista.bildmapp, n);
         const QString till = bildmapp::foga(mål, n);
         const QFileInfo målfil(till);
@@ -443,5 +448,69 @@ Flyttresultat radera_bildfiler(const QStringList& sökvägar)
     }
     return r;
 }
+
+namespace {
+const QString crlf = QStringLiteral("\r\n");
+} // namespace
+
+QString felrader(const QStringList& fel)
+{
+    if (fel.isEmpty())
+        return {};
+    return crlf + crlf + QStringLiteral("Följande filer kunde inte hanteras:") + crlf + fel.join(crlf);
+}
+
+QString använda_rader(const QStringList& använda, const QString& inte_gjort)
+{
+    if (använda.isEmpty())
+        return {};
+    return crlf + crlf + QStringLiteral("Dessa bilder används av en film eller en person och ") + inte_gjort
+           + QStringLiteral(":") + crlf + förkortad_rapport(använda).replace(u'\n', crlf);
+}
+
+QString oanvända_meddelande(const Oanvända& o, Listslag slag, const QString& namn)
+{
+    const bool pers = slag == Listslag::Person;
+    const qsizetype n = o.filer.size();
+    const QString fel = felrader(o.fel);
+    if (o.sökta.isEmpty() && n > 0)
+        return fel.mid(4);
+    const QString inga = QStringLiteral("Det finns ") + QString::number(n) + QStringLiteral(" icke associerade bilder.")
+                         + crlf
+                         + (pers ? QStringLiteral("Alla bilder i personlistan används alltså av någon personfil.")
+                                 : QStringLiteral("Alla bilder i filmlistan används alltså av någon film."));
+    if (o.sökta.isEmpty())
+        return inga + fel;
+    QString sökta;
+    for (const QString& s : o.sökta)
+        sökta += s + crlf;
+    const QString rubrik = QStringLiteral("Följande ")
+                           + (pers ? QStringLiteral("personlistor") : QStringLiteral("filmlistor"))
+                           + QStringLiteral(" har sökts igenom eftersom de använder samma bildmapp:") + crlf + crlf
+                           + namn + crlf + sökta;
+    return (n > 0 ? rubrik : inga + crlf + rubrik) + fel;
+}
+
+QString raderade_meddelande(const Flyttresultat& r)
+{
+    return QString::number(r.klara.size()) + QStringLiteral(" bilder är raderade.")
+           + använda_rader(r.används, QStringLiteral("raderades inte")) + felrader(r.fel);
+}
+
+QString flyttade_meddelande(const Flyttresultat& r)
+{
+    QString text = QString::number(r.klara.size()) + QStringLiteral(" bilder är flyttade (")
+                   + QString::number(r.upptagna.size() + r.används.size() + r.fel.size())
+                   + QStringLiteral(" ej flyttade bilder).");
+    if (!r.upptagna.isEmpty())
+        text += crlf + QStringLiteral("Att vissa bilder inte är flyttade kan bero på att en fil") + crlf
+                + QStringLiteral("med samma namn redan finns i mappen med bilder.") + crlf;
+    text += använda_rader(r.används, QStringLiteral("flyttades inte"));
+    text += felrader(r.fel);
+    text += crlf + QStringLiteral("Vill du öppna mappen med bilder nu?");
+    return text;
+}
+
+QString kontrollens_meddelande(const Bildkontroll& k) { return felrader(k.fel).mid(4); }
 
 } // namespace bildverktyg

@@ -176,19 +176,21 @@ const QList<Ersättningsfält>& ersättningsfält()
     using F = Fältslag;
     static const QList<Ersättningsfält> fält = [] {
         QList<Ersättningsfält> l;
-        auto fast = [&](const char* text) { l.append({F::Ingen, -1, text, nullptr, {}}); };
+        auto fast = [&](const char* text) { l.append({F::Ingen, -1, text, nullptr, {}, {}}); };
         auto titel = [&](F slag, int nr, const char* lista = nullptr, QStringList förslag = {}) {
-            l.append({slag, nr, nullptr, lista, std::move(förslag)});
+            l.append({slag, nr, nullptr, lista, std::move(förslag), textfält(nr)});
         };
-        auto egen = [&](F slag, const char* text) { l.append({slag, -1, text, nullptr, {}}); };
+        auto egen = [&](const char* text, Textfält fält) {
+            l.append({fält.volym ? F::VolymText : F::FilmText, -1, text, nullptr, {}, fält});
+        };
         fast("---KASSETT---");
         titel(F::VolymText, 0);
         titel(F::VolymText, 1, "listbandlängd");
         titel(F::VolymText, 2, "listfilmformat");
         titel(F::VolymText, 3);
         titel(F::VolymKöpfilm, 4, nullptr, {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1")});
-        egen(F::VolymText, "Utlånad till");
-        egen(F::VolymText, "Egen titel");
+        egen("Utlånad till", {&volympost::utlånad_till, nullptr});
+        egen("Egen titel", {&volympost::egen_titel, nullptr});
         for (int i = 41; i <= 48; ++i)
             titel(F::VolymText, i);
         titel(F::VolymFlagga, 49);
@@ -222,9 +224,9 @@ const QList<Ersättningsfält>& ersättningsfält()
         for (int i : {27, 28, 29, 30})
             titel(F::FilmText, i);
         titel(F::FilmHastighet, 31, nullptr, {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1")});
-        egen(F::FilmText, "Bildsökväg 1");
-        egen(F::FilmText, "Bildsökväg 2");
-        egen(F::FilmText, "Bildsökväg 3");
+        egen("Bildsökväg 1", {nullptr, &filmpost::bildsökväg1});
+        egen("Bildsökväg 2", {nullptr, &filmpost::bildsökväg2});
+        egen("Bildsökväg 3", {nullptr, &filmpost::bildsökväg3});
         titel(F::FilmText, 51);
         titel(F::FilmText, 52);
         titel(F::FilmText, 54);
@@ -238,64 +240,14 @@ namespace {
 // The text field of an entry in a volume or a film; null for other entries.
 QString* volymtext(volympost& v, int i)
 {
-    switch (i) {
-    case 1: return &v.arkivnr;
-    case 2: return &v.bandtid;
-    case 3: return &v.filmformat;
-    case 4: return &v.kostnad;
-    case 6: return &v.utlånad_till;
-    case 7: return &v.egen_titel;
-    case 8: return &v.valfri1;
-    case 9: return &v.valfri2;
-    case 10: return &v.valfri3;
-    case 11: return &v.valfri4;
-    case 12: return &v.valfri5;
-    case 13: return &v.valfri6;
-    case 14: return &v.valfri7;
-    case 15: return &v.valfri8;
-    case 18: return &v.inköpsställe;
-    case 19: return &v.omslagstyp;
-    default: return nullptr;
-    }
+    QString volympost::*f = ersättningsfält().value(i).fält.volym;
+    return f ? &(v.*f) : nullptr;
 }
 
 QString* filmtext(filmpost& f, int i)
 {
-    switch (i) {
-    case 22: return &f.filmtitel;
-    case 23: return &f.orginaltitel;
-    case 24: return &f.filmtid;
-    case 25: return &f.år;
-    case 26: return &f.studio;
-    case 27: return &f.land;
-    case 28: return &f.dialogspråk;
-    case 29: return &f.textspråk;
-    case 30: return &f.ljud;
-    case 31: return &f.bildformat;
-    case 32: return &f.färgfilm;
-    case 33: return &f.nyckelord;
-    case 34: return &f.skådespelare;
-    case 35: return &f.regissör;
-    case 36: return &f.manus;
-    case 37: return &f.musik;
-    case 38: return &f.producent;
-    case 39: return &f.kategori;
-    case 40: return &f.kategori2;
-    case 42: return &f.artikelnr;
-    case 43: return &f.videokvalitet;
-    case 44: return &f.åldersgräns;
-    case 45: return &f.köpdatum;
-    case 46: return &f.seddatum;
-    case 47: return &f.starttid;
-    case 48: return &f.stopptid;
-    case 50: return &f.bildsökväg1;
-    case 51: return &f.bildsökväg2;
-    case 52: return &f.bildsökväg3;
-    case 53: return &f.historia;
-    case 54: return &f.klippare;
-    case 55: return &f.slogan;
-    default: return nullptr;
-    }
+    QString filmpost::*t = ersättningsfält().value(i).fält.film;
+    return t ? &(f.*t) : nullptr;
 }
 
 // The bought flag as a text: a number as written, a truth value as -1 or 0.
@@ -385,12 +337,57 @@ QString talområde(Fältslag slag)
 
 QString Sökersätt::vägran() const
 {
+    if (const QString gammalt = m_e.ändra_alla ? QString() : m_e.gammalt; m_e.nytt == gammalt)
+        return QStringLiteral("Du kan inte ändra värdet från ''") + gammalt + QStringLiteral("'' till ''") + m_e.nytt
+               + QStringLiteral("'' då det är samma värde!");
     const Fältslag slag = fältslag(m_e.fält);
     const QString område = talområde(slag);
     if (område.isEmpty() || nytt_tal(slag, m_e.nytt))
         return QString();
     return QStringLiteral("%1 kan bara vara %2, så värdet ''%3'' kan inte sparas där. Ingenting har ändrats.")
         .arg(ersättningsfältets_namn(m_e.fält), område, m_e.nytt);
+}
+
+QString Omdöpning::felmeddelande(const Resultat& r)
+{
+    if (r.klar())
+        return {};
+    return QStringLiteral("Ett fel uppstod! ")
+           + (r.återställd ? QStringLiteral("Inga volymnummer ändrades.")
+                           : QStringLiteral("Alla namnbyten kunde inte återställas."))
+           + QStringLiteral("\n\n") + r.fel.join(u'\n');
+}
+
+QString Lucka::vägrans_text(int n) const
+{
+    switch (vägran) {
+    case Vägran::Ledigt: return QString::number(n) + QStringLiteral(" är redan ett ledigt nummer i listan!");
+    case Vägran::Fullt: return QStringLiteral("Det högsta numret i listan är redan 9.999. Du kan inte skapa en ny lucka.");
+    case Vägran::Ingen: break;
+    }
+    return {};
+}
+
+QString Organisering::vägrans_text() const
+{
+    switch (vägran) {
+    case Vägran::Antal:
+        return QStringLiteral("Antal volymnummer i listan stämmer inte med antalet volymer sparade på hårddisken. "
+                              "Du måste uppdatera filmlistan i huvudfönstret!");
+    case Vägran::Över9999:
+        return QStringLiteral("Högsta volymnumret är över 9.999 (vilket är max), du måste därför välja ett lägre "
+                              "startnummer för volymnumreringen!");
+    case Vägran::Ingen: break;
+    }
+    return {};
+}
+
+QString länkfix_meddelande(const Resultat& r)
+{
+    QString text = QStringLiteral("Antal ändrade värden: ") + QString::number(r.antal);
+    if (r.antal > 0)
+        text += QStringLiteral("\nDu måste uppdatera filmlistan för att se ändringarna.");
+    return text;
 }
 
 QString sökersätt_meddelande(const Resultat& r)
@@ -535,23 +532,8 @@ constexpr int k_växlingstitlar[k_växlingsfält] = {8, 9, 10, 11, 12, 13, 14, 1
 
 QString* växlingsfält(filmpost& f, int position, bool andra)
 {
-    switch (position) {
-    case 0: return &f.studio;
-    case 1: return &f.land;
-    case 2: return &f.dialogspråk;
-    case 3: return &f.textspråk;
-    case 4: return &f.ljud;
-    case 5: return &f.bildformat;
-    case 6: return &f.färgfilm;
-    case 7: return &f.regissör;
-    case 8: return &f.manus;
-    case 9: return &f.musik;
-    case 10: return &f.producent;
-    case 11: return &f.historia;
-    case 12: return &f.klippare;
-    case 13: return andra ? &f.övrigt2 : &f.övrigt;
-    default: return nullptr;
-    }
+    QString filmpost::*t = textfält(växlingstitel(position, andra)).film;
+    return t ? &(f.*t) : nullptr;
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 // it wrote, which it skipped as another format (never written) and which
 // failed, each failure a line naming its file. A failure of one volume never
 // ends the run: that volume is named and left as it was.
+#include "core/textfalt.h"
 #include "core/volympost.h"
 #include "core/volymvandring.h"
 
@@ -63,6 +64,7 @@ struct Ersättningsfält {
     const char* text = nullptr;   // the fixed text, when `titel` is -1
     const char* värdelista = nullptr;  // the value list whose items are suggested, or null
     QStringList förslag;          // fixed suggestions
+    Textfält fält;                // the text it changes (a text entry)
 };
 const QList<Ersättningsfält>& ersättningsfält();
 // The text the field list shows for an entry: its data-field title as the
@@ -85,8 +87,10 @@ QString ersätt_värde(const Ersättning& e, const QString& nuvarande, bool& än
 class Sökersätt {
 public:
     Sökersätt(Källa källa, Ersättning e) : m_källa(std::move(källa)), m_e(std::move(e)) {}
-    // Why the run cannot be made, naming the field and the values it holds:
-    // a new value that a flag or number entry cannot store. Empty when it can.
+    // Why the run cannot be made: the new value equal to the old one (to the
+    // empty text with "Ändra alla värden"), or a new value that a flag or
+    // number entry cannot store, naming the field and the values it holds.
+    // Empty when it can.
     QString vägran() const;
     // A refused run reads and writes nothing and answers the refusal. A volume
     // is written only when one of its values changed, and only changed values
@@ -129,6 +133,9 @@ bool utan_länkar(const QString& länkar);
 // Empties such values; `antal` counts them, and a volume is written only when
 // one of its values changed.
 Resultat länkfix(const QString& mapp, const Framsteg& framsteg = {});
+// The message that closes it: the number of values emptied, with the request
+// to reload the list after a change.
+QString länkfix_meddelande(const Resultat& r);
 
 // ---- Year and free-time fixes -------------------------------------------------------------
 
@@ -175,6 +182,9 @@ public:
         bool återställd = false;  // a failure part-way was rolled back completely
         bool klar() const { return fel.isEmpty(); }
     };
+    // The message after a run that did not finish: whether the numbers were
+    // put back, then why. Empty after one that finished.
+    static QString felmeddelande(const Resultat& r);
 
     // Pairs of volume numbers (old, new).
     Omdöpning(QString mapp, QList<QPair<int, int>> plan) : m_mapp(std::move(mapp)), m_plan(std::move(plan)) {}
@@ -198,6 +208,8 @@ struct Lucka {
     enum class Vägran { Ingen, Ledigt, Fullt };
     Vägran vägran = Vägran::Ingen;
     QList<QPair<int, int>> plan;
+    // The refusal in words, for a gap asked at `n`; empty when none.
+    QString vägrans_text(int n) const;
 };
 Lucka planera_lucka(const QList<int>& nummer, int n);
 
@@ -209,6 +221,8 @@ struct Organisering {
     Vägran vägran = Vägran::Ingen;
     QList<QPair<int, int>> plan;
     QStringList rader() const;  // "<old> --> <new>" per pair
+    // The refusal in words; empty when none.
+    QString vägrans_text() const;
 };
 // `rader`: the volume number of each row of the main list, in display order.
 // `på_disk`: the volume numbers of the film list's files. The rows must name

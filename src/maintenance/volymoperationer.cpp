@@ -1,5 +1,5 @@
 #include "volymoperationer.h"
-#include "bildanvandning.h"
+#include "persons/bildanvandning.h"
 
 #include "core/app.h"
 #include "core/arbetsplan.h"
@@ -396,17 +396,111 @@ Omnumrering::Resultat Omnumrering::kör() const
 
 // ---- Kloning -------------------------------------------------------------------------------
 
+Omnumreringsval omnumrering(const QString& mapp, const QString& gammalt, const QString& typat)
+{
+    Omnumreringsval val;
+    const QString text = nummer_vid_lämnat(typat);
+    if (text.isEmpty()) {
+        val.vägran = QStringLiteral("Du måste ange ett nytt nummer för volymen!");
+        val.titel = k_inget_nummer;
+        return val;
+    }
+    const std::optional<int> från = volymnummer(gammalt);
+    const std::optional<int> till = volymnummer(text);
+    if (!till || !från) {
+        val.vägran = ogiltigt_nummer(till ? gammalt : typat);
+        return val;
+    }
+    if (*från == *till) {
+        val.vägran = QStringLiteral("Du kan inte ändra nummer från ") + gammalt + QStringLiteral(" till ") + text + u'!';
+        val.titel = k_inget_nummer;
+        return val;
+    }
+    val.omnumrering = Omnumrering{mapp, *från, *till};
+    return val;
+}
+
+QString ingenting_kopierat(const QStringList& rader)
+{
+    return QStringLiteral("Ett fel uppstod under kopieringen:\n") + förkortad_rapport(rader);
+}
+
+QString kopieringens_hoppade(const Volymkopiering::Resultat& r)
+{
+    if (r.hoppade.isEmpty())
+        return {};
+    QString t = QStringLiteral("Följande volymer fanns redan, och kunde inte kopieras:\n");
+    for (const QString& h : r.hoppade)
+        t += h.section(u'/', -1) + u'\n';
+    return t;
+}
+
+QString kopieringens_fel(const Volymkopiering::Resultat& r)
+{
+    QStringList delar;
+    if (!r.fel.isEmpty())
+        delar << QStringLiteral("Kopieringen är klar, men allt kunde inte kopieras:\n") + förkortad_rapport(r.fel);
+    // The copy stands; only the source could not be removed.
+    if (!r.originalet_kvar.isEmpty())
+        delar << QStringLiteral("Kopian är gjord, men originalet kunde inte tas bort och finns kvar:\n")
+                     + förkortad_rapport(r.originalet_kvar);
+    return delar.join(QStringLiteral("\n\n"));
+}
+
+QString kopieringens_bilder_finns(const Volymkopiering::Resultat& r)
+{
+    if (r.bilder_finns.isEmpty())
+        return {};
+    return QStringLiteral("Följande bilder fanns redan i den valda filmlistans bildmapp och kopierades inte:\n")
+           + förkortad_rapport(r.bilder_finns);
+}
+
+QString omnumrering_meddelande(const Omnumrering::Resultat& r)
+{
+    if (!r.vägran.isEmpty())
+        return r.vägran;
+    if (!r.fel)
+        return {};
+    return QStringLiteral("Ett fel uppstod: ") + r.fel->fel.beskrivning + QStringLiteral("\n") + r.fel->fil
+           + QStringLiteral("\nFelkod: ") + QString::number(r.fel->fel.nummer);
+}
+
+QString Kloning::vägran(const QString& nr) const
+{
+    const std::optional<int> n = volymnummer(nr);
+    if (!n)
+        return ogiltigt_nummer(nr);
+    if (*n == källa)
+        return k_eget_nummer;
+    return {};
+}
+
+namespace {
+// The whole leading number of a typed count, before it is bounded to 0 to 9999.
+qint64 typat_antal(const QString& text)
+{
+    return qint64(std::trunc(qBound(-1e9, listview::ledande_tal(text), 1e9)));
+}
+} // namespace
+
+int Kloning::antal(const QString& text)
+{
+    return int(qBound<qint64>(0, typat_antal(text), qint64(k_högsta_nummer)));
+}
+
+QString Kloning::vägran_antal(const QString& text)
+{
+    if (typat_antal(text) != 0)
+        return {};
+    return QStringLiteral("''") + text + QStringLiteral("'' är inte ett giltigt antal kloningar!");
+}
+
 Kloning::Resultat Kloning::en(int nr) const
 {
     Resultat r;
-    if (nr < k_lägsta_nummer || nr > k_högsta_nummer) {
-        r.vägran = ogiltigt_nummer(QString::number(nr));
+    r.vägran = vägran(QString::number(nr));
+    if (!r.vägran.isEmpty())
         return r;
-    }
-    if (nr == källa) {
-        r.vägran = k_eget_nummer;
-        return r;
-    }
     const QString från = mapp + volymfilnamn(källa);
     const QString till = mapp + volymfilnamn(nr);
     try {
@@ -705,6 +799,15 @@ Volymradering::Resultat Volymradering::kör(const Framsteg& framsteg)
     r.fel = b.fel;
     r.avbruten = b.avbruten;
     return r;
+}
+
+QString raderingens_meddelande(const Volymradering::Resultat& r, bool en_volym)
+{
+    if (en_volym && r.raderade.isEmpty())
+        return QStringLiteral("Ett fel uppstod under raderingen. Följande kunde inte tas bort:\n") + förkortad_rapport(r.fel);
+    if (r.fel.isEmpty())
+        return {};
+    return QStringLiteral("Följande kunde inte tas bort:\n") + förkortad_rapport(r.fel);
 }
 
 } // namespace volymoperationer

@@ -155,6 +155,18 @@ struct Filfel {
     QString rad() const { return fel.felrad(fil); }
 };
 
+// The messages that close a copy or a move, each empty when it has nothing
+// to say. Nothing copied: the lines (the failures, with the skipped volumes
+// where a skip is a failure too) after "Ett fel uppstod under kopieringen:".
+QString ingenting_kopierat(const QStringList& rader);
+// The volumes left out because the target held one of that number, by file name.
+QString kopieringens_hoppade(const Volymkopiering::Resultat& r);
+// A copy that went but not whole: what could not be copied, and the sources
+// of a move that stay.
+QString kopieringens_fel(const Volymkopiering::Resultat& r);
+// The pictures the target's picture folder held another file for.
+QString kopieringens_bilder_finns(const Volymkopiering::Resultat& r);
+
 // ---- Renumbering ---------------------------------------------------------------------------
 
 struct Omnumrering {
@@ -175,6 +187,23 @@ struct Omnumrering {
     Resultat kör() const;
 };
 
+// A renumbering asked for in words: the volume's number as the list shows it
+// and the new number as typed. Either the renumbering, or why it cannot be
+// made with the title of its message (empty for the program's own).
+struct Omnumreringsval {
+    std::optional<Omnumrering> omnumrering;
+    QString vägran;
+    QString titel;
+};
+// Refused: nothing typed (a typed text is taken as the number field keeps it
+// when left, nummer_vid_lämnat), either number outside 1 to 9999 (the text
+// that is no number named as it was typed), or the volume's own number.
+Omnumreringsval omnumrering(const QString& mapp, const QString& gammalt, const QString& typat);
+inline const QString k_inget_nummer = QStringLiteral("Inget nummer angivet");
+// The message that closes a renumbering that did not finish: the refusal, or
+// the error with the file it failed on. Empty for one that finished.
+QString omnumrering_meddelande(const Omnumrering::Resultat& r);
+
 // ---- Cloning -------------------------------------------------------------------------------
 
 struct Kloning {
@@ -187,10 +216,18 @@ struct Kloning {
         QString vägran;         // a number that cannot be given (nothing touched)
         std::optional<Filfel> fel;  // the clones before it stay
     };
-    // One clone under `nr`, replacing a volume there (the window asked). A
-    // number outside 1 to 9999 is refused, and so is the source's own number:
-    // a clone never replaces its source.
+    // Why one clone under the number typed cannot be made: a text that is no
+    // volume number from 1 to 9999, or the source's own number (a clone never
+    // replaces its source). Empty when it can.
+    QString vägran(const QString& nr) const;
+    // One clone under `nr`, replacing a volume there (the window asked);
+    // refused as vägran() refuses the number written in digits.
     Resultat en(int nr) const;
+    // The number of clones typed: the text's leading number, whole, from 0
+    // to 9999 (a negative one makes none). A text whose leading number is 0,
+    // or that has none, is refused by vägran_antal().
+    static int antal(const QString& text);
+    static QString vägran_antal(const QString& text);
     // `antal` clones, each under the lowest free number from 1 up. A clone
     // made under 9999, or no free number, ends the run with `gränsen`.
     Resultat flera(int antal) const;
@@ -310,6 +347,11 @@ public:
 private:
     Volymborttagning m_borttagning;
 };
+
+// The message after a deletion that left files behind: each with its error;
+// for the deletion of one volume whose file stayed (`en_volym`), said as an
+// error of the deletion. Empty when everything went.
+QString raderingens_meddelande(const Volymradering::Resultat& r, bool en_volym);
 
 // The lines that name pictures outside the picture folder before they are
 // deleted: the first ones named, the rest counted. No line break at the end.

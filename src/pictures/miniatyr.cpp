@@ -1,6 +1,5 @@
 #include "miniatyr.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QThread>
 
@@ -36,25 +35,12 @@ QRect miniatyrmål(QSize bild, QSize yta)
 
 Nedskalad läs_nedskalad(const QString& sökväg, QSize yta)
 {
-    Nedskalad n;
-    QImageReader läsare(sökväg);
-    läsare.setAutoTransform(true);
-    QSize rå = läsare.size();
-    if (!rå.isValid()) {
-        // A format that does not tell its size without reading: read it whole.
-        n.bild = läsare.read();
-        n.naturlig = n.bild.size();
-        return n;
-    }
-    const bool vänd = läsare.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    n.naturlig = vänd ? rå.transposed() : rå;
-    const QRect mål = miniatyrmål(n.naturlig, yta);
-    if (!mål.isEmpty() && (mål.width() < n.naturlig.width() || mål.height() < n.naturlig.height())) {
-        const QSize skala = vänd ? mål.size().transposed() : mål.size();
-        läsare.setScaledSize(skala);
-    }
-    n.bild = läsare.read();
-    return n;
+    return läs_bild_skalad(sökväg, [yta](QSize naturlig) -> std::optional<QSize> {
+        const QRect mål = miniatyrmål(naturlig, yta);
+        if (mål.isEmpty() || (mål.width() >= naturlig.width() && mål.height() >= naturlig.height()))
+            return std::nullopt;
+        return mål.size();
+    });
 }
 
 QImage rita_miniatyrbild(const Nedskalad& bild, QSize yta, bool linje, QColor bakgrund)

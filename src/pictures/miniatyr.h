@@ -2,6 +2,8 @@
 // Thumbnails: where a picture is drawn in a thumbnail button, reading a picture
 // file straight at that size, drawing the thumbnail, fitting its caption, and
 // laying the buttons out in the browser's grid.
+#include "core/bildlasning.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -35,11 +37,7 @@ QRect miniatyrmål(QSize bild, QSize yta);
 
 // A picture read for a thumbnail: the picture at (about) its drawn size, and its
 // natural size.
-struct Nedskalad {
-    QImage bild;
-    QSize naturlig;
-    bool ok() const { return !bild.isNull(); }
-};
+using Nedskalad = Lästbild;
 // Reads a picture file straight at the size it is drawn in the area, so that a
 // large JPEG is never decoded whole. A file that is no readable picture gives a
 // null picture.

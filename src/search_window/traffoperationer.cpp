@@ -52,6 +52,17 @@ Radering::Resultat Radering::kör(const Framsteg& framsteg)
     return r;
 }
 
+QString Radering::meddelande(const Resultat& r)
+{
+    const QString antal = QString::number(r.volymer) + QStringLiteral(" volymer raderade\n")
+        + QString::number(r.lokala) + QStringLiteral(" lokala bilder raderade\n") + QString::number(r.länkade)
+        + QStringLiteral(" länkade bilder raderade\n\n");
+    if (r.fel.isEmpty())
+        return QStringLiteral("Raderingen gick fint:\n") + antal;
+    return QStringLiteral("Allt kunde inte raderas:\n") + antal + QStringLiteral("Följande raderades inte:\n")
+           + förkortad_rapport(r.fel);
+}
+
 // ---- Bildlistning --------------------------------------------------------------------------
 
 Bildlistning::Bildlistning(QString volymmapp, QStringList urvalsrader)
@@ -115,6 +126,27 @@ Kopiering::Resultat Kopiering::kör(const Framsteg& framsteg) const
     r.fel = k.fel;
     r.avbruten = k.avbruten;
     return r;
+}
+
+QString Kopiering::meddelande(const Resultat& r, const QString& mål)
+{
+    const QString antal = QStringLiteral("\nKopierade volymer: ") + QString::number(r.volymer)
+        + QStringLiteral("\nKopierade bilder: ") + QString::number(r.bilder);
+    // Volumes whose number the target already holds are named, not only left out.
+    const QString hoppade = r.hoppade.isEmpty()
+        ? QString()
+        : QStringLiteral("\n\nFöljande volymer kopierades inte, eftersom ''") + mål
+            + QStringLiteral("'' redan har en volym med samma nummer:\n") + förkortad_rapport(r.hoppade);
+    // Pictures are never copied over another file of the same name.
+    const QString bilder_finns = r.bilder_finns.isEmpty()
+        ? QString()
+        : QStringLiteral("\n\nFöljande bilder kopierades inte, eftersom ''") + mål
+            + QStringLiteral("'' redan har en annan bild med samma namn:\n") + förkortad_rapport(r.bilder_finns);
+    if (r.fel.isEmpty())
+        return QStringLiteral("Kopieringen till ''") + mål + QStringLiteral("'' gick fint:") + antal + hoppade
+               + bilder_finns;
+    return QStringLiteral("Kopieringen till ''") + mål + QStringLiteral("'' är klar, men allt kunde inte kopieras:")
+           + antal + hoppade + bilder_finns + QStringLiteral("\n\nFöljande kopierades inte:\n") + förkortad_rapport(r.fel);
 }
 
 // ---- NyFilmlista ---------------------------------------------------------------------------

@@ -89,6 +89,10 @@ public:
     // no file: nothing is deleted for it, and it is named in `fel`.
     Resultat kör(const Framsteg& framsteg = {});
 
+    // The message that closes a deletion: what was deleted and, when `fel`
+    // holds anything, what could not be.
+    static QString meddelande(const Resultat& r);
+
 private:
     int m_antal = 0;  // the selection entries, as the question counts them
     volymoperationer::Volymborttagning m_borttagning;
@@ -156,6 +160,10 @@ public:
     // picture folder lacks go there. Linked pictures are never copied, and no
     // picture is copied over another file (those are named in `bilder_finns`).
     Resultat kör(const Framsteg& framsteg = {}) const;
+    // The message that closes a copy into the film list `mål`: what was
+    // copied, the volumes and pictures the target already held and, when
+    // `fel` holds anything, what else could not be copied.
+    static QString meddelande(const Resultat& r, const QString& mål);
 
 private:
     Indata m_in;

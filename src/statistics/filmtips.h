@@ -40,5 +40,8 @@ struct Tipsutfall {
 // uniform numbers in [0, 1).
 Tipsutfall dra_tips(const QString& mapp, const QString& filmlista, const std::function<double()>& slump,
                     int försök = 10);
+// The message after a draw that gave no tip: no films to choose from, or the
+// files drawn that could not be read, one a line. Empty after a tip.
+QString tipsets_meddelande(const Tipsutfall& u);
 
 } // namespace statistik

@@ -4,6 +4,7 @@
 #include "core/installningspost.h"
 #include "core/fel.h"
 #include "core/text.h"
+#include "core/textfalt.h"
 #include "core/textfil.h"
 #include "exchange/htmlskrivare.h"
 #include "listview/listrader.h"
@@ -87,20 +88,6 @@ void räkna_kategorier(Statistikräknare& r, const volympost& v, const std::arra
                       const Kategorivärden& värden)
 {
     const int antal = qBound(0, int(v.filmantal), k_max_filmer);
-    auto filmfält = [](const filmpost& p, int t) -> const QString& {
-        switch (t) {
-        case 0: return p.kategori;
-        case 1: return p.kategori2;
-        case 2: return p.ljud;
-        case 6: return p.bildformat;
-        case 7: return p.studio;
-        case 8: return p.land;
-        case 9: return p.dialogspråk;
-        case 10: return p.textspråk;
-        case 11: return p.färgfilm;
-        default: return p.nyckelord;
-        }
-    };
     for (int t = 0; t < k_tabeller; ++t) {
         Kategoritabell& tab = r.tabell[t];
         if (t == k_betygstabell) {
@@ -117,11 +104,12 @@ void räkna_kategorier(Statistikräknare& r, const volympost& v, const std::arra
             }
             continue;
         }
+        const Textfält text = textfält(tabeller()[t].titelnummer);
         const QStringList& lista = värden[t];
         if (tab.antal.size() < size_t(lista.size()))
             tab.antal.resize(lista.size(), 0.0);
         if (tabeller()[t].volymnivå) {
-            const QString& fält = t == 3 ? v.filmformat : t == 4 ? v.inköpsställe : v.omslagstyp;
+            const QString& fält = text.i(v, 0);
             if (!f[0])
                 continue;
             if (fält.isEmpty())
@@ -134,7 +122,7 @@ void räkna_kategorier(Statistikräknare& r, const volympost& v, const std::arra
         for (int k = 0; k < antal; ++k) {
             if (!f[k])
                 continue;
-            const QString& fält = filmfält(v.film[k], t);
+            const QString& fält = text.i(v, k);
             if (fält.isEmpty())
                 tab.ej_angett += 1;
             for (qsizetype i = 0; i < lista.size(); ++i) {
@@ -414,6 +402,18 @@ int kolumnbredd(const QList<Rad>& rader, QString Rad::*fält, int minst)
 }
 
 } // namespace
+
+QString ofullständiga_volymer(const Vandringsresultat& res, const QStringList& okänd_bandtid)
+{
+    QStringList problem;
+    for (const Vandringsfel& f : res.fel)
+        problem << f.namn() + QStringLiteral(": [") + QString::number(f.nummer) + QStringLiteral("] - ") + f.text;
+    for (const QString& nr : okänd_bandtid)
+        problem << nr + QStringLiteral(".flm: bandlängden är inget tal och räknades som okänd");
+    if (problem.isEmpty())
+        return {};
+    return QStringLiteral("Följande volymer kunde inte räknas fullt ut:\n") + problem.join(u'\n');
+}
 
 QStringList textrader(const QString& statusrad, const QString& urvalstext, const QList<Rad>& allmänt,
                       const QList<Rad>& kategorier)

@@ -121,6 +121,11 @@ struct Statistikpass {
     Vandringsresultat kör(Statistikräknare& r, const Volymvandring::Framsteg& framsteg = {}) const;
 };
 
+// The message that closes a pass that could not count every volume in full:
+// the files it could not read, each with its error, then the volumes whose
+// tape length is no number (`okänd_bandtid`). Empty when every volume counted.
+QString ofullständiga_volymer(const Vandringsresultat& res, const QStringList& okänd_bandtid);
+
 // The text output's lines (without line ends). Its columns are as wide as
 // their longest text and two blanks (the general labels at least 27
 // characters, the three category columns at least 22 each), so the values of

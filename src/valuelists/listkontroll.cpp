@@ -5,6 +5,7 @@
 #include "core/filmlistdata.h"
 #include "core/postfil.h"
 #include "core/text.h"
+#include "core/textfalt.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
 #include "core/volymvandring.h"
@@ -20,30 +21,7 @@ namespace {
 // The value of list k's data field for film slot i (0-based) of a volume.
 QString fältvärde(int k, const volympost& v, int i)
 {
-    const filmpost& f = v.film.at(i);
-    switch (k) {
-    case 0: return f.kategori;
-    case 1: return f.kategori2;
-    case 2: return f.ljud;
-    case 3: return v.filmformat;
-    case 4: return f.bildformat;
-    case 5: return v.bandtid;
-    case 6: return f.studio;
-    case 7: return f.land;
-    case 8: return f.dialogspråk;
-    case 9: return f.textspråk;
-    case 10: return f.nyckelord;
-    case 11: return f.videokvalitet;
-    case 12: return f.åldersgräns;
-    case 13: return f.färgfilm;
-    case 14: return v.inköpsställe;
-    case 15: return v.omslagstyp;
-    case 16: return v.valfri5;
-    case 17: return v.valfri6;
-    case 18: return v.valfri7;
-    case 19: return v.valfri8;
-    }
-    return QString();
+    return textfält(värdelistbeskrivningar().at(k).titelnummer).i(v, i);
 }
 
 // A list file as its readers see it: the first value is the marker, every

@@ -182,3 +182,87 @@ TEST_F(Sakerhetskopiefil, FilerSomInteKanÅterställasSkriverIngenting)
     skriv_volym(1, testvolym({"X"}));
     EXPECT_THROW(Återställning::granska(mapp + "0001.flm"), Fel);
 }
+
+// The compile's closing message: the first failure of the last list worked on,
+// or what was compiled, with the older files left out named list by list.
+TEST(Sakerhetskopiefilmeddelanden, Sammanställning)
+{
+    Sammanställning::Lista standard;
+    standard.filmlista = QStringLiteral("Standard");
+    standard.sökväg = QStringLiteral("/backup/Standard.flm");
+    standard.volymer = 12;
+    standard.skriven = true;
+    Sammanställning::Lista äldre = standard;
+    äldre.filmlista = QStringLiteral("Gamla");
+    äldre.sökväg = QStringLiteral("/backup/Gamla.flm");
+    äldre.volymer = 1;
+    äldre.äldre_format = {QStringLiteral("0003.flm"), QStringLiteral("0004.flm")};
+    Sammanställning::Lista avbruten = standard;
+    avbruten.skriven = false;
+    avbruten.avbruten = true;
+    Sammanställning::Lista oläslig = standard;
+    oläslig.skriven = false;
+    oläslig.fel = {QStringLiteral("0002.flm: [62] - Läsning efter filslut"), QStringLiteral("0005.flm: [53] - Filen saknas")};
+    Sammanställning::Resultat skrivfel;
+    skrivfel.listor = {standard};
+    skrivfel.fel = Fel(Fel::DiskenFull, QStringLiteral("Disken är full"));
+
+    struct Fall {
+        Sammanställning::Resultat r;
+        bool alla;
+        qsizetype antal;
+        QString text;
+        bool varning;
+    };
+    const Fall fall[] = {
+        {skrivfel, false, 1, "Ett fel uppstod: Disken är full\rFelkod: 61", true},
+        {{{standard, avbruten}}, true, 3,
+         "Sammanställningen avbröts. Säkerhetskopian av ''Standard'' har inte ändrats.", true},
+        {{{oläslig}}, false, 1,
+         "Säkerhetskopian av ''Standard'' har inte ändrats, eftersom följande volymfiler inte kunde läsas:\n"
+         "0002.flm: [62] - Läsning efter filslut\n0005.flm: [53] - Filen saknas",
+         true},
+        {{{standard}}, false, 1,
+         "Klar med sammanställning av ''Standard''.\n" + QDir::toNativeSeparators("/backup/Standard.flm")
+             + "\n\n12 st volymer sparade i säkerhetskopia.",
+         false},
+        {{{äldre}}, false, 1,
+         "Klar med sammanställning av ''Gamla''.\n" + QDir::toNativeSeparators("/backup/Gamla.flm")
+             + "\n\n1 st volymer sparade i säkerhetskopia.\n\nFöljande volymfiler har ett äldre format och kom inte "
+               "med i säkerhetskopian (öppna filmlistan för att konvertera dem):\nGamla: 0003.flm\nGamla: 0004.flm",
+         false},
+        {{{standard, äldre}}, true, 2,
+         "Klar med sammanställning av samtliga filmlistor (2 st).\n\nFöljande volymfiler har ett äldre format och kom "
+         "inte med i säkerhetskopian (öppna filmlistan för att konvertera dem):\nGamla: 0003.flm\nGamla: 0004.flm",
+         false},
+        {{}, true, 4, "Klar med sammanställning av samtliga filmlistor (4 st).", false},
+        {{}, false, 1, "", false},
+    };
+    for (const Fall& f : fall) {
+        const Slutmeddelande m = sammanställningens_meddelande(f.r, f.alla, f.antal);
+        EXPECT_EQ(m.text, f.text);
+        EXPECT_EQ(m.varning, f.varning) << f.text.toStdString();
+    }
+}
+
+TEST(Sakerhetskopiefilmeddelanden, Återställning)
+{
+    struct Fall {
+        Återställning::Resultat r;
+        qint32 antal;
+        QString text;
+    };
+    const QString klar = QStringLiteral("Klar med återställning av filer till ''Mål''.\n");
+    const Fall fall[] = {
+        {{{"0001.flm", "0002.flm", "0003.flm"}, {}, false}, 3, klar + "3 volymer återställdes från fil."},
+        {{{"0001.flm"}, {}, true}, 5,
+         klar + "1 volymer återställdes från fil.\nÅterställningen avbröts innan alla 5 volymer var återställda."},
+        {{{"0001.flm"}, {"0002.flm", "0004.flm"}, false}, 3,
+         klar + "1 volymer återställdes från fil.\nFöljande volymer kunde inte skrivas: 0002.flm, 0004.flm"},
+        {{{}, {"0002.flm"}, true}, 2,
+         klar + "0 volymer återställdes från fil.\nÅterställningen avbröts innan alla 2 volymer var återställda."
+             "\nFöljande volymer kunde inte skrivas: 0002.flm"},
+    };
+    for (const Fall& f : fall)
+        EXPECT_EQ(återställningens_meddelande(f.r, QStringLiteral("Mål"), f.antal), f.text);
+}

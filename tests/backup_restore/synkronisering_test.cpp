@@ -89,3 +89,11 @@ TEST_F(Synkronisering, BildmapparMedSammaNamnFårEgnaSpeglar)
     EXPECT_EQ(läs(m_backup + "-Bildmappar-/Bilder (2)/baksida.jpg"), QByteArray("B2"));
     EXPECT_FALSE(QFileInfo::exists(m_backup + "-Bildmappar-/Bilder/baksida.jpg"));
 }
+
+TEST(Synkroniseringsmeddelande, FilerOchSaknadeMappar)
+{
+    EXPECT_EQ(meddelande({12, false, {}}), "Synkronisering klar!\n12 filer kopierade.");
+    EXPECT_EQ(meddelande({0, true, {"/data/Filmer", "/bilder/Personer"}}),
+              "Synkronisering klar!\n0 filer kopierade.\n\nFöljande mappar finns inte och hoppades över:\n"
+              "/data/Filmer\n/bilder/Personer");
+}

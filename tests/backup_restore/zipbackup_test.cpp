@@ -163,3 +163,27 @@ TEST_F(Zipbackup, InställningarnaLäsesOchSkrivs)
     EXPECT_EQ(zipbackup::backupmapp(""), m_programmapp + "Backup/");
     EXPECT_EQ(zipbackup::backupmapp("/x"), "/x/");
 }
+
+// The closing message of a run of either tool, from what it ended with.
+TEST(Zipmeddelanden, EfterKörningen)
+{
+    using S = Zipjobb::Slag;
+    struct Fall {
+        S slag;
+        bool ok;
+        QString fel;
+        QString text;
+    };
+    const Fall fall[] = {
+        {S::Zip, true, {}, "Zipfilen är skapad.\nSökväg: /backup/zip/backup.zip"},
+        {S::Zip, false, "Programmet zip skapade inget arkiv.", "Zipfilen kunde inte skapas.\nProgrammet zip skapade inget arkiv."},
+        {S::Zip, false, k_avbrutet, ""},
+        {S::Unzip, true, {}, "Filmlistorna är återställda från zipfilen."},
+        {S::Unzip, false, "Disken är full",
+         "Återställningen från zipfilen misslyckades. Filer kan redan ha skrivits.\nDisken är full"},
+        {S::Unzip, false, k_avbrutet,
+         "Återställningen från zipfilen misslyckades. Filer kan redan ha skrivits.\nAvbrutet."},
+    };
+    for (const Fall& f : fall)
+        EXPECT_EQ(jobbets_meddelande(f.slag, f.ok, f.fel, QStringLiteral("/backup/zip/")), f.text);
+}

@@ -70,7 +70,7 @@ TEST_F(Kommandoregister, VäntandeÄrDeklareradeSomIngenRegistrerat)
     EXPECT_EQ(k().väntande(), alla);
     EXPECT_TRUE(alla.contains(QStringLiteral("visa_filuppdatering")));
     EXPECT_EQ(QStringList(alla).removeDuplicates(), 0);
-    k().registrera(kommando::visa_filuppdatering, [] {});
+    k().registrera(kommando::visa_filuppdatering, [] { return false; });
     k().registrera(kommando::knapprad_tips, [] { return QStringList(); });
     QStringList väntat = alla;
     väntat.removeAll(QStringLiteral("visa_filuppdatering"));

@@ -499,3 +499,53 @@ TEST_F(Importtest, ImportlistansFil)
     // A save that cannot be made throws, the old file stays.
     EXPECT_THROW(spara_importlista(mapp + QStringLiteral("saknas/") + k_importlistfil, lista), Fel);
 }
+
+// The two logs from a result: notes under the file of their own line only,
+// refused and failed lines merged in line order (a line's refusal before its
+// failure), every line ending in CR LF.
+TEST(Importloggar, FrånResultatet)
+{
+    Importresultat r;
+    r.skrivna = {QStringLiteral("/lista/0004.flm"), QStringLiteral("/lista/0005.flm")};
+    r.skrivna_rader = {2, 5};
+    r.anmärkningar = {{5, QStringLiteral("not 5")}, {2, QStringLiteral("not 2a")}, {2, QStringLiteral("not 2b")},
+                      {3, QStringLiteral("ingen fil")}};
+    r.avvisade = {{4, QStringLiteral("avvisad 4")}, {1, QStringLiteral("avvisad 1")}, {6, QStringLiteral("avvisad 6")}};
+    r.misslyckade = {{3, QStringLiteral("misslyckad 3")}, {6, QStringLiteral("misslyckad 6")}};
+    EXPECT_EQ(infologg(r), "/lista/0004.flm\r\nRad 2: not 2a\r\nRad 2: not 2b\r\n/lista/0005.flm\r\nRad 5: not 5\r\n");
+    EXPECT_EQ(fellogg(r), "Rad 1: avvisad 1\r\nRad 3: misslyckad 3\r\nRad 4: avvisad 4\r\n"
+                          "Rad 6: avvisad 6\r\nRad 6: misslyckad 6\r\n");
+    EXPECT_EQ(infologg({}), "");
+    EXPECT_EQ(fellogg({}), "");
+}
+
+// What the import refuses before it reads or writes anything.
+TEST_F(Importtest, VägranFöreImporten)
+{
+    const std::pair<const char*, QString> titlar[] = {
+        {"", "Du måste mata in filmtitlar!"},
+        {"Alien\n\"Brazil\"", "Ogiltigt tecken: \""},
+        {"Alien\nBrazil", ""},
+        {"\n", ""},
+    };
+    for (const auto& [text, vägran] : titlar)
+        EXPECT_EQ(Import::vägran_titlar(QString::fromUtf8(text)), vägran) << text;
+
+    skriv_fil(QStringLiteral("in.txt"), QByteArray());
+    QDir().mkpath(sökväg(QStringLiteral("mapp")));
+    const std::pair<QString, QString> filer[] = {
+        {QString(), "Du måste välja en textfil att importera från!"},
+        {sökväg(QStringLiteral("saknas.txt")), "Sökvägen till filen finns inte!"},
+        {sökväg(QStringLiteral("mapp")), "Sökvägen till filen finns inte!"},
+        {sökväg(QStringLiteral("in.txt")), ""},
+    };
+    for (const auto& [fil, vägran] : filer)
+        EXPECT_EQ(Import::vägran_fil(fil), vägran) << fil.toStdString();
+
+    const QString tom = QStringLiteral("Textfilen innehåller ingenting att importera. Ingenting har lagts in.");
+    EXPECT_EQ(Import::vägran_rader({}), tom);
+    EXPECT_EQ(Import::vägran_rader({"", ""}), tom);
+    EXPECT_EQ(Import::vägran_rader({"", " "}), "");
+    EXPECT_EQ(Import::vägran_skiljetecken(""), "Du har inte angett något skiljetecken!");
+    EXPECT_EQ(Import::vägran_skiljetecken(";"), "");
+}

@@ -265,3 +265,13 @@ TEST(Textlistinstallningar, Rader)
     EXPECT_FALSE(textlista_autonamn({"1"}));
     EXPECT_FALSE(textlista_autonamn({}));
 }
+
+TEST(Textlistmeddelande, FilenSomInteSkrevs)
+{
+    Textlistresultat r;
+    r.volymer = 3;
+    EXPECT_EQ(textlistans_felmeddelande(r, QStringLiteral("/ut/lista.txt")), "");
+    r.fel = Fel(Fel::AtkomstNekad, QStringLiteral("Åtkomst nekad"));
+    EXPECT_EQ(textlistans_felmeddelande(r, QStringLiteral("/ut/lista.txt")),
+              "Filen kunde inte sparas:\n/ut/lista.txt\n\nEtt fel uppstod: Åtkomst nekad.\nFelkod: 70");
+}

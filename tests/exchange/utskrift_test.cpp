@@ -355,8 +355,20 @@ TEST_F(Utskrift, InställningsfilOchSökväg)
         const char* text;
         int värde;
     } bredder[] = {{"30", 30}, {"0", 0}, {"", 0}, {"x1", 0}, {" 7a", 7}, {"99", 99}};
-    for (const auto& b : bredder)
+    for (const auto& b : bredder) {
         EXPECT_EQ(kolumnbredd_värde(QString::fromUtf8(b.text)), b.värde) << b.text;
+        // The page takes 1 to 99; any other width is refused as typed.
+        EXPECT_EQ(kolumnbredd_vägran(QString::fromUtf8(b.text)),
+                  b.värde >= 1 && b.värde <= 99
+                      ? QString()
+                      : "Kolumnbredden ''" + QString::fromUtf8(b.text)
+                            + "'' verkar inte vara giltigt.\nAnge ett värde mellan 1-99 procent!")
+            << b.text;
+    }
+    EXPECT_EQ(kolumnbredd_vägran("100"), "Kolumnbredden ''100'' verkar inte vara giltigt.\nAnge ett värde mellan 1-99 procent!");
+    EXPECT_EQ(filmintervall_vägran(2, 2, "Alien", "Alien"), "");
+    EXPECT_EQ(filmintervall_vägran(0, 3, "Alien", "Dune"), "");
+    EXPECT_EQ(filmintervall_vägran(3, 0, "Dune", "Alien"), "Du kan inte välja film från Dune till Alien!");
 
     QDir().mkpath(sökväg(QStringLiteral("ut")));
     const QString pm = m_programmapp;

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 using namespace listview;
 
 namespace {
@@ -169,6 +171,63 @@ TEST_F(Laddningsoperation, KonverteringenTarÖverOchLaddningenGårVidareNärDenM
     EXPECT_EQ(r.felrapport(), "012.flm: [53] - Filen hittades inte");
     EXPECT_TRUE(finns("0012.flm"));
     EXPECT_TRUE(finns("0013.flm"));
+}
+
+// An older file the conversion failed on is passed over while it stays as it
+// was; after a declined conversion every later older file is passed over too.
+// Neither gives a row or a line in the report.
+TEST_F(Laddningsoperation, MisslyckadeOchAvböjdaÄldreFilerPasserasÖver)
+{
+    volym("0001.flm", {"Först"});
+    skriv_volym("0002.flm", testvolym({"Misslyckad"}), QStringLiteral("Kinovalvet41"));
+    skriv_volym("0003.flm", testvolym({"Gammal"}), QStringLiteral("Kinovalvet500"));
+    volym("0004.flm", {"Mitt"});
+    skriv_volym("0005.flm", testvolym({"Gammal igen"}), QStringLiteral("Kinovalvet530"));
+    volym("0006.flm", {"Sist"});
+    const QStringList filer = {"0001.flm", "0002.flm", "0003.flm", "0004.flm", "0005.flm", "0006.flm"};
+
+    Laddningsval v = val(2, true);
+    v.misslyckade.minns(mapp + "0002.flm");
+    Filmlistladdning laddning = Filmlistladdning::filmlista(mapp, filer, v);
+    Laddningsresultat r = laddning.kör();
+    EXPECT_EQ(r.konvertera, "0003.flm");
+    EXPECT_EQ(kolumn(r.rader, 3), QStringList({"Först"}));
+
+    laddning.gå_förbi_äldre();
+    r = laddning.kör();
+    EXPECT_TRUE(r.konvertera.isEmpty());
+    EXPECT_EQ(kolumn(r.rader, 3), QStringList({"Mitt", "Sist"}));
+    EXPECT_EQ(r.antal, 6);
+    EXPECT_EQ(r.filmer, 3);
+    EXPECT_TRUE(r.felrapport().isEmpty());
+
+    // A file remembered is known only while it is there and as it was.
+    const QString fil = mapp + "0002.flm";
+    const struct {
+        const char* namn;
+        std::function<void()> ändra;
+        bool känd;
+    } fall[] = {
+        {"orörd", [] {}, true},
+        {"ny tid", [&] {
+             QFile f(fil);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(-60),
+                           QFileDevice::FileModificationTime);
+         }, false},
+        {"ny storlek", [&] { skriv_volym("0002.flm", testvolym({"Längre titel"}), QStringLiteral("Kinovalvet41")); },
+         false},
+        {"borta", [&] { QFile::remove(fil); }, false},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.namn);
+        skriv_volym("0002.flm", testvolym({"Misslyckad"}), QStringLiteral("Kinovalvet41"));
+        Konverteringsminne minne;
+        minne.minns(fil);
+        c.ändra();
+        EXPECT_EQ(minne.känner_igen(fil), c.känd);
+        EXPECT_FALSE(minne.känner_igen(mapp + "0003.flm"));
+    }
 }
 
 TEST_F(Laddningsoperation, AvbrytLämnarDetSomInteNåddesOrört)

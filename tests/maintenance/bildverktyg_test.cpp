@@ -358,3 +358,68 @@ TEST_F(Bildverktyg, DeletingCollectedFilesOnlyPicturesEachOnceFailuresNamed)
     EXPECT_TRUE(QFileInfo::exists(rot() + "extern/dokument.txt"));
     EXPECT_TRUE(QFileInfo::exists(m + "låst.jpg"));
 }
+
+// The messages of the picture pages, from their results: CR LF between lines,
+// failures and pictures still in use at the end.
+TEST(Bildmeddelanden, OanvändaBilder)
+{
+    const QString fel = QStringLiteral("\r\n\r\nFöljande filer kunde inte hanteras:\r\n0002.flm: [62] - Läsning efter filslut");
+    const QString inga_filmer = QStringLiteral("Det finns 0 icke associerade bilder.\r\n"
+                                               "Alla bilder i filmlistan används alltså av någon film.");
+    const QString rubrik = QStringLiteral("Följande filmlistor har sökts igenom eftersom de använder samma bildmapp:"
+                                          "\r\n\r\nStandard\r\nAndra\r\nTredje\r\n");
+    struct Fall {
+        QStringList filer, sökta, fel;
+        Listslag slag;
+        QString text;
+    };
+    const QStringList läsfel = {QStringLiteral("0002.flm: [62] - Läsning efter filslut")};
+    const Fall fall[] = {
+        {{"a.jpg"}, {}, {}, Listslag::Film, ""},
+        {{"a.jpg"}, {}, läsfel, Listslag::Film, fel.mid(4)},
+        {{}, {}, {}, Listslag::Film, inga_filmer},
+        {{}, {}, läsfel, Listslag::Film, inga_filmer + fel},
+        {{}, {}, {}, Listslag::Person,
+         "Det finns 0 icke associerade bilder.\r\nAlla bilder i personlistan används alltså av någon personfil."},
+        {{"a.jpg"}, {"Andra", "Tredje"}, {}, Listslag::Film, rubrik},
+        {{}, {"Andra", "Tredje"}, läsfel, Listslag::Film, inga_filmer + "\r\n" + rubrik + fel},
+        {{"a.jpg"}, {"Andra"}, {}, Listslag::Person,
+         "Följande personlistor har sökts igenom eftersom de använder samma bildmapp:\r\n\r\nStandard\r\nAndra\r\n"},
+    };
+    for (const Fall& f : fall) {
+        Oanvända o;
+        o.filer = f.filer;
+        o.sökta = f.sökta;
+        o.fel = f.fel;
+        EXPECT_EQ(oanvända_meddelande(o, f.slag, QStringLiteral("Standard")), f.text);
+    }
+}
+
+TEST(Bildmeddelanden, RaderadeFlyttadeOchKontrollerade)
+{
+    Flyttresultat klar;
+    klar.klara = {"a.jpg", "b.jpg"};
+    EXPECT_EQ(raderade_meddelande(klar), "2 bilder är raderade.");
+    EXPECT_EQ(flyttade_meddelande(klar), "2 bilder är flyttade (0 ej flyttade bilder).\r\nVill du öppna mappen med bilder nu?");
+
+    Flyttresultat delvis = klar;
+    delvis.upptagna = {"c.jpg"};
+    delvis.används = {"d.jpg", "e.jpg"};
+    delvis.fel = {"f.jpg: [70] - Åtkomst nekad"};
+    const QString fel = "\r\n\r\nFöljande filer kunde inte hanteras:\r\nf.jpg: [70] - Åtkomst nekad";
+    EXPECT_EQ(raderade_meddelande(delvis),
+              "2 bilder är raderade.\r\n\r\nDessa bilder används av en film eller en person och raderades inte:\r\n"
+              "d.jpg\r\ne.jpg"
+                  + fel);
+    EXPECT_EQ(flyttade_meddelande(delvis),
+              "2 bilder är flyttade (4 ej flyttade bilder).\r\nAtt vissa bilder inte är flyttade kan bero på att en fil"
+              "\r\nmed samma namn redan finns i mappen med bilder.\r\n\r\n\r\nDessa bilder används av en film eller en "
+              "person och flyttades inte:\r\nd.jpg\r\ne.jpg"
+                  + fel + "\r\nVill du öppna mappen med bilder nu?");
+
+    Bildkontroll k;
+    EXPECT_EQ(kontrollens_meddelande(k), "");
+    k.fel = {"0002.flm: [62] - Läsning efter filslut", "0003.flm: [53] - Filen saknas"};
+    EXPECT_EQ(kontrollens_meddelande(k),
+              "Följande filer kunde inte hanteras:\r\n0002.flm: [62] - Läsning efter filslut\r\n0003.flm: [53] - Filen saknas");
+}

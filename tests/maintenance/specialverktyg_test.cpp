@@ -567,8 +567,13 @@ TEST_F(Specialverktyg, GapAndOrganisePlans)
     EXPECT_EQ(l.plan.size(), 6 + 11);
     EXPECT_EQ(l.plan.first(), qMakePair(5, 6));
     EXPECT_EQ(l.plan.last(), qMakePair(30, 31));
-    EXPECT_EQ(planera_lucka(nummer, 15).vägran, Lucka::Vägran::Ledigt);
-    EXPECT_EQ(planera_lucka({3, 9999}, 3).vägran, Lucka::Vägran::Fullt);
+    EXPECT_EQ(l.vägrans_text(5), "");
+    const Lucka ledigt = planera_lucka(nummer, 15);
+    EXPECT_EQ(ledigt.vägran, Lucka::Vägran::Ledigt);
+    EXPECT_EQ(ledigt.vägrans_text(15), "15 är redan ett ledigt nummer i listan!");
+    const Lucka fullt = planera_lucka({3, 9999}, 3);
+    EXPECT_EQ(fullt.vägran, Lucka::Vägran::Fullt);
+    EXPECT_EQ(fullt.vägrans_text(3), "Det högsta numret i listan är redan 9.999. Du kan inte skapa en ny lucka.");
 
     struct {
         bool utan_luckor;
@@ -586,8 +591,15 @@ TEST_F(Specialverktyg, GapAndOrganisePlans)
     }
     // As many rows as volumes, but not the same volumes.
     EXPECT_EQ(planera_organisering({3, 7, 8}, {3, 7, 9}, false, {}).vägran, Organisering::Vägran::Antal);
-    EXPECT_EQ(planera_organisering({3, 7}, {3, 7, 9}, false, {}).vägran, Organisering::Vägran::Antal);
-    EXPECT_EQ(planera_organisering({3, 7}, {3, 7}, true, 9999).vägran, Organisering::Vägran::Över9999);
+    const Organisering antal = planera_organisering({3, 7}, {3, 7, 9}, false, {});
+    EXPECT_EQ(antal.vägran, Organisering::Vägran::Antal);
+    EXPECT_EQ(antal.vägrans_text(), "Antal volymnummer i listan stämmer inte med antalet volymer sparade på "
+                                    "hårddisken. Du måste uppdatera filmlistan i huvudfönstret!");
+    const Organisering över = planera_organisering({3, 7}, {3, 7}, true, 9999);
+    EXPECT_EQ(över.vägran, Organisering::Vägran::Över9999);
+    EXPECT_EQ(över.vägrans_text(), "Högsta volymnumret är över 9.999 (vilket är max), du måste därför välja ett "
+                                   "lägre startnummer för volymnumreringen!");
+    EXPECT_EQ(planera_organisering({9, 3}, {3, 9}, false, {}).vägrans_text(), "");
 }
 
 TEST_F(Specialverktyg, RenumberingMovesContentsAndPassesAVolumeKeepingItsNumber)
@@ -714,4 +726,65 @@ TEST_F(Specialverktyg, ACancelledRunKeepsWhatItWroteAndCountsItOnly)
         }
     }
     EXPECT_EQ(urval({urvalsrad(1, "1"), urvalsrad(2, "1")}).antal(), 2);
+}
+
+// A text entry of the replace list changes a text of the volume or of each
+// film as its kind says; the other entries change none.
+TEST(Ersattningsfalt, TextposterNämnerEttFältPåSinNivå)
+{
+    const QList<Ersättningsfält>& fält = ersättningsfält();
+    for (qsizetype i = 0; i < fält.size(); ++i) {
+        const Ersättningsfält& e = fält[i];
+        EXPECT_EQ(e.fält.volym != nullptr, e.slag == Fältslag::VolymText) << i;
+        EXPECT_EQ(e.fält.film != nullptr, e.slag == Fältslag::FilmText) << i;
+    }
+}
+
+// A replace whose new value is the old one (or, changing every value, the
+// empty text) is refused before anything is read.
+TEST_F(Specialverktyg, ReplaceRefusesTheSameValue)
+{
+    skriv_volym(1, testvolym({"A"}));
+    const auto före = filer();
+    struct Fall {
+        Ersättning e;
+        QString vägran;
+    } fall[] = {
+        {{26, "MGM", "MGM", false, true}, "Du kan inte ändra värdet från ''MGM'' till ''MGM'' då det är samma värde!"},
+        {{26, "", "", false, false}, "Du kan inte ändra värdet från '''' till '''' då det är samma värde!"},
+        {{26, "MGM", "", true, true}, "Du kan inte ändra värdet från '''' till '''' då det är samma värde!"},
+        {{41, "3", "3", false, true}, "Du kan inte ändra värdet från ''3'' till ''3'' då det är samma värde!"},
+        {{26, "MGM", "mgm", false, true}, ""},
+        {{26, "MGM", "MGM", true, true}, ""},
+    };
+    for (const Fall& f : fall) {
+        const Sökersätt s(hela(), f.e);
+        EXPECT_EQ(s.vägran(), f.vägran);
+        if (!f.vägran.isEmpty()) {
+            const Resultat r = s.kör();
+            EXPECT_EQ(sökersätt_meddelande(r), f.vägran);
+            EXPECT_TRUE(r.skrivna.isEmpty());
+        }
+    }
+    EXPECT_EQ(filer(), före);
+}
+
+TEST(Specialmeddelanden, LänkfixOchOmdöpning)
+{
+    Resultat r;
+    EXPECT_EQ(länkfix_meddelande(r), "Antal ändrade värden: 0");
+    r.antal = 3;
+    EXPECT_EQ(länkfix_meddelande(r), "Antal ändrade värden: 3\nDu måste uppdatera filmlistan för att se ändringarna.");
+
+    Omdöpning::Resultat klar;
+    klar.bytta = {"0001 --> 0002"};
+    EXPECT_EQ(Omdöpning::felmeddelande(klar), "");
+    Omdöpning::Resultat tillbaka;
+    tillbaka.fel = {"0003.flm: [70] - Åtkomst nekad"};
+    tillbaka.återställd = true;
+    EXPECT_EQ(Omdöpning::felmeddelande(tillbaka), "Ett fel uppstod! Inga volymnummer ändrades.\n\n0003.flm: [70] - Åtkomst nekad");
+    Omdöpning::Resultat halvt;
+    halvt.fel = {"0003.flm: [70] - Åtkomst nekad", "0002.flm: [70] - Åtkomst nekad"};
+    EXPECT_EQ(Omdöpning::felmeddelande(halvt), "Ett fel uppstod! Alla namnbyten kunde inte återställas.\n\n"
+                                               "0003.flm: [70] - Åtkomst nekad\n0002.flm: [70] - Åtkomst nekad");
 }

@@ -310,6 +310,99 @@ TEST_F(Volymoperationer, ÄndraNummer)
     EXPECT_FALSE(finns(källa + "0004.flm"));
 }
 
+// The numbers as the renumber window holds them: the volume's as the list
+// shows it and the new one as typed. The refusals name what was typed.
+TEST(Omnumreringsval, VägranOchNummerUrTexterna)
+{
+    const QString ogiltigt = QStringLiteral("'' är inte ett giltigt volymnummer!\nVälj ett nummer mellan 1 - 9999");
+    struct Fall {
+        const char* gammalt;
+        const char* typat;
+        QString vägran;   // empty: the renumbering from `från` to `till`
+        QString titel;
+        int från = 0, till = 0;
+    };
+    const Fall fall[] = {
+        {"0001", "", "Du måste ange ett nytt nummer för volymen!", "Inget nummer angivet"},
+        {"0001", "x", "''x" + ogiltigt, ""},
+        {"0001", "0", "''0" + ogiltigt, ""},
+        {"0001", "10000", "''10000" + ogiltigt, ""},
+        {"0001", "99999", "''99999" + ogiltigt, ""},
+        {"", "7", "''" + ogiltigt, ""},
+        {"12a", "7", "''12a" + ogiltigt, ""},
+        {"0001", "1", "Du kan inte ändra nummer från 0001 till 0001!", "Inget nummer angivet"},
+        {"0001", "1.4", "Du kan inte ändra nummer från 0001 till 0001!", "Inget nummer angivet"},
+        {"0001", "7", "", "", 1, 7},
+        {"0003", "9999", "", "", 3, 9999},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(std::string(f.gammalt) + " -> " + f.typat);
+        const Omnumreringsval val = omnumrering("/mapp/", QString::fromUtf8(f.gammalt), QString::fromUtf8(f.typat));
+        EXPECT_EQ(val.vägran, f.vägran);
+        EXPECT_EQ(val.titel, f.titel);
+        ASSERT_EQ(val.omnumrering.has_value(), f.vägran.isEmpty());
+        if (val.omnumrering) {
+            EXPECT_EQ(val.omnumrering->mapp, "/mapp/");
+            EXPECT_EQ(val.omnumrering->från, f.från);
+            EXPECT_EQ(val.omnumrering->till, f.till);
+        }
+    }
+}
+
+TEST(Omnumreringsval, Slutmeddelandet)
+{
+    Omnumrering::Resultat klar;
+    klar.kopierad = klar.klar = true;
+    Omnumrering::Resultat vägrad;
+    vägrad.vägran = QStringLiteral("Du kan inte ändra nummer från 0001 till 0001!");
+    Omnumrering::Resultat kvar;
+    kvar.kopierad = true;
+    kvar.fel = Filfel{Fel(Fel::AtkomstNekad, QStringLiteral("Åtkomst nekad")), QStringLiteral("/lista/0001.flm")};
+    const std::pair<Omnumrering::Resultat, QString> fall[] = {
+        {klar, QString()},
+        {vägrad, vägrad.vägran},
+        {kvar, "Ett fel uppstod: Åtkomst nekad\n/lista/0001.flm\nFelkod: 70"},
+    };
+    for (const auto& [r, text] : fall)
+        EXPECT_EQ(omnumrering_meddelande(r), text);
+}
+
+// What the clone window's two fields are refused for, as typed.
+TEST(Kloningsval, NummerOchAntal)
+{
+    const Kloning k{"/mapp/", 2};
+    const std::pair<const char*, QString> nummer[] = {
+        {"0003", ""},
+        {"3", ""},
+        {"0002", k_eget_nummer},
+        {"2", k_eget_nummer},
+        {"0", ogiltigt_nummer("0")},
+        {"10000", ogiltigt_nummer("10000")},
+        {"", ogiltigt_nummer("")},
+        {"3x", ogiltigt_nummer("3x")},
+    };
+    for (const auto& [typat, vägran] : nummer)
+        EXPECT_EQ(k.vägran(QString::fromUtf8(typat)), vägran) << typat;
+
+    struct Antal {
+        const char* typat;
+        int antal;
+        bool vägrad;
+    };
+    const Antal antal[] = {
+        {"3", 3, false},   {"3x", 3, false},   {"2.9", 2, false}, {"12000", 9999, false},
+        {"-4", 0, false},  {"0", 0, true},     {"x", 0, true},    {"", 0, true},
+        {"0.5", 0, true},
+    };
+    for (const Antal& a : antal) {
+        SCOPED_TRACE(a.typat);
+        const QString typat = QString::fromUtf8(a.typat);
+        EXPECT_EQ(Kloning::antal(typat), a.antal);
+        EXPECT_EQ(Kloning::vägran_antal(typat),
+                  a.vägrad ? "''" + typat + "'' är inte ett giltigt antal kloningar!" : QString());
+    }
+}
+
 TEST_F(Volymoperationer, KloningensFörslagOchNummer)
 {
     struct Fall {

@@ -15,20 +15,24 @@
 
 namespace {
 
-// The lines (from 1) of `text` that look a window up: an object name compared,
-// or the application's windows walked.
+// The lines (from 1) of `text` that look a window up: an object name compared
+// or searched for among children, or the application's windows walked.
 QList<int> uppslag(const QString& text)
 {
     static const QRegularExpression kommentar(QStringLiteral(R"(//.*$)"));
     static const QRegularExpression namn(QStringLiteral(R"(objectName\s*\(\s*\)\s*[!=]=|[!=]=\s*[\w.>\-]*objectName\s*\()"));
     static const QRegularExpression fönstren(
         QStringLiteral(R"(\b(topLevelWidgets|allWidgets|topLevelWindows|allWindows)\s*\()"));
+    // A child looked up by a name: findChild or findChildren with a first
+    // argument other than nothing, an empty QString() or the search options.
+    static const QRegularExpression barn(QStringLiteral(
+        R"(\bfindChild(ren)?\s*(<[^;]*?>)?\s*\(\s*(?!\)|Qt::|QString\s*\(\s*\)|\{\s*\}))"));
     QList<int> rader;
     const QStringList lines = text.split(u'\n');
     for (int i = 0; i < lines.size(); ++i) {
         QString rad = lines[i];
         rad.remove(kommentar);
-        if (namn.match(rad).hasMatch() || fönstren.match(rad).hasMatch())
+        if (namn.match(rad).hasMatch() || fönstren.match(rad).hasMatch() || barn.match(rad).hasMatch())
             rader << i + 1;
     }
     return rader;
@@ -56,6 +60,13 @@ TEST(Fonsteruppslag, KännerIgenUppslag)
         {"modala.append(dialog.objectName().isEmpty() ? QString() : dialog.objectName());", {}},
         {"x = 1; // found with topLevelWidgets() and objectName() == \"frmmain\" once", {}},
         {"// QApplication::topLevelWidgets()\nint a = 0;\nfor (auto* w : QApplication::topLevelWidgets()) {}", {3}},
+        {"findChild<QWidget*>(QStringLiteral(\"sökläge\"))->hide();", {1}},
+        {"auto* l = f.findChild<QLineEdit *>(u\"txtnamn\"_s, Qt::FindDirectChildrenOnly);", {1}},
+        {"for (auto* b : w->findChildren<QPushButton*>(namn)) {}", {1}},
+        {"if (auto* d = qApp->activeWindow()->findChild<QDialog*>(\"frmsok\")) d->show();", {1}},
+        {"for (auto* b : findChildren<QPushButton*>()) {}", {}},
+        {"for (QWidget* w : Frame1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {}", {}},
+        {"if (auto* e = Picture1->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {}", {}},
     };
     for (const Fall& f : fall)
         EXPECT_EQ(uppslag(QString::fromUtf8(f.kod)), f.rader) << f.kod;

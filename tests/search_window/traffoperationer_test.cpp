@@ -382,3 +382,50 @@ TEST_F(Traffoperationer, NyFilmlista)
     EXPECT_EQ(n.namn, "Västern");
     EXPECT_TRUE(QFileInfo(filmlistor::filmermapp() + "Västern").isDir());
 }
+
+// The closing messages of the deletion and the copy of hits, from their results.
+TEST(Traffmeddelanden, Radering)
+{
+    const QString antal = QStringLiteral("3 volymer raderade\n2 lokala bilder raderade\n1 länkade bilder raderade\n\n");
+    Radering::Resultat klar{3, 2, 1, {}, {}, {}, false};
+    Radering::Resultat fel = klar;
+    fel.fel = {QStringLiteral("/lista/0004.flm: [70] - Åtkomst nekad"), QStringLiteral("a.jpg: [70] - Åtkomst nekad")};
+    EXPECT_EQ(Radering::meddelande(klar), "Raderingen gick fint:\n" + antal);
+    EXPECT_EQ(Radering::meddelande(fel), "Allt kunde inte raderas:\n" + antal
+                                             + "Följande raderades inte:\n/lista/0004.flm: [70] - Åtkomst nekad\n"
+                                               "a.jpg: [70] - Åtkomst nekad");
+}
+
+TEST(Traffmeddelanden, Kopiering)
+{
+    const QString antal = QStringLiteral("\nKopierade volymer: 2\nKopierade bilder: 1");
+    const QString hoppade = QStringLiteral("\n\nFöljande volymer kopierades inte, eftersom ''Mål'' redan har en volym med "
+                                           "samma nummer:\nStandard/0001.flm\nAndra/0003.flm");
+    const QString bilder = QStringLiteral("\n\nFöljande bilder kopierades inte, eftersom ''Mål'' redan har en annan bild "
+                                          "med samma namn:\n/mål/a.jpg");
+    const QString fel = QStringLiteral("\n\nFöljande kopierades inte:\nStandard/0007.flm: [62] - Läsning efter filslut");
+    struct Fall {
+        bool hoppade, bilder, fel;
+        QString text;
+    };
+    const Fall fall[] = {
+        {false, false, false, "Kopieringen till ''Mål'' gick fint:" + antal},
+        {true, false, false, "Kopieringen till ''Mål'' gick fint:" + antal + hoppade},
+        {true, true, false, "Kopieringen till ''Mål'' gick fint:" + antal + hoppade + bilder},
+        {false, false, true, "Kopieringen till ''Mål'' är klar, men allt kunde inte kopieras:" + antal + fel},
+        {true, true, true,
+         "Kopieringen till ''Mål'' är klar, men allt kunde inte kopieras:" + antal + hoppade + bilder + fel},
+    };
+    for (const Fall& f : fall) {
+        Kopiering::Resultat r;
+        r.volymer = 2;
+        r.bilder = 1;
+        if (f.hoppade)
+            r.hoppade = {QStringLiteral("Standard/0001.flm"), QStringLiteral("Andra/0003.flm")};
+        if (f.bilder)
+            r.bilder_finns = {QStringLiteral("/mål/a.jpg")};
+        if (f.fel)
+            r.fel = {QStringLiteral("Standard/0007.flm: [62] - Läsning efter filslut")};
+        EXPECT_EQ(Kopiering::meddelande(r, QStringLiteral("Mål")), f.text);
+    }
+}

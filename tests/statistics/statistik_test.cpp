@@ -1,5 +1,6 @@
 // The gathering pass over a fixture film list, its rows, the text and HTML
 // outputs and the diagrams' geometry.
+#include "core/textfalt.h"
 #include "core/textfil.h"
 #include "filmlistmiljo.h"
 #include "statistics/diagram.h"
@@ -187,6 +188,35 @@ TEST_F(Statistikpasset, SelectionCountsOnlyFlaggedFilms)
     EXPECT_EQ(r.antal_filmer, 2);  // the flag at the fifth slot is past the films
     EXPECT_EQ(r.total_filmtid, 160);
     EXPECT_EQ(r.total_ledig_tid, 180 - 60 - 40);
+}
+
+// What a pass could not count is named: unreadable files with their errors
+// first, then the volumes whose tape length is no number.
+TEST(Statistiktext, VolumesNotCountedInFull)
+{
+    Vandringsresultat läsfel;
+    läsfel.fel = {{QStringLiteral("/lista/0002.flm"), 62, QStringLiteral("Läsning efter filslut"), {}},
+                  {{}, 53, QStringLiteral("Filen saknas"), QStringLiteral("0009 x")}};
+    struct Fall {
+        Vandringsresultat res;
+        QStringList okänd;
+        QString text;
+    };
+    const Fall fall[] = {
+        {{}, {}, {}},
+        {läsfel, {},
+         "Följande volymer kunde inte räknas fullt ut:\n0002.flm: [62] - Läsning efter filslut\n"
+         "Felaktig urvalsrad ''0009 x'': [53] - Filen saknas"},
+        {{}, {"0004", "0011"},
+         "Följande volymer kunde inte räknas fullt ut:\n0004.flm: bandlängden är inget tal och räknades som okänd\n"
+         "0011.flm: bandlängden är inget tal och räknades som okänd"},
+        {läsfel, {"0004"},
+         "Följande volymer kunde inte räknas fullt ut:\n0002.flm: [62] - Läsning efter filslut\n"
+         "Felaktig urvalsrad ''0009 x'': [53] - Filen saknas\n"
+         "0004.flm: bandlängden är inget tal och räknades som okänd"},
+    };
+    for (const Fall& f : fall)
+        EXPECT_EQ(ofullständiga_volymer(f.res, f.okänd), f.text);
 }
 
 TEST(Statistiktext, TimesInHoursAndMinutes)
@@ -396,4 +426,28 @@ TEST_F(Statistikpasset, FilmTipDrawsAgainPastUnreadableFiles)
     EXPECT_EQ(fel.slag, Tipsutfall::Slag::Oläsbar);
     EXPECT_EQ(fel.oläsbara.size(), 3);
     EXPECT_EQ(dra_tips(m_programmapp, QString(), [] { return 0.0; }).slag, Tipsutfall::Slag::Tom);
+}
+
+// Every table but the rating counts the text field its title number names, on
+// the volume or on each film as the table says.
+TEST(Statistiktabeller, VarjeTabellsFältFinnsPåSinNivå)
+{
+    for (int t = 0; t < k_tabeller; ++t) {
+        const Textfält f = textfält(tabeller()[t].titelnummer);
+        EXPECT_EQ(f.finns(), t != k_betygstabell) << t;
+        if (f.finns())
+            EXPECT_EQ(f.volym != nullptr, tabeller()[t].volymnivå) << t;
+    }
+}
+
+TEST(Statistiktext, FilmTipMessages)
+{
+    Tipsutfall u;
+    u.slag = Tipsutfall::Slag::Tom;
+    EXPECT_EQ(tipsets_meddelande(u), "Det finns inga filmer att välja mellan!");
+    u.slag = Tipsutfall::Slag::Oläsbar;
+    u.oläsbara = {QStringLiteral("0002.flm: [62] - Läsning efter filslut"), QStringLiteral("0003.flm: äldre format")};
+    EXPECT_EQ(tipsets_meddelande(u), "Kan inte läsa denna fil: 0002.flm: [62] - Läsning efter filslut\r\n0003.flm: äldre format");
+    u.slag = Tipsutfall::Slag::Tips;
+    EXPECT_EQ(tipsets_meddelande(u), "");
 }

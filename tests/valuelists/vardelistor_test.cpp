@@ -1,6 +1,7 @@
 #include "testmiljo.h"
 #include "valuelists/datafalt.h"
 #include "valuelists/vardelistor.h"
+#include "core/textfalt.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,4 +206,15 @@ TEST_F(Vardelistortest, ListnamnFöljerFälttitlarna)
     EXPECT_EQ(värdelistnamn(12), QStringLiteral("Åldersgräns"));
     app().del<Datafalt>().sätt_titel(20, QStringLiteral("Genre"));
     EXPECT_EQ(värdelistnamn(0), QStringLiteral("Genre"));
+}
+
+// Each list checks the data field its title number names, on the volume or on
+// each film as the list says.
+TEST(Vardelistfalt, VarjeListasFältFinnsPåSinNivå)
+{
+    for (const värdelistbeskrivning& b : värdelistbeskrivningar()) {
+        const Textfält f = textfält(b.titelnummer);
+        EXPECT_TRUE(f.finns()) << b.listruta;
+        EXPECT_EQ(f.volym != nullptr, b.volymnivå) << b.listruta;
+    }
 }

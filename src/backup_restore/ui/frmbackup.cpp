@@ -46,12 +46,9 @@ const QString k_antal = QStringLiteral("Antal volymer: ");
 const QString k_inställningsfil = QStringLiteral("backup-mapp.ini");
 
 QString programfil(const QString& namn) { return app().programmapp + namn; }
-QString standardmapp() { return app().programmapp + QStringLiteral("Backup/"); }
 
-void utrop(const QString& text, const QString& titel = QString())
-{
-    app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop, titel);
-}
+using backupram::text;
+using backupram::utrop;
 void info(const QString& text) { app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Information); }
 
 // A numbered step of a page: the digit large and bold, its controls beside it.
@@ -60,13 +57,8 @@ QWidget* steg(const QString& siffra, QLayout* innehåll)
     auto* w = new QWidget;
     auto* rad = new QHBoxLayout(w);
     rad->setContentsMargins(0, 0, 0, 0);
-    auto* nr = new QLabel(siffra);
-    QFont f = nr->font();
-    f.setPointSize(f.pointSize() * 2);
-    f.setBold(true);
-    nr->setFont(f);
+    auto* nr = backupram::stegsiffra(siffra);
     nr->setAlignment(Qt::AlignTop);
-    nr->setFixedWidth(28);
     rad->addWidget(nr);
     rad->addLayout(innehåll, 1);
     return w;
@@ -80,22 +72,11 @@ QFrame* linje()
     return l;
 }
 
-QLabel* text(const QString& t)
-{
-    auto* l = new QLabel(t);
-    l->setWordWrap(true);
-    return l;
-}
-
 } // namespace
 
 frmbackup::frmbackup()
+    : Backupram(QStringLiteral("Säkerhetskopiera"), QStringLiteral("Säkerhetskopiera"))
 {
-    setWindowTitle(QStringLiteral("Säkerhetskopiera"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-
-    SSTab1 = new QTabWidget;
-
     // "Säkerhetskopiera"
     chkbackup_alla = new QCheckBox(QStringLiteral("Säkerhetskopiera alla listor"));
     combo1filmlista = new QComboBox;
@@ -181,9 +162,6 @@ frmbackup::frmbackup()
     }
 
     // "Inställningar"
-    txtpath = new QLineEdit;
-    cmdmapp = new QToolButton;
-    cmdmapp->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     chkbackupdatum = new QCheckBox(
         QStringLiteral("Lägg till dagens datum till backupfil (skapar unika filer för varje backup)"));
     cmdsparabackupmapp = new QPushButton(QStringLiteral("Spara"));
@@ -194,118 +172,53 @@ frmbackup::frmbackup()
                                          "ska sparas.\n\nLämnar du fältet tomt sparas de i programmets undermapp "
                                          "\"Backup\".")));
         v->addWidget(new QLabel(QStringLiteral("Mapp för säkerhetskopior")));
-        auto* r = new QHBoxLayout;
-        r->addWidget(txtpath, 1);
-        r->addWidget(cmdmapp);
-        v->addLayout(r);
+        v->addLayout(mapprad());
         v->addWidget(chkbackupdatum);
         v->addWidget(cmdsparabackupmapp, 0, Qt::AlignLeft);
         v->addStretch();
         SSTab1->addTab(sida, QStringLiteral("Inställningar"));
     }
 
-    Command3 = new QPushButton(QStringLiteral("&Stäng"));
-    QFont fet = Command3->font();
-    fet.setBold(true);
-    Command3->setFont(fet);
-    cmdopenbackupmapp = new QPushButton(style()->standardIcon(QStyle::SP_DirIcon), QStringLiteral("Öppna backup-mappen"));
-    cmdopenbackupmapp->setToolTip(QStringLiteral("Öppnar mappen med backup-filerna i ett filhanterarfönster"));
-    Command4 = new QPushButton(QStringLiteral("Avbryt"));
-    Command4->hide();
-    cmdhelp = new QToolButton;
-    for (QPushButton* b : {Command3, cmdopenbackupmapp, Command4, Command5, Command6, Command7, Command8,
-                           cmdsparabackupmapp})
-        b->setAutoDefault(false);
-
-    auto* höger = new QVBoxLayout;
-    höger->addWidget(Command3);
-    höger->addWidget(cmdopenbackupmapp);
-    höger->addStretch();
-    höger->addWidget(Command4);
-    auto* hjälp = new QHBoxLayout;
-    lägg_till_hjälp(*hjälp, cmdhelp);
-    höger->addLayout(hjälp);
-
+    Command4 = m_avbryt;
     ProgressBar1 = new QProgressBar;
     ProgressBar1->hide();
-    lbltext = new QLabel;
-    lblpath = new QLabel;
-    lblpath->hide();
-
-    auto* övre = new QHBoxLayout;
-    övre->addWidget(SSTab1, 1);
-    övre->addLayout(höger);
-    auto* allt = new QVBoxLayout(this);
-    allt->addLayout(övre, 1);
-    allt->addWidget(lbltext);
-    allt->addWidget(ProgressBar1);
+    lägg_ut(true, ProgressBar1);
 
     connect(combo1filmlista, &QComboBox::activated, this, [this] { combo1filmlista_Click(); });
     connect(combo2filmlista, &QComboBox::activated, this, [this] { combo2filmlista_Click(); });
     connect(combo1filtilldiskett, &QComboBox::activated, this, [this] { combo1filtilldiskett_Click(); });
     connect(combo2återställfil, &QComboBox::activated, this, [this] { combo2återställfil_Click(); });
     connect(chkbackup_alla, &QCheckBox::toggled, this, [this] { chkbackup_alla_Click(); });
-    connect(txtpath, &QLineEdit::textChanged, this, [this] { txtpath_Change(); });
-    txtpath->installEventFilter(this);
-    connect(cmdmapp, &QToolButton::clicked, this, [this] { cmdmapp_Click(); });
     connect(cmdsparabackupmapp, &QPushButton::clicked, this, [this] { cmdsparabackupmapp_Click(); });
-    connect(cmdopenbackupmapp, &QPushButton::clicked, this, [this] { cmdopenbackupmapp_Click(); });
     connect(cmdupdate2, &QToolButton::clicked, this, [this] { cmdupdate2_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] {
         if (!m_kör)
             reject();
     });
-    connect(cmdhelp, &QToolButton::clicked, this, [this] { cmdhelp_Click(); });
 
     resize(640, 440);
     Form_Load();
 }
 
-bool frmbackup::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == txtpath && e->type() == QEvent::FocusOut)
-        txtpath_LostFocus();
-    return QDialog::eventFilter(o, e);
-}
-
 void frmbackup::keyPressEvent(QKeyEvent* e)
 {
-    // Esc is the running command's "Avbryt"; it never closes the window mid-run.
-    if (e->key() == Qt::Key_Escape) {
-        if (m_kör)
-            Command4_Click();
-        else
-            reject();
+    // Esc with or without a modifier closes the window when nothing runs.
+    if (e->key() == Qt::Key_Escape && !m_kör) {
+        reject();
         return;
     }
-    QDialog::keyPressEvent(e);
-}
-
-void frmbackup::closeEvent(QCloseEvent* e)
-{
-    // A running compile or restore reads the window's fields: it ends first.
-    if (m_kör) {
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
+    Backupram::keyPressEvent(e);
 }
 
 void frmbackup::Form_Load()
 {
-    Module1::centrera_fönster(this);
+    förbered({QStringLiteral("backup.flm")});
     SSTab1->setCurrentIndex(0);
-    QDir().mkpath(standardmapp());
-    lblpath->setText(standardmapp());
     load_savepath();
-    const QString gammal = programfil(QStringLiteral("backup.flm"));
-    if (QFileInfo(gammal).isFile() && !QFileInfo::exists(standardmapp() + QStringLiteral("backup.flm")))
-        QFile::rename(gammal, standardmapp() + QStringLiteral("backup.flm"));
 }
 
 void frmbackup::load_savepath()
@@ -423,10 +336,6 @@ void frmbackup::cmdsparabackupmapp_Click()
     Module1::kopiera_till_backup(fil);
 }
 
-void frmbackup::cmdopenbackupmapp_Click() { openfile::öppna_fil(lblpath->text(), this); }
-
-void frmbackup::cmdhelp_Click() { openfile::visa_hjälp(QStringLiteral("Säkerhetskopiera")); }
-
 void frmbackup::knappar_false()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{Command3, Command5, Command6, Command7, Command8, cmdhelp,
@@ -490,9 +399,7 @@ void frmbackup::Command7_Click()
         return;
     const QString backupmapp = lblpath->text();
     if (!QFileInfo(backupmapp).isDir()) {
-        Fel fel(Fel::SokvagSaknas);
-        utrop(QStringLiteral("Ett fel uppstod: ") + fel.beskrivning + QStringLiteral("\rFelkod: ")
-              + QString::number(fel.nummer));
+        utrop(felmeddelande(Fel(Fel::SokvagSaknas)));
         return;
     }
 
@@ -520,39 +427,11 @@ void frmbackup::Command7_Click()
     }
     combo1filmlista_Click();
 
-    const Sammanställning::Lista* sista = res.listor.isEmpty() ? nullptr : &res.listor.last();
-    if (res.fel) {
-        utrop(QStringLiteral("Ett fel uppstod: ") + res.fel->beskrivning + QStringLiteral("\rFelkod: ")
-              + QString::number(res.fel->nummer));
-        return;
-    }
-    if (sista && sista->avbruten) {
-        utrop(QStringLiteral("Sammanställningen avbröts. Säkerhetskopian av ''") + sista->filmlista
-              + QStringLiteral("'' har inte ändrats."));
-        return;
-    }
-    if (sista && !sista->fel.isEmpty()) {
-        utrop(QStringLiteral("Säkerhetskopian av ''") + sista->filmlista
-              + QStringLiteral("'' har inte ändrats, eftersom följande volymfiler inte kunde läsas:\n")
-              + sista->fel.join(u'\n'));
-        return;
-    }
-    QString äldre;
-    for (const Sammanställning::Lista& l : res.listor)
-        for (const QString& f : l.äldre_format)
-            äldre += QStringLiteral("\n") + l.filmlista + QStringLiteral(": ") + f;
-    if (!äldre.isEmpty())
-        äldre = QStringLiteral("\n\nFöljande volymfiler har ett äldre format och kom inte med i säkerhetskopian "
-                               "(öppna filmlistan för att konvertera dem):")
-                + äldre;
-    if (alla) {
-        info(QStringLiteral("Klar med sammanställning av samtliga filmlistor (") + QString::number(listor.size())
-             + QStringLiteral(" st).") + äldre);
-    } else if (sista) {
-        info(QStringLiteral("Klar med sammanställning av ''") + sista->filmlista + QStringLiteral("''.\n")
-             + QDir::toNativeSeparators(sista->sökväg) + QStringLiteral("\n\n") + QString::number(sista->volymer)
-             + QStringLiteral(" st volymer sparade i säkerhetskopia.") + äldre);
-    }
+    const Slutmeddelande m = sammanställningens_meddelande(res, alla, listor.size());
+    if (m.varning)
+        utrop(m.text);
+    else if (!m.text.isEmpty())
+        info(m.text);
 }
 
 void frmbackup::Command6_Click()
@@ -631,14 +510,7 @@ void frmbackup::Command6_Click()
     visa_körning(false, 1);
     app().avbryt_begärt = false;
     combo2filmlista_Click();
-    QString text = QStringLiteral("Klar med återställning av filer till ''") + lista + QStringLiteral("''.\n")
-                   + QString::number(r.skrivna.size()) + QStringLiteral(" volymer återställdes från fil.");
-    if (r.avbruten)
-        text += QStringLiteral("\nÅterställningen avbröts innan alla ") + QString::number(g.antal)
-                + QStringLiteral(" volymer var återställda.");
-    if (!r.fel.isEmpty())
-        text += QStringLiteral("\nFöljande volymer kunde inte skrivas: ") + r.fel.join(QStringLiteral(", "));
-    info(text);
+    info(återställningens_meddelande(r, lista, g.antal));
 }
 
 void frmbackup::cmdupdate2_Click()

@@ -5,7 +5,8 @@
 // folder the user chooses (the copy on removable media). Created at first use
 // and kept hidden between uses, so its fields keep their values; a restore into
 // the current film list reloads the main list when the window closes.
-#include <QDialog>
+#include "backupram.h"
+
 #include <QString>
 
 class QCheckBox;
@@ -17,19 +18,13 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 
-class frmbackup : public QDialog {
+class frmbackup : public Backupram {
     Q_OBJECT
 public:
     frmbackup();
 
-    QTabWidget* SSTab1 = nullptr;
-    QPushButton* Command3 = nullptr;           // "&Stäng"
-    QToolButton* cmdhelp = nullptr;
-    QPushButton* cmdopenbackupmapp = nullptr;  // "Öppna backup-mappen"
     QPushButton* Command4 = nullptr;           // "Avbryt", shown while a compile or restore runs
     QProgressBar* ProgressBar1 = nullptr;
-    QLabel* lbltext = nullptr;                 // the copy's status line
-    QLabel* lblpath = nullptr;                 // hidden: the backup folder in use, with a trailing "/"
 
     // "Säkerhetskopiera"
     QCheckBox* chkbackup_alla = nullptr;
@@ -50,16 +45,9 @@ public:
     QLabel* lbl2antalkassetter = nullptr;
     QPushButton* Command6 = nullptr;           // "Återställ från fil"
 
-    // "Inställningar"
-    QLineEdit* txtpath = nullptr;
-    QToolButton* cmdmapp = nullptr;
+    // "Inställningar" (and the folder in txtpath)
     QCheckBox* chkbackupdatum = nullptr;
     QPushButton* cmdsparabackupmapp = nullptr;
-
-    // The restore flag: a restore wrote into the current film list.
-    bool chkåterställning = false;
-    // The folder that stands in for the diskette; empty until one is chosen.
-    QString diskettmapp;
 
     void Form_Load();
     void Form_Activate();
@@ -69,18 +57,16 @@ public:
     void combo1filtilldiskett_Click();
     void combo2återställfil_Click();
     void chkbackup_alla_Click();
-    void txtpath_Change();
-    void txtpath_LostFocus();
-    void cmdmapp_Click();
+    void txtpath_Change() override;
+    void txtpath_LostFocus() override;
+    void cmdmapp_Click() override;
     void cmdsparabackupmapp_Click();
-    void cmdopenbackupmapp_Click();
     void cmdupdate2_Click();
     void Command5_Click();
     void Command8_Click();
     void Command7_Click();
     void Command6_Click();
     void Command4_Click();
-    void cmdhelp_Click();
     void knappar_false();
     void knappar_true();
 
@@ -89,9 +75,9 @@ public:
     static void visa();
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool upptagen() const override { return m_kör; }
+    void avbryt_körningen() override { Command4_Click(); }
     void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void fyll_backupfiler();

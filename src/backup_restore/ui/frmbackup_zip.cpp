@@ -35,28 +35,8 @@ using namespace zipbackup;
 
 namespace {
 
-void utrop(const QString& text, const QString& titel = QString())
-{
-    app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop, titel);
-}
-
-QLabel* siffra(const QString& s)
-{
-    auto* nr = new QLabel(s);
-    QFont f = nr->font();
-    f.setPointSize(f.pointSize() * 2);
-    f.setBold(true);
-    nr->setFont(f);
-    nr->setFixedWidth(28);
-    return nr;
-}
-
-QLabel* text(const QString& t)
-{
-    auto* l = new QLabel(t);
-    l->setWordWrap(true);
-    return l;
-}
+using backupram::text;
+using backupram::utrop;
 
 // Three numbered steps, each a text and a control.
 QWidget* stegsida(std::initializer_list<std::pair<QWidget*, QWidget*>> steg)
@@ -65,7 +45,7 @@ QWidget* stegsida(std::initializer_list<std::pair<QWidget*, QWidget*>> steg)
     auto* g = new QGridLayout(sida);
     int rad = 0;
     for (const auto& [beskrivning, kontroll] : steg) {
-        g->addWidget(siffra(QString::number(rad + 1)), rad, 0, Qt::AlignTop);
+        g->addWidget(backupram::stegsiffra(QString::number(rad + 1)), rad, 0, Qt::AlignTop);
         g->addWidget(beskrivning, rad, 1);
         g->addWidget(kontroll, rad, 2, Qt::AlignTop);
         ++rad;
@@ -78,11 +58,8 @@ QWidget* stegsida(std::initializer_list<std::pair<QWidget*, QWidget*>> steg)
 } // namespace
 
 frmbackup_zip::frmbackup_zip()
+    : Backupram(QStringLiteral("Säkerhetskopiera - ZIP"), QStringLiteral("Säkerhetskopiera - ZIP"))
 {
-    setWindowTitle(QStringLiteral("Säkerhetskopiera - ZIP"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SSTab1 = new QTabWidget;
-
     auto* ram = new QGroupBox(QStringLiteral("Säkerhetskopiera"));
     optallalistor = new QRadioButton(QStringLiteral("Alla filmlistor i samma fil"));
     optallalistor->setChecked(true);
@@ -121,9 +98,6 @@ frmbackup_zip::frmbackup_zip()
         b->setFixedWidth(32);
     lblfilerfunna = new QLabel;
     Command8 = new QPushButton(QStringLiteral("Kontrollera om dessa filer finns"));
-    txtpath = new QLineEdit;
-    cmdmapp = new QToolButton;
-    cmdmapp->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     Command2 = new QPushButton(QStringLiteral("Spara dessa inställningar"));
     {
         auto* sida = new QWidget;
@@ -140,62 +114,23 @@ frmbackup_zip::frmbackup_zip()
         g->addWidget(Command8, 5, 0, 1, 2, Qt::AlignLeft);
         v->addWidget(verktyg);
         v->addWidget(new QLabel(QStringLiteral("Mapp för säkerhetskopior (lämna tomt för standardmappen Backup)")));
-        auto* r = new QHBoxLayout;
-        r->addWidget(txtpath, 1);
-        r->addWidget(cmdmapp);
-        v->addLayout(r);
+        v->addLayout(mapprad());
         v->addWidget(Command2, 0, Qt::AlignLeft);
         v->addStretch();
         SSTab1->addTab(sida, QStringLiteral("Inställningar"));
     }
 
-    Command3 = new QPushButton(QStringLiteral("&Stäng"));
-    QFont fet = Command3->font();
-    fet.setBold(true);
-    Command3->setFont(fet);
-    cmdopenbackupmapp = new QPushButton(style()->standardIcon(QStyle::SP_DirIcon), QStringLiteral("Öppna backup-mappen"));
-    cmdopenbackupmapp->setToolTip(QStringLiteral("Öppnar mappen med backup-filerna i ett filhanterarfönster"));
-    cmdavbryt = new QPushButton(QStringLiteral("Avbryt"));
-    cmdavbryt->hide();
-    cmdhelp = new QToolButton;
-    lbltext = new QLabel;
-    lblpath = new QLabel;
-    lblpath->hide();
+    cmdavbryt = m_avbryt;
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
-    for (QPushButton* b : {cmdsammanställ, cmdtilldiskett, cmdfråndiskett, cmdåterställ, Command4, Command5, Command8,
-                           Command2, Command3, cmdopenbackupmapp, cmdavbryt})
-        b->setAutoDefault(false);
+    lägg_ut(false);
 
-    auto* höger = new QVBoxLayout;
-    höger->addWidget(Command3);
-    höger->addWidget(cmdopenbackupmapp);
-    höger->addStretch();
-    auto* hjälp = new QHBoxLayout;
-    lägg_till_hjälp(*hjälp, cmdhelp);
-    höger->addLayout(hjälp);
-    auto* övre = new QHBoxLayout;
-    övre->addWidget(SSTab1, 1);
-    övre->addLayout(höger);
-    auto* nedre = new QHBoxLayout;
-    nedre->addWidget(lbltext, 1);
-    nedre->addWidget(cmdavbryt);
-    auto* allt = new QVBoxLayout(this);
-    allt->addLayout(övre, 1);
-    allt->addLayout(nedre);
-
-    connect(txtpath, &QLineEdit::textChanged, this, [this] { txtpath_Change(); });
-    txtpath->installEventFilter(this);
-    connect(cmdmapp, &QToolButton::clicked, this, [this] { cmdmapp_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { close(); });
-    connect(cmdopenbackupmapp, &QPushButton::clicked, this, [this] { cmdopenbackupmapp_Click(); });
-    connect(cmdhelp, &QToolButton::clicked, this, [this] { cmdhelp_Click(); });
     connect(cmdsammanställ, &QPushButton::clicked, this, [this] { cmdsammanställ_Click(); });
-    connect(cmdavbryt, &QPushButton::clicked, this, [this] { cmdavbryt_Click(); });
     connect(cmdåterställ, &QPushButton::clicked, this, [this] { cmdåterställ_Click(); });
     connect(cmdtilldiskett, &QPushButton::clicked, this, [this] { cmdtilldiskett_Click(); });
     connect(cmdfråndiskett, &QPushButton::clicked, this, [this] { cmdfråndiskett_Click(); });
@@ -209,46 +144,12 @@ frmbackup_zip::~frmbackup_zip() = default;
 
 void frmbackup_zip::Form_Load()
 {
-    Module1::centrera_fönster(this);
-    const QString standard = app().programmapp + QStringLiteral("Backup/");
-    QDir().mkpath(standard);
-    lblpath->setText(standard);
+    förbered({k_arkiv, k_gammalt_arkiv});
     const Inställningar in = läs_inställningar();
     txtwzzip->setText(in.zip);
     txtwzunzip->setText(in.unzip);
     txtpath->setText(in.mapp);
     txtpath_Change();
-    for (const QString& namn : {k_arkiv, k_gammalt_arkiv}) {
-        const QString fil = app().programmapp + namn;
-        if (QFileInfo(fil).isFile() && !QFileInfo::exists(standard + namn))
-            QFile::rename(fil, standard + namn);
-    }
-}
-
-bool frmbackup_zip::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == txtpath && e->type() == QEvent::FocusOut)
-        txtpath_LostFocus();
-    return QDialog::eventFilter(o, e);
-}
-
-void frmbackup_zip::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape && kör()) {
-        cmdavbryt_Click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
-void frmbackup_zip::closeEvent(QCloseEvent* e)
-{
-    // A running tool is waited for (or cancelled) before the window goes.
-    if (kör()) {
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
 }
 
 void frmbackup_zip::txtpath_Change() { lblpath->setText(backupmapp(txtpath->text())); }
@@ -300,10 +201,6 @@ void frmbackup_zip::Command2_Click()
                                     QStringLiteral("Backup2, spara inställningar"));
     }
 }
-
-void frmbackup_zip::cmdopenbackupmapp_Click() { openfile::öppna_fil(lblpath->text(), this); }
-
-void frmbackup_zip::cmdhelp_Click() { openfile::visa_hjälp(QStringLiteral("Säkerhetskopiera - ZIP")); }
 
 bool frmbackup_zip::kör() const { return m_jobb && m_jobb->kör(); }
 
@@ -370,21 +267,14 @@ void frmbackup_zip::cmdavbryt_Click()
 void frmbackup_zip::jobb_klart(bool ok, const QString& fel)
 {
     låst(false);
-    const QString arkiv = lblpath->text() + k_arkiv;
-    const bool avbruten = fel == QStringLiteral("Avbrutet.");
-    if (m_slag == Zipjobb::Slag::Zip) {
-        if (ok)
-            app().meddelanden().msgbox(QStringLiteral("Zipfilen är skapad.\nSökväg: ") + arkiv, ui::Knappar::OK,
-                                       ui::Ikon::Information, QStringLiteral("Zipfil skapad"));
-        else if (!avbruten)
-            utrop(QStringLiteral("Zipfilen kunde inte skapas.\n") + fel);
-    } else {
-        if (ok)
-            app().meddelanden().msgbox(QStringLiteral("Filmlistorna är återställda från zipfilen."),
-                                       ui::Knappar::OK, ui::Ikon::Information);
-        else
-            utrop(QStringLiteral("Återställningen från zipfilen misslyckades. Filer kan redan ha skrivits.\n") + fel);
-    }
+    const QString text = jobbets_meddelande(m_slag, ok, fel, lblpath->text());
+    if (text.isEmpty())
+        return;
+    if (ok)
+        app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Information,
+                                   m_slag == Zipjobb::Slag::Zip ? QStringLiteral("Zipfil skapad") : QString());
+    else
+        utrop(text);
 }
 
 void frmbackup_zip::cmdåterställ_Click()

@@ -5,8 +5,8 @@
 // the zip backup folder (zip.ini). Created at first use and kept hidden between
 // uses; a restore reloads the main list when the window closes.
 #include "backup_restore/zipbackup.h"
+#include "backupram.h"
 
-#include <QDialog>
 #include <QString>
 #include <memory>
 
@@ -19,13 +19,12 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 
-class frmbackup_zip : public QDialog {
+class frmbackup_zip : public Backupram {
     Q_OBJECT
 public:
     frmbackup_zip();
     ~frmbackup_zip() override;
 
-    QTabWidget* SSTab1 = nullptr;
     QRadioButton* optallalistor = nullptr;
     QPushButton* cmdsammanställ = nullptr;
     QPushButton* cmdtilldiskett = nullptr;
@@ -38,29 +37,17 @@ public:
     QPushButton* Command5 = nullptr;   // "..." of the unzip tool
     QLabel* lblfilerfunna = nullptr;
     QPushButton* Command8 = nullptr;   // checks both paths
-    QLineEdit* txtpath = nullptr;
-    QToolButton* cmdmapp = nullptr;
-    QPushButton* Command2 = nullptr;   // saves zip.ini
-    QPushButton* Command3 = nullptr;   // "&Stäng"
-    QPushButton* cmdopenbackupmapp = nullptr;
-    QToolButton* cmdhelp = nullptr;
-    QLabel* lbltext = nullptr;         // the status line
+    QPushButton* Command2 = nullptr;   // saves zip.ini (with the folder in txtpath)
     QPushButton* cmdavbryt = nullptr;  // shown while a tool runs
-    QLabel* lblpath = nullptr;         // hidden: the zip backup folder in effect, with a trailing "/"
     QTimer* Timer1 = nullptr;          // the status line's dots while a tool runs
 
-    bool chkåterställning = false;
-    QString diskettmapp;  // the folder that stands in for the diskette
-
     void Form_Load();
-    void txtpath_Change();
-    void txtpath_LostFocus();
-    void cmdmapp_Click();
+    void txtpath_Change() override;
+    void txtpath_LostFocus() override;
+    void cmdmapp_Click() override;
     void Command4_Click();
     void Command8_Click();
     void Command2_Click();
-    void cmdopenbackupmapp_Click();
-    void cmdhelp_Click();
     void cmdsammanställ_Click();
     void Timer1_Timer();
     void cmdavbryt_Click();
@@ -74,9 +61,8 @@ public:
     static void visa();
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    bool upptagen() const override { return kör(); }
+    void avbryt_körningen() override { cmdavbryt_Click(); }
 
 private:
     void starta(zipbackup::Zipjobb::Slag slag, const QString& verktyg);

@@ -58,11 +58,7 @@ void avsluta(frmsetupTab& f, const synkronisering::Resultat& r)
         status(f, QStringLiteral("Synkronisering klar"));
     app().skrivbord().timglas(false);
     f.framesynkronisering->hide();
-    QString text = QStringLiteral("Synkronisering klar!\n") + QString::number(r.filer)
-                   + QStringLiteral(" filer kopierade.");
-    if (!r.saknade.isEmpty())
-        text += QStringLiteral("\n\nFöljande mappar finns inte och hoppades över:\n") + r.saknade.join(u'\n');
-    app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Information);
+    app().meddelanden().msgbox(synkronisering::meddelande(r), ui::Knappar::OK, ui::Ikon::Information);
     status(f, QString());
 }
 

@@ -7,6 +7,7 @@
 #include "core/ui/fonster.h"
 #include "core/ui/ikoner.h"
 #include "core/ui/openfile.h"
+#include "listview/filmlistladdning.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 
@@ -46,15 +47,16 @@ QLabel* ruta(const QString& text = QString(), bool vit = true)
 }
 
 // The main list after a run, as after a restore: "Urval" off and the list
-// loaded anew when the film list holds volume files.
-void ladda_om_huvudlistan()
+// loaded anew when the film list holds volume files. True when it was loaded.
+bool ladda_om_huvudlistan()
 {
     Filmlistdata& d = app().del<Filmlistdata>();
     if (d.fillista.antal() == 0)
-        return;
+        return false;
     if (d.urval_på())
         d.stäng_av_urval();
     Module1::ladda_om_från_mappen();
+    return true;
 }
 
 } // namespace
@@ -218,13 +220,19 @@ void frmupdate::Command1_Click()
         text += QStringLiteral("\n\nDessa filer kunde inte uppdateras och är oförändrade:\n") + r.felrapport();
     m.msgbox(text, ui::Knappar::OK, r.fel.isEmpty() ? ui::Ikon::Information : ui::Ikon::Utrop,
              QStringLiteral("Uppdatering klar"));
+    // The files named here are not offered again while they stay as they are:
+    // the loads pass them over.
+    listview::Konverteringsminne& misslyckade = app().del<listview::Konverteringsminne>();
+    for (const Vandringsfel& f : r.fel)
+        misslyckade.minns(f.sökväg);
     hide();
-    ladda_om_huvudlistan();
+    m_laddade_om = ladda_om_huvudlistan();
     accept();
 }
 
-void frmupdate::visa()
+bool frmupdate::visa()
 {
     frmupdate f;
     app().meddelanden().kör_modalt(f);
+    return f.laddade_om();
 }

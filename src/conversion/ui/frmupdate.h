@@ -3,7 +3,9 @@
 // of an older format. It shows the film list's folder and its number of volume
 // files, and on "Uppdatera" converts every older file of the folder to the
 // current format (with copies in OLD when asked), reports what it did and
-// reloads the main list. A fresh window each time it is opened.
+// reloads the main list. The files it could not convert are named in its report
+// and left out of the list's loads from then on, for as long as the program
+// runs and they stay as they were. A fresh window each time it is opened.
 #include "conversion/konvertering.h"
 
 #include <QDialog>
@@ -42,9 +44,14 @@ public:
     // What the last run did; nothing before a run.
     const std::optional<konvertering::Konverteringsresultat>& resultat() const { return m_resultat; }
 
-    // Opens a new window modally on the current film list.
-    static void visa();
+    // Whether the run loaded the main list anew.
+    bool laddade_om() const { return m_laddade_om; }
+
+    // Opens a new window modally on the current film list; true when a run
+    // loaded the main list anew.
+    static bool visa();
 
 private:
     std::optional<konvertering::Konverteringsresultat> m_resultat;
+    bool m_laddade_om = false;
 };

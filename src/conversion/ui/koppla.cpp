@@ -8,7 +8,7 @@ namespace conversion {
 
 void koppla()
 {
-    app().kommandon().registrera(kommando::visa_filuppdatering, [] { frmupdate::visa(); });
+    app().kommandon().registrera(kommando::visa_filuppdatering, [] { return frmupdate::visa(); });
 }
 
 } // namespace conversion

@@ -117,44 +117,9 @@ QImage ladda_bild(const QString& sökväg)
     return b;
 }
 
-namespace {
-
-// Reads the file, shrunk to the size `mål` gives for its natural size (nothing:
-// its own size).
-Lästbild läs_skalad(const QString& sökväg, const std::function<std::optional<QSize>(QSize)>& mål)
-{
-    Lästbild ut;
-    if (sökväg.isEmpty())
-        return ut;
-    try {
-        QImageReader läsare(sökväg);
-        läsare.setAutoTransform(true);
-        const QSize rå = läsare.size();
-        if (!rå.isValid()) {
-            // A format that does not tell its size without reading: read it whole.
-            ut.bild = läsare.read();
-            ut.naturlig = ut.bild.size();
-            return ut;
-        }
-        // The size as shown, after the turn the file asks for.
-        const bool vänd = läsare.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-        ut.naturlig = vänd ? rå.transposed() : rå;
-        if (const std::optional<QSize> storlek = mål(ut.naturlig); storlek && !storlek->isEmpty())
-            läsare.setScaledSize(vänd ? storlek->transposed() : *storlek);
-        ut.bild = läsare.read();
-        if (ut.bild.isNull())
-            ut.naturlig = QSize();
-    } catch (...) {
-        ut = Lästbild();
-    }
-    return ut;
-}
-
-} // namespace
-
 Lästbild ladda_bild_högst(const QString& sökväg, QSize högst)
 {
-    return läs_skalad(sökväg, [högst](QSize naturlig) -> std::optional<QSize> {
+    return läs_bild_skalad(sökväg, [högst](QSize naturlig) -> std::optional<QSize> {
         if (högst.isEmpty() || (naturlig.width() <= högst.width() && naturlig.height() <= högst.height()))
             return std::nullopt;
         return naturlig.scaled(högst, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
@@ -167,7 +132,7 @@ Lästbild ladda_bild_för_ruta(const QString& sökväg, QSize ruta)
     // that can be decoded.
     if (ruta.isEmpty())
         return ladda_bild_högst(sökväg, största_visning());
-    return läs_skalad(sökväg, [ruta](QSize naturlig) -> std::optional<QSize> {
+    return läs_bild_skalad(sökväg, [ruta](QSize naturlig) -> std::optional<QSize> {
         const Module2::Skalning s = Module2::beräkna_skalning(naturlig, ruta, false);
         if (s.oförändrad)
             return std::nullopt;

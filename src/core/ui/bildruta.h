@@ -2,6 +2,8 @@
 // A picture box: a picture shown at its natural size from the top-left corner,
 // and a drawing surface over it that keeps what is drawn into it (scaled
 // pictures, text) until it is emptied.
+#include "core/bildlasning.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -59,12 +61,6 @@ private:
 // too large to decode whole.
 QImage ladda_bild(const QString& sökväg);
 
-// A picture read for showing: the decoded picture and its size in the file.
-struct Lästbild {
-    QImage bild;
-    QSize naturlig;
-    bool ok() const { return !bild.isNull(); }
-};
 // Reads a picture file at most `högst` large, proportions kept: at its own size
 // when it fits, else decoded straight at the shrunk size, so that a large JPEG
 // is never decoded whole. An empty `högst` sets no limit.

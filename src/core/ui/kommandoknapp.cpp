@@ -25,10 +25,13 @@ struct Bindning : QObject {
     }
 };
 
-// Only knyt() creates children of this name.
+// The binding knyt() gave the control, if any.
 Bindning* bindning(QObject* o)
 {
-    return static_cast<Bindning*>(o->findChild<QObject*>(QStringLiteral("kommandobindning"), Qt::FindDirectChildrenOnly));
+    for (QObject* barn : o->children())
+        if (auto* b = dynamic_cast<Bindning*>(barn))
+            return b;
+    return nullptr;
 }
 
 void knyt(QObject* o, const QStringList& namn, std::function<bool()> villkor, std::function<void(bool)> sätt)

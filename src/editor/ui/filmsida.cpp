@@ -3,6 +3,12 @@
 #include "bildflik.h"
 #include "lankflik.h"
 #include "personflik.h"
+#include "postbindning.h"
+
+#include "core/volympost.h"
+#include "editor/bandtid.h"
+
+#include <tuple>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -87,6 +93,7 @@ QWidget* Filmsida::flik_generellt(Etiketter& lbl)
              {13, {}, combofärgfilm, 2, 2}});
     Command3 = knapp("Command3", QStringLiteral("Tips!"), QStringLiteral("Klicka för tips"));
     g->addWidget(Command3, 3, 3, Qt::AlignRight);
+    connect(Command3, &QPushButton::clicked, this, &Filmsida::listtips_begarda);
     txtnyckelord2 = redigerbar("txtnyckelord2");
     txtnyckelord = flerradig("txtnyckelord");
     txtnyckelord->setFixedHeight(txtnyckelord->fontMetrics().lineSpacing() * 2 + 10);
@@ -140,6 +147,10 @@ QWidget* Filmsida::flik_arkiv(Etiketter& lbl)
     cmdstart_stopptid->hide();
     lblfilmlänk = ny<QLineEdit>("lblfilmlänk", w);
     lblfilmlänk->hide();
+    connect(lblfilmlänk, &QLineEdit::textChanged, this, &Filmsida::filmlankvarde_andrat);
+    connect(cmdfilmlänk, &QPushButton::clicked, this, &Filmsida::filmlank_folj_begard);
+    connect(cmdfilmlänkradera, &QPushButton::clicked, this, &Filmsida::filmlankar_tom_begard);
+    connect(cmdfilmlänkedit, &QPushButton::clicked, this, &Filmsida::filmlankar_redigera_begard);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     g->setRowStretch(7, 1);
@@ -167,4 +178,97 @@ QWidget* Filmsida::flik_anteckningar()
     txtövrigt2->setTabChangesFocus(false);
     g->addWidget(txtövrigt2);
     return w;
+}
+
+QString Filmsida::filmtitel() const { return txtfilmtitel->text(); }
+
+QString Filmsida::originaltitel() const { return txtorginaltitel->text(); }
+
+QString Filmsida::filmlänkvärde() const { return lblfilmlänk->text(); }
+
+void Filmsida::sätt_filmlänkvärde(const QString& värde)
+{
+    lblfilmlänk->setText(QString());
+    lblfilmlänk->setText(värde);
+}
+
+void Filmsida::visa_filmlänkar(const QStringList& rader)
+{
+    const QSignalBlocker tyst(combolänk);
+    combolänk->clear();
+    combolänk->addItems(rader);
+    combolänk->setCurrentIndex(-1);
+}
+
+QStringList Filmsida::filmlänkar() const
+{
+    QStringList rader;
+    for (int i = 0; i < combolänk->count(); ++i)
+        rader << combolänk->itemText(i);
+    return rader;
+}
+
+QString Filmsida::vald_filmlänk() const
+{
+    return combolänk->currentIndex() < 0 ? QString() : combolänk->currentText();
+}
+
+void Filmsida::bind(Postbindning& b)
+{
+    using R = Postbindning::Regler;
+    using V = Postbindning::Val;
+    b.film(txtfilmtitel, &filmpost::filmtitel, R::VersalCitat);
+    b.film(txtorginaltitel, &filmpost::orginaltitel, R::CitatVersal);
+    b.film(txtår, &filmpost::år, R::Citat);
+    b.film(txtstudio, &filmpost::studio, R::VersalCitat, V::EgetCitat);
+    b.film(txtland, &filmpost::land, R::VersalCitat, V::EgetCitat);
+    b.film(txtdialogspråk, &filmpost::dialogspråk, R::VersalCitat, V::EgetCitat);
+    b.film(txttextspråk, &filmpost::textspråk, R::VersalCitat, V::EgetCitat);
+    b.film(comboljud, &filmpost::ljud, R::CitatVersal);
+    b.film(combobildformat, &filmpost::bildformat, R::CitatVersal);
+    b.film(combofärgfilm, &filmpost::färgfilm, R::VersalCitat);
+    b.film(txtnyckelord, &filmpost::nyckelord, R::VersalCitat);
+    m_personer->bind(b);
+    b.film(combokategori, &filmpost::kategori, R::CitatVersal);
+    b.film(combokategori2, &filmpost::kategori2, R::CitatVersal);
+    b.film(txtarkivnummer, &filmpost::artikelnr, R::VersalCitat);
+    b.film(combovideokvalitet, &filmpost::videokvalitet, R::CitatVersal);
+    b.film(comboåldersgräns, &filmpost::åldersgräns, R::CitatVersal);
+    b.film(txtköpdatum, &filmpost::köpdatum, R::Citat);
+    b.film(txtseddatum, &filmpost::seddatum, R::Citat);
+    b.film(txtslogan, &filmpost::slogan, R::Citat);
+    b.film(txtövrigt, &filmpost::övrigt, R::Inga);
+    b.film(txtövrigt2, &filmpost::övrigt2, R::Inga);
+    m_bilder->bind(b);
+    m_länkar->bind(b);
+    b.film(lblfilmlänk, &filmpost::filmlänk, R::Inga);
+
+    // The start and stop times: typed digits filtered, the text stored.
+    const std::pair<QComboBox*, QString filmpost::*> tider[] = {{txtstarttid, &filmpost::starttid},
+                                                                {txtstopptid, &filmpost::stopptid}};
+    for (const auto& [ruta, fält] : tider) {
+        QComboBox* const c = ruta;
+        QString filmpost::* const f = fält;
+        connect(c->lineEdit(), &QLineEdit::textEdited, &b,
+                [c] { Postbindning::filtrera(c->lineEdit(), editor::start_stopp_filter); });
+        const auto lagra = [c, f, &b] { b.ändra_film([t = c->currentText(), f](filmpost& film) { film.*f = t; }); };
+        connect(c, &QComboBox::editTextChanged, &b, lagra);
+        connect(c, &QComboBox::activated, &b, lagra);
+    }
+    // The rating and the speed: their empty last entry stands for none.
+    const std::tuple<QComboBox*, int, qint16 filmpost::*> listor[] = {{combobetyg, 6, &filmpost::betyg},
+                                                                      {combohastighet, 2, &filmpost::hastighet}};
+    for (const auto& [ruta, tom, fält] : listor) {
+        QComboBox* const c = ruta;
+        const int ingen = tom;
+        qint16 filmpost::* const f = fält;
+        for (auto signal : {&QComboBox::currentIndexChanged, &QComboBox::activated})
+            connect(c, signal, &b, [c, ingen, f, &b] {
+                if (c->currentIndex() == ingen) {
+                    c->setCurrentIndex(-1);
+                    return;
+                }
+                b.ändra_film([i = qint16(c->currentIndex()), f](filmpost& film) { film.*f = i; });
+            });
+    }
 }

@@ -2,8 +2,10 @@
 // The editor's film page: the film's title, original title, playing time, year
 // and overview, and its tabs "Generellt", "Personer", "Arkiv", "Bilder",
 // "Länkar", "Handling" and "Anteckningar". The persons, pictures and links tabs
-// are classes of their own. The page only holds and lays out its controls; the
-// editor binds them to the film shown.
+// are classes of their own. The page lays out its controls and binds them to
+// the film shown (the rating and speed with their empty entry, the start and
+// stop times filtered as typed); what others need of it, the title and the
+// film links, it offers as methods and signals.
 #include "sidbygge.h"
 
 #include <QWidget>
@@ -16,16 +18,47 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class Bildflik;
+class Postbindning;
 class Lankflik;
 class Personflik;
 
 class Filmsida : public QWidget {
+    Q_OBJECT
 public:
     explicit Filmsida(redigerarsidor::Etiketter& lbl);
 
     Personflik& personer() const { return *m_personer; }
     Bildflik& bilder() const { return *m_bilder; }
     Lankflik& länkar() const { return *m_länkar; }
+
+    // Binds the page's fields, its tabs' included, to the film shown.
+    void bind(Postbindning& b);
+
+    // The title and original title as shown.
+    QString filmtitel() const;
+    QString originaltitel() const;
+
+    // The film links of the film shown: the value the film holds ("0007 - 3 -
+    // Title|" an entry), and the entries the drop-down shows.
+    QString filmlänkvärde() const;
+    // Replaces the value; stored into the film shown, and `filmlankvarde_andrat`
+    // follows (also when it is the same text).
+    void sätt_filmlänkvärde(const QString& värde);
+    void visa_filmlänkar(const QStringList& rader);
+    QStringList filmlänkar() const;
+    // The entry chosen in the drop-down; empty while none is.
+    QString vald_filmlänk() const;
+
+Q_SIGNALS:
+    void filmlankvarde_andrat();
+    // The buttons: jump to the film chosen, empty the links, edit the links, and
+    // "Tips!" beside the list fields.
+    void filmlank_folj_begard();
+    void filmlankar_tom_begard();
+    void filmlankar_redigera_begard();
+    void listtips_begarda();
+
+public:
 
     QLineEdit* txtfilmtitel = nullptr;
     QLineEdit* txtorginaltitel = nullptr;

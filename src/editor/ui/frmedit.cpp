@@ -67,6 +67,8 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
     setObjectName(QStringLiteral("frmedit"));
     setModal(true);
     bygg_kontroller();
+    m_bindning = new Postbindning(
+        this, [this] { return aktuell_film; }, [this] { markera_volym(); }, [this] { markera_film(); });
     bygg_verktygsrad();
     bygg_menyer();
 
@@ -114,7 +116,7 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
 
     koppla_fält();
     koppla_tangenter();
-    koppla_utlåning();
+    koppla_tillägg();
     bygg_imdbmeny();
 
     // The data-field settings and the value lists in effect follow at once.

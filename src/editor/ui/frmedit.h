@@ -10,6 +10,7 @@
 // it is shown modally and every way of closing it hides it again. Its caption is
 // empty exactly while it is closed: openers test it and do nothing otherwise.
 #include "core/volympost.h"
+#include "editor/ui/postbindning.h"
 #include "editor/ui/redigerarmenyer.h"
 #include "editor/ui/sidbygge.h"
 #include "editor/ui/sidval.h"
@@ -66,8 +67,6 @@ public:
     const Redigerarmenyer& menyer() const { return m_menyer; }
     // Data-field label nr (0..48; null for 43..45).
     QLabel* etikett(int nr) const { return nr >= 0 && nr < int(lbl.size()) ? lbl[size_t(nr)] : nullptr; }
-    // The drop-down that shows value list nr (0..19), null for another number.
-    QComboBox* listfält(int nr) const;
 
     // ---- What the volume is ----------------------------------------------------------
     // Where the volume comes from: the main list's film list, or a search hit's
@@ -88,24 +87,62 @@ public:
     // the volume page (the caller has saved or dropped the changes). False,
     // reported and emptied, when it could not be read.
     bool öppna_volym(const QString& nummertext);
+    // Follows a film link: volume `volym` of the same film list opens in place of
+    // the one shown (its row chosen in the main list when the volume came from
+    // there), on the page of film `film`, unchanged. The caller has saved or
+    // dropped the changes. False, reported and emptied, when it could not be read.
+    bool öppna_länkad_film(int volym, int film);
 
-    // ---- State -------------------------------------------------------------------
+    // ---- What later parts add ---------------------------------------------------
+    // Controls whose work a later part of the program does stay disabled until
+    // that part says it has taken them on.
+    enum class Tillägg {
+        Listtips,     // "Tips!" beside the list fields
+        Länkar,       // the links tab's buttons
+        Filmlänkar,   // following, emptying and editing the film links
+        Bilder,       // the pictures tab's buttons
+        Filmkommandon // the film commands of the menu and "Ta bort film"
+    };
+    void tillägg_kopplat(Tillägg t);
+    // The film commands of the menus (and "Ta bort film" beside the page list).
+    enum class Filmkommando { TaBort, TaBortLuckor, Ordning, KopieraSpecial, KlistraInSpecial };
+
+    // ---- The list fields' keys ----------------------------------------------------
+    // What the list field of value list nr shows: its text, the selection (or the
+    // caret with no length) and its entries. Empty for a number with no field.
+    struct Listfältsläge {
+        QString text;
+        int start = 0;
+        int längd = 0;
+        QStringList poster;
+    };
+    Listfältsläge listfältsläge(int nr) const;
+    // Puts a completed text into list field nr as typed text goes in, and leaves
+    // the part from `markering` (`längd` characters) selected.
+    void visa_komplettering(int nr, const QString& text, int markering, int längd);
+    // Puts the caret of list field nr after its text, the selection dropped.
+    void listfält_markör_sist(int nr);
+    // Every key pressed in a list field goes first to `tangent` (the field's value
+    // list number and the key); true takes the key from the field.
+    void följ_listtangenter(std::function<bool(int nr, const QKeyEvent& k)> tangent);
+
+    // ---- State (read by others, written by the editor) ------------------------------
     int volym_ändrad = 0;                        // -1: a volume value changed
     std::array<int, k_max_filmer> film_ändrad{}; // -1: the film in that slot changed
-    int aktuell_film = 0;                        // slot the film fields are bound to
-    int senaste_filmsida = 0;                    // last page other than "Generell info"
     bool aktiverad = false;                      // prepared for the current opening
-    // True while the editor holds a new, unsaved volume (set by the openers).
-    bool ny_volym = false;
     // The number of the volume in the editor; 0 while none is chosen.
     qint16 aktuellt_volymnummer = 0;
-    // What the search window hands over for a hit: its volume number text, film
-    // list and film number.
-    struct Sökträff {
-        QString nummertext;
-        QString filmlista;
-        int film = 0;
-    } sökträff;
+
+    // ---- What the openers prepare before Activate_kod --------------------------------
+    // A new volume of the film list named (shown as the one it is saved in).
+    void förbered_ny_volym(const QString& filmlistnamn);
+    // A volume that exists: the main list's chosen row, or the search hit.
+    void förbered_befintlig_volym();
+    // Whether the editor holds a new volume that has no file yet.
+    bool är_ny_volym() const { return ny_volym; }
+    // The search window's hit to open: its volume number text, film list and film
+    // number.
+    void sätt_sökträff(const QString& nummertext, const QString& filmlista, int film);
 
     // ---- Openers -----------------------------------------------------------------
     // Prepares the window for the opening the opener flags describe. Afterwards the
@@ -182,17 +219,10 @@ public:
     void datafält_elementflagga(int k);
     void tillämpa_datafält();
 
-    // ---- Loans (tab "Utlåning") ---------------------------------------------------
+    // ---- Loans (tab "Utlåning", its behaviour its own) -----------------------------
     // Fills the borrower list from loan.ini, alphabetically (also at each opening,
     // so names the lend dialog added meanwhile show).
     void ladda_lånare();
-    void chkutlånad_Click();
-    void txtutlånad_till_Change();
-    void txtutlånaddatum_Change();
-    void txtutlånad_återlämning_Change();
-    // The loan label takes a new caption: its tooltip follows, the volume counts
-    // as changed when the caption differs.
-    void lblutlånadtill_Change(const QString& text);
     void Command3d1_Click();      // "Idag"
     void cmdåterlämnas_Click();   // "+7 dar"
     void Command7_Click();        // "Tips"
@@ -223,9 +253,6 @@ public:
     void mnuimdb_Click(int index);
     void mnuimdbfönstret_Click();
 
-    // A pending control whose command has been wired by a later part: it leaves
-    // the pending set and follows the editor's enabling from now on.
-    void släpp_väntande(QObject* o);
     // Shows the record anew after films were changed in it directly: the page
     // list entries, the film buttons and the fields of the page shown.
     void visa_posten_igen();
@@ -245,6 +272,10 @@ Q_SIGNALS:
     void volym_oppnad();
     // The volume has been written to its file.
     void volym_sparad();
+    // A data field's label was clicked.
+    void faltetikett_klickad();
+    // A film command was chosen.
+    void filmkommando_valt(frmedit::Filmkommando k);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -261,46 +292,30 @@ private:
     void bygg_verktygsrad();
     void koppla_fält();
     void koppla_tangenter();
+    void koppla_tillägg();
+    // The drop-down that shows value list nr (0..19), null for another number.
+    QComboBox* listfält(int nr) const;
+    // A pending control whose work a later part has taken on: it leaves the
+    // pending set and follows the editor's enabling from now on.
+    void släpp_väntande(QObject* o);
     void sätt_aktiv(QWidget* w, bool på);
     void sätt_aktiv(QAction* a, bool på);
 
-    // Field binding.
-    enum class Regler { Inga, Citat, CitatVersal, VersalCitat };
-    enum class Val { Lagra, MedRegler, EgetCitat };
-    struct Textbindning {
-        QWidget* kontroll = nullptr;
-        QString volympost::* volymfält = nullptr;
-        QString filmpost::* filmfält = nullptr;
-        Regler regler = Regler::Inga;
-        Val val = Val::Lagra;
-        bool regler_vid_ändring = true;  // false: the picker applies no rule while typing
-    };
-    void bind_text(const Textbindning& b);
-    void lagra(const Textbindning& b);
-    void tillämpa_regler(QWidget* w, Regler r);
-    void listval(const Textbindning& b);
+    // The record and the marks of a change.
     volympost& post() const;
     void markera_film();
     void markera_volym() { volym_ändrad = -1; }
     // Sets a field's text as the program does: the caret stands at 0, so the
     // typing rules do not act; the change handler stores the value.
-    void sätt_text(QWidget* w, const QString& text);
-    static QString text_i(const QWidget* w);
+    void sätt_text(QWidget* w, const QString& text) { m_bindning->sätt_text(w, text); }
+    static QString text_i(const QWidget* w) { return Postbindning::text_i(w); }
 
     // Handlers with rules of their own.
     void txtkassettnr_Change();
     void txtkassettnr_LostFocus();
-    void txtkostnad_Change();
-    void txtbandtid_Change();
-    void txtbandtid_Click();
     void txtfilmtid_Change();
     void txtfilmtitel_Change();
-    void combobetyg_Click();
-    void combohastighet_Click();
-    void combofilmantal_Click();
     void comboaktuell_filmlista_Change();
-    void tidsruta_Change(QComboBox* ruta, QString filmpost::* fält);
-    void filtrera(QLineEdit* ruta, QString (*filter)(const QString&));
     void txtnyckelord2_Click(int index);
     void lblledigtid_klick();
     void enter(QWidget* w);
@@ -317,21 +332,25 @@ private:
     void uppdatera_summering();
     void visa_sidknappar(int sida);
     void visa_filmknappar();
-    void koppla_utlåning();
     void bygg_imdbmeny();
-    void visa_lånarlista(const QStringList& namn, int vald);
-    void sätt_lånefält_aktiva(bool på);
     void anteckningstangent(QPlainTextEdit* ruta, const QKeyEvent* k);
     void visa_imdbmeny(const QString& slag, const QStringList& poster);
 
-    std::vector<Textbindning> m_bindningar;
+    int aktuell_film = 0;          // slot the film fields are bound to
+    int senaste_filmsida = 0;      // last page other than "Generell info"
+    bool ny_volym = false;         // the editor holds a new, unsaved volume
+    // What the search window handed over for a hit.
+    struct Sökträff {
+        QString nummertext;
+        QString filmlista;
+        int film = 0;
+    } sökträff;
+
+    // The pages' fields bound to the record.
+    Postbindning* m_bindning = nullptr;
     QSet<QObject*> m_väntande;        // commands whose windows come with later parts
     QSet<QObject*> m_anteckningar;    // note boxes: Enter makes a new line there
     QSet<QObject*> m_markera;         // fields that select their text on entry
-    int m_kod = 0;                    // > 0 while the program sets a field
-    QPointer<QWidget> m_kodfält;      // the field the program sets, and its text
-    QString m_kodtext;
-    int m_i_regel = 0;                // > 0 while a rule rewrites a field
     int m_tyst_speltid = 0;           // > 0: the save names a time it cannot read itself
     bool m_fönsterposition_laddad = false;
     bool m_filter_installerat = false;

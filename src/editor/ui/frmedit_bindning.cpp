@@ -56,224 +56,19 @@
 #include <QToolButton>
 
 // ---------------------------------------------------------------------------
-// Field access
-
-QString frmedit::text_i(const QWidget* w)
-{
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
-    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) {
-        // Line breaks are stored as CR LF, as the files hold them.
-        QString text = t->toPlainText();
-        text.replace(u'\n', QStringLiteral("\r\n"));
-        return text;
-    }
-    return QString();
-}
-
-void frmedit::sätt_text(QWidget* w, const QString& text)
-{
-    // The change handler stores the text as given, not as the field shows it
-    // (a box of several lines shows CR LF as one line break).
-    const QPointer<QWidget> förra_fält = m_kodfält;
-    const QString förra_text = m_kodtext;
-    m_kodfält = w;
-    m_kodtext = text;
-    ++m_kod;
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        e->setText(text);
-        e->setCursorPosition(0);
-    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        if (c->isEditable())
-            c->setEditText(text);
-        else
-            c->setCurrentIndex(c->findText(text));
-    } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-        if (text_i(t) != text)
-            t->setPlainText(text);
-    }
-    --m_kod;
-    m_kodfält = förra_fält;
-    m_kodtext = förra_text;
-}
-
-// ---------------------------------------------------------------------------
 // Binding
-
-void frmedit::bind_text(const Textbindning& b)
-{
-    m_bindningar.push_back(b);
-    const Textbindning kopia = b;
-    if (auto* e = qobject_cast<QLineEdit*>(b.kontroll)) {
-        connect(e, &QLineEdit::textChanged, this, [this, kopia] { lagra(kopia); });
-        if (b.regler != Regler::Inga)
-            connect(e, &QLineEdit::textEdited, this, [this, kopia] { tillämpa_regler(kopia.kontroll, kopia.regler); });
-    } else if (auto* c = qobject_cast<QComboBox*>(b.kontroll)) {
-        connect(c, &QComboBox::editTextChanged, this, [this, kopia] { lagra(kopia); });
-        if (b.regler != Regler::Inga && c->lineEdit())
-            connect(c->lineEdit(), &QLineEdit::textEdited, this,
-                    [this, kopia] { tillämpa_regler(kopia.kontroll, kopia.regler); });
-        connect(c, &QComboBox::activated, this, [this, kopia] { listval(kopia); });
-    } else if (auto* t = qobject_cast<QPlainTextEdit*>(b.kontroll)) {
-        connect(t, &QPlainTextEdit::textChanged, this, [this, kopia] {
-            if (kopia.regler != Regler::Inga && m_kod == 0 && m_i_regel == 0)
-                tillämpa_regler(kopia.kontroll, kopia.regler);
-            lagra(kopia);
-        });
-    }
-}
-
-void frmedit::lagra(const Textbindning& b)
-{
-    const QString text = m_kod > 0 && b.kontroll == m_kodfält ? m_kodtext : text_i(b.kontroll);
-    if (b.volymfält) {
-        post().*(b.volymfält) = text;
-        markera_volym();
-    } else if (b.filmfält) {
-        post().film[size_t(qBound(0, aktuell_film, k_max_filmer - 1))].*(b.filmfält) = text;
-        markera_film();
-    }
-    if (b.kontroll == m_film->txtfilmtitel)
-        txtfilmtitel_Change();
-    else if (b.kontroll == m_utlåning->txtutlånad_till)
-        txtutlånad_till_Change();
-    else if (b.kontroll == m_utlåning->txtutlånaddatum)
-        txtutlånaddatum_Change();
-    else if (b.kontroll == m_utlåning->txtutlånad_återlämning)
-        txtutlånad_återlämning_Change();
-}
-
-// The rules act on the field whose text changed, whatever has the focus.
-void frmedit::tillämpa_regler(QWidget* w, Regler r)
-{
-    if (r == Regler::Inga || m_i_regel > 0)
-        return;
-    QString text = text_i(w);
-    int markör = 0;
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        markör = e->cursorPosition();
-    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
-        markör = c->lineEdit()->cursorPosition();
-    else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
-        markör = t->textCursor().position();
-    const QString före = text;
-    const bool versal = app().inställningar.inledande_versal == 1;
-    auto citat = [&] { editor::ersätt_citattecken(text, markör); };
-    auto versaler = [&] { editor::inled_med_versal(text, markör, versal); };
-    if (r == Regler::Citat) {
-        citat();
-    } else if (r == Regler::CitatVersal) {
-        citat();
-        versaler();
-    } else {
-        versaler();
-        citat();
-    }
-    if (text == före)
-        return;
-    ++m_i_regel;
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        e->setText(text);
-        e->setCursorPosition(markör);
-    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        c->setEditText(text);
-        if (c->lineEdit())
-            c->lineEdit()->setCursorPosition(markör);
-    } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-        t->setPlainText(text);
-        QTextCursor k = t->textCursor();
-        k.setPosition(qMin(markör, int(text.size())));
-        t->setTextCursor(k);
-    }
-    --m_i_regel;
-}
-
-void frmedit::listval(const Textbindning& b)
-{
-    auto* c = qobject_cast<QComboBox*>(b.kontroll);
-    if (!c)
-        return;
-    if (b.val == Val::MedRegler) {
-        tillämpa_regler(c, b.regler);
-    } else if (b.val == Val::EgetCitat && !c->currentText().isEmpty()) {
-        const QString utan = editor::utan_citattecken(c->currentText());
-        if (utan != c->currentText()) {
-            ++m_i_regel;
-            c->setEditText(utan);
-            --m_i_regel;
-        }
-    }
-    lagra(b);
-}
 
 void frmedit::koppla_fält()
 {
-    using R = Regler;
-    using V = Val;
-    auto vol = [this](QWidget* w, QString volympost::* f, R r, V v = V::Lagra) {
-        bind_text({w, f, nullptr, r, v});
-    };
-    auto film = [this](QWidget* w, QString filmpost::* f, R r, V v = V::Lagra) {
-        bind_text({w, nullptr, f, r, v});
-    };
-
-    vol(m_volym->txtarkivnr, &volympost::arkivnr, R::VersalCitat);
-    vol(m_volym->combofilmformat, &volympost::filmformat, R::CitatVersal);
-    vol(m_volym->txtinköpsställe, &volympost::inköpsställe, R::VersalCitat);
-    vol(m_volym->txtomslagstyp, &volympost::omslagstyp, R::VersalCitat);
-    vol(m_volym->txtegen_titel, &volympost::egen_titel, R::VersalCitat);
-    QString volympost::* valfri[] = {nullptr, &volympost::valfri1, &volympost::valfri2, &volympost::valfri3,
-                                     &volympost::valfri4, &volympost::valfri5, &volympost::valfri6,
-                                     &volympost::valfri7, &volympost::valfri8};
-    for (int i = 1; i <= 4; ++i)
-        vol(m_volym->txtvalfri_text[i], valfri[i], R::VersalCitat);
-    for (int i = 5; i <= 8; ++i)
-        vol(m_volym->txtvalfri_lista[i], valfri[i], R::VersalCitat, V::MedRegler);
-    vol(m_volym->txtfilmövrigt, &volympost::filmövrigt, R::Inga);
-    vol(m_utlåning->txtutlånad_till, &volympost::utlånad_till, R::Citat);
-    vol(m_utlåning->txtutlånaddatum, &volympost::utlånaddatum, R::Citat);
-    vol(m_utlåning->txtutlånad_återlämning, &volympost::utlånad_återlämning, R::Citat);
-    vol(m_utlåning->txtanteckningar, &volympost::anteckningar, R::Citat);
-
-    film(m_film->txtfilmtitel, &filmpost::filmtitel, R::VersalCitat);
-    film(m_film->txtorginaltitel, &filmpost::orginaltitel, R::CitatVersal);
-    film(m_film->txtår, &filmpost::år, R::Citat);
-    film(m_film->txtstudio, &filmpost::studio, R::VersalCitat, V::EgetCitat);
-    film(m_film->txtland, &filmpost::land, R::VersalCitat, V::EgetCitat);
-    film(m_film->txtdialogspråk, &filmpost::dialogspråk, R::VersalCitat, V::EgetCitat);
-    film(m_film->txttextspråk, &filmpost::textspråk, R::VersalCitat, V::EgetCitat);
-    film(m_film->comboljud, &filmpost::ljud, R::CitatVersal);
-    film(m_film->combobildformat, &filmpost::bildformat, R::CitatVersal);
-    film(m_film->combofärgfilm, &filmpost::färgfilm, R::VersalCitat);
-    film(m_film->txtnyckelord, &filmpost::nyckelord, R::VersalCitat);
-    film(m_personer->txtskådespelare, &filmpost::skådespelare, R::CitatVersal);
-    film(m_personer->txtregissör, &filmpost::regissör, R::VersalCitat);
-    film(m_personer->txtmanus, &filmpost::manus, R::VersalCitat);
-    film(m_personer->txtmusik, &filmpost::musik, R::VersalCitat);
-    film(m_personer->txtproducent, &filmpost::producent, R::VersalCitat);
-    film(m_personer->txthistoria, &filmpost::historia, R::VersalCitat);
-    film(m_personer->txtklippare, &filmpost::klippare, R::VersalCitat);
-    film(m_film->combokategori, &filmpost::kategori, R::CitatVersal);
-    film(m_film->combokategori2, &filmpost::kategori2, R::CitatVersal);
-    film(m_film->txtarkivnummer, &filmpost::artikelnr, R::VersalCitat);
-    film(m_film->combovideokvalitet, &filmpost::videokvalitet, R::CitatVersal);
-    film(m_film->comboåldersgräns, &filmpost::åldersgräns, R::CitatVersal);
-    film(m_film->txtköpdatum, &filmpost::köpdatum, R::Citat);
-    film(m_film->txtseddatum, &filmpost::seddatum, R::Citat);
-    film(m_film->txtslogan, &filmpost::slogan, R::Citat);
-    film(m_film->txtövrigt, &filmpost::övrigt, R::Inga);
-    film(m_film->txtövrigt2, &filmpost::övrigt2, R::Inga);
-    film(m_bilder->lblbildsökväg[0], &filmpost::bildsökväg1, R::Inga);
-    film(m_bilder->lblbildsökväg[1], &filmpost::bildsökväg2, R::Inga);
-    film(m_bilder->lblbildsökväg[2], &filmpost::bildsökväg3, R::Inga);
-    film(m_länkar->lbllänkar, &filmpost::länkar, R::Inga);
-    film(m_film->lblfilmlänk, &filmpost::filmlänk, R::Inga);
+    // Each page binds its fields; what follows a stored value here concerns the
+    // window as a whole.
+    m_volym->bind(*m_bindning);
+    m_film->bind(*m_bindning);
+    m_bindning->efter_lagring(m_film->txtfilmtitel, [this] { txtfilmtitel_Change(); });
 
     // The keyword picker stores nothing: typing only applies the rules to it.
     connect(m_film->txtnyckelord2->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { tillämpa_regler(m_film->txtnyckelord2, Regler::VersalCitat); });
+            [this] { m_bindning->tillämpa_regler(m_film->txtnyckelord2, Postbindning::Regler::VersalCitat); });
     connect(m_film->txtnyckelord2, &QComboBox::activated, this, [this](int i) { txtnyckelord2_Click(i); });
 
     connect(m_volym->txtkassettnr, &QLineEdit::textChanged, this, [this] { txtkassettnr_Change(); });
@@ -285,50 +80,12 @@ void frmedit::koppla_fält()
             mapp, [this](int nummer) { m_volym->txtkassettnr->setText(QString::number(nummer)); });
     });
     connect(m_volym->txtkassettnr, &QLineEdit::editingFinished, this, [this] { txtkassettnr_LostFocus(); });
-    connect(m_volym->txtkostnad, &QLineEdit::textChanged, this, [this] { txtkostnad_Change(); });
-    connect(m_volym->txtkostnad, &QLineEdit::textEdited, this,
-            [this] { filtrera(m_volym->txtkostnad, editor::kostnadsfilter); });
     connect(m_film->txtfilmtid, &QLineEdit::textEdited, this,
-            [this] { filtrera(m_film->txtfilmtid, editor::speltid_filter); });
-    connect(m_volym->txtbandtid->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { filtrera(m_volym->txtbandtid->lineEdit(), editor::bandlängd_filter); });
-    connect(m_film->txtstarttid->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { filtrera(m_film->txtstarttid->lineEdit(), editor::start_stopp_filter); });
-    connect(m_film->txtstopptid->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { filtrera(m_film->txtstopptid->lineEdit(), editor::start_stopp_filter); });
-    connect(m_volym->txtbandtid, &QComboBox::editTextChanged, this, [this] { txtbandtid_Change(); });
-    connect(m_volym->txtbandtid, &QComboBox::activated, this, [this] { txtbandtid_Click(); });
+            [this] { Postbindning::filtrera(m_film->txtfilmtid, editor::speltid_filter); });
     connect(m_film->txtfilmtid, &QLineEdit::textChanged, this, [this] { txtfilmtid_Change(); });
-    connect(m_film->txtstarttid, &QComboBox::editTextChanged, this,
-            [this] { tidsruta_Change(m_film->txtstarttid, &filmpost::starttid); });
-    connect(m_film->txtstopptid, &QComboBox::editTextChanged, this,
-            [this] { tidsruta_Change(m_film->txtstopptid, &filmpost::stopptid); });
-    for (QComboBox* c : {m_film->txtstarttid, m_film->txtstopptid})
-        connect(c, &QComboBox::activated, this, [this, c] {
-            tidsruta_Change(c, c == m_film->txtstarttid ? &filmpost::starttid : &filmpost::stopptid);
-        });
-    connect(m_film->combobetyg, &QComboBox::currentIndexChanged, this, [this] { combobetyg_Click(); });
-    connect(m_film->combobetyg, &QComboBox::activated, this, [this] { combobetyg_Click(); });
-    connect(m_film->combohastighet, &QComboBox::currentIndexChanged, this, [this] { combohastighet_Click(); });
-    connect(m_film->combohastighet, &QComboBox::activated, this, [this] { combohastighet_Click(); });
-    connect(m_volym->combofilmantal, &QComboBox::currentIndexChanged, this, [this] { combofilmantal_Click(); });
-    connect(m_volym->combofilmantal, &QComboBox::activated, this, [this] { combofilmantal_Click(); });
     connect(m_volym->comboaktuell_filmlista, &QLineEdit::textChanged, this,
             [this] { comboaktuell_filmlista_Change(); });
 
-    connect(m_volym->chkköpfilm, &QCheckBox::toggled, this, [this](bool på) {
-        post().köpfilm = Värde::tal(på ? 1 : 0);
-        markera_volym();
-    });
-    connect(m_volym->chkvalfri1, &QCheckBox::toggled, this, [this](bool på) {
-        post().valfri9 = på ? 1 : 0;
-        markera_volym();
-    });
-    connect(m_volym->chkvalfri2, &QCheckBox::toggled, this, [this](bool på) {
-        post().valfri10 = på ? 1 : 0;
-        markera_volym();
-    });
-    connect(m_utlåning->chkutlånad, &QCheckBox::toggled, this, [this] { chkutlånad_Click(); });
 
     connect(optmain, &QRadioButton::toggled, this, [this](bool på) {
         if (på) {
@@ -429,44 +186,6 @@ void frmedit::txtkassettnr_LostFocus()
         m_volym->txtkassettnr->setText(lblkassettnr->text());
 }
 
-// The digit filters of the cost, tape length, time boxes act on what the user
-// types or pastes; a value the program shows (read from the file) is shown and
-// kept as stored, so opening a volume never changes it.
-void frmedit::txtkostnad_Change()
-{
-    post().kostnad = m_volym->txtkostnad->text();
-    markera_volym();
-}
-
-void frmedit::filtrera(QLineEdit* ruta, QString (*filter)(const QString&))
-{
-    const QString text = ruta->text();
-    const QString rent = filter(text);
-    if (rent == text)
-        return;
-    const int markör = ruta->cursorPosition();
-    const int borta = int(text.size() - rent.size());
-    ruta->setText(rent);  // stores through the change handler
-    ruta->setCursorPosition(qBound(0, markör - borta, int(rent.size())));
-}
-
-void frmedit::txtbandtid_Change()
-{
-    post().bandtid = editor::bandlängd_värde(m_volym->txtbandtid->currentText());
-    markera_volym();
-}
-
-void frmedit::txtbandtid_Click()
-{
-    // A picked entry passes the box's filter as typing does: a value list entry
-    // that is no tape length never reaches the file.
-    const QString rent = editor::bandlängd_filter(m_volym->txtbandtid->currentText());
-    if (rent != m_volym->txtbandtid->currentText())
-        m_volym->txtbandtid->setEditText(rent);
-    post().bandtid = editor::bandlängd_värde(rent);
-    markera_volym();
-}
-
 void frmedit::txtfilmtid_Change()
 {
     const QString text = m_film->txtfilmtid->text();
@@ -497,35 +216,6 @@ bool frmedit::omvandla_speltid(bool visa_fel)
     }
 }
 
-void frmedit::tidsruta_Change(QComboBox* ruta, QString filmpost::* fält)
-{
-    post().film[size_t(qBound(0, aktuell_film, k_max_filmer - 1))].*fält = ruta->currentText();
-    markera_film();
-}
-
-void frmedit::combobetyg_Click()
-{
-    if (m_film->combobetyg->currentIndex() == 6) {
-        m_film->combobetyg->setCurrentIndex(-1);  // the empty entry: no rating
-        return;
-    }
-    post().film[size_t(qBound(0, aktuell_film, k_max_filmer - 1))].betyg = qint16(m_film->combobetyg->currentIndex());
-    markera_film();
-}
-
-void frmedit::combohastighet_Click()
-{
-    if (m_film->combohastighet->currentIndex() == 2) {
-        m_film->combohastighet->setCurrentIndex(-1);
-        return;
-    }
-    post().film[size_t(qBound(0, aktuell_film, k_max_filmer - 1))].hastighet =
-        qint16(m_film->combohastighet->currentIndex());
-    markera_film();
-}
-
-void frmedit::combofilmantal_Click() { markera_volym(); }
-
 void frmedit::comboaktuell_filmlista_Change()
 {
     const QString namn = m_volym->comboaktuell_filmlista->text();
@@ -544,11 +234,8 @@ void frmedit::txtnyckelord2_Click(int index)
     if (index < 0)
         return;
     const QString valt = editor::utan_citattecken(m_film->txtnyckelord2->itemText(index));
-    if (valt != m_film->txtnyckelord2->currentText()) {
-        ++m_i_regel;
-        m_film->txtnyckelord2->setEditText(valt);
-        --m_i_regel;
-    }
+    if (valt != m_film->txtnyckelord2->currentText())
+        m_bindning->sätt_utan_regler(m_film->txtnyckelord2, valt);
     sätt_text(m_film->txtnyckelord, editor::lägg_till_nyckelord(text_i(m_film->txtnyckelord), valt));
 }
 

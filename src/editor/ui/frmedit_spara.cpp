@@ -176,16 +176,7 @@ void frmedit::mnusparastäng_Click()
     spara_fönsterposition();
 }
 
-void frmedit::citattecken_i_fälten()
-{
-    // The writer puts an apostrophe for a double quote; the fields show the
-    // text as it will read back, whoever put the quote there.
-    for (const Textbindning& b : m_bindningar) {
-        const QString text = m_kod > 0 && b.kontroll == m_kodfält ? m_kodtext : text_i(b.kontroll);
-        if (text.contains(editor::k_felbokstav))
-            sätt_text(b.kontroll, editor::utan_citattecken(text));
-    }
-}
+void frmedit::citattecken_i_fälten() { m_bindning->citattecken_i_fälten(); }
 
 void frmedit::visa_sparade_värden()
 {

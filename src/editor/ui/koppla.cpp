@@ -3,7 +3,6 @@
 #include "frmedit.h"
 #include "frmutlanad.h"
 #include "frmutlanad_forsenad.h"
-#include "volymsida.h"
 
 #include "core/app.h"
 #include "core/filmlistor.h"
@@ -12,9 +11,6 @@
 #include "listview/ui/filmlistvy.h"
 #include "core/meddelanden.h"
 
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QLabel>
 #include <QWindow>
 
 namespace editor {
@@ -64,8 +60,7 @@ void ny_volym_från_huvudlistan()
         return;
     }
     frmedit& f = redigerare();
-    f.ny_volym = true;
-    f.volym().comboaktuell_filmlista->setText(filmlistor::aktuellt_namn());
+    f.förbered_ny_volym(filmlistor::aktuellt_namn());
     f.sätt_källa(true, app().aktuell_filmlistmapp);
     f.Activate_kod();
     visa_förberedd(f);
@@ -87,7 +82,7 @@ void öppna_från_huvudlistan()
     }
     frmedit& f = redigerare();
     f.sätt_källa(true, app().aktuell_filmlistmapp);
-    f.ny_volym = false;
+    f.förbered_befintlig_volym();
     f.Activate_kod();
     visa_förberedd(f);
 }
@@ -97,8 +92,8 @@ void öppna_sökträff(const QString& filmlista, const QString& nummertext, int 
     if (upptagen())
         return;
     frmedit& f = redigerare();
-    f.ny_volym = false;
-    f.sökträff = {nummertext, filmlista, film};
+    f.förbered_befintlig_volym();
+    f.sätt_sökträff(nummertext, filmlista, film);
     f.sätt_källa(false, app().programmapp + QStringLiteral("Filmer/") + filmlista + u'/');
     f.Activate_kod();
     visa_förberedd(f);

@@ -1,4 +1,10 @@
 #include "personflik.h"
+#include "postbindning.h"
+
+#include "core/volympost.h"
+
+#include "core/kommandon.h"
+#include "core/ui/kommandoknapp.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -42,6 +48,10 @@ Personflik::Personflik(Etiketter& lbl)
         knappar->addWidget(b);
     knappar->addStretch(1);
     g->addLayout(knappar, 0, 2, rader, 1);
+    m_rollisteetikett = lbl[15];
+    connect(cmdläggtillnamn_auto, &QPushButton::clicked, this, &Personflik::namn_till_personlistorna);
+    connect(cmdläggtillnamn, &QPushButton::clicked, this, &Personflik::namn_till_namnimporten);
+    connect(cmdpersbilder, &QPushButton::clicked, this, &Personflik::personbilder_begarda);
     namnlista_export = ny<QListWidget>("namnlista_export", this);
     namnlista_export->hide();
     g->setColumnStretch(1, 1);
@@ -54,4 +64,82 @@ QStringList Personflik::kreditfält() const
     rollista.replace(u'\n', QStringLiteral("\r\n"));
     return {rollista, txtregissör->text(), txtmanus->text(), txtmusik->text(), txtproducent->text(),
             txthistoria->text(), txtklippare->text()};
+}
+
+QString Personflik::rollista() const { return txtskådespelare->toPlainText(); }
+
+void Personflik::sätt_rollista(const QString& text) { txtskådespelare->setPlainText(text); }
+
+namespace {
+
+// The one-line credit fields by data field.
+QLineEdit* kreditrad(const Personflik& s, int datafält)
+{
+    switch (datafält) {
+    case 17: return s.txtregissör;
+    case 18: return s.txtmanus;
+    case 19: return s.txtmusik;
+    case 40: return s.txtproducent;
+    case 51: return s.txthistoria;
+    case 52: return s.txtklippare;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+std::optional<QString> Personflik::kredit(int datafält) const
+{
+    if (datafält == 16)
+        return rollista();
+    if (QLineEdit* e = kreditrad(*this, datafält))
+        return e->text();
+    return std::nullopt;
+}
+
+void Personflik::sätt_kredit(int datafält, const QString& text)
+{
+    if (datafält == 16)
+        sätt_rollista(text);
+    else if (QLineEdit* e = kreditrad(*this, datafält))
+        e->setText(text);
+}
+
+QStringList Personflik::insamlade_namn() const
+{
+    QStringList namn;
+    for (int i = 0; i < namnlista_export->count(); ++i)
+        namn.append(namnlista_export->item(i)->text());
+    return namn;
+}
+
+void Personflik::visa_insamlade_namn(const QStringList& namn)
+{
+    namnlista_export->clear();
+    namnlista_export->addItems(namn);
+}
+
+void Personflik::sätt_rollistans_etikettips(const QString& tips)
+{
+    if (m_rollisteetikett)
+        m_rollisteetikett->setToolTip(tips);
+}
+
+void Personflik::följ_namnkommandon()
+{
+    kommandoknapp::följ_kommando(cmdläggtillnamn_auto, kommando::spara_namn_i_personlistor.namnet());
+    kommandoknapp::följ_kommando(cmdläggtillnamn, kommando::visa_namnimport.namnet());
+    kommandoknapp::följ_kommando(cmdpersbilder, kommando::visa_personer_för_redigeraren.namnet());
+}
+
+void Personflik::bind(Postbindning& b)
+{
+    using R = Postbindning::Regler;
+    b.film(txtskådespelare, &filmpost::skådespelare, R::CitatVersal);
+    b.film(txtregissör, &filmpost::regissör, R::VersalCitat);
+    b.film(txtmanus, &filmpost::manus, R::VersalCitat);
+    b.film(txtmusik, &filmpost::musik, R::VersalCitat);
+    b.film(txtproducent, &filmpost::producent, R::VersalCitat);
+    b.film(txthistoria, &filmpost::historia, R::VersalCitat);
+    b.film(txtklippare, &filmpost::klippare, R::VersalCitat);
 }

@@ -1,6 +1,11 @@
 #include "volymsida.h"
 
+#include "postbindning.h"
 #include "utlaningsflik.h"
+
+#include "core/volympost.h"
+#include "editor/bandtid.h"
+#include "editor/textregler.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,4 +137,71 @@ Volymsida::Volymsida(Etiketter& lbl)
     SSTab1->addTab(flikssida(Frame9), QStringLiteral("Mer..."));
     rad->addWidget(SSTab1, 3);
     v->addLayout(rad, 1);
+}
+
+void Volymsida::bind(Postbindning& b)
+{
+    m_bindning = &b;
+    using R = Postbindning::Regler;
+    using V = Postbindning::Val;
+    b.volym(txtarkivnr, &volympost::arkivnr, R::VersalCitat);
+    b.volym(combofilmformat, &volympost::filmformat, R::CitatVersal);
+    b.volym(txtinköpsställe, &volympost::inköpsställe, R::VersalCitat);
+    b.volym(txtomslagstyp, &volympost::omslagstyp, R::VersalCitat);
+    b.volym(txtegen_titel, &volympost::egen_titel, R::VersalCitat);
+    QString volympost::* const valfri[] = {nullptr,
+                                           &volympost::valfri1,
+                                           &volympost::valfri2,
+                                           &volympost::valfri3,
+                                           &volympost::valfri4,
+                                           &volympost::valfri5,
+                                           &volympost::valfri6,
+                                           &volympost::valfri7,
+                                           &volympost::valfri8};
+    for (int i = 1; i <= 4; ++i)
+        b.volym(txtvalfri_text[size_t(i)], valfri[i], R::VersalCitat);
+    for (int i = 5; i <= 8; ++i)
+        b.volym(txtvalfri_lista[size_t(i)], valfri[i], R::VersalCitat, V::MedRegler);
+    b.volym(txtfilmövrigt, &volympost::filmövrigt, R::Inga);
+    m_utlåning->bind(b);
+    connect(m_utlåning, &Utlaningsflik::lanetikett_andrad, this,
+            [this](const QString& text) { visa_lånetikett(text); });
+    lblfildatum->setCursor(Qt::PointingHandCursor);
+    // The digit filters of the cost and the tape length act on what the user
+    // types or pastes; a value read from the file is shown and kept as stored.
+    connect(txtkostnad, &QLineEdit::textChanged, &b,
+            [this, &b] { b.ändra_volym([t = txtkostnad->text()](volympost& v) { v.kostnad = t; }); });
+    connect(txtkostnad, &QLineEdit::textEdited, &b,
+            [this] { Postbindning::filtrera(txtkostnad, editor::kostnadsfilter); });
+    connect(txtbandtid->lineEdit(), &QLineEdit::textEdited, &b,
+            [this] { Postbindning::filtrera(txtbandtid->lineEdit(), editor::bandlängd_filter); });
+    connect(txtbandtid, &QComboBox::editTextChanged, &b, [this, &b] {
+        b.ändra_volym([t = editor::bandlängd_värde(txtbandtid->currentText())](volympost& v) { v.bandtid = t; });
+    });
+    connect(txtbandtid, &QComboBox::activated, &b, [this, &b] {
+        // A picked entry passes the box's filter as typing does: a value list
+        // entry that is no tape length never reaches the file.
+        const QString rent = editor::bandlängd_filter(txtbandtid->currentText());
+        if (rent != txtbandtid->currentText())
+            txtbandtid->setEditText(rent);
+        b.ändra_volym([t = editor::bandlängd_värde(rent)](volympost& v) { v.bandtid = t; });
+    });
+    // A film count chosen is applied by the save.
+    for (auto signal : {&QComboBox::currentIndexChanged, &QComboBox::activated})
+        connect(combofilmantal, signal, &b, [&b] { b.ändra_volym([](volympost&) {}); });
+    connect(chkköpfilm, &QCheckBox::toggled, &b,
+            [&b](bool på) { b.ändra_volym([på](volympost& v) { v.köpfilm = Värde::tal(på ? 1 : 0); }); });
+    connect(chkvalfri1, &QCheckBox::toggled, &b,
+            [&b](bool på) { b.ändra_volym([på](volympost& v) { v.valfri9 = på ? 1 : 0; }); });
+    connect(chkvalfri2, &QCheckBox::toggled, &b,
+            [&b](bool på) { b.ändra_volym([på](volympost& v) { v.valfri10 = på ? 1 : 0; }); });
+}
+
+void Volymsida::visa_lånetikett(const QString& text)
+{
+    if (lblutlånadtill->text() == text)
+        return;
+    lblutlånadtill->setText(text);
+    lblutlånadtill->setToolTip(text);
+    m_bindning->ändra_volym([](volympost&) {});
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The editor's volume page ("Generell info"): the free-time and loan labels,
 // the volume's fields, and its tabs "Översikt", "Utlåning" (its own class),
-// "Anteckningar" and "Mer...". The page only holds and lays out its controls;
-// the editor binds them to the record.
+// "Anteckningar" and "Mer...". The page lays out its controls and binds them
+// to the volume (the cost and the tape length filtered as typed, the loan label
+// following the loan tab).
 #include "sidbygge.h"
 
 #include <QWidget>
@@ -16,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class Postbindning;
 class Utlaningsflik;
 
 class Volymsida : public QWidget {
@@ -23,6 +25,11 @@ public:
     explicit Volymsida(redigerarsidor::Etiketter& lbl);
 
     Utlaningsflik& utlåning() const { return *m_utlåning; }
+    // Binds the page's fields, its loan tab's included, to the volume.
+    void bind(Postbindning& b);
+    // The loan label takes a new caption: its tooltip follows, the volume counts
+    // as changed when the caption differs.
+    void visa_lånetikett(const QString& text);
 
     QLabel* lblledigtid = nullptr;
     QLabel* lblutlånadtill = nullptr;
@@ -60,4 +67,5 @@ public:
 
 private:
     Utlaningsflik* m_utlåning = nullptr;
+    Postbindning* m_bindning = nullptr;
 };

@@ -7,9 +7,7 @@
 #include "core/felruta.h"
 #include "core/kommandon.h"
 #include "core/timglas.h"
-#include "core/ui/bildruta.h"
 #include "core/ui/helbild.h"
-#include "core/ui/kommandoknapp.h"
 #include "core/ui/valj_fil.h"
 #include "editor/ui/bildflik.h"
 #include "editor/ui/filmsida.h"
@@ -17,12 +15,6 @@
 #include "editor_extras/bildplatser.h"
 #include "core/meddelanden.h"
 
-#include <QDropEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QUrl>
 
 namespace editor_extras {
@@ -34,22 +26,14 @@ public:
     explicit Bildplatser(frmedit& f) : QObject(&f), m_f(f), m_s(f.bilder())
     {
         Bildflik& s = m_s;
-        for (int i = 0; i < 3; ++i) {
-            QLabel* ruta = s.filmbild[size_t(i)];
-            ruta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            ruta->setAcceptDrops(true);
-            ruta->installEventFilter(this);
-            ruta->setToolTip(k_klicka_för_bild);
-            s.lblbildsökväg[size_t(i)]->installEventFilter(this);
-            connect(s.cmdhämtabild[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdhämtabild_Click(i); });
-            f.släpp_väntande(s.cmdhämtabild[size_t(i)]);
-            kommandoknapp::följ_kommando(s.cmdhämtabild[size_t(i)], kommando::visa_filmbild.namnet());
-        }
-        connect(s.Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-        f.släpp_väntande(s.Command8);
-        kommandoknapp::följ_kommando(s.Command8, kommando::visa_filmbildegenskaper.namnet());
-        connect(s.cmdvisabilder, &QPushButton::clicked, this, [this] { skala_editbilder(m_f); });
-        f.släpp_väntande(s.cmdvisabilder);
+        s.ta_emot_bilder(k_klicka_för_bild);
+        connect(&s, &Bildflik::bild_klickad, this, &Bildplatser::filmbild_MouseDown);
+        connect(&s, &Bildflik::filer_slappta, this, &Bildplatser::filmbild_OLEDragDrop);
+        connect(&s, &Bildflik::namn_klickat, this, &Bildplatser::lblbildsökväg_Click);
+        connect(&s, &Bildflik::hamta_begard, this, &Bildplatser::cmdhämtabild_Click);
+        connect(&s, &Bildflik::egenskaper_begarda, this, &Bildplatser::Command8_Click);
+        connect(&s, &Bildflik::visning_begard, this, [this] { skala_editbilder(m_f); });
+        f.tillägg_kopplat(frmedit::Tillägg::Bilder);
         connect(&f, &frmedit::filmsida_visad, this, [this] {
             if (app().inställningar.ritabildauto != 0)
                 skala_editbilder(m_f);
@@ -59,12 +43,12 @@ public:
     void filmbild_MouseDown(int i, Qt::KeyboardModifiers tangenter)
     {
         try {
-            const QString värde = m_s.lblbildsökväg[size_t(i)]->text();
+            const QString värde = m_s.värden()[size_t(i)];
             if (värde.isEmpty()) {
                 hämta(i);
                 return;
             }
-            Module2::visa_helbild_vid_klick(bildmapp::filmbild(värde), m_f.film().txtfilmtitel->text(), tangenter);
+            Module2::visa_helbild_vid_klick(bildmapp::filmbild(värde), m_f.film().filmtitel(), tangenter);
         } catch (const Fel& fel) {
             app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod: ") + fel.beskrivning + QStringLiteral("\nFelkod: ") +
                                            QString::number(fel.nummer),
@@ -95,48 +79,9 @@ public:
 
     void lblbildsökväg_Click(int i)
     {
-        const QString text = bildens_läge(m_s.lblbildsökväg[size_t(i)]->text(), app().filmbildmapp);
+        const QString text = bildens_läge(m_s.värden()[size_t(i)], app().filmbildmapp);
         if (!text.isEmpty())
             app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Ingen);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        for (int i = 0; i < 3; ++i) {
-            if (o == m_s.filmbild[size_t(i)]) {
-                switch (e->type()) {
-                case QEvent::MouseButtonPress:
-                    filmbild_MouseDown(i, static_cast<QMouseEvent*>(e)->modifiers());
-                    return true;
-                case QEvent::DragEnter:
-                case QEvent::DragMove: {
-                    auto* d = static_cast<QDragMoveEvent*>(e);
-                    d->setDropAction(Qt::CopyAction);
-                    d->accept();
-                    return true;
-                }
-                case QEvent::Drop: {
-                    auto* d = static_cast<QDropEvent*>(e);
-                    d->setDropAction(Qt::CopyAction);
-                    d->accept();
-                    // The dialogs open after the drop has ended, so the program the
-                    // files came from is not held up while they are shown.
-                    const QList<QUrl> filer = d->mimeData() ? d->mimeData()->urls() : QList<QUrl>();
-                    QMetaObject::invokeMethod(this, [this, i, filer] { filmbild_OLEDragDrop(i, filer); },
-                                              Qt::QueuedConnection);
-                    return true;
-                }
-                default: return false;
-                }
-            }
-            if (o == m_s.lblbildsökväg[size_t(i)] && e->type() == QEvent::MouseButtonRelease &&
-                static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-                lblbildsökväg_Click(i);
-                return false;
-            }
-        }
-        return false;
     }
 
 private:
@@ -176,16 +121,16 @@ void skala_editbilder(frmedit& f)
     Timglas timglas;
     Bildflik& s = f.bilder();
     const QString mapp = app().filmbildmapp;
+    const std::array<QString, 3> värden = s.värden();
     for (int i = 0; i < 3; ++i)
-        s.filmbild[size_t(i)]->setToolTip(bildtips(s.lblbildsökväg[size_t(i)]->text()));
+        s.sätt_tips(i, bildtips(värden[size_t(i)]));
     for (int i = 0; i < 3; ++i) {
-        QLabel* ruta = s.filmbild[size_t(i)];
         try {
-            const Bildplats p = bildplats(s.lblbildsökväg[size_t(i)]->text(), mapp);
+            const Bildplats p = bildplats(värden[size_t(i)], mapp);
             switch (p.visning) {
-            case Bildvisning::Tom: ruta->clear(); break;
-            case Bildvisning::Bild: rita_bild_i_etikett(*ruta, p.fil); break;
-            case Bildvisning::Saknas: rita_text_i_etikett(*ruta, k_fil_saknas, QPoint(20, 30)); break;
+            case Bildvisning::Tom: s.töm_ruta(i); break;
+            case Bildvisning::Bild: s.visa_bild(i, p.fil); break;
+            case Bildvisning::Saknas: s.visa_text(i, k_fil_saknas, QPoint(20, 30)); break;
             }
         } catch (...) {
             // Each slot on its own: a failure leaves that box as it was.

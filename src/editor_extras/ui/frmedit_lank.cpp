@@ -253,7 +253,7 @@ void frmedit_lank::Command1_Click()
         valda << List2->item(i)->text();
     const QString sammanfogad = sammanfogad_länktext(valda);
     const int vald = optlänk[2]->isChecked() ? 2 : optlänk[1]->isChecked() ? 1 : 0;
-    const QString titel = m_editor.film().txtfilmtitel->text();
+    const QString titel = m_editor.film().filmtitel();
     // This film's entry goes into other films' links: a "|" in its title would
     // split it there.
     if (vald != 0 && titel.contains(u'|')) {
@@ -263,8 +263,7 @@ void frmedit_lank::Command1_Click()
     }
 
     auto tillämpa = [&] {
-        m_editor.film().lblfilmlänk->setText(QString());
-        m_editor.film().lblfilmlänk->setText(sammanfogad);
+        m_editor.film().sätt_filmlänkvärde(sammanfogad);
         // Also when the text did not change: the record holds it and the film
         // counts as changed.
         const int slot = m_editor.filmplats();
@@ -334,7 +333,6 @@ void frmedit_lank::cmdfilmlänkedit_Click(frmedit& f)
     }
     frmedit_lank d(f);
     d.lblsökväg->setText(f.filmlistmapp());
-    for (int i = 0; i < f.film().combolänk->count(); ++i)
-        d.List2->addItem(f.film().combolänk->itemText(i));
+    d.List2->addItems(f.film().filmlänkar());
     m.kör_modalt(d);
 }

@@ -15,6 +15,7 @@
 #include "editor_extras/filmordning.h"
 #include "editor_extras/klippbok.h"
 #include "core/meddelanden.h"
+#include "persons/bildanvandning.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,7 +108,7 @@ frmedit_tabort::frmedit_tabort(frmedit& editor, Läge läge) : QDialog(&editor),
     }
     case optkopiera_special:
         editor_extras::skapa_klippboksmapp();
-        txtkopieraspecial->setText(editor.film().txtfilmtitel->text());
+        txtkopieraspecial->setText(editor.film().filmtitel());
         break;
     case optklistrain_special:
         ladda_klistrainfiler();
@@ -142,9 +143,9 @@ QWidget* frmedit_tabort::panel_film()
     // One line of title on its band, with room around the text.
     lbltitel->setContentsMargins(8, 4, 8, 4);
     lbltitel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    QString titel = m_editor.film().txtfilmtitel->text();
-    if (!m_editor.film().txtorginaltitel->text().isEmpty())
-        titel += QStringLiteral(" (") + m_editor.film().txtorginaltitel->text() + u')';
+    QString titel = m_editor.film().filmtitel();
+    if (!m_editor.film().originaltitel().isEmpty())
+        titel += QStringLiteral(" (") + m_editor.film().originaltitel() + u')';
     lbltitel->setText(titel);
     l->addWidget(lbltitel);
     l->addWidget(text(QStringLiteral("Vill du ta bort filmen från kassetten?"), p));
@@ -302,14 +303,30 @@ void frmedit_tabort::cmdtabort_Click()
     if (chktabortbilder->isChecked() && chktabortbilder->isEnabled()) {
         // Only picture files are deleted; one named by a full path outside the
         // picture folder is named in the question before anything goes.
+        // A picture another film of the volume, another volume or a person
+        // still names is kept: the volume counts as it stands in the record,
+        // not as its file still holds it.
         const QString mapp = QDir::cleanPath(app().filmbildmapp);
-        QStringList filer, utanför;
+        QStringList kandidater, värden;
+        for (int k = 0; k < qBound(0, int(post().filmantal), k_max_filmer); ++k) {
+            const filmpost& annan = post().film[size_t(k)];
+            värden << annan.bildsökväg1 << annan.bildsökväg2 << annan.bildsökväg3;
+        }
         for (const QString& namn : bilder) {
             if (namn.isEmpty())
                 continue;
             const bool full = namn.contains(u'\\') || namn.contains(u'/');
             QString sökväg = full ? QString(namn).replace(u'\\', u'/') : app().filmbildmapp + namn;
-            if (!QFileInfo::exists(sökväg) || !editor_extras::är_bildfil(sökväg))
+            if (QFileInfo::exists(sökväg) && editor_extras::är_bildfil(sökväg))
+                kandidater << sökväg;
+        }
+        const QString volymfil = m_editor.filmlistmapp() + volymfilnamn(m_editor.öppnat_nummer());
+        const QStringList används =
+            bildanvändning::namngivna(kandidater, {false, m_editor.filmlistmapp(), app().filmbildmapp},
+                                      m_editor.är_ny_volym() ? QStringList() : QStringList{volymfil}, värden);
+        QStringList filer, utanför;
+        for (const QString& sökväg : kandidater) {
+            if (används.contains(sökväg) || filer.contains(sökväg))
                 continue;
             filer << sökväg;
             if (!QDir::cleanPath(QFileInfo(sökväg).absolutePath()).startsWith(mapp) || mapp.isEmpty())
@@ -329,6 +346,11 @@ void frmedit_tabort::cmdtabort_Click()
                                                 QString());
                 }
             }
+            if (!används.isEmpty())
+                app().meddelanden().msgbox(
+                    QStringLiteral("Dessa bilder används av en film eller en person och raderades inte:\n")
+                        + QDir::toNativeSeparators(används.join(u'\n')),
+                    ui::Knappar::OK, ui::Ikon::Information);
         }
     }
     if (chkluckor->isChecked())

@@ -7,7 +7,6 @@
 #include "core/felruta.h"
 #include "core/filmlistor.h"
 #include "core/timglas.h"
-#include "core/ui/kommandoknapp.h"
 #include "core/volympost.h"
 #include "editor/ui/filmsida.h"
 #include "editor/ui/frmedit.h"
@@ -17,12 +16,6 @@
 #include "core/meddelanden.h"
 
 #include <QFileInfo>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSet>
 
 namespace editor_extras {
@@ -33,12 +26,6 @@ const QString k_flaggfråga = QStringLiteral(
     "Detta är första gången du sparar en film från denna filmlista. Vill du aktivera funktionen ''Spara "
     "automatiskt nya namn/meriter till personlista'' för denna filmlista?\n\n(Du kan ställa in detta senare "
     "under huvudfönstrets meny ''Inställningar - Egenskaper för filmlista'')\n\nAktivera för denna filmlista?");
-
-void visa_namnlista(frmedit& f, const QStringList& namn)
-{
-    f.personer().namnlista_export->clear();
-    f.personer().namnlista_export->addItems(namn);
-}
 
 // Whether the film list shown in the main window lets the editor store names;
 // asked once per film list and kept in its folder. An answer that cannot be kept
@@ -74,7 +61,7 @@ std::optional<kommandotyp::Namnlagring> SparaPersoneriPersonlista_automatik(frme
         return std::nullopt;
     Timglas väntar;
     try {
-        f.personer().namnlista_export->clear();
+        f.personer().visa_insamlade_namn({});
         // The films the record counts now: a film count changed in the editor is
         // applied by the save after this.
         const volympost& v = app().aktuell_volympost;
@@ -85,7 +72,7 @@ std::optional<kommandotyp::Namnlagring> SparaPersoneriPersonlista_automatik(frme
             const filmpost& film = v.film[size_t(i)];
             namn.append(editor::samla_personnamn(kredittexter(film)));
             titlar.append(original && !film.orginaltitel.isEmpty() ? film.orginaltitel : film.filmtitel);
-            visa_namnlista(f, namn.back());
+            f.personer().visa_insamlade_namn(namn.back());
         }
         return app().kommandon().kör(kommando::spara_namn_i_personlistor, namn, titlar, spara_nya, uppdatera);
     } catch (const Fel&) {
@@ -132,9 +119,7 @@ void cmdläggtillnamn_Click(frmedit& f)
 {
     try {
         f.samla_in_personnamn();
-        QStringList namn;
-        for (int i = 0; i < f.personer().namnlista_export->count(); ++i)
-            namn.append(f.personer().namnlista_export->item(i)->text());
+        const QStringList namn = f.personer().insamlade_namn();
         if (namn.isEmpty()) {
             app().meddelanden().msgbox(QStringLiteral("Inga namn insamlade."));
             return;
@@ -159,9 +144,9 @@ void cmdpersbilder_Click(frmedit& f)
                 sedda.insert(n.toLower());
                 namn.append(n);
             }
-        visa_namnlista(f, namn);
+        f.personer().visa_insamlade_namn(namn);
         väntar.släpp();
-        app().kommandon().kör(kommando::visa_personer_för_redigeraren, f.film().txtfilmtitel->text(), fält);
+        app().kommandon().kör(kommando::visa_personer_för_redigeraren, f.film().filmtitel(), fält);
     } catch (const Fel& fel) {
         väntar.släpp();
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."), QStringLiteral("Filmfönstret, personbilder"));
@@ -171,53 +156,24 @@ void cmdpersbilder_Click(frmedit& f)
 void lbl_Click(frmedit& f)
 {
     // Names typed one a line become names separated by commas.
-    const QString före = f.personer().txtskådespelare->toPlainText();
+    const QString före = f.personer().rollista();
     QString text = före;
     text.replace(u'\n', QStringLiteral(", "));
     text.remove(u'\r');
     if (text != före)
-        f.personer().txtskådespelare->setPlainText(text);  // stored into the film as any edit is
+        f.personer().sätt_rollista(text);  // stored into the film as any edit is
 }
-
-namespace {
-
-// A click on a field label of the editor.
-class Etikettklick : public QObject {
-public:
-    explicit Etikettklick(frmedit& f) : QObject(&f), m_f(f)
-    {
-        for (int nr = 0; nr < 49; ++nr)
-            if (QLabel* l = f.etikett(nr))
-                l->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-            lbl_Click(m_f);
-        return false;
-    }
-
-private:
-    frmedit& m_f;
-};
-
-} // namespace
 
 void koppla_personnamn(frmedit& f)
 {
-    new Etikettklick(f);
-    // The label of the cast field.
-    if (QLabel* l = f.etikett(15))
-        l->setToolTip(QStringLiteral("Klicka för att rätta till radbrytningar"));
+    QObject::connect(&f, &frmedit::faltetikett_klickad, &f, [&f] { lbl_Click(f); });
+    f.personer().sätt_rollistans_etikettips(QStringLiteral("Klicka för att rätta till radbrytningar"));
     // Each button is there while the part of the person lists that serves it is.
-    kommandoknapp::följ_kommando(f.personer().cmdläggtillnamn_auto, kommando::spara_namn_i_personlistor.namnet());
-    kommandoknapp::följ_kommando(f.personer().cmdläggtillnamn, kommando::visa_namnimport.namnet());
-    kommandoknapp::följ_kommando(f.personer().cmdpersbilder, kommando::visa_personer_för_redigeraren.namnet());
-    QObject::connect(f.personer().cmdläggtillnamn_auto, &QPushButton::clicked, &f, [&f] { cmdläggtillnamn_auto_Click(f); });
-    QObject::connect(f.personer().cmdläggtillnamn, &QPushButton::clicked, &f, [&f] { cmdläggtillnamn_Click(f); });
-    QObject::connect(f.personer().cmdpersbilder, &QPushButton::clicked, &f, [&f] { cmdpersbilder_Click(f); });
+    f.personer().följ_namnkommandon();
+    Personflik& s = f.personer();
+    QObject::connect(&s, &Personflik::namn_till_personlistorna, &f, [&f] { cmdläggtillnamn_auto_Click(f); });
+    QObject::connect(&s, &Personflik::namn_till_namnimporten, &f, [&f] { cmdläggtillnamn_Click(f); });
+    QObject::connect(&s, &Personflik::personbilder_begarda, &f, [&f] { cmdpersbilder_Click(f); });
 }
 
 void registrera_personnamn()

@@ -21,7 +21,6 @@
 #include "valuelists/datafalt.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -62,7 +61,7 @@ QSize bildstorlek(const QString& fil)
 } // namespace
 
 frmedit_print::frmedit_print(const QString& volymnummer, QWidget* förälder)
-    : QDialog(förälder)
+    : Upptagetfonster(förälder)
 {
     setObjectName(QStringLiteral("frmedit_print"));
     setWindowTitle(QStringLiteral("Spara/Skriv ut"));
@@ -375,19 +374,14 @@ void frmedit_print::cmdhtml_Click(int index)
         Timglas timglas;
         if (rad == 0) {
             bool ok = true;
-            if (combofilm_från->currentIndex() > combofilm_till->currentIndex()) {
+            for (const QString& nej :
+                 {filmintervall_vägran(combofilm_från->currentIndex(), combofilm_till->currentIndex(),
+                                       combofilm_från->currentText(), combofilm_till->currentText()),
+                  kolumnbredd_vägran(txtkolumn1bredd->text())}) {
+                if (nej.isEmpty())
+                    continue;
                 timglas.släpp();
-                app().meddelanden().msgbox(QStringLiteral("Du kan inte välja film från ") + combofilm_från->currentText()
-                                               + QStringLiteral(" till ") + combofilm_till->currentText() + u'!',
-                                           ui::Knappar::OK, ui::Ikon::Utrop);
-                ok = false;
-            }
-            const int bredd = kolumnbredd_värde(txtkolumn1bredd->text());
-            if (bredd < 1 || bredd > 99) {
-                timglas.släpp();
-                app().meddelanden().msgbox(QStringLiteral("Kolumnbredden ''") + txtkolumn1bredd->text()
-                                               + QStringLiteral("'' verkar inte vara giltigt.\nAnge ett värde mellan 1-99 procent!"),
-                                           ui::Knappar::OK, ui::Ikon::Utrop);
+                app().meddelanden().msgbox(nej, ui::Knappar::OK, ui::Ikon::Utrop);
                 ok = false;
             }
             klar = ok && print_kassett(index);
@@ -529,31 +523,12 @@ bool frmedit_print::print_etiketter(int)
 
 // ---- Closing ---------------------------------------------------------------------
 
-void frmedit_print::done(int r)
+void frmedit_print::före_stängning()
 {
-    // While a page is written the window stays: the writer needs it to its end.
-    if (m_upptagen)
-        return;
     if (!m_sparad) {
         m_sparad = true;
         setup_save();
     }
-    QDialog::done(r);
-}
-
-void frmedit_print::reject()
-{
-    if (!m_upptagen)
-        QDialog::reject();
-}
-
-void frmedit_print::closeEvent(QCloseEvent* e)
-{
-    if (m_upptagen) {
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
 }
 
 // ---- Entry -------------------------------------------------------------------------

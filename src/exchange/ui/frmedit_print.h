@@ -10,6 +10,7 @@
 #include "core/volympost.h"
 #include "exchange/utskriftsval.h"
 #include "exchange/volymutskrift.h"
+#include "upptagetfonster.h"
 
 #include <QDialog>
 #include <QString>
@@ -25,7 +26,7 @@ class QPushButton;
 class QStackedWidget;
 class QToolButton;
 
-class frmedit_print : public QDialog {
+class frmedit_print : public Upptagetfonster {
     Q_OBJECT
 public:
     // Opens over the volume whose number text ("0012") is given; laddad() tells
@@ -69,7 +70,6 @@ public:
     exchange::Sidval sidval() const;
     const volympost& volym() const { return m_volym; }
     bool laddad() const { return m_laddad; }
-    bool upptagen() const { return m_upptagen; }
 
     // ---- Handlers ----------------------------------------------------------------
     void List1_Click();
@@ -95,11 +95,8 @@ public:
     // The main window's command "Spara/Skriv ut markerad...".
     static void visa();
 
-    void reject() override;
-
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void done(int r) override;
+    void före_stängning() override;
 
 private:
     void upptagen_på(int max);
@@ -109,6 +106,5 @@ private:
 
     volympost m_volym;
     bool m_laddad = false;
-    bool m_upptagen = false;
     bool m_sparad = false;
 };

@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -76,7 +75,7 @@ QLabel* rubrik(const QString& text)
 } // namespace
 
 frmexport::frmexport(QWidget* förälder)
-    : QDialog(förälder)
+    : Upptagetfonster(förälder)
 {
     Timglas timglas;
     setObjectName(QStringLiteral("frmexport"));
@@ -814,20 +813,10 @@ void frmexport::stäng()
         reject();
 }
 
-void frmexport::done(int r)
+void frmexport::före_stängning()
 {
-    // While a writer runs the window stays: the writer needs it until its end.
-    if (m_upptagen)
-        return;
     if (chkautosparasetup->isChecked())
         cmdsetup_spara_Click();
-    QDialog::done(r);
-}
-
-void frmexport::reject()
-{
-    if (!m_upptagen)
-        QDialog::reject();
 }
 
 bool frmexport::eventFilter(QObject* o, QEvent* e)
@@ -835,15 +824,6 @@ bool frmexport::eventFilter(QObject* o, QEvent* e)
     if (o == txtegentext && e->type() == QEvent::FocusOut)
         txtegentext_LostFocus();
     return QDialog::eventFilter(o, e);
-}
-
-void frmexport::closeEvent(QCloseEvent* e)
-{
-    if (m_upptagen) {
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
 }
 
 // ---- Entries -----------------------------------------------------------------------

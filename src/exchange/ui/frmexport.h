@@ -8,6 +8,7 @@
 #include "exchange/exportval.h"
 #include "exchange/listexport.h"
 #include "exchange/personexport.h"
+#include "upptagetfonster.h"
 
 #include <QDialog>
 #include <QList>
@@ -26,7 +27,7 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 
-class frmexport : public QDialog {
+class frmexport : public Upptagetfonster {
     Q_OBJECT
 public:
     explicit frmexport(QWidget* förälder = nullptr);
@@ -116,7 +117,6 @@ public:
     // What the film list's writers take from the main list and the window.
     exchange::Listunderlag filmunderlag() const;
     exchange::Personunderlag personunderlag() const;
-    bool upptagen() const { return m_upptagen; }
 
     // The main menu's command: opens the window when the film list has volumes.
     static void visa();
@@ -125,12 +125,9 @@ public:
     // The exit command: the HTML list written unattended into the saved path.
     static void spara_vid_avslut();
 
-    void reject() override;
-
 protected:
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    void done(int r) override;
+    void före_stängning() override;
 
 private:
     void bygg_kolumnval_film();
@@ -142,6 +139,5 @@ private:
     void stäng();
 
     QList<int> m_kolumner;  // film mode: entry i is main-list column m_kolumner[i]
-    bool m_upptagen = false;
     bool m_ändrar_text = false;
 };

@@ -18,7 +18,6 @@
 #include "settings/kolumntitlar.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -45,7 +44,7 @@ QString inställningsfil() { return programmapp() + k_textlista_inställningsfil
 } // namespace
 
 frmexport_textfil::frmexport_textfil(QWidget* förälder)
-    : QDialog(förälder)
+    : Upptagetfonster(förälder)
 {
     setObjectName(QStringLiteral("frmexport_textfil"));
     setWindowTitle(QStringLiteral("Spara som textfil"));
@@ -283,31 +282,11 @@ void frmexport_textfil::cmdsparatextfil_Click()
     if (!r.klar()) {
         // Nothing was written: nothing is opened, and what stood there stays.
         ProgressBar->hide();
-        app().meddelanden().msgbox(QStringLiteral("Filen kunde inte sparas:\n") + lblsparafil + QStringLiteral("\n\n")
-                                       + QStringLiteral("Ett fel uppstod: ") + r.fel->beskrivning + QStringLiteral(".\n")
-                                       + QStringLiteral("Felkod: ") + QString::number(r.fel->nummer),
-                                   ui::Knappar::OK, ui::Ikon::Ingen);
+        app().meddelanden().msgbox(textlistans_felmeddelande(r, lblsparafil), ui::Knappar::OK, ui::Ikon::Ingen);
     } else {
         app().skrivbord().öppna_fil(lblsparafil);
     }
     accept();
-}
-
-// ---- Closing ---------------------------------------------------------------------
-
-void frmexport_textfil::reject()
-{
-    if (!m_upptagen)
-        QDialog::reject();
-}
-
-void frmexport_textfil::closeEvent(QCloseEvent* e)
-{
-    if (m_upptagen) {
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
 }
 
 // ---- Entry -----------------------------------------------------------------------

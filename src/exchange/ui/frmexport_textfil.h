@@ -5,6 +5,7 @@
 // folder, the name and the separator start empty at every opening. Created for
 // one use.
 #include "exchange/textlista.h"
+#include "upptagetfonster.h"
 
 #include <QDialog>
 #include <QString>
@@ -17,7 +18,7 @@ class QProgressBar;
 class QPushButton;
 class QToolButton;
 
-class frmexport_textfil : public QDialog {
+class frmexport_textfil : public Upptagetfonster {
     Q_OBJECT
 public:
     explicit frmexport_textfil(QWidget* förälder = nullptr);
@@ -59,17 +60,11 @@ public:
     void fixa_sparasökväg_text();
     // The chosen film list's folder, with a trailing "/".
     QString vald_mapp() const;
-    bool upptagen() const { return m_upptagen; }
 
     // The main menu's command.
     static void visa();
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
-
 private:
     void upptagen_på(int max);
     void upptagen_av();
-    bool m_upptagen = false;
 };

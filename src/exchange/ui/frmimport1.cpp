@@ -36,7 +36,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 using namespace exchange;
 using twips::tw;
@@ -319,23 +318,15 @@ void frmimport1::cmdok_Click()
     QStringList rader;
     if (optval[0]->isChecked()) {
         const QString text = txtfilmer->toPlainText();
-        if (text.isEmpty()) {
-            meddela(QStringLiteral("Du måste mata in filmtitlar!"));
-            return;
-        }
-        if (text.contains(u'"')) {
-            meddela(QStringLiteral("Ogiltigt tecken: \""));
+        if (const QString nej = Import::vägran_titlar(text); !nej.isEmpty()) {
+            meddela(nej);
             return;
         }
         rader = Import::rader_ur_text(text);
     } else {
         const QString fil = txtfil->text();
-        if (fil.isEmpty()) {
-            meddela(QStringLiteral("Du måste välja en textfil att importera från!"));
-            return;
-        }
-        if (!QFileInfo(fil).isFile()) {
-            meddela(QStringLiteral("Sökvägen till filen finns inte!"));
+        if (const QString nej = Import::vägran_fil(fil); !nej.isEmpty()) {
+            meddela(nej);
             return;
         }
         try {
@@ -350,9 +341,8 @@ void frmimport1::cmdok_Click()
                                         QStringLiteral("Import/snabbinmatning, läs textfil"));
             return;
         }
-        if (std::all_of(rader.cbegin(), rader.cend(), [](const QString& r) { return r.isEmpty(); })) {
-            meddela(QStringLiteral("Textfilen innehåller ingenting att importera. Ingenting har lagts in."),
-                    ui::Ikon::Utrop);
+        if (const QString nej = Import::vägran_rader(rader); !nej.isEmpty()) {
+            meddela(nej, ui::Ikon::Utrop);
             return;
         }
     }
@@ -362,8 +352,8 @@ void frmimport1::cmdok_Click()
     val.numrering = optnr_högsta->isChecked() ? Numrering::Högsta : Numrering::FörstaLediga;
     val.titlar = aktuella_titlar();
     if (chkavancerad->isChecked()) {
-        if (txtskiljetecken->text().isEmpty()) {
-            meddela(QStringLiteral("Du har inte angett något skiljetecken!"));
+        if (const QString nej = Import::vägran_skiljetecken(txtskiljetecken->text()); !nej.isEmpty()) {
+            meddela(nej);
             return;
         }
         val.avancerad = true;
@@ -385,18 +375,8 @@ void frmimport1::cmdok_Click()
     const Importresultat r = Import(std::move(val)).kör(rader);
     timglas.släpp();
 
-    // Each file written, and under it why its line's own number was not used.
-    for (qsizetype i = 0; i < r.skrivna.size(); ++i) {
-        m_infologg += r.skrivna.at(i) + k_crlf;
-        for (const auto& a : r.anmärkningar)
-            if (a.rad == r.skrivna_rader.at(i))
-                m_infologg += QStringLiteral("Rad %1: ").arg(a.rad) + a.text + k_crlf;
-    }
-    // Refused and failed lines in line order, each naming its line.
-    QList<Importresultat::Rad> fel = r.avvisade + r.misslyckade;
-    std::stable_sort(fel.begin(), fel.end(), [](const auto& a, const auto& b) { return a.rad < b.rad; });
-    for (const auto& f : fel)
-        m_fellogg += QStringLiteral("Rad %1: ").arg(f.rad) + f.text + k_crlf;
+    m_infologg = exchange::infologg(r);
+    m_fellogg = exchange::fellogg(r);
     visa_loggar();
 
     // Volumes written change the main list even when the import stopped.

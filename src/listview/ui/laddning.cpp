@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QLineEdit>
 
+#include <optional>
+
 using namespace listview;
 
 namespace {
@@ -69,6 +71,7 @@ void fyll_filmlista()
     val.rader = Radinställningar::från(app().inställningar);
     val.idag = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     val.konvertering = app().kommandon().finns(kommando::visa_filuppdatering);
+    val.misslyckade = app().del<Konverteringsminne>();
     // Copies: a window that runs during the load may change the lists.
     Filmlistladdning laddning =
         d.chkurval == 1 ? Filmlistladdning::urval(app().aktuell_filmlistmapp, d.fillista_urval, std::move(val))
@@ -81,7 +84,7 @@ void fyll_filmlista()
     if (antal > 0)
         vy.ProgressBar->setMaximum(int(antal));
 
-    Timglas timglas;
+    std::optional<Timglas> timglas(std::in_place);
 
     const Volymvandring::Framsteg avbryt = avbryt_vid_begäran();
     QElapsedTimer förlopp;
@@ -105,9 +108,9 @@ void fyll_filmlista()
 
     Laddningsresultat resultat = laddning.kör(framsteg);
     while (!resultat.konvertera.isEmpty()) {
-        // The conversion window: the files before this one are done, the rows so
-        // far stay, and the load ends when the window closes.
-        timglas.släpp();
+        // The conversion window over the rows so far, the load's busy signs put
+        // away while it is shown.
+        timglas.reset();
         lämna_rader(resultat);
         vy.filmlista2->show();
         vy.ProgressBar->hide();
@@ -118,18 +121,27 @@ void fyll_filmlista()
         // be refused as a load inside this one.
         d.laddar = false;
         try {
-            app().kommandon().kör(kommando::visa_filuppdatering);
+            // A conversion that ran has loaded the list anew: that load stands.
+            if (app().kommandon().kör(kommando::visa_filuppdatering))
+                return;
+            laddning.gå_förbi_äldre();
         } catch (const Fel& f) {
             // The load goes on past the file; the failure is reported at the end.
             laddning.konvertering_misslyckades(f);
-            resultat = laddning.kör(framsteg);
-            continue;
         }
-        return;
+        // Declined or failed: the load goes on to its end like any other.
+        d.laddar = true;
+        vy.filmlista2->hide();
+        vy.ProgressBar->show();
+        vy.ProgressBar->raise();
+        vy.visa_avbryt(true);
+        timglas.emplace();
+        modell.börja_fyllning();
+        resultat = laddning.kör(framsteg);
     }
 
     lämna_rader(resultat);
-    timglas.släpp();
+    timglas.reset();
     // Every file that failed, each with its own error; then the other steps.
     QString rapport = resultat.felrapport();
     try {

@@ -8,7 +8,9 @@ namespace Module1 {
 // rename of three-digit volume files, progress with cancel, and one report at
 // the end naming each file that failed with its error. The work is the load
 // operation (listview/filmlistladdning.h); this shows what it returns and hands
-// over to the conversion. The shared volume record is not touched.
+// over to the conversion at the first older file: a run there loads the list
+// anew, a window closed without one lets this load go on past the older files
+// to its end. The shared volume record is not touched.
 // Only ladda_filmlista() calls it.
 void fyll_filmlista();
 

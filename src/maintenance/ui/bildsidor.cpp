@@ -60,24 +60,6 @@ const QString crlf = QStringLiteral("\r\n");
 // The folder the unused pictures are moved to: Filmbilder in the program folder.
 QString filmbilder() { return bildmapp::foga(app().programmapp, QStringLiteral("Filmbilder")); }
 
-// The failures of a run, for the end of its message; empty when none.
-QString felrader(const QStringList& fel)
-{
-    if (fel.isEmpty())
-        return {};
-    return crlf + crlf + QStringLiteral("Följande filer kunde inte hanteras:") + crlf + fel.join(crlf);
-}
-
-// The pictures left because a film or a person still uses them, for the end of
-// a message; empty when none.
-QString använda_rader(const QStringList& använda, const QString& inte_gjort)
-{
-    if (använda.isEmpty())
-        return {};
-    return crlf + crlf + QStringLiteral("Dessa bilder används av en film eller en person och ") + inte_gjort
-           + QStringLiteral(":") + crlf + förkortad_rapport(använda).replace(u'\n', crlf);
-}
-
 } // namespace
 
 oanvanda_bilder_sida::oanvanda_bilder_sida(frmspecial1& fönster, QWidget* förälder)
@@ -224,25 +206,10 @@ void oanvanda_bilder_sida::sök(bool pers)
         for (QPushButton* b : {cmdorphanhelbild, cmdraderaorphan, cmdflyttaorphan})
             b->setEnabled(true);
 
-    const QString slag = pers ? QStringLiteral("personlistor") : QStringLiteral("filmlistor");
-    QString sökta;
-    for (const QString& s : o.sökta)
-        sökta += s + crlf;
-    const QString rubrik = QStringLiteral("Följande ") + slag
-                           + QStringLiteral(" har sökts igenom eftersom de använder samma bildmapp:") + crlf + crlf
-                           + vald.namn + crlf + sökta;
-    const QString inga = QStringLiteral("Det finns ") + QString::number(n) + QStringLiteral(" icke associerade bilder.")
-                         + crlf
-                         + (pers ? QStringLiteral("Alla bilder i personlistan används alltså av någon personfil.")
-                                 : QStringLiteral("Alla bilder i filmlistan används alltså av någon film."));
-    const QString fel = felrader(o.fel);
-    if (!o.sökta.isEmpty())
-        m().msgbox((n > 0 ? rubrik : inga + crlf + rubrik) + fel, ui::Knappar::OK,
-                   fel.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop, QStringLiteral("Multikontroll"));
-    else if (n == 0)
-        m().msgbox(inga + fel, ui::Knappar::OK, fel.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop);
-    else if (!fel.isEmpty())
-        m().msgbox(fel.mid(4), ui::Knappar::OK, ui::Ikon::Utrop);
+    const QString text = oanvända_meddelande(o, pers ? Listslag::Person : Listslag::Film, vald.namn);
+    if (!text.isEmpty())
+        m().msgbox(text, ui::Knappar::OK, o.fel.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop,
+                   o.sökta.isEmpty() ? QString() : QStringLiteral("Multikontroll"));
 }
 
 void oanvanda_bilder_sida::cmdorphanhelbild_Click()
@@ -291,10 +258,7 @@ void oanvanda_bilder_sida::cmdraderaorphan_Click()
     }
     // A picture still in use is no unused picture: it leaves the list too.
     ta_bort(r.klara + r.saknades + r.används);
-    const QString fel = felrader(r.fel);
-    m().msgbox(QString::number(r.klara.size()) + QStringLiteral(" bilder är raderade.")
-                   + använda_rader(r.används, QStringLiteral("raderades inte")) + fel,
-               ui::Knappar::OK, fel.isEmpty() ? ui::Ikon::Information : ui::Ikon::Utrop);
+    m().msgbox(raderade_meddelande(r), ui::Knappar::OK, r.fel.isEmpty() ? ui::Ikon::Information : ui::Ikon::Utrop);
 }
 
 void oanvanda_bilder_sida::cmdflyttaorphan_Click()
@@ -319,15 +283,7 @@ void oanvanda_bilder_sida::cmdflyttaorphan_Click()
         r = flytta_oanvända(personer() ? Listslag::Person : Listslag::Film, lista(), markerade(), mål);
     }
     ta_bort(r.klara + r.används);
-    QString text = QString::number(r.klara.size()) + QStringLiteral(" bilder är flyttade (")
-                   + QString::number(r.upptagna.size() + r.används.size() + r.fel.size())
-                   + QStringLiteral(" ej flyttade bilder).");
-    if (!r.upptagna.isEmpty())
-        text += crlf + QStringLiteral("Att vissa bilder inte är flyttade kan bero på att en fil") + crlf
-                + QStringLiteral("med samma namn redan finns i mappen med bilder.") + crlf;
-    text += använda_rader(r.används, QStringLiteral("flyttades inte"));
-    text += felrader(r.fel);
-    text += crlf + QStringLiteral("Vill du öppna mappen med bilder nu?");
+    const QString text = flyttade_meddelande(r);
     if (m().msgbox(text, ui::Knappar::JaNej, r.fel.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop) == ui::Svar::Ja)
         app().skrivbord().öppna_fil(mål);
 }
@@ -414,7 +370,7 @@ void verifiera_bilder_sida::kontrollera(bool pers)
     }
     // Files that could not be read were passed over: their pictures are not counted.
     if (!k.fel.isEmpty())
-        m().msgbox(felrader(k.fel).mid(4), ui::Knappar::OK, ui::Ikon::Utrop);
+        m().msgbox(kontrollens_meddelande(k), ui::Knappar::OK, ui::Ikon::Utrop);
 }
 
 // ---- Deleting pictures -------------------------------------------------------------------

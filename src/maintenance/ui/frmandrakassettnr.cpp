@@ -70,27 +70,14 @@ void frmandrakassettnr::Command1_Click()
     const QString text = nummer_vid_lämnat(typat);
     if (text != txtnynummer->text())
         txtnynummer->setText(text);
-    const QString titel = QStringLiteral("Inget nummer angivet");
-    if (text.isEmpty()) {
-        app().meddelanden().msgbox(QStringLiteral("Du måste ange ett nytt nummer för volymen!"), ui::Knappar::OK,
-                                   ui::Ikon::Utrop, titel);
-        return;
-    }
     const QString gammalt = lblnummer->text();
-    const std::optional<int> från = volymnummer(gammalt);
-    const std::optional<int> till = volymnummer(text);
-    if (!till || !från) {
-        app().meddelanden().msgbox(ogiltigt_nummer(till ? gammalt : typat), ui::Knappar::OK, ui::Ikon::Utrop);
-        return;
-    }
-    if (*från == *till) {
-        app().meddelanden().msgbox(QStringLiteral("Du kan inte ändra nummer från ") + gammalt + QStringLiteral(" till ")
-                                       + text + u'!',
-                                   ui::Knappar::OK, ui::Ikon::Utrop, titel);
-        return;
-    }
     const QString mapp = app().aktuell_filmlistmapp;
-    if (volym_finns(mapp, volymfilnamn(*till))
+    const Omnumreringsval val = omnumrering(mapp, gammalt, typat);
+    if (!val.omnumrering) {
+        app().meddelanden().msgbox(val.vägran, ui::Knappar::OK, ui::Ikon::Utrop, val.titel);
+        return;
+    }
+    if (volym_finns(mapp, volymfilnamn(val.omnumrering->till))
         && app().meddelanden().msgbox(QStringLiteral("Detta volymnummer finns redan.\nVill du skriva över den "
                                                      "befintliga volymen?"),
                                       ui::Knappar::JaNej, ui::Ikon::Utrop, QStringLiteral("Volymnummer finns redan"), 2)
@@ -103,21 +90,20 @@ void frmandrakassettnr::Command1_Click()
         return;
 
     Timglas timglas;
-    const Omnumrering::Resultat r = Omnumrering{mapp, *från, *till}.kör();
+    const Omnumrering::Resultat r = val.omnumrering->kör();
     timglas.släpp();
     if (!r.vägran.isEmpty()) {
-        app().meddelanden().msgbox(r.vägran, ui::Knappar::OK, ui::Ikon::Utrop, titel);
+        app().meddelanden().msgbox(omnumrering_meddelande(r), ui::Knappar::OK, ui::Ikon::Utrop, k_inget_nummer);
         return;
     }
     if (r.kopierad) {
         app().del<Filmlistdata>().stäng_av_urval();
         Module1::ladda_om_från_mappen();
     }
+    // Nothing is undone: after a failed delete the volume stands under both numbers.
     if (r.fel) {
-        // Nothing is undone: after a failed delete the volume stands under both numbers.
-        app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod: ") + r.fel->fel.beskrivning + QStringLiteral("\n")
-                                       + r.fel->fil + QStringLiteral("\nFelkod: ") + QString::number(r.fel->fel.nummer),
-                                   ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
+        app().meddelanden().msgbox(omnumrering_meddelande(r), ui::Knappar::OK, ui::Ikon::Utrop,
+                                   QStringLiteral("Felmeddelande"));
         return;
     }
     accept();

@@ -10,7 +10,6 @@
 #include "core/timglas.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
-#include "listview/listrader.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,7 +20,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 using namespace volymoperationer;
 
@@ -101,18 +99,13 @@ void frmklonakassett::Command1_Click()
     Kloning::Resultat r;
     if (optkloning1->isChecked()) {
         const QString text = txtkassett->currentText();
-        const std::optional<int> nr = volymnummer(text);
-        if (!nr) {
+        if (const QString nej = kloning.vägran(text); !nej.isEmpty()) {
             timglas.släpp();
-            app().meddelanden().msgbox(ogiltigt_nummer(text), ui::Knappar::OK, ui::Ikon::Utrop);
+            app().meddelanden().msgbox(nej, ui::Knappar::OK, ui::Ikon::Utrop);
             return;
         }
-        if (*nr == *källa) {
-            timglas.släpp();
-            app().meddelanden().msgbox(k_eget_nummer, ui::Knappar::OK, ui::Ikon::Utrop);
-            return;
-        }
-        if (volym_finns(app().aktuell_filmlistmapp, volymfilnamn(*nr))) {
+        const int nr = *volymnummer(text);
+        if (volym_finns(app().aktuell_filmlistmapp, volymfilnamn(nr))) {
             timglas.släpp();
             if (app().meddelanden().msgbox(QStringLiteral("Volymnumret ") + text
                                                + QStringLiteral(" finns redan. Vill du skriva över det?"),
@@ -120,18 +113,15 @@ void frmklonakassett::Command1_Click()
                 != ui::Svar::Ja)
                 return;
         }
-        r = kloning.en(*nr);
+        r = kloning.en(nr);
     } else {
-        const double värde = listview::ledande_tal(txtkloning->text());
-        const qint64 antal = qint64(std::trunc(qBound(-1e9, värde, 1e9)));
-        if (antal == 0) {
+        const QString text = txtkloning->text();
+        if (const QString nej = Kloning::vägran_antal(text); !nej.isEmpty()) {
             timglas.släpp();
-            app().meddelanden().msgbox(QStringLiteral("''") + txtkloning->text()
-                                           + QStringLiteral("'' är inte ett giltigt antal kloningar!"),
-                                       ui::Knappar::OK, ui::Ikon::Utrop);
+            app().meddelanden().msgbox(nej, ui::Knappar::OK, ui::Ikon::Utrop);
             return;
         }
-        r = kloning.flera(int(qBound<qint64>(0, antal, qint64(k_högsta_nummer))));
+        r = kloning.flera(Kloning::antal(text));
     }
     timglas.släpp();
     if (!r.vägran.isEmpty()) {

@@ -324,13 +324,10 @@ Volymplats källplats(const QString& nr)
 }
 
 // The pictures the target holds another file for, named after a copy.
-void visa_bilder_finns(const QStringList& bilder)
+void visa_bilder_finns(const Volymkopiering::Resultat& r)
 {
-    if (!bilder.isEmpty())
-        app().meddelanden().msgbox(QStringLiteral("Följande bilder fanns redan i den valda filmlistans bildmapp och "
-                                                  "kopierades inte:\n")
-                                       + förkortad_rapport(bilder),
-                                   ui::Knappar::OK, ui::Ikon::Information);
+    if (const QString text = kopieringens_bilder_finns(r); !text.isEmpty())
+        app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Information);
 }
 
 } // namespace
@@ -362,7 +359,7 @@ void frmkopierakassett::kopiera_en()
         kör_kopiering({{källplats(Label4->text()), målfil}}, Volymkopiering::Befintlig::Ersätt);
     if (r.kopierade.isEmpty()) {
         // Nothing came over: the window stays open.
-        utrop(QStringLiteral("Ett fel uppstod under kopieringen:\n") + förkortad_rapport(r.fel + r.hoppade));
+        utrop(ingenting_kopierat(r.fel + r.hoppade));
         return;
     }
     avsluta(r, flytta);
@@ -390,16 +387,9 @@ Volymkopiering::Resultat frmkopierakassett::kör_kopiering(const QList<Volymkopi
 
 void frmkopierakassett::avsluta(const volymoperationer::Volymkopiering::Resultat& r, bool flytta)
 {
-    QStringList delar;
-    if (!r.fel.isEmpty())
-        delar << QStringLiteral("Kopieringen är klar, men allt kunde inte kopieras:\n") + förkortad_rapport(r.fel);
-    // The copy stands; only the source could not be removed.
-    if (!r.originalet_kvar.isEmpty())
-        delar << QStringLiteral("Kopian är gjord, men originalet kunde inte tas bort och finns kvar:\n")
-                     + förkortad_rapport(r.originalet_kvar);
-    if (!delar.isEmpty())
-        utrop(delar.join(QStringLiteral("\n\n")));
-    visa_bilder_finns(r.bilder_finns);
+    if (const QString text = kopieringens_fel(r); !text.isEmpty())
+        utrop(text);
+    visa_bilder_finns(r);
     if (flytta)
         efter_flytt();
     else
@@ -415,15 +405,11 @@ void frmkopierakassett::kopiera_multi()
     for (int i = 0; i < listnr->count(); ++i)
         volymer.append({källplats(listnr->item(i)->text()), QString()});
     const Volymkopiering::Resultat r = kör_kopiering(volymer, Volymkopiering::Befintlig::Hoppa);
-    if (!r.hoppade.isEmpty()) {
-        QString t = QStringLiteral("Följande volymer fanns redan, och kunde inte kopieras:\n");
-        for (const QString& h : r.hoppade)
-            t += h.section(u'/', -1) + u'\n';
-        app().meddelanden().msgbox(t);
-    }
+    if (const QString text = kopieringens_hoppade(r); !text.isEmpty())
+        app().meddelanden().msgbox(text);
     if (r.kopierade.isEmpty() && !r.fel.isEmpty()) {
         // Nothing came over: the window stays open.
-        utrop(QStringLiteral("Ett fel uppstod under kopieringen:\n") + förkortad_rapport(r.fel));
+        utrop(ingenting_kopierat(r.fel));
         return;
     }
     avsluta(r, flytta);

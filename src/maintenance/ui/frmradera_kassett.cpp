@@ -287,9 +287,8 @@ void frmradera_kassett::cmdradera_kassett_Click()
     if (r.raderade.isEmpty()) {
         // Nothing was deleted: the list, the selection and the counts stay. Each
         // line names its file with its own error.
-        app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod under raderingen. Följande kunde inte tas bort:\n")
-                                       + förkortad_rapport(r.fel),
-                                   ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
+        app().meddelanden().msgbox(raderingens_meddelande(r, true), ui::Knappar::OK, ui::Ikon::Utrop,
+                                   QStringLiteral("Felmeddelande"));
         return;
     }
 
@@ -306,9 +305,8 @@ void frmradera_kassett::cmdradera_kassett_Click()
     if (position >= 0)
         volymfönster::välj_position(position > 0 ? position - 1 : 0);
     Module2::räkna_volymer_och_filmer();
-    if (!r.fel.isEmpty())
-        app().meddelanden().msgbox(QStringLiteral("Följande kunde inte tas bort:\n") + förkortad_rapport(r.fel), ui::Knappar::OK,
-                                   ui::Ikon::Utrop);
+    if (const QString text = raderingens_meddelande(r, false); !text.isEmpty())
+        app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop);
     accept();
 }
 
@@ -365,9 +363,8 @@ void frmradera_kassett::cmdradera_allt_Click()
     Module2::räkna_volymer_och_filmer();
     timglas.släpp();
     slut();
-    if (!r.fel.isEmpty())
-        app().meddelanden().msgbox(QStringLiteral("Följande kunde inte tas bort:\n") + förkortad_rapport(r.fel), ui::Knappar::OK,
-                                   ui::Ikon::Utrop);
+    if (const QString text = raderingens_meddelande(r, false); !text.isEmpty())
+        app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop);
     accept();
 }
 

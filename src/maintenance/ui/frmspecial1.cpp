@@ -44,7 +44,6 @@ namespace {
 
 const QString k_tom_funktion = QStringLiteral("Filmlistan är tom. Kan inte köra denna funktion!");
 const QString k_tom_procedur = QStringLiteral("Filmlistan är tom.\nDu kan inte köra denna procedur!");
-const QString k_uppdatera = QStringLiteral("Du måste uppdatera filmlistan för att se ändringarna.");
 
 QLabel* textrad(const QString& text, QWidget* förälder)
 {
@@ -711,12 +710,6 @@ void frmspecial1::cmdändrafleravärden_Click()
     e.hela_ord = chkmatcha_hela_ord->isChecked();
     if (e.ändra_alla)
         e.gammalt.clear();
-    if (e.nytt == e.gammalt) {
-        m().msgbox(QStringLiteral("Du kan inte ändra värdet från ''") + e.gammalt + QStringLiteral("'' till ''") + e.nytt
-                       + QStringLiteral("'' då det är samma värde!"),
-                   ui::Knappar::OK, ui::Ikon::Utrop);
-        return;
-    }
     const Sökersätt körning(k, e);
     if (const QString nej = körning.vägran(); !nej.isEmpty()) {
         m().msgbox(nej, ui::Knappar::OK, ui::Ikon::Utrop);
@@ -818,10 +811,7 @@ void frmspecial1::cmdlänkfix_Click()
         r = länkfix(vald_filmlistmapp, starta_körning(antal, true));
     }
     låsupp_knappar();
-    QString text = QStringLiteral("Antal ändrade värden: ") + QString::number(r.antal);
-    if (r.antal > 0)
-        text += u'\n' + k_uppdatera;
-    slutmeddelande(text, r);
+    slutmeddelande(länkfix_meddelande(r), r);
 }
 
 // ---- Renumbering ----------------------------------------------------------------------
@@ -857,13 +847,11 @@ void frmspecial1::cmdskapa_nummerlucka_Click()
     const QString mapp = app().aktuell_filmlistmapp;
     const specialverktyg::Lucka plan = planera_lucka(volymnummer_i(mapp), n);
     if (plan.vägran == specialverktyg::Lucka::Vägran::Ledigt) {
-        m().msgbox(txtskapalucka->text() + QStringLiteral(" är redan ett ledigt nummer i listan!"), ui::Knappar::OK,
-                   ui::Ikon::Information);
+        m().msgbox(plan.vägrans_text(n), ui::Knappar::OK, ui::Ikon::Information);
         return;
     }
     if (plan.vägran == specialverktyg::Lucka::Vägran::Fullt) {
-        m().msgbox(QStringLiteral("Det högsta numret i listan är redan 9.999. Du kan inte skapa en ny lucka."),
-                   ui::Knappar::OK, ui::Ikon::Utrop);
+        m().msgbox(plan.vägrans_text(n), ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
     byt_nummer(plan.plan, QStringLiteral("Klar. Nummer ") + QString::number(n)
@@ -882,11 +870,7 @@ void frmspecial1::byt_nummer(const QList<QPair<int, int>>& plan, const QString& 
     if (r.klar())
         m().msgbox(klar, ui::Knappar::OK, ui::Ikon::Information, QStringLiteral("Klar"));
     else
-        m().msgbox(QStringLiteral("Ett fel uppstod! ")
-                       + (r.återställd ? QStringLiteral("Inga volymnummer ändrades.")
-                                       : QStringLiteral("Alla namnbyten kunde inte återställas."))
-                       + QStringLiteral("\n\n") + r.fel.join(u'\n'),
-                   ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
+        m().msgbox(Omdöpning::felmeddelande(r), ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
     låsupp_knappar();
 }
 
@@ -926,15 +910,11 @@ std::optional<Organisering> frmspecial1::planera()
         liständrakassettnr->addItems(o.rader());
     }
     if (o.vägran == Organisering::Vägran::Antal) {
-        m().msgbox(QStringLiteral("Antal volymnummer i listan stämmer inte med antalet volymer sparade på hårddisken. "
-                                  "Du måste uppdatera filmlistan i huvudfönstret!"),
-                   ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Ett fel uppstod!"));
+        m().msgbox(o.vägrans_text(), ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Ett fel uppstod!"));
         return std::nullopt;
     }
     if (o.vägran == Organisering::Vägran::Över9999) {
-        m().msgbox(QStringLiteral("Högsta volymnumret är över 9.999 (vilket är max), du måste därför välja ett lägre "
-                                  "startnummer för volymnumreringen!"),
-                   ui::Knappar::OK, ui::Ikon::Utrop);
+        m().msgbox(o.vägrans_text(), ui::Knappar::OK, ui::Ikon::Utrop);
         return std::nullopt;
     }
     return o;

@@ -16,6 +16,7 @@
 #include "core/ui/valj_fil.h"
 #include "editor/ui/frmedit.h"
 #include "editor/ui/personflik.h"
+#include "persons/bildanvandning.h"
 #include "persons/personfalt.h"
 #include "persons/personpost.h"
 #include "core/meddelanden.h"
@@ -901,7 +902,13 @@ void frmpersoner::mnuraderapers_Click()
             Module4::läs_personfil(p, aktuell_personlistmapp + fil);
             värden = p.versionsmärke == k_personmärke ? p.bildsökväg : std::array<QString, 3>{};
         }
-        const Bildradering bilder = bilder_att_radera(värden, app().personbildmapp);
+        Bildradering bilder = bilder_att_radera(värden, app().personbildmapp);
+        // A picture another person, or a volume of a film list sharing the
+        // folder, still names is kept; the person being deleted does not count.
+        const QStringList används = bildanvändning::namngivna(
+            bilder.radera, {true, aktuell_personlistmapp, app().personbildmapp}, {aktuell_personlistmapp + fil});
+        bilder.radera.removeIf([&](const QString& bild) { return används.contains(bild); });
+        bool raderas = true;
         if (!bilder.radera.isEmpty()) {
             QString text;
             if (!bilder.andra.isEmpty())
@@ -909,12 +916,18 @@ void frmpersoner::mnuraderapers_Click()
                     + bilder.andra.join(u'\n') + QStringLiteral("\n\n");
             text += QStringLiteral("Vill du även radera bilden/bilderna som är associerad till namnet?\n")
                 + bilder.radera.join(u'\n');
-            if (m.msgbox(text, ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Radera bild?"), 2) == ui::Svar::Ja)
+            raderas = m.msgbox(text, ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Radera bild?"), 2)
+                      == ui::Svar::Ja;
+            if (raderas)
                 for (const QString& bild : bilder.radera)
                     if (QFileInfo(bild).isFile())
                         openfile::radera_fil(bild);
         }
         openfile::radera_fil(aktuell_personlistmapp + fil);
+        if (raderas && !används.isEmpty())
+            m.msgbox(QStringLiteral("Dessa bilder används av en film eller en person och raderades inte:\n")
+                         + används.join(u'\n'),
+                     ui::Knappar::OK, ui::Ikon::Information);
     } catch (const Fel& fel) {
         ListView1->setEnabled(true);
         meddela_fel(fel, QStringLiteral("Ett fel uppstod under raderingen."), QStringLiteral("Personfönstret, radera person"));
@@ -1203,16 +1216,8 @@ void frmpersoner::mnusend_Click(int datafält)
     if (!editor::upptagen())
         return;
     Personflik& e = editor::redigerare().personer();
-    const QString namn = txtskickanamn->toPlainText();
-    if (datafält == 16) {
-        e.txtskådespelare->setPlainText(lägg_till_namn(e.txtskådespelare->toPlainText(), namn));
-        return;
-    }
-    const std::pair<int, QLineEdit*> fält[] = {{17, e.txtregissör}, {18, e.txtmanus},    {19, e.txtmusik},
-                                               {40, e.txtproducent}, {51, e.txthistoria}, {52, e.txtklippare}};
-    for (auto [nr, f] : fält)
-        if (nr == datafält)
-            f->setText(lägg_till_namn(f->text(), namn));
+    if (const std::optional<QString> nu = e.kredit(datafält))
+        e.sätt_kredit(datafält, lägg_till_namn(*nu, txtskickanamn->toPlainText()));
 }
 
 // ---------------------------------------------------------------------------

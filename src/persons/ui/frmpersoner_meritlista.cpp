@@ -104,9 +104,9 @@ frmpersoner_meritlista::frmpersoner_meritlista(QWidget* parent) : QDialog(parent
     av->addWidget(cmdavancerad[0]);
     av->addWidget(cmdavancerad[1]);
     av->addWidget(lblantal);
-    auto* sökmode = new QWidget(this);
-    sökmode->setObjectName(QStringLiteral("sökläge"));
-    auto* sl = new QVBoxLayout(sökmode);
+    sökläge = new QWidget(this);
+    sökläge->setObjectName(QStringLiteral("sökläge"));
+    auto* sl = new QVBoxLayout(sökläge);
     sl->setContentsMargins(0, 0, 0, 0);
     sl->addLayout(sök);
     sl->addWidget(ListView1, 1);
@@ -120,7 +120,7 @@ frmpersoner_meritlista::frmpersoner_meritlista(QWidget* parent) : QDialog(parent
     ml->addWidget(cmdspara2, 3, 1);
     ml->addWidget(cmdavbryt2, 4, 1, Qt::AlignTop);
     auto* allt = new QVBoxLayout(this);
-    allt->addWidget(sökmode, 1);
+    allt->addWidget(sökläge, 1);
     allt->addWidget(framemerit, 1);
     resize(620, 520);
 
@@ -146,7 +146,7 @@ void frmpersoner_meritlista::redigera(const QString& namn, const QStringList& me
 {
     lblmeritändra->setText(lblmeritändra->text() + QStringLiteral("för ") + namn);
     List1->addItems(meriter);
-    findChild<QWidget*>(QStringLiteral("sökläge"))->hide();
+    sökläge->hide();
     framemerit->show();
     resize(320, 380);
 }

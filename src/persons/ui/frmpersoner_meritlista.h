@@ -37,6 +37,9 @@ public:
     QPushButton* cmdtabort2 = nullptr;
     QPushButton* cmdspara2 = nullptr;
     QPushButton* cmdavbryt2 = nullptr;
+    // What the search mode shows (the search row, the hits and their buttons),
+    // hidden in edit mode.
+    QWidget* sökläge = nullptr;
 
     // Edit mode for a person and the entries of its merit list.
     void redigera(const QString& namn, const QStringList& meriter);

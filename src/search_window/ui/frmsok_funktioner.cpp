@@ -177,15 +177,10 @@ void frmsok::cmdraderasökresultat_Click()
         int volym = 0, film = 0;
         Module1::uppdatera_filmlista(volym, film);
     }
-    const QString antal = QString::number(r.volymer) + QStringLiteral(" volymer raderade\n")
-        + QString::number(r.lokala) + QStringLiteral(" lokala bilder raderade\n") + QString::number(r.länkade)
-        + QStringLiteral(" länkade bilder raderade\n\n");
     if (r.fel.isEmpty())
-        app().meddelanden().msgbox(QStringLiteral("Raderingen gick fint:\n") + antal, ui::Knappar::OK,
-                                   ui::Ikon::Information);
+        app().meddelanden().msgbox(Radering::meddelande(r), ui::Knappar::OK, ui::Ikon::Information);
     else
-        utrop(QStringLiteral("Allt kunde inte raderas:\n") + antal + QStringLiteral("Följande raderades inte:\n")
-              + förkortad_rapport(r.fel));
+        utrop(Radering::meddelande(r));
 }
 
 // ---- Pictures in use ------------------------------------------------------------------------
@@ -275,25 +270,10 @@ void frmsok::Command7_Click()
     }
     if (r.avbruten)
         return;
-    const QString antal = QStringLiteral("\nKopierade volymer: ") + QString::number(r.volymer)
-        + QStringLiteral("\nKopierade bilder: ") + QString::number(r.bilder);
-    // Volumes whose number the target already holds are named, not only left out.
-    const QString hoppade = r.hoppade.isEmpty()
-        ? QString()
-        : QStringLiteral("\n\nFöljande volymer kopierades inte, eftersom ''") + mål
-            + QStringLiteral("'' redan har en volym med samma nummer:\n") + förkortad_rapport(r.hoppade);
-    // Pictures are never copied over another file of the same name.
-    const QString bilder_finns = r.bilder_finns.isEmpty()
-        ? QString()
-        : QStringLiteral("\n\nFöljande bilder kopierades inte, eftersom ''") + mål
-            + QStringLiteral("'' redan har en annan bild med samma namn:\n") + förkortad_rapport(r.bilder_finns);
     if (r.fel.isEmpty())
-        app().meddelanden().msgbox(QStringLiteral("Kopieringen till ''") + mål + QStringLiteral("'' gick fint:") + antal
-                                       + hoppade + bilder_finns,
-                                   ui::Knappar::OK, ui::Ikon::Information);
+        app().meddelanden().msgbox(Kopiering::meddelande(r, mål), ui::Knappar::OK, ui::Ikon::Information);
     else
-        utrop(QStringLiteral("Kopieringen till ''") + mål + QStringLiteral("'' är klar, men allt kunde inte kopieras:")
-              + antal + hoppade + bilder_finns + QStringLiteral("\n\nFöljande kopierades inte:\n") + förkortad_rapport(r.fel));
+        utrop(Kopiering::meddelande(r, mål));
 }
 
 void frmsok::cmdskapafilmlista_Click()

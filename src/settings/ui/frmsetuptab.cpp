@@ -50,23 +50,12 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
 
 namespace {
-
-struct Sida {
-    const char* namn;
-    const char* text;
-};
-
-const Sida k_sidor[7] = {
-    {"Program", "Här ställer du in de generella funktionerna i programmet."},
-    {"Filmlistan", "Här ställer du in funktioner som gäller speciellt för filmlistan i huvudfönstret."},
-    {"Filmfönstret", "Här ställer du in funktioner som gäller speciellt för filmfönstret."},
-    {"Kopiering", "Ange vad du vill ska kopieras till klippbordet då du klickar på kopieringsknappen i filmfönstret."},
-    {"Utseende", "Här kan du ställa in utseendet i programmet. Om du vill återställa till orginalinställningen - klicka på Återställ."},
-    {"Knappraden", "Här kan du välja bort knappar från huvudfönstrets knapprad, om du inte behöver dem."},
-    {"Backup", "Med den här backupfunktionen kan du välja en mapp där programmet skapar kopior av dina filer (bilder, filmlistor, inställningar). Lämpligtvis väljer du en mapp på en annan enhet."},
-};
 
 // The copy choices: the text at creation and the data-field title that relabels
 // the entry on every activation (-1: keeps its text).
@@ -149,13 +138,6 @@ QList<QPixmap> sidikoner(int sida)
     }
     }
     return {};
-}
-
-QLabel* rubriklabel(const char* text)
-{
-    auto* l = new QLabel(QString::fromUtf8(text));
-    l->setWordWrap(true);
-    return l;
 }
 
 QListWidgetItem* kryssrad(QListWidget* lista, const QString& text, bool ikryssad)
@@ -274,6 +256,343 @@ const std::array<frmsetupTab::Kryssruta, 24> frmsetupTab::k_kryssrutor = {{
      &inställningspost::autobackup_bilder, {}},
 }};
 
+namespace {
+
+// The radio groups that each hold one setting, in page order. One row creates
+// the buttons with their captions and serves all three ways between buttons and
+// record: showing the window checks the button the setting chooses, a click
+// stores the button's value at once, and OK stores the checked button's value.
+struct Radiogrupp {
+    const char* rubrik;                                   // the caption of the group's frame
+    QList<QRadioButton*> frmsetupTab::*lista;             // the buttons, or
+    std::array<QRadioButton* frmsetupTab::*, 2> par;      // a pair kept under names of their own
+    QList<const char*> texter;                            // null: a button without caption
+    std::function<int(const inställningspost&)> vald;     // the button the setting chooses; -1 none
+    std::function<void(Installningar&, int)> välj;        // stores the value of button i
+    bool ombyggnad;                                       // a click has OK rebuild the detailed list
+};
+
+// Button i stands for the value i; with `sista_för_övriga` the last one also
+// for every value no button stands for.
+Radiogrupp värden(const char* rubrik, QList<QRadioButton*> frmsetupTab::*lista, QList<const char*> texter,
+                  qint16 inställningspost::*fält, bool sista_för_övriga = false)
+{
+    const int sista = int(texter.size()) - 1;
+    return {rubrik, lista, {}, std::move(texter),
+            [fält, sista, sista_för_övriga](const inställningspost& p) {
+                const int v = p.*fält;
+                return v >= 0 && v <= sista ? v : sista_för_övriga ? sista : -1;
+            },
+            [fält](Installningar& in, int i) { in.sätt(fält, qint16(i)); }, false};
+}
+
+// The first button stands for true, the second for false.
+Radiogrupp ja_nej(const char* rubrik, QRadioButton* frmsetupTab::*ja, QRadioButton* frmsetupTab::*nej,
+                  QList<const char*> texter, bool inställningspost::*fält)
+{
+    return {rubrik, nullptr, {ja, nej}, std::move(texter),
+            [fält](const inställningspost& p) { return p.*fält ? 0 : 1; },
+            [fält](Installningar& in, int i) { in.sätt(fält, i == 0); }, true};
+}
+
+const std::array<Radiogrupp, 6>& radiogrupper()
+{
+    using F = frmsetupTab;
+    using P = inställningspost;
+    static const std::array<Radiogrupp, 6> g = {
+        ja_nej("Betyglistan", &F::optnummerbetyg, &F::opttextbetyg, {"Betyg med nummer", "Betyg med text"},
+               &P::nummerbetyg),
+        ja_nej("Tidformat", &F::opttidformat_min, &F::opttidformat_ttmm, {"Minuter (t.ex 120)", "TT:MM (t.ex 02:00)"},
+               &P::tidformat_min),
+        värden("Uppstart", &F::optuppstart, {"Välj önskad lista vid uppstart", "Välj filmlista att starta:"},
+               &P::uppstart),
+        värden("Val av ikon för att indikera bild   (ändring tar vid nästa uppstart):", &F::optbildikonval,
+               {nullptr, nullptr, nullptr, "Ingen ikon"}, &P::bildikontyp),
+        värden("Vid dubbelklick i filmlistan:", &F::optdubbelklick,
+               {"Öppna filmfönstret", "Öppna anteckningar för volymen", "Öppna anteckningar för volymens filmer",
+                "Öppna anteckningar för markerad film (endast Detaljerat läge)"},
+               &P::dubbelklick),
+        värden("Vid Ny Volym", &F::optnykassettnr, {"Ge högsta volymnumret", "Ge första lediga volymnumret"},
+               &P::nykassettnr, true),
+    };
+    return g;
+}
+enum Grupp { Betyg, Tidformat, Uppstart, Bildikon, Dubbelklick, Nykassettnr };
+
+QList<QRadioButton*> knapparna(const frmsetupTab& f, const Radiogrupp& g)
+{
+    return g.lista ? f.*g.lista : QList<QRadioButton*>{f.*g.par[0], f.*g.par[1]};
+}
+
+// A group's buttons in a frame of their own, one under the other.
+QGroupBox* radioram(const frmsetupTab& f, Grupp grupp)
+{
+    const Radiogrupp& g = radiogrupper()[grupp];
+    auto* ram = new QGroupBox(QString::fromUtf8(g.rubrik));
+    auto* v = new QVBoxLayout(ram);
+    for (QRadioButton* k : knapparna(f, g))
+        v->addWidget(k);
+    return ram;
+}
+
+// The push buttons: their caption and the handler a click runs.
+struct Knapp {
+    QPushButton* frmsetupTab::*knapp;
+    const char* text;
+    void (frmsetupTab::*klick)();
+};
+const Knapp k_knappar[] = {
+    {&frmsetupTab::Command1, "&OK", &frmsetupTab::Command1_Click},
+    {&frmsetupTab::Command11, "Uppdatera", &frmsetupTab::Command11_Click},
+    {&frmsetupTab::Command3, "?", &frmsetupTab::Command3_Click},
+    {&frmsetupTab::Command2, "Markera alla", &frmsetupTab::Command2_Click},
+    {&frmsetupTab::Command8, "Avmarkera alla", &frmsetupTab::Command8_Click},
+    {&frmsetupTab::Command6, "Återställ", &frmsetupTab::Command6_Click},
+    {&frmsetupTab::Command7, "Verkställ", &frmsetupTab::Command7_Click},
+    {&frmsetupTab::cmdknapprad_verkställ, "Verkställ", &frmsetupTab::cmdknapprad_verkställ_Click},
+    {&frmsetupTab::cmdbackup_synkronisera, "Synkronisera...", &frmsetupTab::cmdbackup_synkronisera_Click},
+    {&frmsetupTab::cmdbackup_synkronisera2, "Synkronisera bildmappar...", &frmsetupTab::cmdbackup_synkronisera2_Click},
+    {&frmsetupTab::cmdöppnabackupmapp, "Öppna backupmapp", &frmsetupTab::cmdöppnabackupmapp_Click},
+    {&frmsetupTab::cmdavbryt_backup, "Avbryt", &frmsetupTab::cmdavbryt_backup_Click},
+};
+
+// The small picture buttons: their picture (none: the help button, which gets
+// the help picture), tip, whether they start enabled, and the handler.
+struct Bildknapp {
+    QToolButton* frmsetupTab::*knapp;
+    std::optional<QStyle::StandardPixmap> bild;
+    const char* tips;
+    bool på;
+    void (frmsetupTab::*klick)();
+};
+const Bildknapp k_bildknappar[] = {
+    {&frmsetupTab::cmdhelp, std::nullopt, nullptr, true, &frmsetupTab::cmdhelp_Click},
+    {&frmsetupTab::cmduppdaterapersonlista, QStyle::SP_BrowserReload, "Uppdatera listan", false,
+     &frmsetupTab::cmduppdaterapersonlista_Click},
+    {&frmsetupTab::cmdmapp2, QStyle::SP_DirOpenIcon, nullptr, true, &frmsetupTab::cmdmapp2_Click},
+    {&frmsetupTab::cmdsökvägtext, QStyle::SP_DirOpenIcon, "Välj mapp", false, &frmsetupTab::cmdsökvägtext_Click},
+};
+
+// A control's place in a grid: row, column and how many columns it spans.
+struct Ruta {
+    QWidget* w;
+    int rad, kolumn, bredd = 1;
+};
+QGridLayout* rutnät(std::initializer_list<Ruta> rutor, QWidget* förälder = nullptr)
+{
+    auto* g = new QGridLayout(förälder);
+    for (const Ruta& r : rutor)
+        g->addWidget(r.w, r.rad, r.kolumn, 1, r.bredd);
+    return g;
+}
+
+// A caption that wraps.
+QLabel* rubriklabel(const char* text)
+{
+    auto* l = new QLabel(QString::fromUtf8(text));
+    l->setWordWrap(true);
+    return l;
+}
+
+QLabel* färgad_text(const char* text, const QColor& färg)
+{
+    auto* l = new QLabel(QString::fromUtf8(text));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, färg);
+    l->setPalette(p);
+    return l;
+}
+
+// A row of controls, each with its stretch; a null control is a stretch.
+QHBoxLayout* rad(std::initializer_list<std::pair<QWidget*, int>> delar)
+{
+    auto* r = new QHBoxLayout;
+    for (const auto& [w, sträckning] : delar) {
+        if (w)
+            r->addWidget(w, sträckning);
+        else
+            r->addStretch();
+    }
+    return r;
+}
+
+// The buttons beside a list, top down, with room below them.
+QVBoxLayout* knappkolumn(std::initializer_list<QWidget*> knappar, int mellanrum_efter_första = 0)
+{
+    auto* v = new QVBoxLayout;
+    for (QWidget* k : knappar) {
+        v->addWidget(k);
+        if (mellanrum_efter_första > 0 && k == *knappar.begin())
+            v->addSpacing(mellanrum_efter_första);
+    }
+    v->addStretch();
+    return v;
+}
+
+// The pages, each laid out in the page's own layout below its heading.
+
+void sida_program(frmsetupTab& f, QVBoxLayout* v)
+{
+    v->addLayout(rad({{radioram(f, Betyg), 0}, {radioram(f, Tidformat), 0}}));
+
+    auto* uppstart = new QGroupBox(QString::fromUtf8(radiogrupper()[Uppstart].rubrik));
+    rutnät({{f.optuppstart[0], 0, 0, 3}, {f.optuppstart[1], 1, 0}, {f.combofilmlista, 1, 1}, {f.Command11, 1, 2}},
+           uppstart)
+        ->setColumnStretch(1, 1);
+    v->addWidget(uppstart);
+
+    f.chkljud->hide();
+    v->addLayout(rutnät({{f.chkledigtid, 0, 0},
+                         {f.chkbackup_automatik, 0, 1},
+                         {f.chkstatusbardatum, 1, 0},
+                         {f.chkstatusbartid, 1, 1},
+                         {f.chkavslut_sparahtml, 2, 0},
+                         {f.chkcombohöjd, 2, 1},
+                         {f.chkpapperskorgen, 3, 0, 2},
+                         {f.chkbildprogram, 4, 0, 2},
+                         {f.chkljud, 5, 0}}));
+    v->addStretch();
+}
+
+void sida_filmlistan(frmsetupTab& f, QVBoxLayout* v)
+{
+    QLabel* obs = färgad_text("Observera att informationen i vissa kolumner utgår.", QColor(0, 0, 128));
+    for (QWidget* w : std::initializer_list<QWidget*>{f.chkoriginaltitel, f.chkegentitel, obs, f.chkthe_a,
+                                                      f.chkautokolumnbredd})
+        v->addWidget(w);
+
+    // The first three choices each show the picture the list marks a film with.
+    auto* ikon = new QGroupBox(QString::fromUtf8(radiogrupper()[Bildikon].rubrik));
+    auto* ih = new QHBoxLayout(ikon);
+    const QStyle::StandardPixmap bilder[3] = {QStyle::SP_FileDialogContentsView, QStyle::SP_FileDialogInfoView,
+                                               QStyle::SP_MediaPlay};
+    for (int i = 0; i < 4; ++i) {
+        ih->addWidget(f.optbildikonval[i]);
+        if (i < 3) {
+            auto* l = new QLabel;
+            l->setPixmap(f.style()->standardIcon(bilder[i]).pixmap(16, 16));
+            f.bildikon << l;
+            ih->addWidget(l);
+            ih->addSpacing(12);
+        }
+    }
+    ih->addStretch();
+    v->addWidget(ikon);
+    v->addWidget(radioram(f, Dubbelklick));
+    v->addStretch();
+}
+
+void sida_filmfönstret(frmsetupTab& f, QVBoxLayout* v)
+{
+    auto* kol = new QVBoxLayout;
+    for (auto* c : {f.chkstorbokstav, f.chkinledande_versal, f.chkautocomplete, f.chkritabildauto,
+                    f.chkhoppatillrättfilm})
+        kol->addWidget(c);
+    auto* övre = new QHBoxLayout;
+    övre->addLayout(kol, 1);
+    övre->addWidget(radioram(f, Nykassettnr));
+    v->addLayout(övre);
+
+    auto* pers = new QGroupBox(QStringLiteral("Spara automatiskt nya namn/meritlistor till personlistan"));
+    rutnät({{f.chkedit_autosparanamn, 0, 0},
+            {f.combopersonlista, 0, 1},
+            {f.cmduppdaterapersonlista, 0, 2},
+            {f.Command3, 0, 3},
+            {f.chkedit_autouppdateranamn, 1, 0, 4},
+            {f.chkautosparanamn_original, 2, 0, 4}},
+           pers)
+        ->setColumnStretch(1, 1);
+    v->addWidget(pers);
+    v->addStretch();
+}
+
+void sida_kopiering(frmsetupTab& f, QVBoxLayout* v)
+{
+    auto* r = new QHBoxLayout;
+    r->addWidget(f.listkopiera, 1);
+    r->addLayout(knappkolumn({f.Command2, f.Command8}));
+    v->addLayout(r, 1);
+}
+
+void sida_utseende(frmsetupTab& f, QVBoxLayout* v)
+{
+    auto* ram = new QGroupBox(QStringLiteral("Filmlistan"));
+    auto* g = rutnät({{new QLabel(QStringLiteral("Teckenstorlek")), 0, 0},
+                      {f.comboteckensize, 0, 1},
+                      {f.chkfettext, 0, 2},
+                      {new QLabel(QStringLiteral("Teckensnitt")), 1, 0},
+                      {f.comboteckensnitt, 1, 1, 2},
+                      {new QLabel(QStringLiteral("Textfärg")), 2, 0},
+                      {f.combotextfärg, 2, 1, 2},
+                      {new QLabel(QStringLiteral("Bakgrundsfärg")), 3, 0},
+                      {f.Combobakgrundsfärg, 3, 1, 2},
+                      {new QLabel(QStringLiteral("Bakgrundsbild")), 4, 0}},
+                     ram);
+    g->addLayout(rad({{f.combobakgrundsbild, 1}, {f.cmdmapp2, 0}}), 4, 1, 1, 2);
+    g->addWidget(f.lblexempel, 0, 3, 5, 1);
+    g->setColumnStretch(3, 1);
+    g->addLayout(rad({{nullptr, 0}, {f.Command6, 0}, {f.Command7, 0}}), 5, 0, 1, 4);
+    v->addWidget(ram);
+    v->addStretch();
+}
+
+void sida_knappraden(frmsetupTab& f, QVBoxLayout* v)
+{
+    auto* r = new QHBoxLayout;
+    r->addWidget(f.listknapprad, 1);
+    r->addLayout(knappkolumn({f.cmdknapprad_verkställ, f.cmdknapprad_markera[0], f.cmdknapprad_markera[1]}, 12));
+    v->addLayout(r, 1);
+    f.txtknapprad_setup->hide();
+    v->addWidget(f.txtknapprad_setup);
+    v->addWidget(rubriklabel("Observera att skiljetecken (markerat som \"---\" i listan) inte visas/döljs förrän nästa uppstart."));
+}
+
+void sida_backup(frmsetupTab& f, QVBoxLayout* v)
+{
+    v->addWidget(f.chkautobackup);
+    v->addLayout(rad({{new QLabel(QStringLiteral("Backup-mapp:")), 0}, {f.txtbackupmapp, 1}, {f.cmdsökvägtext, 0}}));
+    v->addWidget(f.lblautobackup);
+    v->addWidget(f.chkautobackup_bilder);
+
+    auto* synk = new QGroupBox(QStringLiteral("Synkronisera"));
+    auto* sv = new QVBoxLayout(synk);
+    sv->addWidget(new QLabel(QStringLiteral("Se till att backup'en är identiskt med dina filer.")));
+    sv->addLayout(rad({{f.cmdbackup_synkronisera, 0}, {f.cmdbackup_synkronisera2, 0}, {nullptr, 0}}));
+    v->addWidget(synk);
+    v->addLayout(rad({{f.cmdöppnabackupmapp, 0}, {nullptr, 0}}));
+
+    auto* fv = new QVBoxLayout(f.framesynkronisering);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.listsynkronisering, f.progress1, f.progress2, f.cmdavbryt_backup})
+        fv->addWidget(w);
+    f.framesynkronisering->hide();
+    v->addWidget(f.framesynkronisering);
+    v->addWidget(f.lblautobackup_info);
+    v->addStretch();
+}
+
+struct Sida {
+    const char* namn;
+    const char* text;
+    void (*bygg)(frmsetupTab&, QVBoxLayout*);
+};
+
+const Sida k_sidor[7] = {
+    {"Program", "Här ställer du in de generella funktionerna i programmet.", sida_program},
+    {"Filmlistan", "Här ställer du in funktioner som gäller speciellt för filmlistan i huvudfönstret.",
+     sida_filmlistan},
+    {"Filmfönstret", "Här ställer du in funktioner som gäller speciellt för filmfönstret.", sida_filmfönstret},
+    {"Kopiering", "Ange vad du vill ska kopieras till klippbordet då du klickar på kopieringsknappen i filmfönstret.",
+     sida_kopiering},
+    {"Utseende", "Här kan du ställa in utseendet i programmet. Om du vill återställa till orginalinställningen - klicka på Återställ.",
+     sida_utseende},
+    {"Knappraden", "Här kan du välja bort knappar från huvudfönstrets knapprad, om du inte behöver dem.",
+     sida_knappraden},
+    {"Backup", "Med den här backupfunktionen kan du välja en mapp där programmet skapar kopior av dina filer (bilder, filmlistor, inställningar). Lämpligtvis väljer du en mapp på en annan enhet.",
+     sida_backup},
+};
+
+} // namespace
+
 frmsetupTab::frmsetupTab()
 {
     setObjectName(QStringLiteral("frmsetupTab"));
@@ -292,7 +611,7 @@ void frmsetupTab::bygg_fönstret()
     if (QWidget* huvud = QApplication::activeWindow())
         setWindowIcon(huvud->windowIcon());
 
-    for (const Kryssruta& k : k_kryssrutor) this->*k.ruta = new QCheckBox(QString::fromUtf8(k.text));
+    skapa_kontroller();
 
     auto* yttre = new QVBoxLayout(this);
     auto* mitten = new QHBoxLayout;
@@ -301,20 +620,17 @@ void frmsetupTab::bygg_fönstret()
     auto* vänster = new QVBoxLayout;
     vänster->addSpacing(tw(720) - tw(120) - fontMetrics().height());
     vänster->addWidget(new QLabel(QStringLiteral("Välj sida:")));
-    listmeny = new QListWidget;
-    listmeny->setObjectName(QStringLiteral("listmeny"));
     listmeny->setFixedWidth(tw(1695));
     listmeny->setMinimumHeight(tw(3765));
     vänster->addWidget(listmeny);
     vänster->addStretch();
     mitten->addLayout(vänster);
 
-    sidor = new QStackedWidget;
     sidor->setMinimumSize(tw(6495), tw(4455));
     mitten->addWidget(sidor, 1);
 
-    const QStyle* s = style();
-    auto ny_sida = [&](int i) {
+    // Each page: its heading with its icons over a coloured bar, then its body.
+    for (int i = 0; i < int(std::size(k_sidor)); ++i) {
         auto* f = new QFrame;
         f->setObjectName(QStringLiteral("tabcontainer%1").arg(i));
         f->setFrameShape(QFrame::NoFrame);
@@ -337,292 +653,7 @@ void frmsetupTab::bygg_fönstret()
         v->addWidget(stapel);
         tabcontainer << f;
         sidor->addWidget(f);
-        return v;
-    };
-    auto radio = [](const char* text) { return new QRadioButton(QString::fromUtf8(text)); };
-
-    // Page 0, Program.
-    {
-        auto* v = ny_sida(0);
-        auto* rad = new QHBoxLayout;
-        auto* betyg = new QGroupBox(QStringLiteral("Betyglistan"));
-        auto* bv = new QVBoxLayout(betyg);
-        optnummerbetyg = radio("Betyg med nummer");
-        opttextbetyg = radio("Betyg med text");
-        bv->addWidget(optnummerbetyg);
-        bv->addWidget(opttextbetyg);
-        rad->addWidget(betyg);
-        auto* tid = new QGroupBox(QStringLiteral("Tidformat"));
-        auto* tv = new QVBoxLayout(tid);
-        opttidformat_min = radio("Minuter (t.ex 120)");
-        opttidformat_ttmm = radio("TT:MM (t.ex 02:00)");
-        tv->addWidget(opttidformat_min);
-        tv->addWidget(opttidformat_ttmm);
-        rad->addWidget(tid);
-        v->addLayout(rad);
-
-        auto* uppstart = new QGroupBox(QStringLiteral("Uppstart"));
-        auto* ug = new QGridLayout(uppstart);
-        optuppstart << radio("Välj önskad lista vid uppstart") << radio("Välj filmlista att starta:");
-        combofilmlista = new QComboBox;
-        combofilmlista->setObjectName(QStringLiteral("combofilmlista"));
-        Command11 = new QPushButton(QStringLiteral("Uppdatera"));
-        ug->addWidget(optuppstart[0], 0, 0, 1, 3);
-        ug->addWidget(optuppstart[1], 1, 0);
-        ug->addWidget(combofilmlista, 1, 1);
-        ug->addWidget(Command11, 1, 2);
-        ug->setColumnStretch(1, 1);
-        v->addWidget(uppstart);
-
-        chkljud->hide();
-        auto* g = new QGridLayout;
-        g->addWidget(chkledigtid, 0, 0);
-        g->addWidget(chkbackup_automatik, 0, 1);
-        g->addWidget(chkstatusbardatum, 1, 0);
-        g->addWidget(chkstatusbartid, 1, 1);
-        g->addWidget(chkavslut_sparahtml, 2, 0);
-        g->addWidget(chkcombohöjd, 2, 1);
-        g->addWidget(chkpapperskorgen, 3, 0, 1, 2);
-        g->addWidget(chkbildprogram, 4, 0, 1, 2);
-        g->addWidget(chkljud, 5, 0);
-        v->addLayout(g);
-        v->addStretch();
-    }
-
-    // Page 1, Filmlistan.
-    {
-        auto* v = ny_sida(1);
-        auto* obs = new QLabel(QStringLiteral("Observera att informationen i vissa kolumner utgår."));
-        QPalette p = obs->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 128));
-        obs->setPalette(p);
-        v->addWidget(chkoriginaltitel);
-        v->addWidget(chkegentitel);
-        v->addWidget(obs);
-        v->addWidget(chkthe_a);
-        v->addWidget(chkautokolumnbredd);
-
-        auto* ikon = new QGroupBox(QStringLiteral("Val av ikon för att indikera bild   (ändring tar vid nästa uppstart):"));
-        auto* ih = new QHBoxLayout(ikon);
-        const QStyle::StandardPixmap bilder[3] = {QStyle::SP_FileDialogContentsView, QStyle::SP_FileDialogInfoView,
-                                                   QStyle::SP_MediaPlay};
-        for (int i = 0; i < 4; ++i) {
-            auto* knapp = i < 3 ? new QRadioButton : radio("Ingen ikon");
-            optbildikonval << knapp;
-            ih->addWidget(knapp);
-            if (i < 3) {
-                auto* l = new QLabel;
-                l->setPixmap(s->standardIcon(bilder[i]).pixmap(16, 16));
-                bildikon << l;
-                ih->addWidget(l);
-                ih->addSpacing(12);
-            }
-        }
-        ih->addStretch();
-        v->addWidget(ikon);
-
-        auto* dubbel = new QGroupBox(QStringLiteral("Vid dubbelklick i filmlistan:"));
-        auto* dv = new QVBoxLayout(dubbel);
-        optdubbelklick << radio("Öppna filmfönstret") << radio("Öppna anteckningar för volymen")
-                       << radio("Öppna anteckningar för volymens filmer")
-                       << radio("Öppna anteckningar för markerad film (endast Detaljerat läge)");
-        for (auto* o : optdubbelklick) dv->addWidget(o);
-        v->addWidget(dubbel);
-        v->addStretch();
-    }
-
-    // Page 2, Filmfönstret.
-    {
-        auto* v = ny_sida(2);
-        auto* rad = new QHBoxLayout;
-        auto* kol = new QVBoxLayout;
-        for (auto* c : {chkstorbokstav, chkinledande_versal, chkautocomplete, chkritabildauto, chkhoppatillrättfilm})
-            kol->addWidget(c);
-        rad->addLayout(kol, 1);
-        auto* ny = new QGroupBox(QStringLiteral("Vid Ny Volym"));
-        auto* nv = new QVBoxLayout(ny);
-        optnykassettnr << radio("Ge högsta volymnumret") << radio("Ge första lediga volymnumret");
-        for (auto* o : optnykassettnr) nv->addWidget(o);
-        rad->addWidget(ny);
-        v->addLayout(rad);
-
-        auto* pers = new QGroupBox(QStringLiteral("Spara automatiskt nya namn/meritlistor till personlistan"));
-        auto* pg = new QGridLayout(pers);
-        combopersonlista = new QComboBox;
-        combopersonlista->setObjectName(QStringLiteral("combopersonlista"));
-        combopersonlista->setEnabled(false);
-        cmduppdaterapersonlista = new QToolButton;
-        cmduppdaterapersonlista->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
-        cmduppdaterapersonlista->setToolTip(QStringLiteral("Uppdatera listan"));
-        cmduppdaterapersonlista->setEnabled(false);
-        Command3 = new QPushButton(QStringLiteral("?"));
-        Command3->setFixedWidth(tw(375));
-        pg->addWidget(chkedit_autosparanamn, 0, 0);
-        pg->addWidget(combopersonlista, 0, 1);
-        pg->addWidget(cmduppdaterapersonlista, 0, 2);
-        pg->addWidget(Command3, 0, 3);
-        pg->addWidget(chkedit_autouppdateranamn, 1, 0, 1, 4);
-        pg->addWidget(chkautosparanamn_original, 2, 0, 1, 4);
-        pg->setColumnStretch(1, 1);
-        v->addWidget(pers);
-        v->addStretch();
-    }
-
-    // Page 3, Kopiering.
-    {
-        auto* v = ny_sida(3);
-        auto* rad = new QHBoxLayout;
-        listkopiera = new QListWidget;
-        listkopiera->setObjectName(QStringLiteral("listkopiera"));
-        rad->addWidget(listkopiera, 1);
-        auto* knappar = new QVBoxLayout;
-        Command2 = new QPushButton(QStringLiteral("Markera alla"));
-        Command8 = new QPushButton(QStringLiteral("Avmarkera alla"));
-        knappar->addWidget(Command2);
-        knappar->addWidget(Command8);
-        knappar->addStretch();
-        rad->addLayout(knappar);
-        v->addLayout(rad, 1);
-    }
-
-    // Page 4, Utseende.
-    {
-        auto* v = ny_sida(4);
-        auto* ram = new QGroupBox(QStringLiteral("Filmlistan"));
-        auto* g = new QGridLayout(ram);
-        comboteckensize = new QComboBox;
-        comboteckensnitt = new QComboBox;
-        comboteckensnitt->setEditable(true);
-        comboteckensnitt->setInsertPolicy(QComboBox::NoInsert);
-        combotextfärg = new QComboBox;
-        Combobakgrundsfärg = new QComboBox;
-        combobakgrundsbild = new QComboBox;
-        combobakgrundsbild->setEditable(true);
-        combobakgrundsbild->setInsertPolicy(QComboBox::NoInsert);
-        cmdmapp2 = new QToolButton;
-        cmdmapp2->setIcon(s->standardIcon(QStyle::SP_DirOpenIcon));
-        lblexempel = new QLabel;
-        lblexempel->setObjectName(QStringLiteral("lblexempel"));
-        lblexempel->setFrameShape(QFrame::Box);
-        lblexempel->setWordWrap(true);
-        lblexempel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        lblexempel->setAutoFillBackground(true);
-        lblexempel->setMinimumWidth(tw(2400));
-        Command6 = new QPushButton(QStringLiteral("Återställ"));
-        Command7 = new QPushButton(QStringLiteral("Verkställ"));
-
-        g->addWidget(new QLabel(QStringLiteral("Teckenstorlek")), 0, 0);
-        g->addWidget(comboteckensize, 0, 1);
-        g->addWidget(chkfettext, 0, 2);
-        g->addWidget(new QLabel(QStringLiteral("Teckensnitt")), 1, 0);
-        g->addWidget(comboteckensnitt, 1, 1, 1, 2);
-        g->addWidget(new QLabel(QStringLiteral("Textfärg")), 2, 0);
-        g->addWidget(combotextfärg, 2, 1, 1, 2);
-        g->addWidget(new QLabel(QStringLiteral("Bakgrundsfärg")), 3, 0);
-        g->addWidget(Combobakgrundsfärg, 3, 1, 1, 2);
-        g->addWidget(new QLabel(QStringLiteral("Bakgrundsbild")), 4, 0);
-        auto* bildrad = new QHBoxLayout;
-        bildrad->addWidget(combobakgrundsbild, 1);
-        bildrad->addWidget(cmdmapp2);
-        g->addLayout(bildrad, 4, 1, 1, 2);
-        g->addWidget(lblexempel, 0, 3, 5, 1);
-        g->setColumnStretch(3, 1);
-        auto* knappar = new QHBoxLayout;
-        knappar->addStretch();
-        knappar->addWidget(Command6);
-        knappar->addWidget(Command7);
-        g->addLayout(knappar, 5, 0, 1, 4);
-        v->addWidget(ram);
-        v->addStretch();
-    }
-
-    // Page 5, Knappraden.
-    {
-        auto* v = ny_sida(5);
-        auto* rad = new QHBoxLayout;
-        listknapprad = new QListWidget;
-        listknapprad->setObjectName(QStringLiteral("listknapprad"));
-        rad->addWidget(listknapprad, 1);
-        auto* knappar = new QVBoxLayout;
-        cmdknapprad_verkställ = new QPushButton(QStringLiteral("Verkställ"));
-        cmdknapprad_markera << new QPushButton(QStringLiteral("Markera alla"))
-                            << new QPushButton(QStringLiteral("Avmarkera alla"));
-        knappar->addWidget(cmdknapprad_verkställ);
-        knappar->addSpacing(12);
-        knappar->addWidget(cmdknapprad_markera[0]);
-        knappar->addWidget(cmdknapprad_markera[1]);
-        knappar->addStretch();
-        rad->addLayout(knappar);
-        v->addLayout(rad, 1);
-        txtknapprad_setup = new QLineEdit;
-        txtknapprad_setup->hide();
-        v->addWidget(txtknapprad_setup);
-        v->addWidget(rubriklabel("Observera att skiljetecken (markerat som \"---\" i listan) inte visas/döljs förrän nästa uppstart."));
-    }
-
-    // Page 6, Backup.
-    {
-        auto* v = ny_sida(6);
-        v->addWidget(chkautobackup);
-        auto* mapprad = new QHBoxLayout;
-        mapprad->addWidget(new QLabel(QStringLiteral("Backup-mapp:")));
-        txtbackupmapp = new QLineEdit;
-        txtbackupmapp->setObjectName(QStringLiteral("txtbackupmapp"));
-        txtbackupmapp->setEnabled(false);
-        txtbackupmapp->installEventFilter(this);
-        mapprad->addWidget(txtbackupmapp, 1);
-        cmdsökvägtext = new QToolButton;
-        cmdsökvägtext->setIcon(s->standardIcon(QStyle::SP_DirOpenIcon));
-        cmdsökvägtext->setToolTip(QStringLiteral("Välj mapp"));
-        cmdsökvägtext->setEnabled(false);
-        mapprad->addWidget(cmdsökvägtext);
-        v->addLayout(mapprad);
-        lblautobackup = new QLabel;
-        lblautobackup->setWordWrap(true);
-        QPalette röd = lblautobackup->palette();
-        röd.setColor(QPalette::WindowText, Qt::red);
-        lblautobackup->setPalette(röd);
-        v->addWidget(lblautobackup);
-        chkautobackup_bilder->setEnabled(false);
-        v->addWidget(chkautobackup_bilder);
-
-        auto* synk = new QGroupBox(QStringLiteral("Synkronisera"));
-        auto* sv = new QVBoxLayout(synk);
-        sv->addWidget(new QLabel(QStringLiteral("Se till att backup'en är identiskt med dina filer.")));
-        auto* sk = new QHBoxLayout;
-        cmdbackup_synkronisera = new QPushButton(QStringLiteral("Synkronisera..."));
-        cmdbackup_synkronisera2 = new QPushButton(QStringLiteral("Synkronisera bildmappar..."));
-        // Enabled while the backup provides the synchronisation ("Synkronisera..."
-        // only with the automatic backup on).
-        kommandoknapp::följ_kommando(cmdbackup_synkronisera, kommando::synkronisera_backup.namnet(),
-                                     [] { return app().inställningar.autobackup != 0; });
-        kommandoknapp::följ_kommando(cmdbackup_synkronisera2, kommando::synkronisera_bildmappar.namnet());
-        sk->addWidget(cmdbackup_synkronisera);
-        sk->addWidget(cmdbackup_synkronisera2);
-        sk->addStretch();
-        sv->addLayout(sk);
-        v->addWidget(synk);
-        cmdöppnabackupmapp = new QPushButton(QStringLiteral("Öppna backupmapp"));
-        auto* öppna = new QHBoxLayout;
-        öppna->addWidget(cmdöppnabackupmapp);
-        öppna->addStretch();
-        v->addLayout(öppna);
-
-        framesynkronisering = new QGroupBox;
-        auto* fv = new QVBoxLayout(framesynkronisering);
-        listsynkronisering = new QListWidget;
-        progress1 = new QProgressBar;
-        progress2 = new QProgressBar;
-        cmdavbryt_backup = new QPushButton(QStringLiteral("Avbryt"));
-        fv->addWidget(listsynkronisering);
-        fv->addWidget(progress1);
-        fv->addWidget(progress2);
-        fv->addWidget(cmdavbryt_backup);
-        framesynkronisering->hide();
-        v->addWidget(framesynkronisering);
-        lblautobackup_info = new QLabel;
-        v->addWidget(lblautobackup_info);
-        v->addStretch();
+        k_sidor[i].bygg(*this, v);
     }
 
     // Hidden controls outside the pages.
@@ -643,64 +674,121 @@ void frmsetupTab::bygg_fönstret()
     linje->setFrameShadow(QFrame::Sunken);
     yttre->addWidget(linje);
     auto* nederst = new QHBoxLayout;
-    cmdhelp = new QToolButton;
     lägg_till_hjälp(*nederst, cmdhelp);
     nederst->addStretch();
-    Command1 = new QPushButton(QStringLiteral("&OK"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    QFont fet = Command1->font();
-    fet.setBold(true);
-    Command1->setFont(fet);
-    Command1->setMinimumWidth(tw(1335));
     nederst->addWidget(Command1);
     yttre->addLayout(nederst);
     for (auto* knapp : findChildren<QPushButton*>())
         knapp->setAutoDefault(false);
 
-    // Handlers.
-    connect(listmeny, &QListWidget::currentRowChanged, this, [this] { listmeny_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(cmdhelp, &QToolButton::clicked, this, [this] { cmdhelp_Click(); });
-    connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
+    koppla_handlare();
+}
 
-    connect(optnummerbetyg, &QRadioButton::clicked, this, [this] {
-        inställningar().sätt_nummerbetyg(true);
-        sätt_ombyggnad(true);
-    });
-    connect(opttextbetyg, &QRadioButton::clicked, this, [this] {
-        inställningar().sätt_nummerbetyg(false);
-        sätt_ombyggnad(true);
-    });
-    connect(opttidformat_min, &QRadioButton::clicked, this, [this] {
-        inställningar().sätt_tidformat_min(true);
-        sätt_ombyggnad(true);
-    });
-    connect(opttidformat_ttmm, &QRadioButton::clicked, this, [this] {
-        inställningar().sätt_tidformat_min(false);
-        sätt_ombyggnad(true);
-    });
-    for (int i = 0; i < 2; ++i)
-        connect(optuppstart[i], &QRadioButton::clicked, this, [i] { inställningar().sätt_uppstart(qint16(i)); });
-    for (int i = 0; i < 4; ++i) {
-        connect(optbildikonval[i], &QRadioButton::clicked, this, [i] { inställningar().sätt_bildikontyp(qint16(i)); });
-        connect(optdubbelklick[i], &QRadioButton::clicked, this, [i] { inställningar().sätt_dubbelklick(qint16(i)); });
+// The controls the tables name are created from them; the others with what sets
+// them apart.
+void frmsetupTab::skapa_kontroller()
+{
+    for (const Kryssruta& k : k_kryssrutor) this->*k.ruta = new QCheckBox(QString::fromUtf8(k.text));
+    for (const Radiogrupp& g : radiogrupper()) {
+        for (int i = 0; i < g.texter.size(); ++i) {
+            auto* knapp = g.texter[i] ? new QRadioButton(QString::fromUtf8(g.texter[i])) : new QRadioButton;
+            if (g.lista)
+                (this->*g.lista) << knapp;
+            else
+                this->*g.par[size_t(i)] = knapp;
+        }
     }
-    for (int i = 0; i < 2; ++i)
-        connect(optnykassettnr[i], &QRadioButton::clicked, this, [i] { inställningar().sätt_nykassettnr(qint16(i)); });
+    for (const Knapp& k : k_knappar) this->*k.knapp = new QPushButton(QString::fromUtf8(k.text));
+    for (const Bildknapp& k : k_bildknappar) {
+        auto* knapp = new QToolButton;
+        if (k.bild) knapp->setIcon(style()->standardIcon(*k.bild));
+        if (k.tips) knapp->setToolTip(QString::fromUtf8(k.tips));
+        knapp->setEnabled(k.på);
+        this->*k.knapp = knapp;
+    }
+    cmdknapprad_markera << new QPushButton(QStringLiteral("Markera alla")) << new QPushButton(QStringLiteral("Avmarkera alla"));
+    Command3->setFixedWidth(tw(375));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    QFont fet = Command1->font();
+    fet.setBold(true);
+    Command1->setFont(fet);
+    Command1->setMinimumWidth(tw(1335));
+    // Enabled while the backup provides the synchronisation ("Synkronisera..."
+    // only with the automatic backup on).
+    kommandoknapp::följ_kommando(cmdbackup_synkronisera, kommando::synkronisera_backup.namnet(),
+                                 [] { return app().inställningar.autobackup != 0; });
+    kommandoknapp::följ_kommando(cmdbackup_synkronisera2, kommando::synkronisera_bildmappar.namnet());
 
+    auto namngiven = [](auto* w, const char* namn) {
+        w->setObjectName(QString::fromUtf8(namn));
+        return w;
+    };
+    listmeny = namngiven(new QListWidget, "listmeny");
+    sidor = new QStackedWidget;
+    combofilmlista = namngiven(new QComboBox, "combofilmlista");
+    combopersonlista = namngiven(new QComboBox, "combopersonlista");
+    combopersonlista->setEnabled(false);
+    listkopiera = namngiven(new QListWidget, "listkopiera");
+    comboteckensize = new QComboBox;
+    comboteckensnitt = new QComboBox;
+    combotextfärg = new QComboBox;
+    Combobakgrundsfärg = new QComboBox;
+    combobakgrundsbild = new QComboBox;
+    for (QComboBox* skrivbar : {comboteckensnitt, combobakgrundsbild}) {
+        skrivbar->setEditable(true);
+        skrivbar->setInsertPolicy(QComboBox::NoInsert);
+    }
+    lblexempel = namngiven(new QLabel, "lblexempel");
+    lblexempel->setFrameShape(QFrame::Box);
+    lblexempel->setWordWrap(true);
+    lblexempel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblexempel->setAutoFillBackground(true);
+    lblexempel->setMinimumWidth(tw(2400));
+    listknapprad = namngiven(new QListWidget, "listknapprad");
+    txtknapprad_setup = new QLineEdit;
+    txtbackupmapp = namngiven(new QLineEdit, "txtbackupmapp");
+    txtbackupmapp->setEnabled(false);
+    txtbackupmapp->installEventFilter(this);
+    lblautobackup = färgad_text("", Qt::red);
+    lblautobackup->setWordWrap(true);
+    chkautobackup_bilder->setEnabled(false);
+    framesynkronisering = new QGroupBox;
+    listsynkronisering = new QListWidget;
+    progress1 = new QProgressBar;
+    progress2 = new QProgressBar;
+    lblautobackup_info = new QLabel;
+}
+
+// The buttons', the radio groups' and the check boxes' handlers from their
+// tables, then the rest.
+void frmsetupTab::koppla_handlare()
+{
+    for (const Knapp& k : k_knappar)
+        connect(this->*k.knapp, &QPushButton::clicked, this, [this, klick = k.klick] { (this->*klick)(); });
+    for (const Bildknapp& k : k_bildknappar)
+        connect(this->*k.knapp, &QToolButton::clicked, this, [this, klick = k.klick] { (this->*klick)(); });
+    for (const Radiogrupp& g : radiogrupper()) {
+        const QList<QRadioButton*> knappar = knapparna(*this, g);
+        for (int i = 0; i < knappar.size(); ++i) {
+            connect(knappar[i], &QRadioButton::clicked, this, [this, &g, i] {
+                g.välj(inställningar(), i);
+                if (g.ombyggnad) sätt_ombyggnad(true);
+            });
+        }
+    }
     for (const Kryssruta& k : k_kryssrutor) {
         connect(this->*k.ruta, &QCheckBox::clicked, this, [this, &k](bool på) {
             inställningar().sätt(k.fält, qint16(på ? 1 : 0));
             if (k.klick) k.klick(*this);
         });
     }
+    for (int i = 0; i < 2; ++i)
+        connect(cmdknapprad_markera[i], &QPushButton::clicked, this, [this, i] { cmdknapprad_markera_Click(i); });
 
-    connect(cmduppdaterapersonlista, &QToolButton::clicked, this, [this] { cmduppdaterapersonlista_Click(); });
+    connect(listmeny, &QListWidget::currentRowChanged, this, [this] { listmeny_Click(); });
     connect(combopersonlista, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!m_laddar && i >= 0) inställningar().sätt_autospara_personlista(combopersonlista->currentText());
     });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-
     connect(listkopiera, &QListWidget::itemChanged, this, [this] {
         if (m_laddar) return;
         kopieringsval::Flaggor f{};
@@ -708,9 +796,6 @@ void frmsetupTab::bygg_fönstret()
             f[i] = listkopiera->item(i)->checkState() == Qt::Checked;
         inställningar().sätt_kopieringsval(kopieringsval::text(f));
     });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-
     connect(comboteckensize, &QComboBox::currentIndexChanged, this, [this] { comboteckensize_Click(); });
     connect(comboteckensnitt, &QComboBox::currentIndexChanged, this, [this] { comboteckensnitt_Click(); });
     connect(comboteckensnitt, &QComboBox::editTextChanged, this, [this] { comboteckensnitt_Change(); });
@@ -719,21 +804,8 @@ void frmsetupTab::bygg_fönstret()
     connect(combobakgrundsbild, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (!m_laddar) inställningar().sätt_bakgrundsbild(t);
     });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    connect(cmdmapp2, &QToolButton::clicked, this, [this] { cmdmapp2_Click(); });
-
-    connect(cmdknapprad_verkställ, &QPushButton::clicked, this, [this] { cmdknapprad_verkställ_Click(); });
-    for (int i = 0; i < 2; ++i)
-        connect(cmdknapprad_markera[i], &QPushButton::clicked, this, [this, i] { cmdknapprad_markera_Click(i); });
     connect(txtknapprad_setup, &QLineEdit::textChanged, this, [this] { txtknapprad_setup_Change(); });
-
     connect(txtbackupmapp, &QLineEdit::textChanged, this, [this] { txtbackupmapp_Change(); });
-    connect(cmdsökvägtext, &QToolButton::clicked, this, [this] { cmdsökvägtext_Click(); });
-    connect(cmdöppnabackupmapp, &QPushButton::clicked, this, [this] { cmdöppnabackupmapp_Click(); });
-    connect(cmdbackup_synkronisera, &QPushButton::clicked, this, [this] { cmdbackup_synkronisera_Click(); });
-    connect(cmdbackup_synkronisera2, &QPushButton::clicked, this, [this] { cmdbackup_synkronisera2_Click(); });
-    connect(cmdavbryt_backup, &QPushButton::clicked, this, [this] { cmdavbryt_backup_Click(); });
 }
 
 void frmsetupTab::Form_Load()
@@ -795,14 +867,13 @@ void frmsetupTab::ladda_från_post()
     const inställningspost& p = app().inställningar;
     m_laddar = true;
     steg([&] {
-        optnummerbetyg->setChecked(p.nummerbetyg);
-        opttextbetyg->setChecked(!p.nummerbetyg);
-        opttidformat_min->setChecked(p.tidformat_min);
-        opttidformat_ttmm->setChecked(!p.tidformat_min);
-        if (p.uppstart >= 0 && p.uppstart < 2) optuppstart[p.uppstart]->setChecked(true);
-        if (p.bildikontyp >= 0 && p.bildikontyp < 4) optbildikonval[p.bildikontyp]->setChecked(true);
-        if (p.dubbelklick >= 0 && p.dubbelklick < 4) optdubbelklick[p.dubbelklick]->setChecked(true);
-        optnykassettnr[p.nykassettnr == 0 ? 0 : 1]->setChecked(true);
+        // A checked radio button cannot be unchecked: a setting that chooses
+        // none leaves the group as it was.
+        for (const Radiogrupp& g : radiogrupper()) {
+            const int vald = g.vald(p);
+            const QList<QRadioButton*> knappar = knapparna(*this, g);
+            for (int i = 0; i < knappar.size(); ++i) knappar[i]->setChecked(i == vald);
+        }
         lbluppstart_lista->setText(p.uppstart_lista);
 
         for (const Kryssruta& k : k_kryssrutor) (this->*k.ruta)->setChecked(p.*k.fält != 0);
@@ -868,15 +939,11 @@ void frmsetupTab::ladda_från_post()
 void frmsetupTab::spara_till_post()
 {
     Installningar& p = inställningar();
-    p.sätt_nummerbetyg(optnummerbetyg->isChecked());
-    p.sätt_tidformat_min(opttidformat_min->isChecked());
-    for (int i = 0; i < 2; ++i)
-        if (optuppstart[i]->isChecked()) p.sätt_uppstart(qint16(i));
-    for (int i = 0; i < 4; ++i) {
-        if (optbildikonval[i]->isChecked()) p.sätt_bildikontyp(qint16(i));
-        if (optdubbelklick[i]->isChecked()) p.sätt_dubbelklick(qint16(i));
+    for (const Radiogrupp& g : radiogrupper()) {
+        const QList<QRadioButton*> knappar = knapparna(*this, g);
+        for (int i = 0; i < knappar.size(); ++i)
+            if (knappar[i]->isChecked()) g.välj(p, i);
     }
-    p.sätt_nykassettnr(optnykassettnr[0]->isChecked() ? 0 : 1);
     for (const Kryssruta& k : k_kryssrutor) p.sätt(k.fält, qint16((this->*k.ruta)->isChecked() ? 1 : 0));
     kopieringsval::Flaggor f{};
     for (int i = 0; i < listkopiera->count() && i < kopieringsval::k_antal; ++i)

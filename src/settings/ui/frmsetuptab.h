@@ -207,6 +207,8 @@ protected:
 private:
     void Form_Load();
     void bygg_fönstret();
+    void skapa_kontroller();
+    void koppla_handlare();
     void fyll_startlistor();
     void uppdatera_exempel();
     void tillämpa_knapprad(const QString& text);

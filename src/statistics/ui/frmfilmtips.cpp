@@ -128,13 +128,13 @@ bool frmfilmtips::ge_tips()
     }
     const Tipsutfall utfall = dra_tips(mapp, namn, slump);
     if (utfall.slag == Tipsutfall::Slag::Tom) {
-        app().meddelanden().msgbox(QStringLiteral("Det finns inga filmer att välja mellan!"), ui::Knappar::OK,
-                                   ui::Ikon::Utrop, QStringLiteral("Inga filmer"));
+        app().meddelanden().msgbox(tipsets_meddelande(utfall), ui::Knappar::OK, ui::Ikon::Utrop,
+                                   QStringLiteral("Inga filmer"));
         return false;
     }
     if (utfall.slag == Tipsutfall::Slag::Oläsbar) {
-        app().meddelanden().msgbox(QStringLiteral("Kan inte läsa denna fil: ") + utfall.oläsbara.join(QStringLiteral("\r\n")),
-                                   ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
+        app().meddelanden().msgbox(tipsets_meddelande(utfall), ui::Knappar::OK, ui::Ikon::Utrop,
+                                   QStringLiteral("Felmeddelande"));
         return true;
     }
     const Filmtips& t = utfall.tips;

@@ -599,15 +599,10 @@ void frmstatistik::cmdstatistik_Click()
                         QString::number((QDateTime::currentMSecsSinceEpoch() - m_start_ms) / 1000.0, 'f', 3) +
                         QStringLiteral(" sek."));
     // What could not be counted is named, not silently left out.
-    QStringList problem;
-    for (const Vandringsfel& f : res.fel)
-        problem << f.namn() + QStringLiteral(": [") + QString::number(f.nummer) + QStringLiteral("] - ") + f.text;
-    for (const QString& nr : std::as_const(räknare.okänd_bandtid))
-        problem << nr + QStringLiteral(".flm: bandlängden är inget tal och räknades som okänd");
+    const QString problem = ofullständiga_volymer(res, räknare.okänd_bandtid);
     räknare.okänd_bandtid.clear();
     if (!problem.isEmpty())
-        app().meddelanden().msgbox(QStringLiteral("Följande volymer kunde inte räknas fullt ut:\n") + problem.join(u'\n'),
-                                   ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Statistik"));
+        app().meddelanden().msgbox(problem, ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Statistik"));
 }
 
 void frmstatistik::fyll_vyer()

@@ -6,6 +6,7 @@
 #include "core/filmlistor.h"
 #include "core/kommandon.h"
 #include "core/textfil.h"
+#include "core/volymvandring.h"
 #include "filmlistmiljo.h"
 #include "qtutskrift.h"
 
@@ -18,8 +19,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScopeGuard>
+#include <QKeyEvent>
+#include <QCoreApplication>
+#include <QTimer>
 
 namespace {
+
+// Esc pressed in the window.
+void esc(QWidget& w)
+{
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &e);
+}
 
 QByteArray läs(const QString& sökväg)
 {
@@ -138,4 +150,45 @@ TEST_F(Backupfonster, MappOchDatumSparasSomSkrivna)
         f.reject();
     });
     EXPECT_EQ(läs(m_programmapp + "backup-mapp.ini"), (m_programmapp + "Annan\r\n1\r\n").toUtf8());
+}
+
+// A compile keeps the window open: the close box does nothing and Esc asks
+// whether to cancel; once it has ended Esc closes the window. A compiled file
+// an older version left in the program folder is found in the backup folder.
+TEST_F(Backupfonster, EnKörningHållerFönstretÖppet)
+{
+    skriv_titlar(1, {"Ett"});
+    skriv_titlar(2, {"Två"});
+    {
+        QFile gammal(sökväg("backup.flm"));
+        ASSERT_TRUE(gammal.open(QIODevice::WriteOnly));
+        gammal.write("gammal");
+    }
+    // The run lets events through at every volume.
+    const std::chrono::milliseconds förr = händelseintervall();
+    sätt_händelseintervall(std::chrono::milliseconds(0));
+    const auto återställ = qScopeGuard([&] { sätt_händelseintervall(förr); });
+    svar().svara(ui::Svar::Nej);  // "Vill du avbryta?"
+    kör([&](frmbackup& f) {
+        EXPECT_EQ(läs(m_programmapp + "Backup/backup.flm"), "gammal");
+        EXPECT_FALSE(QFileInfo::exists(sökväg("backup.flm")));
+        f.show();
+        bool under_körningen = false;
+        QTimer::singleShot(0, &f, [&] {
+            under_körningen = true;
+            EXPECT_TRUE(f.Command4->isVisible());
+            f.close();
+            EXPECT_TRUE(f.isVisible());
+            esc(f);
+            EXPECT_TRUE(f.isVisible());
+        });
+        f.Command7->click();
+        EXPECT_TRUE(under_körningen);
+        ASSERT_FALSE(svar().visade.isEmpty());
+        EXPECT_EQ(svar().visade.at(0).text, "Vill du avbryta?");
+        EXPECT_FALSE(f.Command4->isVisible());
+        EXPECT_TRUE(f.isVisible());
+        esc(f);
+        EXPECT_FALSE(f.isVisible());
+    });
 }

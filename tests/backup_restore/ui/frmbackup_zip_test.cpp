@@ -13,6 +13,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QFile>
+#include <QKeyEvent>
+#include <QCoreApplication>
+
+namespace {
+// Esc pressed in the window.
+void esc(QWidget& w)
+{
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &e);
+}
+
+} // namespace
 
 class Zipfonster : public Filmlistmiljo {
 protected:
@@ -79,5 +92,43 @@ TEST_F(Zipfonster, VerktygetsUtfallVisas)
         EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
         EXPECT_FALSE(f.chkåterställning);
         f.close();
+    });
+}
+
+// A running tool keeps the window open: the close box does nothing and Esc
+// stops the tool; once it has ended Esc closes the window. An archive an
+// older version left in the program folder is found in the backup folder.
+TEST_F(Zipfonster, EttVerktygSomKörHållerFönstretÖppet)
+{
+    {
+        QFile gammal(sökväg("backup.zip"));
+        ASSERT_TRUE(gammal.open(QIODevice::WriteOnly));
+        gammal.write("gammal");
+    }
+    const QString långsam = sökväg("långsam.sh");
+    {
+        QFile f(långsam);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nexec sleep 20\n");
+    }
+    QFile::setPermissions(långsam, QFile::permissions(långsam) | QFileDevice::ExeOwner);
+    kör([&](frmbackup_zip& f) {
+        EXPECT_TRUE(QFileInfo::exists(m_programmapp + "Backup/backup.zip"));
+        EXPECT_FALSE(QFileInfo::exists(sökväg("backup.zip")));
+        f.show();
+        f.txtwzzip->setText(långsam);
+        f.cmdsammanställ->click();
+        ASSERT_TRUE(f.kör());
+        f.close();
+        EXPECT_TRUE(f.isVisible());
+        QElapsedTimer t;
+        t.start();
+        esc(f);
+        vänta(f);
+        EXPECT_LT(t.elapsed(), 15000);
+        EXPECT_FALSE(f.kör());
+        EXPECT_TRUE(f.isVisible());
+        esc(f);
+        EXPECT_FALSE(f.isVisible());
     });
 }

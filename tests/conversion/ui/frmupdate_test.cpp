@@ -64,6 +64,7 @@ TEST_F(Konverteringsfonster, LaddningenOppnarFonstretSomKonverterarOchLaddarOm)
     äldre(2, "Kinovalvet500");
     äldre(3, "Kinovalvet42");
     skriv_fil(QStringLiteral("Filmer/Standard/0004.flm"), "\"Kinovalvet421\"\r\n\"kort\"\r\n");
+    skriv_titlar(5, {QStringLiteral("Efter")});
     const QByteArray aktuell = läs_fil(QStringLiteral("Filmer/Standard/0001.flm"));
 
     bool visad = false;
@@ -72,7 +73,7 @@ TEST_F(Konverteringsfonster, LaddningenOppnarFonstretSomKonverterarOchLaddarOm)
         auto& f = static_cast<frmupdate&>(d);
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Filuppdatering"));
         EXPECT_EQ(f.lblsökväg->text(), QDir::toNativeSeparators(mapp));
-        EXPECT_EQ(f.lblantal->text(), QStringLiteral("4 st."));
+        EXPECT_EQ(f.lblantal->text(), QStringLiteral("5 st."));
         EXPECT_EQ(f.lblupdate_version->text(), QStringLiteral("Kinovalvet v6.0"));
         EXPECT_TRUE(f.chkkopia->isChecked());
         EXPECT_EQ(f.chkkopia->text(), QStringLiteral("Flytta originalfilerna till undermappen OLD"));
@@ -83,7 +84,7 @@ TEST_F(Konverteringsfonster, LaddningenOppnarFonstretSomKonverterarOchLaddarOm)
         f.Command1->click();
         EXPECT_EQ(f.lbl->text(), QStringLiteral("Uppdatering klar!"));
         EXPECT_TRUE(f.ProgressBar->isHidden());
-        EXPECT_EQ(f.ProgressBar->value(), 44);
+        EXPECT_EQ(f.ProgressBar->value(), 55);
         EXPECT_EQ(f.result(), QDialog::Accepted);
     });
     data_().laddning_uppskjuten = 1;
@@ -109,11 +110,30 @@ TEST_F(Konverteringsfonster, LaddningenOppnarFonstretSomKonverterarOchLaddarOm)
               QStringList({QStringLiteral("0002.flm"), QStringLiteral("0003.flm")}));
     EXPECT_EQ(textfil::läs_binärt(mapp + QStringLiteral("OLD/0002.flm")), data(QStringLiteral("Kinovalvet500.flm")));
     EXPECT_EQ(data_().laddning_uppskjuten, 0);
-    // The reload met the file that could not be converted and opened the window
-    // again, which the script closed; the volumes before it are in the list.
-    EXPECT_EQ(titlar(), QStringList({QStringLiteral("Aktuell"), QStringLiteral("Första"), QStringLiteral("Andra"),
-                                     QStringLiteral("Tredje"), QStringLiteral("Vägen hem"),
-                                     QStringLiteral("Rött och blått")}));
+    // The reload passed the file that could not be converted over without a
+    // word (the report named it) and loaded the volumes after it.
+    const QStringList alla = {QStringLiteral("Aktuell"), QStringLiteral("Första"), QStringLiteral("Andra"),
+                              QStringLiteral("Tredje"), QStringLiteral("Vägen hem"), QStringLiteral("Rött och blått"),
+                              QStringLiteral("Efter")};
+    EXPECT_EQ(svar().modala.size(), 1);
+    EXPECT_EQ(visade.size(), 2);
+    EXPECT_EQ(titlar(), alla);
+    EXPECT_EQ(data_().lblfilmlistainfo, QStringLiteral("5 volymer med totalt 7 filmer."));
+
+    // Nor does F5 offer the window again for it, while it stays as it was.
+    int volym = 0, film = 0;
+    Module1::uppdatera_filmlista(volym, film);
+    EXPECT_EQ(svar().modala.size(), 1);
+    EXPECT_EQ(visade.size(), 2);
+    EXPECT_EQ(titlar(), alla);
+
+    // Changed, it is an older file to convert again: the window is offered, and
+    // closed without a run the list is loaded all the same.
+    skriv_fil(QStringLiteral("Filmer/Standard/0004.flm"), "\"Kinovalvet421\"\r\n\"kortare\"\r\n");
+    Module1::uppdatera_filmlista(volym, film);
+    EXPECT_EQ(svar().modala.size(), 2);
+    EXPECT_EQ(titlar(), alla);
+    EXPECT_EQ(data_().lblfilmlistainfo, QStringLiteral("5 volymer med totalt 7 filmer."));
 }
 
 TEST_F(Konverteringsfonster, AvbrytOchNejAndrarIngenting)

@@ -147,19 +147,30 @@ TEST_F(Laddning, ÄldreFormatOchOkäntMärke)
                                      "0005.flm: [62] - Indata efter filslut\n"
                                      "Volymfilen ''0002.flm'' har ett äldre filformat och måste uppdateras.");
 
-    // With it the load stops there: the rows before stay, the end steps are not done.
+    // With it the load hands over to the conversion at the older file. Closed
+    // without a run, the load goes on past it (and every later older file) and
+    // ends as any load does, with nothing more to report.
     QFile::remove(mapp + "0005.flm");
+    skriv_fil("Filmer/Standard/0006.flm", "\"Kinovalvet41\"\r\n");
+    volym("0007.flm", {"Sist"});
     int anrop = 0;
     app().kommandon().registrera(kommando::visa_filuppdatering, [&] {
         ++anrop;
         EXPECT_TRUE(filmlistvy().ProgressBar->isHidden());
         EXPECT_TRUE(filmlistvy().cmdavbryt->isHidden());
+        EXPECT_EQ(kolumn(0), QStringList({"0001"}));
+        return false;
     });
     data().laddning_uppskjuten = 1;
-    Module1::ladda_filmlista();
+    Module1::ladda_om_från_mappen();
     EXPECT_EQ(anrop, 1);
-    EXPECT_EQ(kolumn(0), QStringList({"0001"}));
-    EXPECT_EQ(data().laddning_uppskjuten, 1);
+    EXPECT_EQ(kolumn(0), QStringList({"0001", "0004", "0007"}));
+    EXPECT_EQ(data().lblfilmlistainfo, "6 volymer med totalt 3 filmer.");
+    EXPECT_EQ(filmlistvy().vald_rad(), 0);
+    EXPECT_EQ(data().laddning_uppskjuten, 0);
+    EXPECT_TRUE(filmlistvy().ProgressBar->isHidden());
+    EXPECT_TRUE(filmlistvy().cmdavbryt->isHidden());
+    EXPECT_FALSE(data().laddar);
     EXPECT_EQ(svar().visade.size(), 1);  // no new message
 }
 
@@ -235,6 +246,7 @@ TEST_F(Laddning, KonverteringenLaddarOmListan)
         volym("0002.flm", {"Konverterad"});
         data().laddning_uppskjuten = 0;
         Module1::ladda_filmlista();
+        return true;
     });
     Module1::ladda_filmlista();
     EXPECT_EQ(kolumn(3), QStringList({"Före", "Konverterad", "Efter"}));
@@ -321,7 +333,7 @@ TEST_F(Laddning, AvbrytOchLås)
     // A step inside the load that fails is reported at the end and the window
     // is given back.
     skriv_fil("Filmer/Standard/0007.flm", "\"Kinovalvet41\"\r\n");
-    app().kommandon().registrera(kommando::visa_filuppdatering, [] { throw Fel(Fel::FilenSaknas); });
+    app().kommandon().registrera(kommando::visa_filuppdatering, []() -> bool { throw Fel(Fel::FilenSaknas); });
     upptagen.clear();
     int v = 0, f = 0;
     EXPECT_NO_THROW(Module1::uppdatera_filmlista(v, f));

@@ -4,6 +4,8 @@
 #include "persons/ui/koppla.h"
 #include "core/kommandon.h"
 #include "platform/skal.h"
+#include "core/bildmapp.h"
+#include "filmlistmiljo.h"
 #include "testmiljo.h"
 
 #include <QAction>
@@ -309,6 +311,48 @@ TEST_F(Personfönster, RaderaMedBilderTarBaraBilderIBildmappen)
     EXPECT_EQ(f().windowTitle(), QStringLiteral("Personer - 0 st."));
     f().mnuraderapers_Click();
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Det finns ingen i listan att ta bort."));
+}
+
+// A picture another person, or a volume of a film list keeping its pictures in
+// the person list's folder, still names is kept and named after the deletion;
+// the question offers only what will go.
+TEST_F(Personfönster, RaderaMedBilderBehållerBilderSomAnnanNamnger)
+{
+    for (const char* b : {"anna.jpg", "delad.jpg", "film.jpg"})
+        skriv_fil(QStringLiteral("Pers/Standard/") + QString::fromUtf8(b), "j");
+    skriv_fil("Pers/Standard/anna berg.skd",
+              person("Anna Berg", {"", "anna.jpg", "", "", "", "", "delad.jpg", "film.jpg"}));
+    skriv_fil("Pers/Standard/bertil ek.skd", person("Bertil Ek", {"", "delad.jpg"}));
+    volympost v = testvolym({"Film"});
+    v.film[0].bildsökväg1 = QStringLiteral("film.jpg");
+    skriv_volymfil(sökväg("Filmer/Bio/0001.flm"), v);
+    bildmapp::skriv_egenskaper(sökväg("Filmer/Bio/"), sökväg("Pers/Standard/"));
+    klicka(0);
+    svar().svara(ui::Svar::Ja);  // delete Anna Berg?
+    svar().svara(ui::Svar::Ja);  // her pictures too?
+    f().mnuraderapers_Click();
+    EXPECT_EQ(svar().texter_visade(),
+              (QStringList{QStringLiteral("Vill du radera Anna Berg ?"),
+                           QStringLiteral("Vill du även radera bilden/bilderna som är associerad till namnet?\n")
+                               + sökväg("Pers/Standard/anna.jpg"),
+                           QStringLiteral("Dessa bilder används av en film eller en person och raderades inte:\n")
+                               + sökväg("Pers/Standard/delad.jpg") + u'\n' + sökväg("Pers/Standard/film.jpg")}));
+    EXPECT_FALSE(QFileInfo::exists(sökväg("Pers/Standard/anna.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(sökväg("Pers/Standard/delad.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(sökväg("Pers/Standard/film.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(sökväg("Pers/Standard/anna berg.skd")));
+
+    // Once Bertil Ek goes too, nothing names delad.jpg any more.
+    svar().visade.clear();
+    svar().svara(ui::Svar::Ja);
+    svar().svara(ui::Svar::Ja);
+    f().mnuraderapers_Click();
+    EXPECT_EQ(svar().texter_visade(),
+              (QStringList{QStringLiteral("Vill du radera Bertil Ek ?"),
+                           QStringLiteral("Vill du även radera bilden/bilderna som är associerad till namnet?\n")
+                               + sökväg("Pers/Standard/delad.jpg")}));
+    EXPECT_FALSE(QFileInfo::exists(sökväg("Pers/Standard/delad.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(sökväg("Pers/Standard/film.jpg")));
 }
 
 TEST_F(Personfönster, LänkarEpostOchMeriter)

@@ -199,6 +199,62 @@ TEST_F(Inställningsfönster, VarjeKryssrutaVisarLagrarOchSparasSinInställning)
     EXPECT_TRUE(svar().visade.isEmpty()) << svar().sista_text().toStdString();
 }
 
+// Every radio button stands for one value of its setting: showing the window
+// checks the button the record's value chooses, a click stores its value at
+// once, OK stores the checked button's value, and setup.ini carries it
+// through the real reader.
+TEST_F(Inställningsfönster, VarjeRadioknappVisarLagrarOchSparasSittVärde)
+{
+    using F = frmsetupTab;
+    using P = inställningspost;
+    const struct {
+        const char* namn;
+        std::function<QList<QRadioButton*>(F&)> knappar;
+        std::function<int(const P&)> val;  // the button the record's value stands for
+        std::function<void(P&, int)> välj;
+    } grupper[] = {
+        {"betyg", [](F& f) { return QList<QRadioButton*>{f.optnummerbetyg, f.opttextbetyg}; },
+         [](const P& p) { return p.nummerbetyg ? 0 : 1; }, [](P& p, int i) { p.nummerbetyg = i == 0; }},
+        {"tidformat", [](F& f) { return QList<QRadioButton*>{f.opttidformat_min, f.opttidformat_ttmm}; },
+         [](const P& p) { return p.tidformat_min ? 0 : 1; }, [](P& p, int i) { p.tidformat_min = i == 0; }},
+        {"uppstart", [](F& f) { return f.optuppstart; }, [](const P& p) { return int(p.uppstart); },
+         [](P& p, int i) { p.uppstart = qint16(i); }},
+        {"bildikon", [](F& f) { return f.optbildikonval; }, [](const P& p) { return int(p.bildikontyp); },
+         [](P& p, int i) { p.bildikontyp = qint16(i); }},
+        {"dubbelklick", [](F& f) { return f.optdubbelklick; }, [](const P& p) { return int(p.dubbelklick); },
+         [](P& p, int i) { p.dubbelklick = qint16(i); }},
+        {"nykassettnr", [](F& f) { return f.optnykassettnr; }, [](const P& p) { return int(p.nykassettnr); },
+         [](P& p, int i) { p.nykassettnr = qint16(i); }},
+    };
+    for (const auto& g : grupper) {
+        const int antal = int(g.knappar(fönster()).size());
+        for (int i = 0; i < antal; ++i) {
+            SCOPED_TRACE(std::string(g.namn) + " = " + std::to_string(i));
+            const int annan = (i + 1) % antal;
+            P post;
+            g.välj(post, i);
+            inställningar().ersätt(post);
+            öppna([&](frmsetupTab& f) {
+                const QList<QRadioButton*> knappar = g.knappar(f);
+                for (int k = 0; k < antal; ++k)
+                    EXPECT_EQ(knappar[k]->isChecked(), k == i) << k;
+                knappar[annan]->click();
+                EXPECT_EQ(g.val(app().inställningar), annan);
+                // A button set without a click reaches the record on OK.
+                knappar[i]->setChecked(true);
+                EXPECT_EQ(g.val(app().inställningar), annan);
+                f.Command1_Click();
+            });
+            EXPECT_EQ(g.val(app().inställningar), i);
+            ASSERT_TRUE(settings::spara_inställningar());
+            P läst;
+            g.välj(läst, annan);
+            ASSERT_TRUE(setupfil::läs(sökväg("setup.ini"), läst));
+            EXPECT_EQ(g.val(läst), i);
+        }
+    }
+}
+
 TEST_F(Inställningsfönster, StartlistanTasÖverAvOK)
 {
     öppna([](frmsetupTab& f) {

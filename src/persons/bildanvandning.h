@@ -2,7 +2,8 @@
 // Which picture files are still in use: the one rule every operation asks
 // before it deletes a picture or moves it out of its folder (moving and
 // deleting volumes, deleting search hits, removing a list's pictures, the
-// unused pictures). A picture that something still names stays where it is.
+// unused pictures, removing a film with its pictures in the editor, deleting a
+// person with theirs). A picture that something still names stays where it is.
 //
 // A picture file is named when a value of a film of some volume, or of some
 // person, resolves to it: a local value inside its list's picture folder, a
@@ -28,9 +29,12 @@ struct Lista {
 
 // Of the existing files asked about (full paths), those some volume or person
 // of the list, or of a list sharing its picture folder, still names, in the
-// order asked, each once. The volume files in `utom` (full paths) do not count:
-// the volumes the caller is removing.
-QStringList namngivna(const QStringList& filer, const Lista& lista, const QStringList& utom = {});
+// order asked, each once. The volume and person files in `utom` (full paths) do
+// not count: what the caller is removing, or holds in hand. `värden` are
+// picture values that count besides, read in the list's picture folder: those
+// of the record in hand, whose file the caller leaves out.
+QStringList namngivna(const QStringList& filer, const Lista& lista, const QStringList& utom = {},
+                      const QStringList& värden = {});
 
 // A path as the rule compares it: the real path of an existing file or
 // folder, the cleaned absolute path of anything else; empty for empty.

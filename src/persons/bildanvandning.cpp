@@ -1,7 +1,7 @@
 #include "bildanvandning.h"
 
-#include "persons/personlistor.h"
-#include "persons/personpost.h"
+#include "personlistor.h"
+#include "personpost.h"
 
 #include "core/bildmapp.h"
 #include "core/filmlistor.h"
@@ -61,7 +61,8 @@ QString bildmapp_för(const QString& listmapp)
     return mapp.endsWith(u'/') ? mapp : mapp + u'/';
 }
 
-QStringList namngivna(const QStringList& filer, const Lista& lista, const QStringList& utom)
+QStringList namngivna(const QStringList& filer, const Lista& lista, const QStringList& utom,
+                      const QStringList& värden)
 {
     QSet<QString> sökta;
     for (const QString& f : filer)
@@ -82,6 +83,9 @@ QStringList namngivna(const QStringList& filer, const Lista& lista, const QStrin
         if (sökta.contains(k))
             hittade.insert(k);
     };
+
+    for (const QString& v : värden)
+        pröva(v, lista.bildmapp);
 
     for (const Lista& l : listor_med_samma_bildmapp(lista)) {
         if (alla_hittade())
@@ -104,7 +108,7 @@ QStringList namngivna(const QStringList& filer, const Lista& lista, const QStrin
         }
         for (const QString& fil : persons::personfiler(l.mapp)) {
             const QString sökväg = l.mapp + fil;
-            if (!QFileInfo(sökväg).isReadable())
+            if (!QFileInfo(sökväg).isReadable() || bortsedda.contains(nyckel(sökväg)))
                 continue;
             // A record of its own for each person: the reader leaves what a
             // short file does not hold as it was.
