@@ -8,9 +8,16 @@
 // export, the backup file and the conversion of the oldest volume format, each against the one-thread floor of the same
 // files, a list at the format's limit (every volume full, every value filled)
 // with the peak memory of its load, and the peak resident memory. The walk's
-// threads follow the machine, or KINOVALVET_THREADS.
+// threads follow the cores the process may run on, or KINOVALVET_THREADS.
+// The time a cancel takes to be heard is measured in the limit list's load and
+// in each pass that writes.
 //
-//   kinovalvet-bench [--smoke] [--volymer N] [--filmer M] [--utan-gräns]
+// With --belastning another process keeps every core busy for the whole run
+// (a thread per core spinning), as other programs on a busy machine would: the
+// floors are measured under the same load, so each ratio says what the load
+// costs the walk beyond what it costs one thread.
+//
+//   kinovalvet-bench [--smoke] [--volymer N] [--filmer M] [--utan-gräns] [--belastning]
 #include "backup_restore/sakerhetskopiefil.h"
 #include "conversion/konvertering.h"
 #include "conversion/stegtabell.h"
@@ -23,6 +30,7 @@
 #include "core/filmlistdata.h"
 #include "core/filmlistor.h"
 #include "exchange/ui/frmexport.h"
+#include "exchange/ui/sparsteg.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/frmfilmlista_alla.h"
 #include "listview/ui/laddning.h"
@@ -40,12 +48,16 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <iostream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -355,10 +367,66 @@ double mät_sökning(const char* namn, const Sökparametrar& p, double golv)
     return tid / golv;
 }
 
+// The load of --belastning, run as a process of its own: a spinning thread per
+// core the process may run on, until its standard input closes (the bench
+// ends it, or the bench is gone).
+int snurra()
+{
+    std::atomic<bool> sluta{false};
+    std::vector<std::thread> trådar;
+    for (int i = 0; i < Volymvandring::tillgängliga_kärnor(); ++i)
+        trådar.emplace_back([&] {
+            volatile quint64 x = 0;
+            while (!sluta.load(std::memory_order_relaxed))
+                x = x * 6364136223846793005ULL + 1;
+        });
+    std::string rad;
+    while (std::getline(std::cin, rad)) {
+    }
+    sluta = true;
+    for (std::thread& t : trådar)
+        t.join();
+    return 0;
+}
+
+// How long a pass takes to hear a cancel: the cancel is asked for from another
+// thread `efter` ms into the pass (as the cancel button's Yes sets the flag),
+// and the pass's progress callback answers it. Returns the milliseconds from
+// then until the pass has returned, or -1 when the pass ended first.
+double mät_avbrott(const char* namn, double efter,
+                   const std::function<void(const std::function<bool(qint32, qint32)>&)>& pass)
+{
+    std::atomic<bool> begärt{false};
+    std::atomic<qint64> begärt_ns{0};
+    QElapsedTimer klocka;
+    klocka.start();
+    std::atomic<bool> klar{false};
+    std::thread knapp([&] {
+        const auto slut = std::chrono::steady_clock::now() + std::chrono::microseconds(qint64(efter * 1000));
+        while (!klar.load() && std::chrono::steady_clock::now() < slut)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (klar.load())
+            return;
+        begärt_ns = klocka.nsecsElapsed();
+        begärt = true;
+    });
+    pass([&](qint32, qint32) { return !begärt.load(); });
+    const qint64 slut_ns = klocka.nsecsElapsed();
+    klar = true;
+    knapp.join();
+    const double latens = begärt.load() ? double(slut_ns - begärt_ns.load()) / 1e6 : -1;
+    std::printf("cancel_%s_ms=%.1f\n", namn, latens);
+    return latens;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--snurra")
+            return snurra();
+
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication program(argc, argv);
@@ -373,6 +441,33 @@ int main(int argc, char** argv)
     int bilder_antal = arg.contains(QStringLiteral("--smoke")) ? 20 : 500;
     if (int i = int(arg.indexOf(QStringLiteral("--bilder"))); i > 0 && i + 1 < arg.size())
         bilder_antal = qBound(1, arg[i + 1].toInt(), 5000);
+
+    // The load runs for the whole measurement, the floors included.
+    QProcess belastning;
+    if (arg.contains(QStringLiteral("--belastning"))) {
+        // The load stays in the benchmark's session: where the scheduler
+        // shares the machine between sessions (autogroup), a load in a session
+        // of its own took most of the machine from everything else.
+        belastning.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--snurra")});
+        if (!belastning.waitForStarted()) {
+            std::fprintf(stderr, "the load could not be started\n");
+            return 2;
+        }
+        std::printf("load: %d spinning threads in process %lld\n", Volymvandring::tillgängliga_kärnor(),
+                    qlonglong(belastning.processId()));
+    }
+    struct Slut {
+        QProcess& p;
+        ~Slut()
+        {
+            if (p.state() != QProcess::NotRunning) {
+                p.closeWriteChannel();
+                if (!p.waitForFinished(3000))
+                    p.kill();
+                p.waitForFinished();
+            }
+        }
+    } slut{belastning};
 
     QTemporaryDir tmp;
     if (!tmp.isValid())
@@ -476,6 +571,21 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the HTML export was not written\n");
             return 1;
         }
+    }
+    // The same export stopped a fifth of the way through.
+    double avbrott_export = -1;
+    {
+        exchange::Listunderlag u;
+        QList<int> kolumner;
+        for (int k = 0; k < vy.modell->columnCount(); ++k) {
+            kolumner << k;
+            u.rubriker << QStringLiteral("Kolumn %1").arg(k);
+        }
+        exchange::rader_ur_listan(u, *vy.modell, kolumner);
+        const QString fil = programmapp + QStringLiteral("avbruten.htm");
+        avbrott_export = mät_avbrott("export_html", export_html / 5, [&](const exchange::Framsteg& f) {
+            exchange::skapa_htmlfil(u, exchange::Exportval{}, QStringLiteral("https://h"), fil, f);
+        });
     }
 
     // (g) The overview of all film lists: three lists of the same size, against
@@ -596,6 +706,12 @@ int main(int argc, char** argv)
     const double ersätt = ms(t);
     std::printf("replace_field: %.1f ms (%d values, %lld volumes written) floor %.1f ms ratio %.2f\n", ersätt,
                 ersatt.antal, qlonglong(ersatt.skrivna.size()), golv_ersätt, ersätt / golv_ersätt);
+    // The replace back, stopped a fifth of the way through.
+    specialverktyg::Ersättning tillbaka = ersättning;
+    std::swap(tillbaka.gammalt, tillbaka.nytt);
+    const double avbrott_ersätt = mät_avbrott("replace", ersätt / 5, [&](const specialverktyg::Framsteg& f) {
+        specialverktyg::Sökersätt({mapp, false, {}}, tillbaka).kör(f);
+    });
 
     QStringList mappar = {mapp};
     for (const char* lista : {"Lista 2", "Lista 3"}) {
@@ -616,7 +732,7 @@ int main(int argc, char** argv)
     // twenty films with every value filled, loaded in detailed mode as the main
     // list, against the floor of its files; the peak memory is that of the load
     // alone (the previous list emptied first, the peak reset before it).
-    double gräns = -1, gräns_golv = -1, gräns_topp = -1;
+    double gräns = -1, gräns_golv = -1, gräns_topp = -1, gräns_avbrott = -1;
     if (!arg.contains(QStringLiteral("--utan-gräns"))) {
         const QString gränsmapp = programmapp + QStringLiteral("Filmer/Gräns/");
         skapa_fulla_filmlista(gränsmapp, volymer);
@@ -654,8 +770,9 @@ int main(int argc, char** argv)
             sedan_avbrott.start();
         });
         Module1::ladda_filmlista();
-        const double avbrott = sedan_avbrott.isValid() ? ms(sedan_avbrott) : -1;
-        std::printf("cancel_latency_ms=%.1f (%d of %d rows loaded)\n", avbrott, vy.modell->radantal(), gränsrader);
+        gräns_avbrott = sedan_avbrott.isValid() ? ms(sedan_avbrott) : -1;
+        std::printf("cancel_latency_ms=%.1f (%d of %d rows loaded)\n", gräns_avbrott, vy.modell->radantal(),
+                    gränsrader);
         app().avbryt_begärt = false;
         vy.modell->töm();
         app().aktuell_filmlistmapp = mapp;
@@ -735,6 +852,7 @@ int main(int argc, char** argv)
     t.restart();
     const auto sammanställd =
         säkerhetskopiering::Sammanställning({{QStringLiteral("Standard")}, backupmapp, {}}).kör();
+    const double sammanställning_ms = ms(t);
     const auto återställd = säkerhetskopiering::Återställning::kör(backupmapp + QStringLiteral("Standard.flm"), tom);
     const double backup = ms(t);
     std::printf("backup_compile_restore: %.1f ms (%d volumes in, %lld out) floor %.1f ms ratio %.2f\n", backup,
@@ -742,6 +860,17 @@ int main(int argc, char** argv)
                 backup / golv_backup);
     if (återställd.skrivna.size() != filer.size())
         return 1;
+    // Each of the two stopped a fifth of the way through.
+    QDir().mkpath(backupmapp + QStringLiteral("Avbruten/"));
+    const double avbrott_backup = mät_avbrott("backup", sammanställning_ms / 5, [&](const säkerhetskopiering::Framsteg& f) {
+        säkerhetskopiering::Sammanställning({{QStringLiteral("Standard")}, backupmapp + QStringLiteral("Avbruten/"), {}})
+            .kör(f);
+    });
+    const QString tom2 = programmapp + QStringLiteral("Filmer/Tom2/");
+    QDir().mkpath(tom2);
+    const double avbrott_återställ = mät_avbrott("restore", (backup - sammanställning_ms) / 5, [&](const säkerhetskopiering::Framsteg& f) {
+        säkerhetskopiering::Återställning::kör(backupmapp + QStringLiteral("Standard.flm"), tom2, f);
+    });
 
     // (h) The conversion of a film list of the oldest volume format to the
     // current one, with the copies in OLD, against the floor of the same bytes
@@ -806,7 +935,17 @@ int main(int argc, char** argv)
         std::printf("limit_load_ms=%.1f\n", gräns);
         std::printf("ratio_limit=%.2f\n", gräns / gräns_golv);
         std::printf("limit_peak_mb=%.1f\n", gräns_topp);
+        std::printf("cancel_latency_ms=%.1f\n", gräns_avbrott);
     }
+    // The conversion is not measured: once started it runs to its end.
+    std::printf("cancel_export_html_ms=%.1f\n", avbrott_export);
+    std::printf("cancel_replace_ms=%.1f\n", avbrott_ersätt);
+    std::printf("cancel_backup_ms=%.1f\n", avbrott_backup);
+    std::printf("cancel_restore_ms=%.1f\n", avbrott_återställ);
+    std::printf("load_average=%s\n", qPrintable(QString::fromLatin1([] {
+                    QFile f(QStringLiteral("/proc/loadavg"));
+                    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
+                }())));
     std::printf("threads=%d\n", Volymvandring::standard_trådar());
     std::fflush(stdout);
     app().stäng_alla();

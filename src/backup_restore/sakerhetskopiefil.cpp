@@ -4,12 +4,16 @@
 #include "core/backup.h"
 #include "core/filmlistor.h"
 #include "core/postfil.h"
+#include "core/styckvis.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace säkerhetskopiering {
 
@@ -194,13 +198,15 @@ Sammanställning::Resultat Sammanställning::kör(const Framsteg& framsteg) cons
         lista.sökväg = m_in.backupmapp + filnamn(namn, m_in.datum) + k_filändelse;
         const QString listmapp = filmlistor::filmlistmapp(namn);
 
-        QString block;
-        const Vandringsresultat vr = Volymvandring::filmlista(listmapp).kör(
-            [&](const Volymplats& p, const volympost& v, Volymstatus) {
-                block += u'"';
-                block += p.fil;
-                block += QStringLiteral("\"\r\n");
-                block += Module3::volymfil_innehåll(v);
+        // Each volume's block is built and encoded where it was read; the
+        // count that heads the file comes first, once the volumes are counted.
+        std::vector<textfil::Kodstycke> block(1);
+        const Vandringsresultat vr = Volymvandring::filmlista(listmapp).kör_med_steg(
+            [](const Volymplats& p, const volympost& v, Volymstatus) {
+                return textfil::koda_stycke(u'"' + p.fil + QStringLiteral("\"\r\n") + Module3::volymfil_innehåll(v));
+            },
+            [&](const Volymplats&, const volympost&, Volymstatus, textfil::Kodstycke stycke) {
+                block.push_back(std::move(stycke));
                 ++lista.volymer;
                 return true;
             },
@@ -226,7 +232,8 @@ Sammanställning::Resultat Sammanställning::kör(const Framsteg& framsteg) cons
             return res;
         }
         try {
-            textfil::skriv(lista.sökväg, QString::number(lista.volymer) + QStringLiteral("\r\n") + block);
+            block.front() = textfil::koda_stycke(QString::number(lista.volymer) + QStringLiteral("\r\n"));
+            textfil::skriv_atomiskt(lista.sökväg, textfil::foga_stycken(block));
         } catch (const Fel& fel) {
             res.fel = fel;
             res.felfil = lista.sökväg;
@@ -274,23 +281,69 @@ QStringList Återställning::befintliga(const Granskning& g, const QString& mål
     arbetsplan::skriv(plan);
     arbetsplan::stopp();
 
+    // The file is read in order on the calling thread; the volumes are
+    // written a batch at a time on the walk's threads, each whole with its
+    // backup copy, and reported in the file's order.
     Resultat res;
+    const backup::Spegling spegel = backup::Spegling::nu();
+    const int trådar = Volymvandring::standard_trådar();
+    struct Skrivning {
+        QString fil;
+        volympost post;
+        std::optional<Fel> fel;
+    };
+    std::vector<Skrivning> sats;
+    bool avbruten = false;
+    auto skriv_satsen = [&] {
+        const qint32 klara_före = qint32(res.skrivna.size() + res.fel.size());
+        const styckvis::Utfall u = styckvis::kör(
+            qint32(sats.size()), trådar,
+            [&](qint32 i) {
+                Skrivning& s = sats[size_t(i)];
+                try {
+                    Module3::skriv_volymfil(s.post, målmapp + s.fil);
+                    spegel.kopiera(målmapp + s.fil);
+                } catch (const Fel& f) {
+                    s.fel = f;
+                }
+            },
+            [&](qint32 i) {
+                const Skrivning& s = sats[size_t(i)];
+                if (s.fel) {
+                    Module3::visa_volymfil_skrivfel(*s.fel, målmapp + s.fil);
+                    res.fel.append(s.fil);
+                } else {
+                    res.skrivna.append(s.fil);
+                }
+                arbetsplan::stopp();
+            },
+            [&](qint32 i, qint32) { return !framsteg || framsteg(klara_före + i, g.antal); }, true);
+        sats.clear();
+        avbruten = u.avbruten;
+    };
+    const size_t satsstorlek = size_t(std::max(1, trådar) * 16);
     struct Avbryt {};
     try {
         läs_fil(innehåll, [&](const QString& namn, const volympost& v) {
-            if (framsteg && !framsteg(qint32(res.skrivna.size() + res.fel.size()), g.antal))
+            // The batch is read on the calling thread: the cancel is asked
+            // for while it is read too.
+            if (framsteg && !framsteg(qint32(res.skrivna.size() + res.fel.size()), g.antal)) {
+                avbruten = true;
                 throw Avbryt{};
-            volympost post = v;
-            const QString fil = namn.left(4) + k_filändelse;
-            if (Module3::spara_volymfil(post, målmapp + fil))
-                res.skrivna.append(fil);
-            else
-                res.fel.append(fil);
-            arbetsplan::stopp();
+            }
+            sats.push_back({namn.left(4) + k_filändelse, v, std::nullopt});
+            sats.back().post.versionsmärke = k_volymmärke;
+            if (sats.size() >= satsstorlek) {
+                skriv_satsen();
+                if (avbruten)
+                    throw Avbryt{};
+            }
         });
+        if (!sats.empty())
+            skriv_satsen();
     } catch (const Avbryt&) {
-        res.avbruten = true;
     }
+    res.avbruten = avbruten;
     arbetsplan::ta_bort(plan);
     return res;
 }

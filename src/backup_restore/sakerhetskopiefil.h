@@ -135,7 +135,12 @@ public:
     // through the volume file writer. The file is checked first (granska); a file
     // that cannot be restored throws Fel 13 with the refusal as its text, before
     // anything is written. While it writes, its plan lies in the target folder
-    // (core/arbetsplan.h), so a restore that is stopped is offered again.
+    // (core/arbetsplan.h), so a restore that is stopped is offered again. The
+    // file is read in order; the volumes are written a batch at a time on the
+    // walk's threads and reported in the file's order. `framsteg` gets the
+    // volumes done and the total (asked again, with the same numbers, while a
+    // batch is read or waited for); a stop writes nothing more, but a volume
+    // already being written is finished and reported.
     static Resultat kör(const QString& sökväg, const QString& målmapp, const Framsteg& framsteg = {});
 };
 

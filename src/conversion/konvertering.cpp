@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <memory>
+#include <optional>
 
 namespace konvertering {
 
@@ -126,19 +127,22 @@ Konverteringsresultat Filuppdatering::kör(const Volymvandring::Framsteg& framst
     const auto filer = mappens_filer(m_mapp);
     fil.hitta_fil = [filer](const QString& namn) { return filer->value(namn.toLower()); };
 
-    auto misslyckad = [&](const Volymplats& p, const Fel& e) {
-        Vandringsfel f;
-        f.sökväg = p.sökväg();
-        f.nummer = e.nummer;
-        f.text = e.beskrivning;
-        r.fel << f;
+    // Each file is read, converted, copied into OLD and written where the
+    // walk's threads take it (a step touches its own file and its own copy
+    // alone); what each did is gathered in the files' order.
+    struct Filutfall {
+        enum class Slag { Aktuell, Konverterad, Misslyckad } slag = Slag::Misslyckad;
+        QString kopia;
+        std::optional<Fel> fel;
     };
-
+    const Konverteringsval& val = m_val;
+    const QString& mapp = m_mapp;
     const auto vandring = Volymvandring::filer(m_mapp, m_filer)
                               .äldre_format(Volymvandring::Äldre::Lämna)
                               .läsning(Volymvandring::Läsning::Ingen);
-    const Vandringsresultat v = vandring.kör(
-        [&](const Volymplats& p, const volympost&, Volymstatus) {
+    const Vandringsresultat v = vandring.kör_med_skrivsteg(
+        [&fil, &val, &mapp](const Volymplats& p, const volympost&, Volymstatus) {
+            Filutfall u;
             const QString sökväg = p.sökväg();
             QByteArray bytes;
             QString ny;
@@ -146,35 +150,56 @@ Konverteringsresultat Filuppdatering::kör(const Volymvandring::Framsteg& framst
                 bytes = textfil::läs_binärt(sökväg);
                 const QString text = textfil::avkoda(bytes);
                 if (märke_i(text) == k_volymmärke) {
-                    ++r.aktuella;
-                    return true;
+                    u.slag = Filutfall::Slag::Aktuell;
+                    return u;
                 }
-                fil.filnamn = p.fil;
-                ny = till_aktuellt_format(text, fil);
+                Stegfil egen = fil;
+                egen.filnamn = p.fil;
+                ny = till_aktuellt_format(text, egen);
             } catch (const Fel& e) {
-                misslyckad(p, e);
-                return true;
+                u.fel = e;
+                return u;
             }
             try {
-                if (m_val.kopiera_till_old)
-                    r.kopior << kopiera_till_old(m_mapp, p.fil, bytes, QFileInfo(sökväg).lastModified());
+                if (val.kopiera_till_old)
+                    u.kopia = kopiera_till_old(mapp, p.fil, bytes, QFileInfo(sökväg).lastModified());
             } catch (const Fel& e) {
-                misslyckad(p, Fel(e.nummer, QStringLiteral("Kopian i OLD kunde inte göras (") + e.beskrivning +
-                                                QStringLiteral("), så filen uppdaterades inte.")));
-                return true;
+                u.fel = Fel(e.nummer, QStringLiteral("Kopian i OLD kunde inte göras (") + e.beskrivning +
+                                          QStringLiteral("), så filen uppdaterades inte."));
+                return u;
             }
             try {
                 textfil::skriv(sökväg, ny);
             } catch (const Fel& e) {
-                misslyckad(p, e);
-                return true;
+                u.fel = e;
+                return u;
             }
-            r.konverterade << p.fil;
+            u.slag = Filutfall::Slag::Konverterad;
+            return u;
+        },
+        [&](const Volymplats& p, const volympost&, Volymstatus, Filutfall u) {
+            if (!u.kopia.isEmpty())
+                r.kopior << u.kopia;
+            switch (u.slag) {
+            case Filutfall::Slag::Aktuell: ++r.aktuella; break;
+            case Filutfall::Slag::Konverterad: r.konverterade << p.fil; break;
+            case Filutfall::Slag::Misslyckad:
+                if (u.fel) {
+                    Vandringsfel f;
+                    f.sökväg = p.sökväg();
+                    f.nummer = u.fel->nummer;
+                    f.text = u.fel->beskrivning;
+                    r.fel << f;
+                }
+                break;
+            }
             return true;
         },
-        [&](qint32 klara, qint32 totalt) {
-            if (framsteg)
+        [&, senast = qint32(-1)](qint32 klara, qint32 totalt) mutable {
+            // Once per file: the walk asks again while it waits for a file.
+            if (framsteg && klara != senast)
                 framsteg(klara, totalt);
+            senast = klara;
             return true;
         });
     // Places the walk itself refused (none when a folder's files are given).

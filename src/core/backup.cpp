@@ -87,15 +87,17 @@ int läs_ändringsräknare(const QString& listmapp)
     return int(std::clamp<qint64>(negativ ? -n : n, -32768, 32767));
 }
 
-} // namespace backup
-
-namespace Module1 {
-
-void kopiera_till_backup(const QString& sökväg)
+Spegling Spegling::nu()
 {
-    if (app().inställningar.autobackup == 0)
-        return;
-    const QString backupmapp = backup::backupmapp();
+    Spegling s;
+    if (app().inställningar.autobackup != 0)
+        s.backupmapp = backup::backupmapp();
+    s.programmapp = app().programmapp;
+    return s;
+}
+
+void Spegling::kopiera(const QString& sökväg) const
+{
     if (backupmapp.isEmpty())
         return;
     const QFileInfo fil(sökväg);
@@ -103,7 +105,6 @@ void kopiera_till_backup(const QString& sökväg)
         return;
     // Only files below the program folder are mirrored; the path is cleaned first so
     // that ".." cannot lead the mirror out of the backup folder.
-    const QString programmapp = app().programmapp;
     const QString ren = QDir::cleanPath(fil.absoluteFilePath());
     if (!ren.startsWith(programmapp) || ren.size() <= programmapp.size())
         return;
@@ -113,10 +114,20 @@ void kopiera_till_backup(const QString& sökväg)
         if (delar[i].isEmpty())
             return;
         mål += delar[i] + u'/';
-        if (!QFileInfo(mål).isDir() && !QDir().mkdir(mål))
+        // Another thread copying beside this one may make the folder first.
+        if (!QFileInfo(mål).isDir() && !QDir().mkdir(mål) && !QFileInfo(mål).isDir())
             return;
     }
-    backup::kopiera_om_ändrad(ren, mål + delar.back());
+    kopiera_om_ändrad(ren, mål + delar.back());
+}
+
+} // namespace backup
+
+namespace Module1 {
+
+void kopiera_till_backup(const QString& sökväg)
+{
+    backup::Spegling::nu().kopiera(sökväg);
 }
 
 void kopiera_bild_till_backup(const QString& filnamn, QString& mapp)

@@ -20,6 +20,16 @@ namespace backup {
 // The backup folder of the settings with a trailing "/", or empty when automatic
 // backup names no existing folder.
 QString backupmapp();
+
+// The automatic backup copy as values taken once on the calling thread, for
+// work on other threads: kopiera() does what Module1::kopiera_till_backup does
+// with the settings as they were then, and reads no settings itself.
+struct Spegling {
+    QString backupmapp;   // empty when automatic backup is off or has no folder
+    QString programmapp;
+    static Spegling nu();
+    void kopiera(const QString& sökväg) const;
+};
 // Copies `källa` to `mål` when the target is missing or its modification time to
 // the second differs; the copy keeps the source's time and replaces the target
 // by one rename when complete, so the old copy stands until then. Returns false

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -201,6 +202,89 @@ QByteArray koda(const QString& text, Kodning* kodning)
         return som_utf8(text, kodning);
     if (kodning) *kodning = Kodning::Windows1252;
     return b;
+}
+
+Kodstycke koda_stycke(const QString& text)
+{
+    Kodstycke k;
+    k.ascii_slut = text.isEmpty() || text.back().unicode() < 0x80;
+    k.börjar_med_bom = text.startsWith(QChar(0xFEFF));
+    QByteArray b(text.size(), Qt::Uninitialized);
+    char* ut = b.data();
+    const QChar* in = text.constData();
+    qsizetype första_höga = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = in[i].unicode();
+        if (c < 0x80) {
+            ut[i] = char(c);
+            continue;
+        }
+        const int v = till_1252(c);
+        if (v < 0) {
+            k.utf8 = true;
+            k.bytes = text.toUtf8();
+            return k;
+        }
+        if (första_höga < 0)
+            första_höga = i;
+        ut[i] = char(v);
+    }
+    k.hög = första_höga >= 0;
+    k.giltig_utf8 = !k.hög || giltig_utf8_med_hög_byte(b, första_höga);
+    k.bytes = std::move(b);
+    return k;
+}
+
+QByteArray foga_stycken(std::vector<Kodstycke>& stycken, Kodning* kodning)
+{
+    bool utf8 = false, hög = false, giltig = true, gränser = true;
+    QByteArray början;  // the first bytes of the Windows-1252 text, for the mark
+    qsizetype längd = 0;
+    for (size_t i = 0; i < stycken.size(); ++i) {
+        const Kodstycke& k = stycken[i];
+        utf8 = utf8 || k.utf8;
+        hög = hög || k.hög;
+        giltig = giltig && k.giltig_utf8;
+        if (i + 1 < stycken.size() && !k.ascii_slut)
+            gränser = false;
+        if (början.size() < k_bom.size())
+            början += k.bytes.left(k_bom.size() - början.size());
+        längd += k.bytes.size();
+    }
+    if (!gränser) {
+        // A piece ends inside what could be a UTF-8 sequence with the next one:
+        // the whole text decides.
+        QString text;
+        for (Kodstycke& k : stycken)
+            text += k.utf8 ? QString::fromUtf8(k.bytes) : avkoda_1252(k.bytes);
+        stycken.clear();
+        return koda(text, kodning);
+    }
+    if (!utf8 && !(hög && (giltig || början.startsWith(k_bom)))) {
+        if (kodning) *kodning = Kodning::Windows1252;
+        QByteArray ut;
+        ut.reserve(längd);
+        for (Kodstycke& k : stycken)
+            ut += std::exchange(k.bytes, {});
+        stycken.clear();
+        return ut;
+    }
+    // UTF-8 for the whole text, as koda() would choose.
+    if (kodning) *kodning = Kodning::Utf8;
+    QByteArray ut;
+    ut.reserve(längd + längd / 8 + 3);
+    bool först = true;
+    for (Kodstycke& k : stycken) {
+        if (först && !k.bytes.isEmpty()) {
+            if (k.börjar_med_bom)
+                ut += k_bom;
+            först = false;
+        }
+        ut += k.utf8 ? k.bytes : avkoda_1252(k.bytes).toUtf8();
+        k.bytes = {};
+    }
+    stycken.clear();
+    return ut;
 }
 
 QByteArray läs_binärt(const QString& sökväg)

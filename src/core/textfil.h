@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace textfil {
 
@@ -25,6 +26,22 @@ QString avkoda_1252(const QByteArray& bytes);
 QByteArray koda(const QString& text, Kodning* kodning = nullptr);
 bool ryms_i_1252(const QString& text);
 QByteArray koda_1252(const QString& text);  // unmappable characters become '?'
+
+// A text encoded in pieces, each where it was built (on any thread), then
+// joined in order: the joined bytes are exactly what koda() gives the whole
+// text. A piece before the last should end with an ASCII character (a line
+// end does); when one does not, the join encodes the whole text again.
+struct Kodstycke {
+    QByteArray bytes;          // Windows-1252, or UTF-8 when the piece cannot be held in it
+    bool utf8 = false;         // `bytes` are UTF-8
+    bool hög = false;          // the Windows-1252 bytes hold a byte of 0x80 or more
+    bool giltig_utf8 = true;   // the Windows-1252 bytes would also read as UTF-8
+    bool ascii_slut = true;    // the piece is empty or ends with an ASCII character
+    bool börjar_med_bom = false;  // the text begins with U+FEFF
+};
+Kodstycke koda_stycke(const QString& text);
+// The pieces joined (consumed), in order.
+QByteArray foga_stycken(std::vector<Kodstycke>& stycken, Kodning* kodning = nullptr);
 
 // Reads a whole file as text. Throws Fel 53/76/75.
 QString läs(const QString& sökväg);

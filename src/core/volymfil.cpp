@@ -257,16 +257,26 @@ QString volymfil_skrivfel_text(const Fel& fel, const QString& sökväg)
 }
 } // namespace
 
+void skriv_volymfil(const volympost& v, const QString& sökväg)
+{
+    textfil::skriv(sökväg, volymfil_innehåll(v));
+}
+
+void visa_volymfil_skrivfel(const Fel& fel, const QString& sökväg)
+{
+    // What went wrong in plain words first; the classic text, number and
+    // place follow for whoever has to look into it.
+    app().meddelanden().msgbox(volymfil_skrivfel_text(fel, sökväg), ui::Knappar::OK, ui::Ikon::Utrop,
+                               QStringLiteral("Felmeddelande"));
+}
+
 bool spara_volymfil(volympost& v, const QString& sökväg)
 {
     v.versionsmärke = k_volymmärke;
     try {
-        textfil::skriv(sökväg, volymfil_innehåll(v));
+        skriv_volymfil(v, sökväg);
     } catch (const Fel& fel) {
-        // What went wrong in plain words first; the classic text, number and
-        // place follow for whoever has to look into it.
-        app().meddelanden().msgbox(volymfil_skrivfel_text(fel, sökväg), ui::Knappar::OK, ui::Ikon::Utrop,
-                                   QStringLiteral("Felmeddelande"));
+        visa_volymfil_skrivfel(fel, sökväg);
         return false;
     }
     Module1::kopiera_till_backup(sökväg);
@@ -331,5 +341,11 @@ void töm_volympost(volympost& v)
 }
 
 void töm_volympost() { töm_volympost(app().aktuell_volympost); }
+
+void töm_filmplatser(volympost& post, int från, int till)
+{
+    for (int i = std::max(0, från); i < std::min(till, k_max_filmer); ++i)
+        töm_film(post.film[size_t(i)]);
+}
 
 } // namespace Module1

@@ -73,10 +73,17 @@ QString volymfil_innehåll(const volympost& post);
 // returned as false; the old file stays whole.
 bool spara_volymfil(const QString& sökväg, int volymnr = 0);
 bool spara_volymfil(volympost& post, const QString& sökväg);
+// The write of spara_volymfil alone: the file replaced whole, no message and no
+// backup copy, so it may run on any thread. Throws Fel.
+void skriv_volymfil(const volympost& post, const QString& sökväg);
+// The message spara_volymfil shows for a write that failed.
+void visa_volymfil_skrivfel(const Fel& fel, const QString& sökväg);
 } // namespace Module3
 
 namespace Module1 {
 // Resets every field but the marker to an empty volume with one film.
 void töm_volympost(volympost& post);
 void töm_volympost();
+// Empties the film slots [från, till) as töm_volympost() leaves them.
+void töm_filmplatser(volympost& post, int från, int till);
 } // namespace Module1

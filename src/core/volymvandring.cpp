@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -187,6 +189,20 @@ int Volymvandring::standard_trådar()
     const int satt = qEnvironmentVariableIntValue("KINOVALVET_THREADS", &ok);
     if (ok && satt >= 1)
         return satt;
+    return tillgängliga_kärnor();
+}
+
+int Volymvandring::tillgängliga_kärnor()
+{
+    // The cores this process may run on (what taskset or a container's cpuset
+    // leaves it), not the machine's: more readers than that only take turns.
+    cpu_set_t mängd;
+    CPU_ZERO(&mängd);
+    if (sched_getaffinity(0, sizeof mängd, &mängd) == 0) {
+        const int n = CPU_COUNT(&mängd);
+        if (n >= 1)
+            return n;
+    }
     return std::max(1, QThread::idealThreadCount());
 }
 
@@ -204,9 +220,9 @@ constexpr int k_fack_per_tråd = 8;
 
 // The threads one run uses: the walk's own, no more than there are places, and
 // one for a walk that reads nothing (its visitor works on the files themselves).
-int körningens_trådar(int trådar, qint32 platser, Volymvandring::Läsning läsning)
+int körningens_trådar(int trådar, qint32 platser, Volymvandring::Läsning läsning, bool skrivsteg)
 {
-    if (läsning == Volymvandring::Läsning::Ingen)
+    if (läsning == Volymvandring::Läsning::Ingen && !skrivsteg)
         return 1;
     return std::clamp(int(std::min<qint32>(platser, trådar)), 1, trådar);
 }
@@ -221,34 +237,43 @@ struct Fack {
     QString feltext;
     std::exception_ptr undantag;  // from the step, or anything else unforeseen; rethrown on the calling thread
     std::atomic<bool> klar{false};  // read and waiting for the visitor
+    // Film slots from this one on are empty (the rest of the record is set by
+    // a whole read); -1 until the record is emptied whole.
+    int fyllda = -1;
 };
 
 } // namespace
 
-qint32 Volymvandring::fackantal() const
+qint32 Volymvandring::fackantal(bool skrivsteg) const
 {
-    const int trådar = körningens_trådar(trådantal(), antal(), m_läsning);
+    const int trådar = körningens_trådar(trådantal(), antal(), m_läsning, skrivsteg);
     return trådar == 1 ? 1 : qint32(trådar * k_fack_per_tråd);
 }
 
 Vandringsresultat Volymvandring::kör(const Besökare& besökare, const Framsteg& framsteg) const
 {
     return kör_i_fack(
-        fackantal(), {},
-        [&](qint32, const Volymplats& p, const volympost& v, Volymstatus s) { return besökare(p, v, s); }, framsteg);
+        fackantal(false), {},
+        [&](qint32, const Volymplats& p, const volympost& v, Volymstatus s) { return besökare(p, v, s); }, framsteg,
+        false);
 }
 
 Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete& arbete,
-                                            const Fackbesökare& besökare, const Framsteg& framsteg) const
+                                            const Fackbesökare& besökare, const Framsteg& framsteg,
+                                            bool alla_tagna) const
 {
     const qint32 totalt = antal();
-    const std::unique_ptr<Fack[]> fack(new Fack[size_t(antal_fack)]);
+    // The ring's slots and one spare (number antal_fack), into which the
+    // calling thread reads a volume again when the reader that took it is
+    // kept from running.
+    const std::unique_ptr<Fack[]> fack(new Fack[size_t(antal_fack) + 1]);
+    const qint32 reserv = antal_fack;
 
-    // Reads place i into its slot. Touches nothing but the place, the slot and
-    // what the step captured, so it may run on any thread.
-    auto läs = [&](qint32 i) {
+    // Reads place i into slot f (its own, i % antal_fack, or the spare).
+    // Touches nothing but the place, the slot and what the step captured, so
+    // it may run on any thread.
+    auto läs_i = [&](qint32 i, qint32 f) {
         const Volymplats& plats = m_platser[i];
-        const qint32 f = i % antal_fack;
         Fack& ut = fack[size_t(f)];
         ut.undantag = nullptr;
         ut.status = Volymstatus::Aktuell;
@@ -257,7 +282,17 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
             return;
         }
         try {
-            Module1::töm_volympost(ut.post);
+            // A whole read of the current format sets every value of the
+            // volume and of its films: after one, only the film slots the
+            // previous volume used beyond this one's count are emptied, not the
+            // whole record again (emptying a full record before every file
+            // cost as much as a tenth of the walk).
+            const bool hel = m_läsning == Läsning::Hel;
+            const bool tömd_före = !hel || ut.fyllda < 0;
+            if (tömd_före) {
+                Module1::töm_volympost(ut.post);
+                ut.fyllda = 0;
+            }
             if (m_läsning != Läsning::Ingen) {
                 try {
                     ut.status = m_läsning == Läsning::Huvud ? Module3::läs_volymhuvud(ut.post, plats.sökväg())
@@ -266,12 +301,24 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
                     ut.utfall = Fack::Utfall::Läsfel;
                     ut.felnummer = fel.nummer;
                     ut.feltext = fel.beskrivning;
+                    ut.fyllda = -1;
                     return;
                 } catch (const std::bad_alloc&) {
                     ut.utfall = Fack::Utfall::Läsfel;
                     ut.felnummer = Fel::SlutPaMinne;
                     ut.feltext = Fel::standardtext(Fel::SlutPaMinne);
+                    ut.fyllda = -1;
                     return;
+                }
+            }
+            if (hel) {
+                if (ut.status == Volymstatus::Aktuell) {
+                    const int antal = std::clamp(int(ut.post.filmantal), 0, k_max_filmer);
+                    Module1::töm_filmplatser(ut.post, antal, ut.fyllda);
+                    ut.fyllda = antal;
+                } else if (!tömd_före) {
+                    Module1::töm_volympost(ut.post);  // keeps the marker just read
+                    ut.fyllda = 0;
                 }
             }
             // The reader stopped at another marker: the emptied record holds nothing else.
@@ -287,12 +334,12 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
             ut.undantag = std::current_exception();
         }
     };
+    auto läs = [&](qint32 i) { läs_i(i, i % antal_fack); };
 
-    // Hands place i over on the calling thread; false ends the walk.
+    // Hands place i over from slot f on the calling thread; false ends the walk.
     Vandringsresultat r;
-    auto lämna = [&](qint32 i) {
+    auto lämna_från = [&](qint32 i, qint32 f) {
         const Volymplats& plats = m_platser[i];
-        const qint32 f = i % antal_fack;
         Fack& in = fack[size_t(f)];
         switch (in.utfall) {
         case Fack::Utfall::Radfel:
@@ -318,6 +365,7 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
         }
         return true;
     };
+    auto lämna = [&](qint32 i) { return lämna_från(i, i % antal_fack); };
 
     const int trådar = antal_fack == 1 ? 1 : antal_fack / k_fack_per_tråd;
     if (trådar == 1) {
@@ -334,12 +382,16 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
     }
 
     // The readers take the places in order, at most a ring's worth ahead of the
-    // visitor; the calling thread hands them over in order as they come. Either
-    // side sleeps only when it has to and is woken for a batch: a reader that
-    // finds the ring full when half of it is free again, the calling thread
-    // when the volume a reader-count ahead of the one it needs is read (the
-    // readers take the places in order, so the ones between are then mostly
-    // read too). A wake-up per volume would cost more than most volumes take.
+    // visitor; the calling thread hands them over in order as they come. While
+    // the place it needs is not read yet, the calling thread reads the next
+    // free place of the ring itself rather than wait: on a machine whose other
+    // work keeps the readers from running, the walk then goes at least as fast
+    // as the calling thread alone. Either side sleeps only when it has to and is
+    // woken for a batch: a reader that finds the ring full when half of it is
+    // free again, the calling thread when the volume a reader-count ahead of
+    // the one it needs is read (the readers take the places in order, so the
+    // ones between are then mostly read too). A wake-up per volume would cost
+    // more than most volumes take.
     std::mutex lås;
     std::condition_variable till_läsare, till_besökare;
     qint32 nästa = 0;                   // the next place a reader takes (guarded by lås)
@@ -347,13 +399,49 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
     std::atomic<int> sovande_läsare{0};
     std::atomic<qint32> väntar_på{-1};  // the place the sleeping calling thread waits for
     bool sluta = false;                 // guarded by lås
+    // A place handed over from the spare slot whose own reader has not
+    // finished it yet: its slot is not taken again until it has.
+    std::atomic<qint32> hinder{-1};
+    // How far the readers may go: a ring past what was handed over, and not
+    // past a slot still held by a reader that fell behind.
+    auto gräns = [&] {
+        const qint32 h = hinder.load();
+        return (h >= 0 ? std::min(lämnade.load(), h) : lämnade.load()) + antal_fack;
+    };
+
+    // The next free place of the ring, or -1 when every place is taken or the
+    // walk ends.
+    auto ta_plats = [&]() -> qint32 {
+        std::lock_guard l(lås);
+        if (sluta || nästa >= totalt || nästa >= gräns())
+            return -1;
+        return nästa++;
+    };
+    auto läs_klart = [&](qint32 i) {
+        läs(i);
+        fack[size_t(i % antal_fack)].klar.store(true);
+        if (väntar_på.load() == i || hinder.load() == i) {
+            std::lock_guard l(lås);
+            till_besökare.notify_one();
+        }
+    };
+    // Once the reader that fell behind has finished, its slot is free again.
+    auto släpp_hinder = [&] {
+        const qint32 h = hinder.load();
+        if (h < 0 || !fack[size_t(h % antal_fack)].klar.load(std::memory_order_acquire))
+            return;
+        fack[size_t(h % antal_fack)].klar.store(false, std::memory_order_relaxed);
+        std::lock_guard l(lås);
+        hinder.store(-1);
+        till_läsare.notify_all();
+    };
 
     auto läsare = [&] {
         for (;;) {
             qint32 i = 0;
             {
                 std::unique_lock l(lås);
-                auto kan = [&] { return sluta || nästa >= totalt || nästa < lämnade.load() + antal_fack; };
+                auto kan = [&] { return sluta || nästa >= totalt || nästa < gräns(); };
                 if (!kan()) {
                     ++sovande_läsare;
                     till_läsare.wait(l, kan);
@@ -363,78 +451,136 @@ Vandringsresultat Volymvandring::kör_i_fack(qint32 antal_fack, const Fackarbete
                     return;
                 i = nästa++;
             }
-            läs(i);
-            fack[size_t(i % antal_fack)].klar.store(true);
-            if (väntar_på.load() == i) {
-                std::lock_guard l(lås);
-                till_besökare.notify_one();
-            }
+            läs_klart(i);
         }
     };
-    // Waits until place i is read, sleeping (when it must) until a batch past
-    // it is read too.
+
+    // Waits until place i is read, reading free places meanwhile. Asleep, it
+    // wakes every few milliseconds to ask the progress callback again with the
+    // same numbers, so a cancel is heard while a slow volume is read on another
+    // thread. When every place is taken and the reader of place i does not
+    // finish it within a millisecond (on a busy machine the scheduler may keep
+    // it from running for many), a walk whose step changes nothing reads the
+    // place again itself into the spare slot, as one thread would have: the
+    // visitor never waits on a reader that is not running.
+    enum class Väntan { Avbruten, Läst, Reserv };
+    QElapsedTimer sedan_frågan;
     auto vänta_på = [&](qint32 i) {
+        using namespace std::chrono_literals;
+        constexpr auto k_väckning = 5ms;
+        constexpr auto k_eftersläpning = 1ms;
+        constexpr qint64 k_fråga_igen_ms = 10;
         Fack& in = fack[size_t(i % antal_fack)];
-        if (in.klar.load(std::memory_order_acquire))
-            return;
-        const qint32 sista = std::min(totalt - 1, i + std::min(trådar, antal_fack) - 1);
-        for (qint32 mål : {sista, i}) {
-            Fack& f = fack[size_t(mål % antal_fack)];
-            std::unique_lock l(lås);
-            väntar_på.store(mål);
-            till_besökare.wait(l, [&] { return f.klar.load(); });
-            väntar_på.store(-1);
+        for (;;) {
+            släpp_hinder();
+            // While the reader that fell behind holds this slot, its flag is
+            // that reader's, not this place's.
+            const qint32 h = hinder.load();
+            const bool slot_hindrad = h >= 0 && h % antal_fack == i % antal_fack;
+            if (!slot_hindrad && in.klar.load(std::memory_order_acquire))
+                break;
+            if (const qint32 j = ta_plats(); j >= 0) {
+                läs_klart(j);
+                continue;
+            }
+            // Every place up to `sista` is taken (the ring is full, or the
+            // list has no more).
+            const qint32 sista = std::min(totalt - 1, i + std::min(trådar, antal_fack) - 1);
+            Fack& batch = fack[size_t(sista % antal_fack)];
+            const bool på_batch = !batch.klar.load();
+            const bool kan_läsa_om = !alla_tagna && hinder.load() < 0;
+            Fack& mål = på_batch && !kan_läsa_om ? batch : in;
+            {
+                std::unique_lock l(lås);
+                väntar_på.store(&mål == &in ? i : sista);
+                till_besökare.wait_for(l, kan_läsa_om ? k_eftersläpning : k_väckning,
+                                       [&] { return mål.klar.load(); });
+                väntar_på.store(-1);
+            }
+            if (!slot_hindrad && in.klar.load())
+                break;
+            if (kan_läsa_om && hinder.load() < 0) {
+                läs_i(i, reserv);
+                return Väntan::Reserv;
+            }
+            if (framsteg && sedan_frågan.elapsed() >= k_fråga_igen_ms) {
+                sedan_frågan.start();
+                if (!framsteg(i, totalt))
+                    return Väntan::Avbruten;
+            }
         }
+        return Väntan::Läst;
     };
 
     // Every reader is stopped and joined however the walk ends, also by an
     // exception from the visitor or the progress callback.
     std::vector<std::thread> trådarna;
-    struct Stopp {
-        std::mutex& lås;
-        std::condition_variable& till_läsare;
-        bool& sluta;
-        std::vector<std::thread>& trådarna;
-        ~Stopp()
+    auto stoppa = [&] {
         {
-            {
-                std::lock_guard l(lås);
-                sluta = true;
-            }
-            till_läsare.notify_all();
-            for (std::thread& t : trådarna)
-                t.join();
+            std::lock_guard l(lås);
+            sluta = true;
         }
-    } stopp{lås, till_läsare, sluta, trådarna};
+        till_läsare.notify_all();
+        for (std::thread& t : trådarna)
+            if (t.joinable())
+                t.join();
+    };
+    struct Stopp {
+        std::function<void()> stoppa;
+        ~Stopp() { stoppa(); }
+    } stopp{stoppa};
     trådarna.reserve(size_t(trådar));
     for (int t = 0; t < trådar; ++t) {
         try {
             trådarna.emplace_back(läsare);
         } catch (const std::system_error&) {
-            break;  // fewer readers; the calling thread reads if none started
+            break;  // fewer readers; the calling thread reads what they leave
         }
     }
 
-    for (qint32 i = 0; i < totalt; ++i) {
-        if (framsteg && !framsteg(i, totalt)) {
+    qint32 i = 0;
+    for (; i < totalt; ++i) {
+        if (framsteg) {
+            sedan_frågan.start();
+            if (!framsteg(i, totalt)) {
+                r.avbruten = true;
+                break;
+            }
+        }
+        Fack& in = fack[size_t(i % antal_fack)];
+        const Väntan v = vänta_på(i);
+        if (v == Väntan::Avbruten) {
             r.avbruten = true;
             break;
         }
-        Fack& in = fack[size_t(i % antal_fack)];
-        if (trådarna.empty())
-            läs(i);
-        else
-            vänta_på(i);
-        const bool vidare = lämna(i);
-        in.klar.store(false, std::memory_order_relaxed);
+        bool vidare = true;
+        if (v == Väntan::Reserv) {
+            // The slot stays the late reader's until it has finished.
+            hinder.store(i);
+            vidare = lämna_från(i, reserv);
+            släpp_hinder();
+        } else {
+            vidare = lämna(i);
+            in.klar.store(false, std::memory_order_relaxed);
+        }
         lämnade.store(i + 1);
         if (sovande_läsare.load() > 0) {
             std::lock_guard l(lås);
             if (nästa - (i + 1) <= antal_fack / 2)
                 till_läsare.notify_all();
         }
-        if (!vidare)
+        if (!vidare) {
+            ++i;
             break;
+        }
+    }
+    if (alla_tagna) {
+        // A step that changes files has run for every place taken so far: the
+        // readers finish what they hold, and each of those places is handed
+        // over too, so that nothing done goes unreported.
+        stoppa();
+        for (; i < nästa; ++i)
+            lämna(i);
     }
     return r;
 }

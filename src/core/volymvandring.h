@@ -9,7 +9,9 @@
 // The files are read and decoded on worker threads, a few volumes ahead of the
 // visitor; the visitor and the progress callback still run on the calling
 // thread, volume by volume in walk order, so a visitor sees exactly what a walk
-// on one thread shows it.
+// on one thread shows it. Per-volume work without shared state (building rows,
+// testing criteria, encoding and writing the volume's own file) goes into a
+// step that runs where the volume was read.
 #include "volympost.h"
 
 #include <QList>
@@ -112,6 +114,8 @@ public:
     // gets each checked place with an empty record and Volymstatus::Aktuell,
     // whether its file exists or not, for work on the files themselves
     // (deleting, copying) with the walk's progress, cancel and entry check.
+    // Such a walk runs on the calling thread, unless its work is a writing
+    // step (kör_med_skrivsteg), each on its own file.
     enum class Läsning { Hel, Huvud, Ingen };
     Volymvandring& läsning(Läsning val);
 
@@ -121,20 +125,25 @@ public:
 
     // How many threads read the files: 0 (the default) follows the machine
     // (standard_trådar()), 1 reads every file on the calling thread. A walk
-    // that reads nothing (Läsning::Ingen) always runs on the calling thread.
+    // that reads nothing (Läsning::Ingen) runs on the calling thread but for a
+    // writing step.
     // Files are read ahead of the visitor, so a visitor that changes a file
     // the walk has still to visit walks with one thread.
     Volymvandring& trådar(int antal);
     // The threads a walk uses by default: KINOVALVET_THREADS when it holds a
-    // number of at least 1, else the machine's cores.
+    // number of at least 1, else the cores the process may run on.
     static int standard_trådar();
+    // The cores the process may run on (its CPU affinity), at least 1.
+    static int tillgängliga_kärnor();
     // The threads this walk will use (at least 1).
     int trådantal() const;
 
     // Receives each volume read; returns false to end the walk.
     using Besökare = std::function<bool(const Volymplats&, const volympost&, Volymstatus)>;
     // Called before each file with the files done and the total; returns false
-    // to cancel the walk.
+    // to cancel the walk. While the calling thread waits for a volume another
+    // thread is reading, it is called again with the same numbers every few
+    // milliseconds, so a cancel is heard however slow that volume is.
     using Framsteg = std::function<bool(qint32 klara, qint32 totalt)>;
 
     // Walks the places in order. The record handed over is the walk's own,
@@ -154,12 +163,39 @@ public:
     // settings record, no windows): what it needs it captures by value or as
     // data that stays unchanged for the walk. An exception from the step leaves
     // the walk when its volume's turn comes.
+    //
+    // With several threads the step runs on the readers' threads, and on the
+    // calling thread for the places it reads while it would otherwise wait
+    // for the next volume.
     template <class Steg, class Besök>
     Vandringsresultat kör_med_steg(const Steg& steg, const Besök& besök, const Framsteg& framsteg = {}) const
     {
+        return kör_med_steg_i_fack(steg, besök, framsteg, false);
+    }
+
+    // The same for a step that writes its own volume's file (the only file it
+    // may change; the file has been read by then): the steps run in the order
+    // the threads come to them and each one's result, what it wrote or the
+    // failure it met, comes to the visitor in walk order. A cancel, or a
+    // visitor that ends the walk, stops the readers from taking more places;
+    // the places already taken are finished and handed over all the same
+    // (their visitor's answer no longer matters), so that every step that ran
+    // reaches the visitor and nothing written goes unreported.
+    template <class Steg, class Besök>
+    Vandringsresultat kör_med_skrivsteg(const Steg& steg, const Besök& besök, const Framsteg& framsteg = {}) const
+    {
+        return kör_med_steg_i_fack(steg, besök, framsteg, true);
+    }
+
+private:
+    template <class Steg, class Besök>
+    Vandringsresultat kör_med_steg_i_fack(const Steg& steg, const Besök& besök, const Framsteg& framsteg,
+                                          bool alla_tagna) const
+    {
         using T = std::decay_t<std::invoke_result_t<const Steg&, const Volymplats&, const volympost&, Volymstatus>>;
-        const qint32 antal_fack = fackantal();
-        std::vector<std::optional<T>> fack(static_cast<size_t>(antal_fack));
+        const qint32 antal_fack = fackantal(alla_tagna);
+        // One more than the ring: the spare slot (kör_i_fack).
+        std::vector<std::optional<T>> fack(static_cast<size_t>(antal_fack) + 1);
         return kör_i_fack(
             antal_fack,
             [&](qint32 f, const Volymplats& p, const volympost& v, Volymstatus s) { fack[size_t(f)].emplace(steg(p, v, s)); },
@@ -168,19 +204,21 @@ public:
                 fack[size_t(f)].reset();
                 return besök(p, v, s, std::move(t));
             },
-            framsteg);
+            framsteg, alla_tagna);
     }
 
-private:
     // The walk itself: volumes are read into a ring of `antal_fack` slots
     // (fackantal()), each with its own record; `arbete` runs where a slot's
     // volume was read, `besökare` on the calling thread, both with the slot's
-    // number.
+    // number. With `alla_tagna`, the places taken when the walk ends are
+    // finished and handed over (kör_med_skrivsteg).
     using Fackarbete = std::function<void(qint32 fack, const Volymplats&, const volympost&, Volymstatus)>;
     using Fackbesökare = std::function<bool(qint32 fack, const Volymplats&, const volympost&, Volymstatus)>;
     Vandringsresultat kör_i_fack(qint32 antal_fack, const Fackarbete& arbete, const Fackbesökare& besökare,
-                                 const Framsteg& framsteg) const;
-    qint32 fackantal() const;
+                                 const Framsteg& framsteg, bool alla_tagna) const;
+    // The ring's slots: one for a walk on one thread. A writing step may run
+    // on several threads also when the walk reads nothing.
+    qint32 fackantal(bool skrivsteg) const;
 
     QList<Volymplats> m_platser;
     Äldre m_äldre = Äldre::Hoppa;

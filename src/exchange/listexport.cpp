@@ -1,9 +1,13 @@
 #include "listexport.h"
 
 #include "core/backup.h"
+#include "core/styckvis.h"
 #include "core/textfil.h"
+#include "core/volymvandring.h"
 #include "filmdatabaslank.h"
 #include "htmlskrivare.h"
+
+#include <algorithm>
 
 namespace exchange {
 
@@ -114,26 +118,86 @@ void lägg_till_värde(QString& rad, QStringView värde, const QString& separato
     rad += värde;
 }
 
-static void bygg_filmlista_html(Htmlskrivare& h, const Listunderlag& u, const Exportval& v, const QString& hemsida,
-                                const Framsteg& framsteg, bool* avbruten, qint32* antal)
+namespace {
+
+// The HTML document's head, up to and with the table's heading row.
+void html_början(Htmlskrivare& h, const Listunderlag& u, const Exportval& v, const QString& hemsida)
 {
-    h.reservera(qsizetype(u.radantal()) * (u.rubriker.size() + 2) * 80 + 2000);
     skriv_htmlhuvud(h, QStringLiteral("Filmlista"));
     const Listhuvud& lh = u.huvud;
     skriv_listrubrik(h, QStringLiteral("Filmlista"), lh.filmlistnamn, lh.datum,
                      lh.urval ? QStringLiteral("Baserad på ") + lh.urvalstext : lh.antalstext,
                      lh.urval ? lh.antalstext : lh.sorteringstext, hemsida, v);
-    Listtabell tabell(h, v, u.rubriker);
+}
+
+// One row of the HTML table. Reads nothing but its arguments.
+void html_rad(Htmlskrivare& h, Listtabell& tabell, const Listunderlag& u, const Exportval& v, qint32 r)
+{
     const qsizetype kolumner = u.rubriker.size();
+    h.rad(QStringLiteral("<tr>"));
+    for (qsizetype k = 0; k < kolumner; ++k) {
+        const QStringView cell = u.cell(r, k);
+        tabell.cell(cell, v.imdb && k == u.titelkolumn ? imdb_länk(cell.toString(), Länkslag::Titel) : QString());
+    }
+    h.rad(QStringLiteral("</tr>"));
+}
+
+// One row of the text file, or nothing for a row of empty texts.
+void textrad(QString& ut, const Listunderlag& u, const QString& sep, qint32 r)
+{
+    const qsizetype kolumner = u.rubriker.size();
+    QString rad_ut;
+    for (qsizetype k = 0; k < kolumner; ++k)
+        lägg_till_värde(rad_ut, u.cell(r, k), sep);
+    if (!rad_ut.isEmpty()) {
+        ut += rad_ut;
+        ut += QLatin1String("\r\n");
+    }
+}
+
+// Rows in a block: enough that handing a block over costs little beside
+// building it, few enough that a stop is heard at once.
+constexpr qint32 k_rader_per_block = 1024;
+
+// The rows in blocks: `bygg(från, till)` gives a block's text (on any thread),
+// encoded where it was built and appended to `stycken` in order. Returns the
+// rows done; `avbruten` tells whether `framsteg` stopped it.
+qint32 bygg_block(qint32 totalt, const std::function<QString(qint32, qint32)>& bygg, const Framsteg& framsteg,
+                  bool& avbruten, std::vector<textfil::Kodstycke>& stycken)
+{
+    const qint32 antal_block = (totalt + k_rader_per_block - 1) / k_rader_per_block;
+    std::vector<textfil::Kodstycke> block(static_cast<size_t>(antal_block));
+    qint32 rader = 0;
+    std::function<bool(qint32, qint32)> blockframsteg;
+    if (framsteg)
+        blockframsteg = [&](qint32 b, qint32) { return framsteg(b * k_rader_per_block, totalt); };
+    const styckvis::Utfall uf = styckvis::kör(
+        antal_block, Volymvandring::standard_trådar(),
+        [&](qint32 b) {
+            const qint32 från = b * k_rader_per_block;
+            block[size_t(b)] = textfil::koda_stycke(bygg(från, std::min(totalt, från + k_rader_per_block)));
+        },
+        [&](qint32 b) {
+            stycken.push_back(std::move(block[size_t(b)]));
+            rader = std::min(totalt, (b + 1) * k_rader_per_block);
+        },
+        blockframsteg);
+    avbruten = uf.avbruten;
+    if (framsteg && !avbruten)
+        framsteg(rader, totalt);
+    return rader;
+}
+
+} // namespace
+
+static void bygg_filmlista_html(Htmlskrivare& h, const Listunderlag& u, const Exportval& v, const QString& hemsida,
+                                const Framsteg& framsteg, bool* avbruten, qint32* antal)
+{
+    h.reservera(qsizetype(u.radantal()) * (u.rubriker.size() + 2) * 80 + 2000);
+    html_början(h, u, v, hemsida);
+    Listtabell tabell(h, v, u.rubriker);
     bool stopp = false;
-    const qint32 n = för_varje_rad(u.radantal(), framsteg, stopp, [&](qint32 r) {
-        h.rad(QStringLiteral("<tr>"));
-        for (qsizetype k = 0; k < kolumner; ++k) {
-            const QStringView cell = u.cell(r, k);
-            tabell.cell(cell, v.imdb && k == u.titelkolumn ? imdb_länk(cell.toString(), Länkslag::Titel) : QString());
-        }
-        h.rad(QStringLiteral("</tr>"));
-    });
+    const qint32 n = för_varje_rad(u.radantal(), framsteg, stopp, [&](qint32 r) { html_rad(h, tabell, u, v, r); });
     tabell.avsluta();
     if (avbruten)
         *avbruten = stopp;
@@ -186,6 +250,12 @@ void skriv_exportfil(const QString& sökväg, const QStringList& rader)
     Module1::kopiera_till_backup(sökväg);
 }
 
+void skriv_exportbytes(const QString& sökväg, const QByteArray& bytes)
+{
+    textfil::skriv_atomiskt(sökväg, bytes);
+    Module1::kopiera_till_backup(sökväg);
+}
+
 void skriv_exporttext(const QString& sökväg, const QString& text)
 {
     textfil::skriv(sökväg, text);
@@ -195,18 +265,67 @@ void skriv_exporttext(const QString& sökväg, const QString& text)
 Exportresultat skapa_htmlfil(const Listunderlag& u, const Exportval& v, const QString& hemsida,
                              const QString& sökväg, const Framsteg& framsteg)
 {
-    return skriv_listfil<Exportresultat>(sökväg, [&](Exportresultat& r) {
+    Exportresultat r;
+    r.fil = sökväg;
+    try {
+        std::vector<textfil::Kodstycke> stycken;
         Htmlskrivare h;
-        bygg_filmlista_html(h, u, v, hemsida, framsteg, &r.avbruten, &r.rader);
-        return QString(h.helt());
-    });
+        html_början(h, u, v, hemsida);
+        const Listtabell tabell(h, v, u.rubriker);
+        stycken.push_back(textfil::koda_stycke(h.helt()));
+        const qsizetype per_rad = (u.rubriker.size() + 2) * 80;
+        r.rader = bygg_block(
+            u.radantal(),
+            [&](qint32 från, qint32 till) {
+                Htmlskrivare b;
+                b.reservera(qsizetype(till - från) * per_rad);
+                Listtabell t = tabell.på(b);
+                for (qint32 rad = från; rad < till; ++rad)
+                    html_rad(b, t, u, v, rad);
+                return QString(b.helt());
+            },
+            framsteg, r.avbruten, stycken);
+        Htmlskrivare slut;
+        tabell.på(slut).avsluta();
+        stycken.push_back(textfil::koda_stycke(slut.helt()));
+        skriv_exportbytes(sökväg, textfil::foga_stycken(stycken));
+    } catch (const Fel& f) {
+        r.fel = f;
+    }
+    return r;
 }
 
 Exportresultat text_enkel2(const Listunderlag& u, const Exportval& v, const QString& sökväg,
                            const Framsteg& framsteg)
 {
-    return skriv_listfil<Exportresultat>(
-        sökväg, [&](Exportresultat& r) { return filmlista_text(u, v, framsteg, &r.avbruten, &r.rader); });
+    Exportresultat r;
+    r.fil = sökväg;
+    try {
+        const Listhuvud& lh = u.huvud;
+        QStringList huvud{QStringLiteral("Filmlista - ") + lh.filmlistnamn + QStringLiteral(" - ") + lh.datum};
+        if (lh.urval)
+            huvud << QStringLiteral("Baserad på ") + lh.urvalstext << lh.antalstext;
+        else
+            huvud << lh.antalstext << lh.sorteringstext;
+        huvud << QString() << QString();
+        std::vector<textfil::Kodstycke> stycken;
+        stycken.push_back(textfil::koda_stycke(huvud.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        const QString sep = textseparator(v);
+        r.rader = bygg_block(
+            u.radantal(),
+            [&](qint32 från, qint32 till) {
+                QString ut;
+                ut.reserve(qsizetype(till - från) * (u.rubriker.size() + 1) * 16);
+                for (qint32 rad = från; rad < till; ++rad)
+                    textrad(ut, u, sep, rad);
+                return ut;
+            },
+            framsteg, r.avbruten, stycken);
+        skriv_exportbytes(sökväg, textfil::foga_stycken(stycken));
+    } catch (const Fel& f) {
+        r.fel = f;
+    }
+    return r;
 }
 
 } // namespace exchange

@@ -6,12 +6,14 @@
 #include "core/fel.h"
 #include "exportval.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace exchange {
@@ -69,9 +71,15 @@ QString textseparator(const Exportval& v);
 // Writes lines with CR LF, replacing the file at once; the backup copy follows a
 // whole write.
 void skriv_exportfil(const QString& sökväg, const QStringList& rader);
+// The same for a file's bytes, encoded already.
+void skriv_exportbytes(const QString& sökväg, const QByteArray& bytes);
 // The same for a whole text whose lines already end in CR LF.
 void skriv_exporttext(const QString& sökväg, const QString& text);
 
+// The files of filmlista_html() and filmlista_text(), byte for byte. The rows
+// are built and encoded in blocks on the walk's threads (as many as a walk
+// takes) and the file is written once; `framsteg` is asked before each block,
+// with the rows done, and a stop there ends the file after the blocks before.
 Exportresultat skapa_htmlfil(const Listunderlag& u, const Exportval& v, const QString& hemsida,
                              const QString& sökväg, const Framsteg& framsteg);
 Exportresultat text_enkel2(const Listunderlag& u, const Exportval& v, const QString& sökväg,
@@ -96,8 +104,12 @@ public:
     void cell(QStringView text, const QString& länk = QString());
     // Ends the table and the document.
     void avsluta();
+    // The same table going on in another writer (a block of its rows built
+    // apart); the heading is not written again.
+    Listtabell på(Htmlskrivare& h) const { return Listtabell(h, m_cellstart); }
 
 private:
+    Listtabell(Htmlskrivare& h, QString cellstart) : m_h(h), m_cellstart(std::move(cellstart)) {}
     Htmlskrivare& m_h;
     QString m_cellstart;
 };

@@ -1,5 +1,6 @@
 #include "textlista.h"
 
+#include "core/textfil.h"
 #include "core/volymvandring.h"
 
 #include <cmath>
@@ -113,22 +114,45 @@ QStringList volymens_textrader(const volympost& v, const QString& nr, const Text
     return ut;
 }
 
+namespace {
+// What the step makes of one volume where it was read: its lines encoded, or
+// the failure that ends the compilation there.
+struct Volymtext {
+    textfil::Kodstycke stycke;
+    std::optional<Fel> fel;
+};
+} // namespace
+
 Textlistresultat skriv_textlista(const Textlistval& val, const QString& sökväg, const Framsteg& framsteg)
 {
     Textlistresultat r;
     r.fil = sökväg;
-    QStringList volymrader;
+    // The heading comes first but counts what follows: its place is kept.
+    std::vector<textfil::Kodstycke> stycken(1);
     const Volymvandring vandring = Volymvandring::filmlista(val.mapp).stanna_vid_fel();
     const qint32 totalt = vandring.antal();
-    const Vandringsresultat v = vandring.kör(
-        [&](const Volymplats& plats, const volympost& post, Volymstatus) {
+    const Vandringsresultat v = vandring.kör_med_steg(
+        [&val](const Volymplats& plats, const volympost& post, Volymstatus) {
+            Volymtext t;
             try {
-                volymrader << volymens_textrader(post, plats.volymtext(), val);
+                QString text;
+                for (const QString& rad : volymens_textrader(post, plats.volymtext(), val)) {
+                    text += rad;
+                    text += QLatin1String("\r\n");
+                }
+                t.stycke = textfil::koda_stycke(text);
             } catch (const Fel& f) {
-                r.sammanställningsfel = f;
+                t.fel = f;
+            }
+            return t;
+        },
+        [&](const Volymplats& plats, const volympost& post, Volymstatus, Volymtext t) {
+            if (t.fel) {
+                r.sammanställningsfel = t.fel;
                 r.felfil = plats.sökväg();
                 return false;
             }
+            stycken.push_back(std::move(t.stycke));
             r.filmer += qBound(0, int(post.filmantal), k_max_filmer);
             ++r.volymer;
             return true;
@@ -144,15 +168,13 @@ Textlistresultat skriv_textlista(const Textlistval& val, const QString& sökväg
     if (framsteg && !v.avbruten)
         framsteg(totalt, totalt);
 
-    QStringList rader;
-    rader.reserve(volymrader.size() + 4);
-    rader << QStringLiteral("Filmlista - ") + val.filmlistnamn + QStringLiteral(" - ") + val.datum
-          << QString::number(r.volymer) + QStringLiteral(" volymer med totalt ") + QString::number(r.filmer)
-                 + QStringLiteral(" filmer.")
-          << QString() << QString();
-    rader << volymrader;
+    const QStringList huvud{QStringLiteral("Filmlista - ") + val.filmlistnamn + QStringLiteral(" - ") + val.datum,
+                            QString::number(r.volymer) + QStringLiteral(" volymer med totalt ")
+                                + QString::number(r.filmer) + QStringLiteral(" filmer."),
+                            QString(), QString()};
+    stycken.front() = textfil::koda_stycke(huvud.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     try {
-        skriv_exportfil(sökväg, rader);
+        skriv_exportbytes(sökväg, textfil::foga_stycken(stycken));
     } catch (const Fel& f) {
         r.fel = f;
     }

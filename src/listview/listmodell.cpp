@@ -220,6 +220,16 @@ void Listmodell::sortera()
     if (n < 2)
         return;
     const int k = m_nyckel;
+    // Rows already in order (a list loaded in the order it is sorted by, as
+    // volume order mostly is) are found in one pass and left as they are.
+    {
+        const int fel_håll = m_ordning == Qt::AscendingOrder ? 1 : -1;
+        size_t i = 1;
+        while (i < n && jämför_text(m_rader[i - 1].kolumn(k), m_rader[i].kolumn(k)) != fel_håll)
+            ++i;
+        if (i == n)
+            return;
+    }
     // Weights once per row, then plain comparisons.
     Viktnycklar nycklar;
     nycklar.start.resize(n + 1);
@@ -251,10 +261,11 @@ void Listmodell::sortera()
             return a.förled.del < b.förled.del;
         return nycklar.nyckel(size_t(a.rad)).compare(nycklar.nyckel(size_t(b.rad))) < 0;
     };
+    auto efter = [&](const Post& a, const Post& b) { return före(b, a); };
     if (m_ordning == Qt::AscendingOrder)
         std::stable_sort(poster.begin(), poster.end(), före);
     else
-        std::stable_sort(poster.begin(), poster.end(), [&](const Post& a, const Post& b) { return före(b, a); });
+        std::stable_sort(poster.begin(), poster.end(), efter);
     std::vector<int> ordning(n);
     for (size_t i = 0; i < n; ++i)
         ordning[i] = poster[i].rad;

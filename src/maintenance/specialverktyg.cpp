@@ -19,41 +19,54 @@ namespace {
 
 const QString k_flm = QStringLiteral(".flm");
 
-// Writes a changed volume whole (atomically) and mirrors it to the backup.
-// Throws Fel.
-void skriv_volym(volympost& v, const QString& sökväg)
-{
-    v.versionsmärke = k_volymmärke;
-    textfil::skriv(sökväg, Module3::volymfil_innehåll(v));
-    Module1::kopiera_till_backup(sökväg);
-}
-
 // What a tool does to one volume: changes the copy and adds to its own count;
 // returns whether anything changed. It may throw Fel to have the volume named
-// and left as it was.
+// and left as it was. It runs where the volume was read, so it touches nothing
+// but the volume, its place and what it captured.
 using Ändring = std::function<bool(volympost& v, const Volymplats& plats, int& antal)>;
 
+// What the step made of one volume.
+struct Volymändring {
+    bool skriven = false;
+    int antal = 0;
+    QString fel;  // the report line of a volume that could not be changed
+};
+
 // The common run: each volume of the current format is copied, changed and
-// written (when changed, or always), its count taken only when it was
-// written; other formats are counted and never written.
+// written (when changed, or always) with its backup copy where it was read,
+// on the walk's threads, its count taken only when it was written; other
+// formats are counted and never written. The result lists the volumes in walk
+// order, also those written ahead of a cancel.
 Resultat kör_ändring(const Volymvandring& vandring, const Ändring& ändra, bool skriv_alltid,
                      const Framsteg& framsteg)
 {
     Resultat r;
-    const Vandringsresultat vr = vandring.kör(
-        [&](const Volymplats& plats, const volympost& läst, Volymstatus) {
+    const backup::Spegling spegel = backup::Spegling::nu();
+    const Vandringsresultat vr = vandring.kör_med_skrivsteg(
+        [&ändra, &spegel, skriv_alltid](const Volymplats& plats, const volympost& läst, Volymstatus) {
+            Volymändring ä;
             volympost v = läst;
             int antal = 0;
             try {
                 const bool ändrad = ändra(v, plats, antal);
                 if (ändrad || skriv_alltid) {
-                    skriv_volym(v, plats.sökväg());
-                    r.skrivna << plats.sökväg();
+                    Module3::skriv_volymfil(v, plats.sökväg());
+                    spegel.kopiera(plats.sökväg());
+                    ä.skriven = true;
                 }
-                r.antal += antal;
+                ä.antal = antal;
             } catch (const Fel& f) {
-                r.fel << f.felrad(plats.sökväg());
+                ä.fel = f.felrad(plats.sökväg());
             }
+            return ä;
+        },
+        [&](const Volymplats& plats, const volympost&, Volymstatus, Volymändring ä) {
+            if (ä.skriven)
+                r.skrivna << plats.sökväg();
+            if (ä.fel.isEmpty())
+                r.antal += ä.antal;
+            else
+                r.fel << ä.fel;
             return true;
         },
         framsteg);

@@ -73,6 +73,38 @@ TEST(Textkodning, SkrivenTextLäsesTillbakaOförändrad)
     }
 }
 
+// A text encoded piece by piece, the pieces split wherever a caller may split
+// them, gives the bytes and the encoding of the whole text encoded at once.
+TEST(Textkodning, StyckvisKodningGerSammaSomHelText)
+{
+    const struct {
+        const char* namn;
+        QStringList stycken;
+    } fall[] = {
+        {"bara ascii", {"abc\r\n", "def\r\n", ""}},
+        {"svenska bokstäver", {"Åsa\r\n", "Öberg\r\n", "slut"}},
+        {"1252 som läses som utf-8", {"A\r\n", QString::fromUtf8("Ã–\r\n"), "B"}},
+        {"1252 som utf-8 bara i ett stycke", {QString::fromUtf8("Ã–\r\n"), QString::fromUtf8("Å\r\n")}},
+        {"utanför 1252 i andra stycket", {"Åsa\r\n", QString::fromUtf8("日本\r\n"), "€"}},
+        {"markering först", {QString(QChar(0xFEFF)) + "a\r\n", "Å"}},
+        {"tomt första stycke och markering", {"", QString(QChar(0xFEFF)) + "a\r\n"}},
+        {"1252-byte som är markeringen", {QString::fromUtf8("ï»¿x\r\n"), "y"}},
+        {"delad mitt i en följd", {QString::fromUtf8("Ã"), QString::fromUtf8("–\r\n")}},
+        {"delad mellan två bokstäver", {"Å", "Ö"}},
+        {"inga stycken", {}},
+    };
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.namn);
+        std::vector<textfil::Kodstycke> stycken;
+        for (const QString& t : f.stycken)
+            stycken.push_back(textfil::koda_stycke(t));
+        Kodning hel = Kodning::Windows1252, fogad = Kodning::Utf8;
+        const QByteArray väntat = textfil::koda(f.stycken.join(QString()), &hel);
+        EXPECT_EQ(textfil::foga_stycken(stycken, &fogad), väntat);
+        EXPECT_EQ(fogad, hel);
+    }
+}
+
 TEST(Textrader, AllaRadslutDelas)
 {
     const struct { const char* text; QStringList rader; } fall[] = {

@@ -3,6 +3,7 @@
 #include "core/fel.h"
 #include "core/filmlistor.h"
 #include "core/volymvandring.h"
+#include "core/textfil.h"
 #include "filmlistmiljo.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@
 #include <functional>
 #include <iterator>
 #include <thread>
+
+#include <sched.h>
 
 namespace {
 
@@ -326,6 +329,31 @@ TEST_F(Volymvandring_, EgenPostUtanLäckorMellanVolymer)
     // Exactly the small volume: no slot, note or date of the volume before.
     EXPECT_EQ(lästa[1], liten);
     EXPECT_EQ(app().aktuell_volympost, delad);
+
+    // The same record read again and again (one thread): a full volume, a
+    // smaller one, another format (handed over with the marker only), a full
+    // one and a failure, the small one: each visit holds its own volume alone.
+    for (int nr = 1; nr <= 6; ++nr)
+        QFile::remove(mapp + volymfilnamn(nr));
+    skriv_volym(1, full);
+    skriv_volym(2, liten);
+    skriv_annat_format(3);
+    skriv_volym(4, full);
+    skriv_fil("Filmer/Standard/0005.flm", "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n3\r\n\"x\"\r\n");
+    skriv_volym(6, liten);
+    volympost annat;
+    Module1::töm_volympost(annat);
+    annat.versionsmärke = QStringLiteral("Kinovalvet500");
+    lästa.clear();
+    const Vandringsresultat igen = Volymvandring::filmlista(mapp).trådar(1).äldre_format(Volymvandring::Äldre::Lämna).kör(
+        [&](const Volymplats&, const volympost& v, Volymstatus) { return lästa << v, true; });
+    EXPECT_EQ(igen.fel.size(), 1);
+    ASSERT_EQ(lästa.size(), 5);
+    EXPECT_EQ(lästa[0], full);
+    EXPECT_EQ(lästa[1], liten);
+    EXPECT_EQ(lästa[2], annat);
+    EXPECT_EQ(lästa[3], full);
+    EXPECT_EQ(lästa[4], liten);
 }
 
 TEST_F(Volymvandring_, BaraHuvudet)
@@ -587,6 +615,8 @@ TEST_F(Volymvandring_, StegetKörsDärVolymenLästesOchFöljerMedDen)
             },
             [&](const Volymplats& p, const volympost& v, Volymstatus, QString steget) {
                 EXPECT_EQ(std::this_thread::get_id(), anroparen);
+                if (p.volymnr() == 1)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the readers start meanwhile
                 EXPECT_EQ(steget, p.fil + u':' + v.film[0].filmtitel);
                 besök << steget;
                 return true;
@@ -596,7 +626,12 @@ TEST_F(Volymvandring_, StegetKörsDärVolymenLästesOchFöljerMedDen)
         EXPECT_EQ(besök.back(), "0060.flm:Film 60");
         EXPECT_EQ(r.fel.size(), 1);
         EXPECT_EQ(steg_på_anroparen + steg_på_andra, 59);
-        EXPECT_EQ(trådar == 1 ? steg_på_andra.load() : steg_på_anroparen.load(), 0);
+        // One thread does everything itself; with several the readers do the
+        // work (the calling thread takes a volume only while it would wait).
+        if (trådar == 1)
+            EXPECT_EQ(steg_på_andra.load(), 0);
+        else
+            EXPECT_GT(steg_på_andra.load(), 0);
     }
 }
 
@@ -670,7 +705,7 @@ TEST_F(Volymvandring_, AvbrottOchUndantagMedFleraTrådar)
 
 TEST(Vandringstrådar, FöljerMaskinenEllerInställningen)
 {
-    const int maskinen = std::max(1, QThread::idealThreadCount());
+    const int maskinen = Volymvandring::tillgängliga_kärnor();
     const struct { const char* värde; int trådar; } fall[] = {{"3", 3}, {"1", 1}, {"0", maskinen}, {"x", maskinen},
                                                              {"-2", maskinen}, {"", maskinen}};
     for (const auto& f : fall) {
@@ -681,4 +716,181 @@ TEST(Vandringstrådar, FöljerMaskinenEllerInställningen)
     Vandringstrådar t(3);
     EXPECT_EQ(Volymvandring::filmlista("/x").trådantal(), 3);
     EXPECT_EQ(Volymvandring::filmlista("/x").trådar(2).trådantal(), 2);
+}
+
+// The walk's threads follow the cores the process may run on, as taskset
+// limits them, not the machine's count; the setting still wins.
+TEST(Vandringstrådar, FöljerKärnornaProcessenFårKöraPå)
+{
+    cpu_set_t förut;
+    ASSERT_EQ(sched_getaffinity(0, sizeof förut, &förut), 0);
+    if (CPU_COUNT(&förut) < 2)
+        GTEST_SKIP() << "one core";
+    // Two of the cores this thread may run on.
+    cpu_set_t två;
+    CPU_ZERO(&två);
+    for (int c = 0, n = 0; c < CPU_SETSIZE && n < 2; ++c)
+        if (CPU_ISSET(c, &förut))
+            CPU_SET(c, &två), ++n;
+    ASSERT_EQ(sched_setaffinity(0, sizeof två, &två), 0);
+    const int kärnor = Volymvandring::tillgängliga_kärnor();
+    Vandringstrådar ingen(1);
+    qunsetenv("KINOVALVET_THREADS");
+    const int standard = Volymvandring::standard_trådar();
+    qputenv("KINOVALVET_THREADS", "5");
+    const int satt = Volymvandring::standard_trådar();
+    ASSERT_EQ(sched_setaffinity(0, sizeof förut, &förut), 0);
+    EXPECT_EQ(kärnor, 2);
+    EXPECT_EQ(standard, 2);
+    EXPECT_EQ(satt, 5);
+    EXPECT_EQ(Volymvandring::tillgängliga_kärnor(), CPU_COUNT(&förut));
+}
+
+// A step that writes a file for its volume: with one thread and with several,
+// every file written is reported to the visitor in walk order, also when the
+// walk is cancelled or stopped part way, and what stands on disk is what the
+// visits say.
+TEST_F(Volymvandring_, SkrivstegetRapporterarAlltDetSkrev)
+{
+    constexpr int k_antal = 100;
+    for (int nr = 1; nr <= k_antal; ++nr)
+        skriv_titlar(nr, {QStringLiteral("Film %1").arg(nr)});
+    const struct {
+        const char* namn;
+        int avbryt_vid;  // the progress cancels before this place; -1 never
+        int stanna_vid;  // the visitor ends the walk at this volume; -1 never
+    } fall[] = {{"hela", -1, -1}, {"avbruten", 37, -1}, {"stoppad", -1, 50}, {"avbruten genast", 0, -1}};
+    for (const auto& f : fall) {
+        for (const int trådar : {1, 4}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 trådar").arg(f.namn).arg(trådar).toStdString());
+            QStringList rapporterade;
+            const Vandringsresultat r = Volymvandring::filmlista(mapp).trådar(trådar).kör_med_skrivsteg(
+                [](const Volymplats& p, const volympost& v, Volymstatus) {
+                    QFile ut(p.sökväg() + QStringLiteral(".ny"));
+                    if (!ut.open(QIODevice::WriteOnly) || ut.write(textfil::koda(v.film[0].filmtitel)) < 0)
+                        throw Fel(Fel::IOFel);
+                    return p.fil;
+                },
+                [&](const Volymplats& p, const volympost&, Volymstatus, QString skriven) {
+                    EXPECT_EQ(skriven, p.fil);
+                    rapporterade << skriven;
+                    return p.volymnr() != f.stanna_vid;
+                },
+                [&](qint32 klara, qint32) { return klara != f.avbryt_vid; });
+            QStringList på_disken;
+            for (int nr = 1; nr <= k_antal; ++nr)
+                if (QFile::remove(mapp + volymfilnamn(nr) + QStringLiteral(".ny")))
+                    på_disken << volymfilnamn(nr);
+            EXPECT_EQ(rapporterade, på_disken);
+            EXPECT_EQ(r.lästa, rapporterade.size());
+            EXPECT_EQ(r.avbruten, f.avbryt_vid >= 0);
+            EXPECT_EQ(r.stoppad, f.stanna_vid >= 0);
+            if (f.avbryt_vid < 0 && f.stanna_vid < 0) {
+                EXPECT_EQ(rapporterade.size(), k_antal);
+            } else if (trådar == 1) {
+                EXPECT_EQ(rapporterade.size(), f.avbryt_vid >= 0 ? f.avbryt_vid : f.stanna_vid);
+            } else {
+                EXPECT_LT(rapporterade.size(), k_antal);
+            }
+            if (f.stanna_vid >= 0) {
+                EXPECT_GE(rapporterade.size(), f.stanna_vid);
+            }
+        }
+    }
+}
+
+// While a writing step is slow on another thread, the calling thread still
+// asks the progress callback, so the program's cancel is heard within a tenth
+// of a second however long that volume takes; the walk returns once the slow
+// volume is done, having handed over nothing after the cancel but what was
+// written.
+TEST_F(Volymvandring_, AvbrottHörsMedanEnAnnanTrådLäser)
+{
+    using namespace std::chrono_literals;
+    for (int nr = 1; nr <= 40; ++nr)
+        skriv_titlar(nr, {QStringLiteral("Film %1").arg(nr)});
+    const auto anroparen = std::this_thread::get_id();
+    QElapsedTimer sedan_avbrott;
+    QTimer::singleShot(50, [&] {
+        app().avbryt_begärt = true;
+        sedan_avbrott.start();
+    });
+    qint64 hört = -1;
+    int besökta = 0;
+    // The first volume from the third on that a reader (not the calling
+    // thread) takes is slow.
+    std::atomic<int> långsam{0};
+    const Vandringsresultat r = Volymvandring::filmlista(mapp).trådar(4).kör_med_skrivsteg(
+        [&](const Volymplats& p, const volympost&, Volymstatus) {
+            int ingen = 0;
+            if (p.volymnr() >= 3 && std::this_thread::get_id() != anroparen
+                && långsam.compare_exchange_strong(ingen, p.volymnr()))
+                std::this_thread::sleep_for(400ms);
+            return 0;
+        },
+        [&](const Volymplats& p, const volympost&, Volymstatus, int) {
+            for (int i = 0; p.volymnr() == 1 && långsam == 0 && i < 2000; ++i)
+                std::this_thread::sleep_for(1ms);
+            return ++besökta, true;
+        },
+        [&, avbryt = avbryt_vid_begäran()](qint32 klara, qint32 totalt) {
+            const bool vidare = avbryt(klara, totalt);
+            if (!vidare && hört < 0)
+                hört = sedan_avbrott.isValid() ? sedan_avbrott.elapsed() : 0;
+            return vidare;
+        });
+    EXPECT_TRUE(r.avbruten);
+    EXPECT_GE(hört, 0);
+    EXPECT_LT(hört, 100);
+    ASSERT_GT(långsam.load(), 0);
+    // The volumes before the slow one, and those the readers took ahead of
+    // the cancel: all handed over, the slow one among them.
+    EXPECT_GE(besökta, långsam.load());
+    EXPECT_FALSE(app().avbryt_begärt);
+}
+
+// A walk whose step changes nothing does not wait for a reader the machine
+// keeps from running: the calling thread reads that volume again itself and
+// goes on, and every volume still comes once, in order, with its own record.
+// (A walk that writes never reads a volume twice.)
+TEST_F(Volymvandring_, EnLångsamLäsareHållerInteUppVandringen)
+{
+    using namespace std::chrono_literals;
+    // Fewer volumes than the ring holds (four threads, 32): a reader that
+    // falls behind keeps its slot until it is done, so the walk goes on past
+    // it by up to a ring.
+    for (int nr = 1; nr <= 30; ++nr)
+        skriv_titlar(nr, {QStringLiteral("Film %1").arg(nr)});
+    const auto anroparen = std::this_thread::get_id();
+    std::atomic<int> långsam{0};
+    QStringList besök;
+    using Klocka = std::chrono::steady_clock;
+    std::atomic<Klocka::rep> långsam_från{0};
+    Klocka::time_point sista_besöket;
+    const Vandringsresultat r = Volymvandring::filmlista(mapp).trådar(4).kör_med_steg(
+        [&](const Volymplats& p, const volympost& v, Volymstatus) {
+            int ingen = 0;
+            if (p.volymnr() >= 3 && std::this_thread::get_id() != anroparen
+                && långsam.compare_exchange_strong(ingen, p.volymnr())) {
+                långsam_från = Klocka::now().time_since_epoch().count();
+                std::this_thread::sleep_for(500ms);
+            }
+            return v.film[0].filmtitel;
+        },
+        [&](const Volymplats& p, const volympost& v, Volymstatus, QString titel) {
+            for (int i = 0; p.volymnr() == 1 && långsam == 0 && i < 2000; ++i)
+                std::this_thread::sleep_for(1ms);
+            EXPECT_EQ(titel, v.film[0].filmtitel);
+            besök << p.fil + u':' + titel;
+            sista_besöket = Klocka::now();
+            return true;
+        });
+    ASSERT_GT(långsam.load(), 0);
+    ASSERT_EQ(r.lästa, 30);
+    for (int nr = 1; nr <= 30; ++nr)
+        EXPECT_EQ(besök.value(nr - 1), volymfilnamn(nr) + QStringLiteral(":Film %1").arg(nr));
+    // The last volume came long before the slow reader woke (the walk's end
+    // still waits for it to finish).
+    const auto väntan = sista_besöket - Klocka::time_point(Klocka::duration(långsam_från.load()));
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(väntan).count(), 300);
 }

@@ -91,6 +91,39 @@ TEST(Listmodell, LångaNycklarMedSammaBörjanSorterasSomText)
     }
 }
 
+// Rows that come in the order the list is sorted by (a film list loaded in
+// volume order) stay where they are and move no view; equal keys keep the
+// order they came in; one row out of place is still put right.
+TEST(Listmodell, RaderIOrdningLämnasSomDeÄr)
+{
+    const struct {
+        const char* namn;
+        QStringList nycklar;
+        Qt::SortOrder ordning;
+        QStringList väntad;  // the second column (the order the rows came in) after the sort
+        int flyttningar;     // layout changes announced
+    } fall[] = {
+        {"i ordning", {"a", "A", "b", "b", "Å"}, Qt::AscendingOrder, {"0", "1", "2", "3", "4"}, 0},
+        {"fallande i ordning", {"ö", "b", "B", "a"}, Qt::DescendingOrder, {"0", "1", "2", "3"}, 0},
+        {"en rad fel", {"a", "c", "b", "d"}, Qt::AscendingOrder, {"0", "2", "1", "3"}, 1},
+        {"fallande fel", {"a", "a", "b"}, Qt::DescendingOrder, {"2", "0", "1"}, 1},
+    };
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.namn);
+        Listmodell m;
+        m.sätt_rubriker({"Nyckel", "Kom som"});
+        std::vector<Listrad> r;
+        for (int i = 0; i < f.nycklar.size(); ++i)
+            r.push_back(Listrad(QStringList{f.nycklar[i], QString::number(i)}));
+        m.lägg_till(std::move(r));
+        int flyttningar = 0;
+        QObject::connect(&m, &QAbstractItemModel::layoutAboutToBeChanged, [&] { ++flyttningar; });
+        m.sätt_sortering(0, f.ordning, true);
+        EXPECT_EQ(kolumn(m, 1), f.väntad);
+        EXPECT_EQ(flyttningar, f.flyttningar);
+    }
+}
+
 TEST(Listmodell, MatcharUtanSkiftlägeOchUtanForstaKolumnen)
 {
     Listmodell m;

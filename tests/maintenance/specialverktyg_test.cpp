@@ -247,13 +247,32 @@ TEST_F(Specialverktyg, AStoppedReplaceSaysSoAndCountsWhatItChangedBefore)
         skriv_volym(nr, v);
     }
     const QByteArray tre = bytes(vol(3));
+    {
+        // On one thread nothing after the cancel is touched.
+        Vandringstrådar en(1);
+        const Resultat r = Sökersätt(hela(), {27, "usa", "Sverige", false, true}).kör(
+            [](qint32 klara, qint32) { return klara < 2; });
+        EXPECT_TRUE(r.avbruten);
+        EXPECT_EQ(r.antal, 4);
+        EXPECT_EQ(bytes(vol(3)), tre);
+        EXPECT_EQ(sökersätt_meddelande(r), QStringLiteral("Körningen avbröts. Antal ändrade värden innan dess: 4\n"
+                                                          "Du måste uppdatera filmlistan för att se ändringarna."));
+    }
+    // On several threads a volume written ahead of the cancel is counted too:
+    // what the run reports is what stands on disk.
+    for (int nr = 1; nr <= 3; ++nr) {
+        volympost v = testvolym({"A", "B"});
+        v.film[0].land = QStringLiteral("USA");
+        v.film[1].land = QStringLiteral("USA");
+        skriv_volym(nr, v);
+    }
+    Vandringstrådar fyra(4);
     const Resultat r =
         Sökersätt(hela(), {27, "usa", "Sverige", false, true}).kör([](qint32 klara, qint32) { return klara < 2; });
     EXPECT_TRUE(r.avbruten);
-    EXPECT_EQ(r.antal, 4);
-    EXPECT_EQ(bytes(vol(3)), tre);
-    EXPECT_EQ(sökersätt_meddelande(r), QStringLiteral("Körningen avbröts. Antal ändrade värden innan dess: 4\n"
-                                                      "Du måste uppdatera filmlistan för att se ändringarna."));
+    EXPECT_GE(r.skrivna.size(), 2);
+    EXPECT_EQ(r.antal, 2 * r.skrivna.size());
+    EXPECT_EQ(bytes(vol(3)) == tre, !r.skrivna.contains(vol(3)));
     Resultat inget;
     inget.avbruten = true;
     EXPECT_EQ(sökersätt_meddelande(inget), QStringLiteral("Körningen avbröts. Antal ändrade värden innan dess: 0"));
@@ -685,11 +704,27 @@ TEST_F(Specialverktyg, ACancelledRunKeepsWhatItWroteAndCountsItOnly)
         skriv_volym(nr, v);
     }
     const QByteArray tre = bytes(vol(3));
-    const Resultat r = länkfix(mapp, [](qint32 klara, qint32) { return klara < 2; });
-    EXPECT_TRUE(r.avbruten);
-    EXPECT_EQ(r.antal, 2);
-    EXPECT_EQ(r.skrivna, QStringList({vol(1), vol(2)}));
-    EXPECT_EQ(bytes(vol(3)), tre);
+    for (const int trådar : {1, 4}) {
+        SCOPED_TRACE(trådar);
+        for (int nr = 1; nr <= 3; ++nr) {
+            volympost v = testvolym({"F"});
+            v.film[0].länkar = QStringLiteral("||");
+            skriv_volym(nr, v);
+        }
+        Vandringstrådar t(trådar);
+        const Resultat r = länkfix(mapp, [](qint32 klara, qint32) { return klara < 2; });
+        EXPECT_TRUE(r.avbruten);
+        if (trådar == 1) {
+            EXPECT_EQ(r.antal, 2);
+            EXPECT_EQ(r.skrivna, QStringList({vol(1), vol(2)}));
+            EXPECT_EQ(bytes(vol(3)), tre);
+        } else {
+            // A volume written ahead of the cancel is reported and counted.
+            EXPECT_EQ(r.skrivna.mid(0, 2), QStringList({vol(1), vol(2)}));
+            EXPECT_EQ(r.antal, r.skrivna.size());
+            EXPECT_EQ(bytes(vol(3)) == tre, !r.skrivna.contains(vol(3)));
+        }
+    }
     EXPECT_EQ(urval({urvalsrad(1, "1"), urvalsrad(2, "1")}).antal(), 2);
 }
 

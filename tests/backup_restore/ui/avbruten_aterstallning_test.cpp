@@ -138,6 +138,9 @@ TEST_F(AvbrutenÅterställning, StoppedAfterAnyVolumeTheNextLoadOffersItAgainAnd
 
 TEST_F(AvbrutenÅterställning, NoLeavesTheListAsItIsAndIsNotAskedAgain)
 {
+    // One thread: killed after its second step, the restore has written the
+    // first volume alone (on several, the volumes ahead may be written too).
+    Vandringstrådar en(1);
     återställ_standard();
     ASSERT_TRUE(stoppa_efter(2, [&] { Återställning::kör(fil, mapp); }));
     const auto före = QDir(mapp).entryList({"*.flm"}, QDir::Files);
