@@ -84,39 +84,46 @@ bool bandtidstal(const QString& text, double& ut)
     return true;
 }
 
-void räkna_kategorier(Statistikräknare& r, const volympost& v, const std::array<bool, k_max_filmer>& f,
-                      const Kategorivärden& värden)
+// What one volume adds to the category tables: for each table the indices of
+// the values its films match (once per match) and its films without a value,
+// and the ratings. Made where the volume was read, without the counters, and
+// added to them in the walk's order.
+struct Kategoriträffar {
+    std::array<std::vector<qint32>, k_tabeller> träffar;
+    std::array<qint32, k_tabeller> ej_angett{};
+    std::array<qint32, 6> betyg{};
+};
+
+Kategoriträffar träffa_kategorier(const volympost& v, const std::array<bool, k_max_filmer>& f,
+                                  const Kategorivärden& värden)
 {
+    Kategoriträffar ut;
     const int antal = qBound(0, int(v.filmantal), k_max_filmer);
     for (int t = 0; t < k_tabeller; ++t) {
-        Kategoritabell& tab = r.tabell[t];
         if (t == k_betygstabell) {
             for (int k = 0; k < antal; ++k) {
                 if (!f[k])
                     continue;
                 const int b = v.film[k].betyg;
                 if (b == -1)
-                    tab.ej_angett += 1;
-                else if (b >= 0 && b <= 5) {
-                    r.antal_betyg[b] += 1;
-                    r.betygsumma += b;
-                }
+                    ut.ej_angett[t] += 1;
+                else if (b >= 0 && b <= 5)
+                    ut.betyg[b] += 1;
             }
             continue;
         }
         const Textfält text = textfält(tabeller()[t].titelnummer);
         const QStringList& lista = värden[t];
-        if (tab.antal.size() < size_t(lista.size()))
-            tab.antal.resize(lista.size(), 0.0);
+        std::vector<qint32>& träffar = ut.träffar[t];
         if (tabeller()[t].volymnivå) {
             const QString& fält = text.i(v, 0);
             if (!f[0])
                 continue;
             if (fält.isEmpty())
-                tab.ej_angett += 1;
+                ut.ej_angett[t] += 1;
             for (qsizetype i = 0; i < lista.size(); ++i)
                 if (fält == lista[i])
-                    tab.antal[i] += 1;
+                    träffar.push_back(qint32(i));
             continue;
         }
         for (int k = 0; k < antal; ++k) {
@@ -124,55 +131,117 @@ void räkna_kategorier(Statistikräknare& r, const volympost& v, const std::arra
                 continue;
             const QString& fält = text.i(v, k);
             if (fält.isEmpty())
-                tab.ej_angett += 1;
+                ut.ej_angett[t] += 1;
             for (qsizetype i = 0; i < lista.size(); ++i) {
                 const bool träff = t == 12 ? (!lista[i].isEmpty() && fält.contains(lista[i])) : fält == lista[i];
                 if (träff)
-                    tab.antal[i] += 1;
+                    träffar.push_back(qint32(i));
             }
         }
     }
+    return ut;
 }
+
+void lägg_till_kategorier(Statistikräknare& r, const Kategoriträffar& k, const Kategorivärden& värden)
+{
+    for (int t = 0; t < k_tabeller; ++t) {
+        Kategoritabell& tab = r.tabell[t];
+        tab.ej_angett += k.ej_angett[t];
+        if (t == k_betygstabell) {
+            for (int b = 0; b <= 5; ++b) {
+                r.antal_betyg[b] += k.betyg[b];
+                r.betygsumma += double(b) * k.betyg[b];
+            }
+            continue;
+        }
+        if (tab.antal.size() < size_t(värden[t].size()))
+            tab.antal.resize(värden[t].size(), 0.0);
+        for (qint32 i : k.träffar[t])
+            tab.antal[size_t(i)] += 1;
+    }
+}
+
+// A volume's numbers as the counters take them: its films' times and years
+// read from their texts, its tape length and cost.
+struct Volymtal {
+    bool köpfilm = false;
+    bool bandtid_känd = true;
+    double bandtid = 0;
+    bool kostnad_angiven = false;
+    double kostnad = 0;
+    std::array<double, k_max_filmer> tid{};
+    std::array<QString, k_max_filmer> år;
+    std::array<double, k_max_filmer> årtal{};
+};
+Volymtal volymtal(const volympost& v, const std::array<bool, k_max_filmer>& f);
+void räkna_utom_kategorier(Statistikräknare& r, const volympost& v, const QString& volymnr,
+                           const std::array<bool, k_max_filmer>& f, const Volymtal& t);
 
 } // namespace
 
 void räkna_volym(Statistikräknare& r, const volympost& v, const QString& volymnr,
                  const std::array<bool, k_max_filmer>& f, const Kategorivärden& värden)
 {
+    räkna_utom_kategorier(r, v, volymnr, f, volymtal(v, f));
+    lägg_till_kategorier(r, träffa_kategorier(v, f, värden), värden);
+}
+
+namespace {
+
+Volymtal volymtal(const volympost& v, const std::array<bool, k_max_filmer>& f)
+{
+    Volymtal t;
+    t.köpfilm = v.köpfilm.som_tal() != 0;
+    t.bandtid_känd = v.bandtid.trimmed().isEmpty() || bandtidstal(v.bandtid, t.bandtid);
+    t.kostnad_angiven = !v.kostnad.isEmpty();
+    if (t.kostnad_angiven)
+        t.kostnad = tal(v.kostnad);
     const int antal = qBound(0, int(v.filmantal), k_max_filmer);
-    if (v.köpfilm.som_tal() != 0)
+    for (int k = 0; k < antal; ++k) {
+        const filmpost& p = v.film[k];
+        t.tid[k] = f[k] ? tal(p.filmtid) : 0;
+        const QString år = (p.år.isEmpty() || p.år == u"?" || !f[k]) ? QStringLiteral("0") : p.år;
+        t.år[k] = taltext(tal(år), QLocale::c());
+        t.årtal[k] = tal(t.år[k]);
+    }
+    return t;
+}
+
+void räkna_utom_kategorier(Statistikräknare& r, const volympost& v, const QString& volymnr,
+                           const std::array<bool, k_max_filmer>& f, const Volymtal& t)
+{
+    const int antal = qBound(0, int(v.filmantal), k_max_filmer);
+    if (t.köpfilm)
         r.antal_köpfilmer += 1;
     double filmtid = 0, bandåtgång = 0, räknade = 0;
     for (int k = 0; k < antal; ++k) {
         if (!f[k])
             continue;
-        const double tid = tal(v.film[k].filmtid);
+        const double tid = t.tid[k];
         filmtid += tid;
         bandåtgång += v.film[k].hastighet == 1 ? tid / 2 : tid;
         räknade += 1;
     }
-    double bandtid = 0;
-    if (!v.bandtid.trimmed().isEmpty() && !bandtidstal(v.bandtid, bandtid))
+    if (!t.bandtid_känd)
         r.okänd_bandtid << volymnr;
-    else if (bandtid > 0) {
-        r.total_volymtid += bandtid;
-        r.total_ledig_tid += bandtid - bandåtgång;
+    else if (t.bandtid > 0) {
+        r.total_volymtid += t.bandtid;
+        r.total_ledig_tid += t.bandtid - bandåtgång;
     }
     r.antal_filmer += räknade;
     r.total_filmtid += filmtid;
-    if (v.kostnad.isEmpty()) {
+    if (!t.kostnad_angiven) {
         r.volymer_utan_kostnad += 1;
         r.filmer_utan_kostnad += räknade;
     } else
-        r.total_kostnad += tal(v.kostnad);
+        r.total_kostnad += t.kostnad;
 
     for (int k = 0; k < antal; ++k) {
         const filmpost& p = v.film[k];
         if (f[k] && p.hastighet == 1)
             r.antal_lp += 1;
-        const double tid = f[k] ? tal(p.filmtid) : 0;
-        QString år = (p.år.isEmpty() || p.år == u"?" || !f[k]) ? QStringLiteral("0") : p.år;
-        år = taltext(tal(år), QLocale::c());
+        const double tid = t.tid[k];
+        const QString& år = t.år[k];
         if (tid > 0 && tid < r.kortaste_filmtid) {
             r.kortaste_filmtid = tid;
             r.kortastefilmnr = volymnr;
@@ -183,7 +252,7 @@ void räkna_volym(Statistikräknare& r, const volympost& v, const QString& volym
             r.längstafilmnr = volymnr;
             r.längsta_filmtitel = p.filmtitel;
         }
-        if (tal(år) > 0 && år < r.lägsta_filmår) {
+        if (t.årtal[k] > 0 && år < r.lägsta_filmår) {
             r.lägsta_filmår = år;
             r.tidigastefilmårnr = volymnr;
             r.tidigaste_filmtitel = p.filmtitel;
@@ -194,8 +263,9 @@ void räkna_volym(Statistikräknare& r, const volympost& v, const QString& volym
             r.senaste_filmtitel = p.filmtitel;
         }
     }
-    räkna_kategorier(r, v, f, värden);
 }
+
+} // namespace
 
 QString tal2(double x, const QLocale& locale) { return locale.toString(x, 'f', 2); }
 
@@ -375,9 +445,26 @@ Vandringsresultat Statistikpass::kör(Statistikräknare& r, const Volymvandring:
     else
         r.antal_volymer += filer.size();
     const Volymvandring vandring = urvalsläge ? Volymvandring::urval(mapp, urvalsrader) : Volymvandring::filer(mapp, filer);
-    return vandring.kör(
-        [&](const Volymplats& plats, const volympost& v, Volymstatus) {
-            räkna_volym(r, v, plats.volymtext(), filmflaggor(v, urvalsläge ? plats.urvalsrad : QString()), värden);
+    // The matching of the category values, the pass's main work, is done where
+    // each volume was read; the counters are added to in the walk's order.
+    struct Volymräkning {
+        std::array<bool, k_max_filmer> flaggor;
+        Volymtal tal;
+        Kategoriträffar träffar;
+    };
+    const bool urval = urvalsläge;
+    const Kategorivärden& kategorier = värden;
+    return vandring.kör_med_steg(
+        [urval, &kategorier](const Volymplats& plats, const volympost& v, Volymstatus) {
+            Volymräkning ut;
+            ut.flaggor = filmflaggor(v, urval ? plats.urvalsrad : QString());
+            ut.tal = volymtal(v, ut.flaggor);
+            ut.träffar = träffa_kategorier(v, ut.flaggor, kategorier);
+            return ut;
+        },
+        [&](const Volymplats& plats, const volympost& v, Volymstatus, Volymräkning&& räkning) {
+            räkna_utom_kategorier(r, v, plats.volymtext(), räkning.flaggor, räkning.tal);
+            lägg_till_kategorier(r, räkning.träffar, värden);
             return true;
         },
         framsteg);

@@ -9,6 +9,7 @@
 #include "core/textfil.h"
 #include "core/volymvandring.h"
 #include "maintenance/specialverktyg.h"
+#include "statistics/statistik.h"
 #include "exchange/exportval.h"
 #include "exchange/listexport.h"
 #include "exchange/textlista.h"
@@ -205,6 +206,36 @@ TEST_F(Sammautdata, EnTrådOchFleraGerSammaByte)
                  .arg(r.konverterade.join(u';'), kopior.join(u';'))
                  .arg(r.aktuella)
                  .arg(r.felrapport());
+         }},
+        {"statistik",
+         [&] {
+             statistik::Statistikpass pass;
+             pass.mapp = mapp;
+             pass.filer = QDir(mapp).entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name);
+             pass.värden = statistik::aktuella_kategorivärden();
+             for (QStringList& lista : pass.värden)
+                 lista << QStringLiteral("Åke Lind") << QStringLiteral("Eva");
+             statistik::Statistikräknare r;
+             const Vandringsresultat v = pass.kör(r);
+             QStringList tabeller;
+             for (const statistik::Kategoritabell& t : r.tabell) {
+                 QStringList antal;
+                 for (double a : t.antal)
+                     antal << QString::number(a);
+                 tabeller << antal.join(u',') + u'/' + QString::number(t.ej_angett);
+             }
+             QStringList betyg;
+             for (double b : r.antal_betyg)
+                 betyg << QString::number(b);
+             return QStringList{QString::number(r.antal_filmer), QString::number(r.total_filmtid),
+                                QString::number(r.total_ledig_tid), QString::number(r.total_volymtid),
+                                QString::number(r.total_kostnad), QString::number(r.antal_lp),
+                                QString::number(r.längsta_filmtid) + r.längstafilmnr + r.längsta_filmtitel,
+                                QString::number(r.kortaste_filmtid) + r.kortastefilmnr + r.kortaste_filmtitel,
+                                r.lägsta_filmår + r.tidigastefilmårnr + r.senaste_filmår + r.senastefilmårnr,
+                                betyg.join(u','), QString::number(r.betygsumma), tabeller.join(u';'),
+                                r.okänd_bandtid.join(u','), v.felrapport()}
+                 .join(u'|');
          }},
         {"textlista",
          [&] {
