@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -395,11 +396,32 @@ void ta_bort(const Plan& plan)
         QFile::remove(mapp + plan.namn);
 }
 
-Fynd hitta(const QString& mapp)
+namespace {
+
+// The plans and the temporary volume names of a folder, from one reading of
+// it (a film list's folder may hold thousands of volumes, and every load
+// looks), each list in name order.
+struct Mappnamn {
+    QStringList planer, tillfälliga;
+};
+
+Mappnamn läs_mappnamn(const QString& mapp)
+{
+    Mappnamn ut;
+    QDirIterator it(mapp, {QStringLiteral("*") + k_ändelse, QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        it.next();
+        const QString n = it.fileName();
+        (n.endsWith(k_ändelse, Qt::CaseInsensitive) ? ut.planer : ut.tillfälliga) << n;
+    }
+    ut.planer.sort();
+    ut.tillfälliga.sort();
+    return ut;
+}
+
+Fynd hitta_bland(const QString& mapp, const QStringList& namn)
 {
     Fynd ut;
-    const QStringList namn =
-        QDir(mapp).entryList({QStringLiteral("*") + k_ändelse}, QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& n : namn) {
         try {
             ut.planer << läs_plan(mapp, n);
@@ -409,6 +431,24 @@ Fynd hitta(const QString& mapp)
     }
     return ut;
 }
+
+QStringList lösa_bland(const Fynd& fynd, const QStringList& tillfälliga)
+{
+    QSet<QString> planerade;
+    for (const Plan& p : fynd.planer)
+        if (p.slag == Slag::Omnumrering)
+            for (const Steg& s : p.steg)
+                planerade.insert(QFileInfo(tillfällig(s.till)).fileName());
+    QStringList ut;
+    for (const QString& n : tillfälliga)
+        if (n.size() == 8 && Volymvandring::är_volymnummer(n.left(4)) && !planerade.contains(n))
+            ut << n;
+    return ut;
+}
+
+} // namespace
+
+Fynd hitta(const QString& mapp) { return hitta_bland(mapp, läs_mappnamn(mapp).planer); }
 
 Slutförande slutför(Plan& plan)
 {
@@ -427,23 +467,17 @@ Slutförande slutför(Plan& plan)
 
 QStringList lösa_tillfälliga(const QString& mapp)
 {
-    QSet<QString> planerade;
-    for (const Plan& p : hitta(mapp).planer)
-        if (p.slag == Slag::Omnumrering)
-            for (const Steg& s : p.steg)
-                planerade.insert(QFileInfo(tillfällig(s.till)).fileName());
-    QStringList ut;
-    const QStringList namn = QDir(mapp).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString& n : namn)
-        if (n.size() == 8 && Volymvandring::är_volymnummer(n.left(4)) && !planerade.contains(n))
-            ut << n;
-    return ut;
+    const Mappnamn namn = läs_mappnamn(mapp);
+    return lösa_bland(hitta_bland(mapp, namn.planer), namn.tillfälliga);
 }
 
 Mappslutförande slutför_i(const QString& mapp)
 {
     Mappslutförande ut;
-    Fynd fynd = hitta(mapp);
+    const Mappnamn namn = läs_mappnamn(mapp);
+    if (namn.planer.isEmpty() && namn.tillfälliga.isEmpty())
+        return ut;
+    Fynd fynd = hitta_bland(mapp, namn.planer);
     ut.oläsbara = fynd.fel;
     for (Plan& p : fynd.planer) {
         if (p.slag == Slag::Återställning)
@@ -451,7 +485,10 @@ Mappslutförande slutför_i(const QString& mapp)
         else
             ut.slutförda << slutför(p);
     }
-    ut.lösa = lösa_tillfälliga(mapp);
+    // What the plans left under a temporary name is finished by now; the
+    // folder is read again for what no plan accounts for.
+    const Mappnamn efter = läs_mappnamn(mapp);
+    ut.lösa = lösa_bland(hitta_bland(mapp, efter.planer), efter.tillfälliga);
     return ut;
 }
 

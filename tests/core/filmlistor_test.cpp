@@ -606,3 +606,25 @@ TEST_F(Filmlistor_, NamnRensasOchProvas)
     filmlistor::fixa_gamla_listor();
     EXPECT_TRUE(finns("Filmer/Action"));
 }
+
+// The volume files of a folder are listed in the order QDir gives them when it
+// sorts by name with case ignored, whatever the names look like; other files
+// and folders are left out.
+TEST_F(Filmlistor_, VolymfilernaListasIQDirsOrdning)
+{
+    const QString mapp = m_tmp.path() + QStringLiteral("/lista/");
+    QDir().mkpath(mapp + QStringLiteral("0007.flm"));  // a folder: no volume
+    for (const char* namn : {"0002.flm", "0001.FLM", "0010.flm", "abc.flm", "ABD.flm", "Abc.flm", "0003.tmp",
+                             "anteckning.txt", ".dold.flm", "Ärende.flm", "zz.flm"}) {
+        QFile f(mapp + QString::fromUtf8(namn));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QDir d(mapp);
+    d.setNameFilters({QStringLiteral("*.flm")});
+    d.setFilter(QDir::Files | QDir::Hidden);
+    d.setSorting(QDir::Name | QDir::IgnoreCase);
+    Fillista lista;
+    lista.sätt_mapp(mapp);
+    EXPECT_EQ(lista.poster, d.entryList());
+    EXPECT_EQ(lista.poster.size(), 9);
+}
