@@ -205,7 +205,7 @@ Sammanställning::Resultat Sammanställning::kör(const Framsteg& framsteg) cons
             [](const Volymplats& p, const volympost& v, Volymstatus) {
                 return textfil::koda_stycke(u'"' + p.fil + QStringLiteral("\"\r\n") + Module3::volymfil_innehåll(v));
             },
-            [&](const Volymplats&, const volympost&, Volymstatus, textfil::Kodstycke stycke) {
+            [&](const Volymplats&, const volympost&, Volymstatus, textfil::Kodstycke&& stycke) {
                 block.push_back(std::move(stycke));
                 ++lista.volymer;
                 return true;
@@ -233,7 +233,7 @@ Sammanställning::Resultat Sammanställning::kör(const Framsteg& framsteg) cons
         }
         try {
             block.front() = textfil::koda_stycke(QString::number(lista.volymer) + QStringLiteral("\r\n"));
-            textfil::skriv_atomiskt(lista.sökväg, textfil::foga_stycken(block));
+            textfil::skriv_stycken_atomiskt(lista.sökväg, block);
         } catch (const Fel& fel) {
             res.fel = fel;
             res.felfil = lista.sökväg;

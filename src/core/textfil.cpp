@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include <fcntl.h>
@@ -235,21 +236,46 @@ Kodstycke koda_stycke(const QString& text)
     return k;
 }
 
-QByteArray foga_stycken(std::vector<Kodstycke>& stycken, Kodning* kodning)
+namespace {
+
+// Whether the pieces joined are their Windows-1252 bytes one after another, as
+// koda() would give the whole text: no piece needed UTF-8, and no piece ends
+// inside what could be a UTF-8 sequence with the next.
+bool stycken_som_de_är(const std::vector<Kodstycke>& stycken)
 {
-    bool utf8 = false, hög = false, giltig = true, gränser = true;
-    QByteArray början;  // the first bytes of the Windows-1252 text, for the mark
-    qsizetype längd = 0;
+    bool hög = false, giltig = true;
+    QByteArray början;
     for (size_t i = 0; i < stycken.size(); ++i) {
         const Kodstycke& k = stycken[i];
-        utf8 = utf8 || k.utf8;
+        if (k.utf8 || (i + 1 < stycken.size() && !k.ascii_slut))
+            return false;
         hög = hög || k.hög;
         giltig = giltig && k.giltig_utf8;
-        if (i + 1 < stycken.size() && !k.ascii_slut)
-            gränser = false;
         if (början.size() < k_bom.size())
             början += k.bytes.left(k_bom.size() - början.size());
-        längd += k.bytes.size();
+    }
+    return !(hög && (giltig || början.startsWith(k_bom)));
+}
+
+} // namespace
+
+QByteArray foga_stycken(std::vector<Kodstycke>& stycken, Kodning* kodning)
+{
+    qsizetype längd = 0;
+    bool gränser = true;
+    for (size_t i = 0; i < stycken.size(); ++i) {
+        längd += stycken[i].bytes.size();
+        if (i + 1 < stycken.size() && !stycken[i].ascii_slut)
+            gränser = false;
+    }
+    if (stycken_som_de_är(stycken)) {
+        if (kodning) *kodning = Kodning::Windows1252;
+        QByteArray ut;
+        ut.reserve(längd);
+        for (Kodstycke& k : stycken)
+            ut += std::exchange(k.bytes, {});
+        stycken.clear();
+        return ut;
     }
     if (!gränser) {
         // A piece ends inside what could be a UTF-8 sequence with the next one:
@@ -259,15 +285,6 @@ QByteArray foga_stycken(std::vector<Kodstycke>& stycken, Kodning* kodning)
             text += k.utf8 ? QString::fromUtf8(k.bytes) : avkoda_1252(k.bytes);
         stycken.clear();
         return koda(text, kodning);
-    }
-    if (!utf8 && !(hög && (giltig || början.startsWith(k_bom)))) {
-        if (kodning) *kodning = Kodning::Windows1252;
-        QByteArray ut;
-        ut.reserve(längd);
-        for (Kodstycke& k : stycken)
-            ut += std::exchange(k.bytes, {});
-        stycken.clear();
-        return ut;
     }
     // UTF-8 for the whole text, as koda() would choose.
     if (kodning) *kodning = Kodning::Utf8;
@@ -562,7 +579,11 @@ int rensa_tillfälliga_filer(const QString& mapp)
     return borttagna;
 }
 
-void skriv_atomiskt(const QString& sökväg, const QByteArray& bytes, const QDateTime& ändrad)
+namespace {
+
+// The atomic replace around `skriv(fd)`, which writes the new contents into the
+// temporary file and returns false (errno set) when a write fails.
+void ersätt_atomiskt(const QString& sökväg, const QDateTime& ändrad, const std::function<bool(int)>& skriv)
 {
     QFileInfo fi(sökväg);
     if (!fi.absoluteDir().exists())
@@ -590,7 +611,7 @@ void skriv_atomiskt(const QString& sökväg, const QByteArray& bytes, const QDat
     struct stat gammal;
     if (::stat(mål.constData(), &gammal) == 0 && S_ISREG(gammal.st_mode))
         ::fchmod(fd, gammal.st_mode & 07777);
-    if (!skriv_allt(fd, bytes))
+    if (!skriv(fd))
         misslyckas(Fel(errno == ENOSPC || errno == EDQUOT ? Fel::DiskenFull : Fel::IOFel));
     if (ändrad.isValid()) {
         const qint64 ms = ändrad.toMSecsSinceEpoch();
@@ -613,6 +634,29 @@ void skriv_atomiskt(const QString& sökväg, const QByteArray& bytes, const QDat
     if (::rename(tillfällig.constData(), mål.constData()) != 0)
         misslyckas(skrivfel(errno));
     ::close(fd);
+}
+
+} // namespace
+
+void skriv_atomiskt(const QString& sökväg, const QByteArray& bytes, const QDateTime& ändrad)
+{
+    ersätt_atomiskt(sökväg, ändrad, [&](int fd) { return skriv_allt(fd, bytes); });
+}
+
+void skriv_stycken_atomiskt(const QString& sökväg, std::vector<Kodstycke>& stycken)
+{
+    if (!stycken_som_de_är(stycken)) {
+        skriv_atomiskt(sökväg, foga_stycken(stycken));
+        return;
+    }
+    // The pieces go to the file as they are, with no joined copy of them all.
+    ersätt_atomiskt(sökväg, {}, [&](int fd) {
+        for (const Kodstycke& k : stycken)
+            if (!skriv_allt(fd, k.bytes))
+                return false;
+        return true;
+    });
+    stycken.clear();
 }
 
 void skriv(const QString& sökväg, const QString& text)

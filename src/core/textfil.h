@@ -58,6 +58,10 @@ QStringList dela_rader(const QString& text);
 // access denied, 61 disk full, 57 other) and leaves the old file whole on
 // failure.
 void skriv_atomiskt(const QString& sökväg, const QByteArray& bytes, const QDateTime& ändrad = {});
+// The pieces (consumed) written as skriv_atomiskt writes foga_stycken(stycken),
+// the same bytes, without first joining them into one copy where they can go
+// to the file as they are.
+void skriv_stycken_atomiskt(const QString& sökväg, std::vector<Kodstycke>& stycken);
 // A whole file's bytes, unchanged. A missing file or a folder throws läsfel, a
 // read that fails part way Fel 57 (never a part of the file).
 QByteArray läs_binärt(const QString& sökväg);

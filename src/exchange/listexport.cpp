@@ -250,9 +250,9 @@ void skriv_exportfil(const QString& sökväg, const QStringList& rader)
     Module1::kopiera_till_backup(sökväg);
 }
 
-void skriv_exportbytes(const QString& sökväg, const QByteArray& bytes)
+void skriv_exportstycken(const QString& sökväg, std::vector<textfil::Kodstycke>& stycken)
 {
-    textfil::skriv_atomiskt(sökväg, bytes);
+    textfil::skriv_stycken_atomiskt(sökväg, stycken);
     Module1::kopiera_till_backup(sökväg);
 }
 
@@ -288,7 +288,7 @@ Exportresultat skapa_htmlfil(const Listunderlag& u, const Exportval& v, const QS
         Htmlskrivare slut;
         tabell.på(slut).avsluta();
         stycken.push_back(textfil::koda_stycke(slut.helt()));
-        skriv_exportbytes(sökväg, textfil::foga_stycken(stycken));
+        skriv_exportstycken(sökväg, stycken);
     } catch (const Fel& f) {
         r.fel = f;
     }
@@ -321,7 +321,7 @@ Exportresultat text_enkel2(const Listunderlag& u, const Exportval& v, const QStr
                 return ut;
             },
             framsteg, r.avbruten, stycken);
-        skriv_exportbytes(sökväg, textfil::foga_stycken(stycken));
+        skriv_exportstycken(sökväg, stycken);
     } catch (const Fel& f) {
         r.fel = f;
     }

@@ -4,6 +4,7 @@
 // and replaces the output at once (core/textfil.h), so a file it reports written
 // is whole; a failed write leaves what stood there before and reports the error.
 #include "core/fel.h"
+#include "core/textfil.h"
 #include "exportval.h"
 
 #include <QByteArray>
@@ -71,8 +72,8 @@ QString textseparator(const Exportval& v);
 // Writes lines with CR LF, replacing the file at once; the backup copy follows a
 // whole write.
 void skriv_exportfil(const QString& sökväg, const QStringList& rader);
-// The same for a file's bytes, encoded already.
-void skriv_exportbytes(const QString& sökväg, const QByteArray& bytes);
+// The same for a text encoded in pieces (consumed), as textfil joins them.
+void skriv_exportstycken(const QString& sökväg, std::vector<textfil::Kodstycke>& stycken);
 // The same for a whole text whose lines already end in CR LF.
 void skriv_exporttext(const QString& sökväg, const QString& text);
 

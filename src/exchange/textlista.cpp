@@ -146,7 +146,7 @@ Textlistresultat skriv_textlista(const Textlistval& val, const QString& sökväg
             }
             return t;
         },
-        [&](const Volymplats& plats, const volympost& post, Volymstatus, Volymtext t) {
+        [&](const Volymplats& plats, const volympost& post, Volymstatus, Volymtext&& t) {
             if (t.fel) {
                 r.sammanställningsfel = t.fel;
                 r.felfil = plats.sökväg();
@@ -174,7 +174,7 @@ Textlistresultat skriv_textlista(const Textlistval& val, const QString& sökväg
                             QString(), QString()};
     stycken.front() = textfil::koda_stycke(huvud.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     try {
-        skriv_exportbytes(sökväg, textfil::foga_stycken(stycken));
+        skriv_exportstycken(sökväg, stycken);
     } catch (const Fel& f) {
         r.fel = f;
     }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -74,9 +75,13 @@ TEST(Textkodning, SkrivenTextLäsesTillbakaOförändrad)
 }
 
 // A text encoded piece by piece, the pieces split wherever a caller may split
-// them, gives the bytes and the encoding of the whole text encoded at once.
+// them, gives the bytes and the encoding of the whole text encoded at once,
+// joined in memory or written to a file piece by piece.
 TEST(Textkodning, StyckvisKodningGerSammaSomHelText)
 {
+    QTemporaryDir mapp;
+    ASSERT_TRUE(mapp.isValid());
+    const QString fil = mapp.filePath(QStringLiteral("stycken.txt"));
     const struct {
         const char* namn;
         QStringList stycken;
@@ -100,8 +105,12 @@ TEST(Textkodning, StyckvisKodningGerSammaSomHelText)
             stycken.push_back(textfil::koda_stycke(t));
         Kodning hel = Kodning::Windows1252, fogad = Kodning::Utf8;
         const QByteArray väntat = textfil::koda(f.stycken.join(QString()), &hel);
+        std::vector<textfil::Kodstycke> att_skriva = stycken;
         EXPECT_EQ(textfil::foga_stycken(stycken, &fogad), väntat);
         EXPECT_EQ(fogad, hel);
+        textfil::skriv_stycken_atomiskt(fil, att_skriva);
+        EXPECT_EQ(textfil::läs_binärt(fil), väntat);
+        EXPECT_TRUE(att_skriva.empty());
     }
 }
 
