@@ -10,7 +10,8 @@
 // with the peak memory of its load, and the peak resident memory. The walk's
 // threads follow the cores the process may run on, or KINOVALVET_THREADS.
 // The time a cancel takes to be heard is measured in the limit list's load and
-// in each pass that writes.
+// in each pass that writes (the export's both with its file in memory and on
+// the disk, where syncing the rows it built before the stop takes its own time).
 //
 // With --belastning another process keeps every core busy for the whole run
 // (a thread per core spinning), as other programs on a busy machine would: the
@@ -572,8 +573,12 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    // The same export stopped a fifth of the way through.
-    double avbrott_export = -1;
+    // The same export stopped a fifth of the way through. The stopped export
+    // still writes the rows it built, and on a slow disk syncing those
+    // megabytes takes longer than hearing the cancel: the cancel is measured
+    // with the file in memory (/dev/shm) where there is such a folder, and
+    // again on the program folder's disk.
+    double avbrott_export = -1, avbrott_export_disk = -1;
     {
         exchange::Listunderlag u;
         QList<int> kolumner;
@@ -582,10 +587,18 @@ int main(int argc, char** argv)
             u.rubriker << QStringLiteral("Kolumn %1").arg(k);
         }
         exchange::rader_ur_listan(u, *vy.modell, kolumner);
-        const QString fil = programmapp + QStringLiteral("avbruten.htm");
-        avbrott_export = mät_avbrott("export_html", export_html / 5, [&](const exchange::Framsteg& f) {
-            exchange::skapa_htmlfil(u, exchange::Exportval{}, QStringLiteral("https://h"), fil, f);
-        });
+        auto stoppad_export = [&](const char* namn, const QString& fil) {
+            const double ms = mät_avbrott(namn, export_html / 5, [&](const exchange::Framsteg& f) {
+                exchange::skapa_htmlfil(u, exchange::Exportval{}, QStringLiteral("https://h"), fil, f);
+            });
+            QFile::remove(fil);
+            return ms;
+        };
+        avbrott_export_disk = stoppad_export("export_html_disk", programmapp + QStringLiteral("avbruten.htm"));
+        QTemporaryDir minne(QStringLiteral("/dev/shm/kinovalvet-bench-XXXXXX"));
+        avbrott_export = minne.isValid()
+                             ? stoppad_export("export_html", minne.filePath(QStringLiteral("avbruten.htm")))
+                             : avbrott_export_disk;
     }
 
     // (g) The overview of all film lists: three lists of the same size, against
@@ -939,6 +952,7 @@ int main(int argc, char** argv)
     }
     // The conversion is not measured: once started it runs to its end.
     std::printf("cancel_export_html_ms=%.1f\n", avbrott_export);
+    std::printf("cancel_export_html_disk_ms=%.1f\n", avbrott_export_disk);
     std::printf("cancel_replace_ms=%.1f\n", avbrott_ersätt);
     std::printf("cancel_backup_ms=%.1f\n", avbrott_backup);
     std::printf("cancel_restore_ms=%.1f\n", avbrott_återställ);

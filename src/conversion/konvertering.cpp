@@ -177,7 +177,7 @@ Konverteringsresultat Filuppdatering::kör(const Volymvandring::Framsteg& framst
             u.slag = Filutfall::Slag::Konverterad;
             return u;
         },
-        [&](const Volymplats& p, const volympost&, Volymstatus, Filutfall u) {
+        [&](const Volymplats& p, const volympost&, Volymstatus, Filutfall&& u) {
             if (!u.kopia.isEmpty())
                 r.kopior << u.kopia;
             switch (u.slag) {

@@ -167,6 +167,14 @@ public:
     // With several threads the step runs on the readers' threads, and on the
     // calling thread for the places it reads while it would otherwise wait
     // for the next volume.
+    //
+    // The result comes to the visitor as an rvalue in its slot: a visitor that
+    // takes it as `T&&` and moves out what it keeps leaves the rest (a
+    // vector's buffer, say) to be freed where the slot is filled next, on a
+    // reader's thread. Freed on the calling thread, memory a reader allocated
+    // takes that reader's allocator lock, and on a busy machine the calling
+    // thread, which the whole walk waits on, then waits for a reader that
+    // is not running.
     template <class Steg, class Besök>
     Vandringsresultat kör_med_steg(const Steg& steg, const Besök& besök, const Framsteg& framsteg = {}) const
     {
@@ -200,9 +208,7 @@ private:
             antal_fack,
             [&](qint32 f, const Volymplats& p, const volympost& v, Volymstatus s) { fack[size_t(f)].emplace(steg(p, v, s)); },
             [&](qint32 f, const Volymplats& p, const volympost& v, Volymstatus s) {
-                T t = std::move(*fack[size_t(f)]);
-                fack[size_t(f)].reset();
-                return besök(p, v, s, std::move(t));
+                return besök(p, v, s, std::move(*fack[size_t(f)]));
             },
             framsteg, alla_tagna);
     }

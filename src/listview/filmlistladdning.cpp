@@ -148,7 +148,7 @@ Laddningsresultat Filmlistladdning::kör(const Volymvandring::Framsteg& framsteg
     auto bidrag = [&val](const Volymplats& plats, const volympost& v, Volymstatus status) {
         return volymens_bidrag(plats, v, status, val);
     };
-    auto besök = [&](const Volymplats& plats, const volympost&, Volymstatus, Volymbidrag b) {
+    auto besök = [&](const Volymplats& plats, const volympost&, Volymstatus, Volymbidrag&& b) {
         switch (b.slag) {
         case Volymbidrag::Slag::Rader:
             m_summa.filmer += b.filmer;

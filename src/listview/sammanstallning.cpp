@@ -161,7 +161,7 @@ Sammanställning ladda_sammanställning(const QStringList& filmlistor, const Rad
             b.bandfel = !v.bandtid.isEmpty() && !tolka_tal(v.bandtid, &band);
             return b;
         };
-        auto besök = [&](const Volymplats& plats, const volympost& v, Volymstatus status, Bidrag b) {
+        auto besök = [&](const Volymplats& plats, const volympost& v, Volymstatus status, Bidrag&& b) {
             const QString fil = namn + u'/' + plats.fil;
             if (status != Volymstatus::Aktuell) {
                 s.fel << QStringLiteral("%1: äldre filformat, volymen visas inte").arg(fil);

@@ -60,7 +60,7 @@ Resultat kör_ändring(const Volymvandring& vandring, const Ändring& ändra, bo
             }
             return ä;
         },
-        [&](const Volymplats& plats, const volympost&, Volymstatus, Volymändring ä) {
+        [&](const Volymplats& plats, const volympost&, Volymstatus, Volymändring&& ä) {
             if (ä.skriven)
                 r.skrivna << plats.sökväg();
             if (ä.fel.isEmpty())

@@ -291,7 +291,7 @@ Synkresultat synkronisera_meritlistor(const QString& personmapp, const Volymvand
     };
     r.vandring = vandring.kör_med_steg(
         sök,
-        [&](const Volymplats&, const volympost& v, Volymstatus, std::vector<Filmträff> funna_här) {
+        [&](const Volymplats&, const volympost& v, Volymstatus, std::vector<Filmträff>&& funna_här) {
             for (const Filmträff& t : funna_här) {
                 const int titel = register_.lägg_in(merittitel(v.film[size_t(t.film)], originaltitel));
                 for (int idx : t.namn)

@@ -432,7 +432,7 @@ bool skanna(const Volymvandring& vandring, const Läge& l, qint32 lista, Sökres
     auto pröva = [&l, lista](const Volymplats& plats, const volympost& v, Volymstatus) {
         return pröva_volym(l, plats, v, lista);
     };
-    auto besök = [&](const Volymplats&, const volympost&, Volymstatus, Volymfynd fynd) {
+    auto besök = [&](const Volymplats&, const volympost&, Volymstatus, Volymfynd&& fynd) {
         if (fynd.urvalsrad.isEmpty())
             return true;
         r.urvalsrader.append(std::move(fynd.urvalsrad));
