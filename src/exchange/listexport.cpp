@@ -7,7 +7,12 @@
 #include "filmdatabaslank.h"
 #include "htmlskrivare.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
 
 namespace exchange {
 
@@ -156,33 +161,70 @@ void textrad(QString& ut, const Listunderlag& u, const QString& sep, qint32 r)
 }
 
 // Rows in a block: enough that handing a block over costs little beside
-// building it, few enough that a stop is heard at once.
+// building it. A block is built a few rows at a time, and a stop is heard
+// between them, so a cancel does not wait for whole blocks of wide rows.
 constexpr qint32 k_rader_per_block = 1024;
+constexpr qint32 k_rader_per_steg = 64;
 
-// The rows in blocks: `bygg(från, till)` gives a block's text (on any thread),
-// encoded where it was built and appended to `stycken` in order. Returns the
-// rows done; `avbruten` tells whether `framsteg` stopped it.
+// The rows in blocks: `bygg(från, till)` gives a run of rows' text (on any
+// thread), built into blocks encoded where they were built and appended to
+// `stycken` in order. Returns the rows done; `avbruten` tells whether
+// `framsteg` stopped it. While the calling thread builds a block itself it
+// asks `framsteg` again every few milliseconds with the rows handed over so
+// far, as it does while it waits; once it has said stop, blocks still being
+// built are dropped and nothing after the last whole block is handed over.
 qint32 bygg_block(qint32 totalt, const std::function<QString(qint32, qint32)>& bygg, const Framsteg& framsteg,
                   bool& avbruten, std::vector<textfil::Kodstycke>& stycken)
 {
     const qint32 antal_block = (totalt + k_rader_per_block - 1) / k_rader_per_block;
     std::vector<textfil::Kodstycke> block(static_cast<size_t>(antal_block));
-    qint32 rader = 0;
+    std::unique_ptr<std::atomic<bool>[]> hel(new std::atomic<bool>[size_t(antal_block)]);
+    for (qint32 b = 0; b < antal_block; ++b)
+        hel[size_t(b)].store(false, std::memory_order_relaxed);
+    std::atomic<bool> stopp{false};
+    std::atomic<qint32> lämnade{0};
+    bool lucka = false;  // a block was dropped: nothing more goes to the file
+    const std::thread::id anropare = std::this_thread::get_id();
+    QElapsedTimer sedan_frågan;  // the calling thread's alone
+    sedan_frågan.start();
+    auto fråga = [&](qint32 rader) {
+        sedan_frågan.start();
+        if (stopp.load() || !framsteg(rader, totalt)) {
+            stopp.store(true);
+            return false;
+        }
+        return true;
+    };
     std::function<bool(qint32, qint32)> blockframsteg;
     if (framsteg)
-        blockframsteg = [&](qint32 b, qint32) { return framsteg(b * k_rader_per_block, totalt); };
+        blockframsteg = [&](qint32 b, qint32) { return fråga(b * k_rader_per_block); };
     const styckvis::Utfall uf = styckvis::kör(
         antal_block, Volymvandring::standard_trådar(),
         [&](qint32 b) {
             const qint32 från = b * k_rader_per_block;
-            block[size_t(b)] = textfil::koda_stycke(bygg(från, std::min(totalt, från + k_rader_per_block)));
+            const qint32 till = std::min(totalt, från + k_rader_per_block);
+            QString text;
+            for (qint32 f = från; f < till; f += k_rader_per_steg) {
+                if (stopp.load(std::memory_order_relaxed))
+                    return;
+                if (framsteg && std::this_thread::get_id() == anropare && sedan_frågan.elapsed() >= 10
+                    && !fråga(lämnade.load()))
+                    return;
+                text += bygg(f, std::min(till, f + k_rader_per_steg));
+            }
+            block[size_t(b)] = textfil::koda_stycke(text);
+            hel[size_t(b)].store(true);
         },
         [&](qint32 b) {
+            lucka = lucka || !hel[size_t(b)].load();
+            if (lucka)
+                return;
             stycken.push_back(std::move(block[size_t(b)]));
-            rader = std::min(totalt, (b + 1) * k_rader_per_block);
+            lämnade.store(std::min(totalt, (b + 1) * k_rader_per_block));
         },
         blockframsteg);
-    avbruten = uf.avbruten;
+    avbruten = uf.avbruten || lucka;
+    const qint32 rader = lämnade.load();
     if (framsteg && !avbruten)
         framsteg(rader, totalt);
     return rader;

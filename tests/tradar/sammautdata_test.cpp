@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <functional>
@@ -302,4 +303,28 @@ TEST_F(Sammautdata, ExportfilernaÄrRadernaHela)
     // writes them as references and stays in the older encoding.
     EXPECT_TRUE(läs_fil(QStringLiteral("lista.txt")).contains("日本"));
     EXPECT_FALSE(läs_fil(QStringLiteral("lista.htm")).contains("日本"));
+}
+
+// An export stopped at any moment, also while blocks are being built on the
+// calling thread and the others, leaves the document of the rows it reports,
+// whole and in order.
+TEST_F(Sammautdata, StoppadExportLämnarDeRaderDenNämner)
+{
+    Vandringstrådar t(4);
+    const Listunderlag u = stor_lista(20000);
+    const QString html = sökväg(QStringLiteral("lista.htm"));
+    for (const int efter_ms : {0, 2, 5, 15}) {
+        SCOPED_TRACE(efter_ms);
+        QElapsedTimer klocka;
+        klocka.start();
+        const Exportresultat r = skapa_htmlfil(u, html_val(), QStringLiteral("https://h"), html,
+                                               [&](qint32, qint32) { return klocka.elapsed() < efter_ms; });
+        ASSERT_TRUE(r.klar());
+        ASSERT_TRUE(r.avbruten);
+        Listunderlag del = u;
+        del.källrader = r.rader;
+        const QStringList rader = filmlista_html(del, html_val(), QStringLiteral("https://h"), {});
+        EXPECT_EQ(läs_fil(QStringLiteral("lista.htm")),
+                  textfil::koda(rader.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    }
 }
