@@ -162,15 +162,15 @@ Sammanställning ladda_sammanställning(const QStringList& filmlistor, const Rad
             return b;
         };
         auto besök = [&](const Volymplats& plats, const volympost& v, Volymstatus status, Bidrag&& b) {
-            const QString fil = namn + u'/' + plats.fil;
+            auto fil = [&] { return namn + u'/' + plats.fil; };
             if (status != Volymstatus::Aktuell) {
-                s.fel << QStringLiteral("%1: äldre filformat, volymen visas inte").arg(fil);
+                s.fel << QStringLiteral("%1: äldre filformat, volymen visas inte").arg(fil());
                 return true;
             }
             s.filmer += qBound(0, int(v.filmantal), k_max_filmer);
             std::move(b.rader.begin(), b.rader.end(), std::back_inserter(s.rader));
             if (b.bandfel)
-                s.fel << Fel(Fel::TypFel).felrad(fil);
+                s.fel << Fel(Fel::TypFel).felrad(fil());
             return true;
         };
         auto steg = [&](qint32 klara, qint32 totalt) {

@@ -209,25 +209,36 @@ class Titelregister {
 public:
     explicit Titelregister(qsizetype väntat) { m_klasser.reserve(väntat); }
 
-    // Adds the title of a film found; returns its entry.
-    int lägg_in(const QString& titel)
+    // The folded text a title is classed by. A plain function of the text, so
+    // it is made where the volume was read, not on the thread the walk waits on.
+    static QString nyckel(const QString& text)
+    {
+        const Latin1tabell& tab = latin1();
+        QString vikt(text.size(), Qt::Uninitialized);
+        char16_t* ut = reinterpret_cast<char16_t*>(vikt.data());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t u = text[i].unicode();
+            if (!tab.klarar(u))
+                return text.toCaseFolded();
+            ut[i] = tab.vikt[u];
+        }
+        return vikt;
+    }
+
+    // Adds the title of a film found, with its nyckel(); returns its entry.
+    int lägg_in(const QString& titel, const QString& nyckel)
     {
         titlar.append(titel);
-        klass.push_back(klass_för(titel, true));
+        auto it = m_klasser.constFind(nyckel);
+        if (it == m_klasser.cend())
+            it = m_klasser.insert(nyckel, int(m_klasser.size()));
+        klass.push_back(*it);
         return int(titlar.size() - 1);
     }
     // The class of a text, -1 when no title found has it.
-    int klass_av(const QString& text) { return klass_för(text, false); }
-    qsizetype klasser() const { return m_klasser.size(); }
-
-    QList<QString> titlar;   // by entry
-    std::vector<int> klass;  // by entry
-
-private:
-    int klass_för(const QString& text, bool ny)
+    int klass_av(const QString& text)
     {
         const Latin1tabell& tab = latin1();
-        QString vikt;
         m_buf.resize(text.size());
         qsizetype i = 0;
         for (; i < text.size(); ++i) {
@@ -236,18 +247,19 @@ private:
                 break;
             m_buf[i] = tab.vikt[u];
         }
-        // The folded text as a key without a copy; one is made only when stored.
-        vikt = i == text.size() ? QString::fromRawData(reinterpret_cast<const QChar*>(m_buf.constData()), i)
-                                : text.toCaseFolded();
-        if (const auto it = m_klasser.constFind(vikt); it != m_klasser.cend())
-            return *it;
-        if (!ny)
-            return -1;
-        const int k = int(m_klasser.size());
-        m_klasser.insert(QString(vikt.constData(), vikt.size()), k);
-        return k;
+        // The folded text as a key without a copy.
+        const QString vikt = i == text.size()
+                                 ? QString::fromRawData(reinterpret_cast<const QChar*>(m_buf.constData()), i)
+                                 : text.toCaseFolded();
+        const auto it = m_klasser.constFind(vikt);
+        return it != m_klasser.cend() ? *it : -1;
     }
+    qsizetype klasser() const { return m_klasser.size(); }
 
+    QList<QString> titlar;   // by entry
+    std::vector<int> klass;  // by entry
+
+private:
     QHash<QString, int> m_klasser;  // case-folded text -> class
     QVarLengthArray<char16_t, 256> m_buf;
 };
@@ -275,25 +287,29 @@ Synkresultat synkronisera_meritlistor(const QString& personmapp, const Volymvand
     // The names are looked for where each volume is read; the titles found are
     // registered in walk order.
     struct Filmträff {
-        int film = 0;
+        QString titel;
+        QString nyckel;  // Titelregister::nyckel(titel)
         QList<int> namn;
     };
-    auto sök = [&matchning](const Volymplats&, const volympost& v, Volymstatus) {
+    auto sök = [&matchning, originaltitel](const Volymplats&, const volympost& v, Volymstatus) {
         std::vector<Filmträff> funna_här;
         Kredittext kredit;
         QList<int> träffar;
         for (int i = 0; i < qMin<int>(v.filmantal, k_max_filmer); ++i) {
             matchning.sök(kredit.av(v.film[size_t(i)]), träffar);
-            if (!träffar.isEmpty())
-                funna_här.push_back({i, std::exchange(träffar, {})});
+            if (träffar.isEmpty())
+                continue;
+            QString titel = merittitel(v.film[size_t(i)], originaltitel);
+            QString nyckel = Titelregister::nyckel(titel);
+            funna_här.push_back({std::move(titel), std::move(nyckel), std::exchange(träffar, {})});
         }
         return funna_här;
     };
     r.vandring = vandring.kör_med_steg(
         sök,
-        [&](const Volymplats&, const volympost& v, Volymstatus, std::vector<Filmträff>&& funna_här) {
+        [&](const Volymplats&, const volympost&, Volymstatus, std::vector<Filmträff>&& funna_här) {
             for (const Filmträff& t : funna_här) {
-                const int titel = register_.lägg_in(merittitel(v.film[size_t(t.film)], originaltitel));
+                const int titel = register_.lägg_in(t.titel, t.nyckel);
                 for (int idx : t.namn)
                     funna[size_t(idx)].push_back(titel);
             }
