@@ -1,12 +1,9 @@
 #include "filmlistdata.h"
 #include "app.h"
 #include "fel.h"
+#include "filmlistor.h"
 
 #include <QDir>
-#include <QDirIterator>
-
-#include <algorithm>
-#include <vector>
 
 void Fillista::sätt_mapp(const QString& ny_mapp)
 {
@@ -21,27 +18,7 @@ void Fillista::uppdatera()
     poster.clear();
     if (mapp.isEmpty())
         return;
-    // The folder read once, the names sorted as QDir sorts them by name with
-    // case ignored; without QDir's sorting, which takes a file's information
-    // for every comparison (a list of thousands of volumes is read at every
-    // load).
-    QDirIterator it(mapp, {QStringLiteral("*.flm")}, QDir::Files | QDir::Hidden);
-    struct Namn {
-        QString gemener, namn;
-    };
-    std::vector<Namn> namn;
-    while (it.hasNext()) {
-        it.next();
-        QString n = it.fileName();
-        namn.push_back({n.toLower(), std::move(n)});
-    }
-    std::sort(namn.begin(), namn.end(), [](const Namn& a, const Namn& b) {
-        const int r = a.gemener.compare(b.gemener);
-        return r != 0 ? r < 0 : a.namn < b.namn;
-    });
-    poster.reserve(qsizetype(namn.size()));
-    for (Namn& n : namn)
-        poster << std::move(n.namn);
+    poster = filmlistor::volymfiler(mapp, true);
 }
 
 bool äldre_versionsmärke(const QString& märke)

@@ -14,9 +14,11 @@
 #include <QCollator>
 #include <algorithm>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <vector>
 
 namespace filmlistor {
 
@@ -173,9 +175,31 @@ bool giltigt_namn(const QString& namn)
 
 bool finns_i_filmer(const QString& namn) { return finns_annan(namn, QString()); }
 
-QStringList volymfiler(const QString& mapp)
+QStringList volymfiler(const QString& mapp, bool dolda)
 {
-    return QDir(mapp).entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // The folder read once, the names sorted as QDir sorts them by name with
+    // case ignored; without QDir's sorting, which takes a file's information
+    // for every comparison (a list of thousands of volumes is read at every
+    // load and by every pass over it).
+    QDirIterator it(mapp, {QStringLiteral("*.flm")}, dolda ? QDir::Files | QDir::Hidden : QDir::Files);
+    struct Namn {
+        QString gemener, namn;
+    };
+    std::vector<Namn> namn;
+    while (it.hasNext()) {
+        it.next();
+        QString n = it.fileName();
+        namn.push_back({n.toLower(), std::move(n)});
+    }
+    std::sort(namn.begin(), namn.end(), [](const Namn& a, const Namn& b) {
+        const int r = a.gemener.compare(b.gemener);
+        return r != 0 ? r < 0 : a.namn < b.namn;
+    });
+    QStringList ut;
+    ut.reserve(qsizetype(namn.size()));
+    for (Namn& n : namn)
+        ut << std::move(n.namn);
+    return ut;
 }
 
 QString läs_beskrivning(const QString& namn)

@@ -102,8 +102,9 @@ QString rensat_namn(const QString& namn);
 QString namnfel(const QString& namn);
 // Whether a folder or file of that name lies in Filmer, letter case ignored.
 bool finns_i_filmer(const QString& namn);
-// The volume files (*.flm) of a folder, sorted by name.
-QStringList volymfiler(const QString& mapp);
+// The volume files (*.flm) of a folder, hidden ones too with `dolda`, in the
+// order QDir gives them sorted by name with case ignored.
+QStringList volymfiler(const QString& mapp, bool dolda = false);
 // The description of a film list (its info.ini), empty when it has none.
 QString läs_beskrivning(const QString& namn);
 // Writes a film list's info.ini (throws Fel) and makes the backup copy. The file

@@ -627,4 +627,8 @@ TEST_F(Filmlistor_, VolymfilernaListasIQDirsOrdning)
     lista.sätt_mapp(mapp);
     EXPECT_EQ(lista.poster, d.entryList());
     EXPECT_EQ(lista.poster.size(), 9);
+    // The passes over a film list leave hidden files out.
+    EXPECT_EQ(filmlistor::volymfiler(mapp),
+              QDir(mapp).entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    EXPECT_EQ(filmlistor::volymfiler(mapp).size(), 8);
 }
