@@ -176,10 +176,16 @@ QByteArray koda_1252(const QString& text)
     return b;
 }
 
-QByteArray koda(const QString& text, Kodning* kodning)
+namespace {
+
+constexpr qsizetype k_inte_1252 = -2;
+
+// The text's Windows-1252 bytes into `b` in one pass. Returns the index of the
+// first byte of 0x80 or more, -1 when there is none, or k_inte_1252 as soon as
+// a character Windows-1252 cannot hold turns up (`b` is then unfinished).
+qsizetype som_1252(const QString& text, QByteArray& b)
 {
-    // One pass: Windows-1252 until a character it cannot hold turns up.
-    QByteArray b(text.size(), Qt::Uninitialized);
+    b = QByteArray(text.size(), Qt::Uninitialized);
     char* ut = b.data();
     const QChar* in = text.constData();
     qsizetype första_höga = -1;
@@ -191,11 +197,22 @@ QByteArray koda(const QString& text, Kodning* kodning)
         }
         const int v = till_1252(c);
         if (v < 0)
-            return som_utf8(text, kodning);
+            return k_inte_1252;
         if (första_höga < 0)
             första_höga = i;
         ut[i] = char(v);
     }
+    return första_höga;
+}
+
+} // namespace
+
+QByteArray koda(const QString& text, Kodning* kodning)
+{
+    QByteArray b;
+    const qsizetype första_höga = som_1252(text, b);
+    if (första_höga == k_inte_1252)
+        return som_utf8(text, kodning);
     // Windows-1252 bytes that a reader takes for UTF-8 ("Ã–" is the UTF-8 of "Ö")
     // or for its byte-order mark would read back as another text: such a text is
     // written as UTF-8, so every written text reads back unchanged.
@@ -210,25 +227,12 @@ Kodstycke koda_stycke(const QString& text)
     Kodstycke k;
     k.ascii_slut = text.isEmpty() || text.back().unicode() < 0x80;
     k.börjar_med_bom = text.startsWith(QChar(0xFEFF));
-    QByteArray b(text.size(), Qt::Uninitialized);
-    char* ut = b.data();
-    const QChar* in = text.constData();
-    qsizetype första_höga = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = in[i].unicode();
-        if (c < 0x80) {
-            ut[i] = char(c);
-            continue;
-        }
-        const int v = till_1252(c);
-        if (v < 0) {
-            k.utf8 = true;
-            k.bytes = text.toUtf8();
-            return k;
-        }
-        if (första_höga < 0)
-            första_höga = i;
-        ut[i] = char(v);
+    QByteArray b;
+    const qsizetype första_höga = som_1252(text, b);
+    if (första_höga == k_inte_1252) {
+        k.utf8 = true;
+        k.bytes = text.toUtf8();
+        return k;
     }
     k.hög = första_höga >= 0;
     k.giltig_utf8 = !k.hög || giltig_utf8_med_hög_byte(b, första_höga);
