@@ -91,7 +91,7 @@ frmedit::frmedit() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Win
     }
     m_anteckningar = {m_volym->txtfilmövrigt, m_film->txtövrigt, m_film->txtövrigt2};
 
-    ladda_lånare();
+    m_utlåning->ladda_lånare();
 
     // Today's date in both forms, taken once.
     const QDate idag = QDate::currentDate();

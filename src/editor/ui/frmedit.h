@@ -219,16 +219,7 @@ public:
     void datafält_elementflagga(int k);
     void tillämpa_datafält();
 
-    // ---- Loans (tab "Utlåning", its behaviour its own) -----------------------------
-    // Fills the borrower list from loan.ini, alphabetically (also at each opening,
-    // so names the lend dialog added meanwhile show).
-    void ladda_lånare();
-    void Command3d1_Click();      // "Idag"
-    void cmdåterlämnas_Click();   // "+7 dar"
-    void Command7_Click();        // "Tips"
-    void cmdläggtilllånare_Click();
-    void cmdtabortlånare_Click();
-    void temp_lista_Click(int rad);
+    // ---- Loans (tab "Utlåning", its behaviour its own: utlåning()) ----------------
     void lblfildatum_Click();
 
     // ---- Notes -------------------------------------------------------------------

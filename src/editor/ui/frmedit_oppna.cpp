@@ -65,7 +65,7 @@ void frmedit::Activate_kod()
         m_volym->SSTab1->setCurrentIndex(0);
     });
     // The lend dialog may have changed the borrower file since the last opening.
-    steg([&] { ladda_lånare(); });
+    steg([&] { m_utlåning->ladda_lånare(); });
     steg([&] {
         const inställningspost& s = app().inställningar;
         m_menyer.mnuinledversal->setChecked(s.inledande_versal == 1);

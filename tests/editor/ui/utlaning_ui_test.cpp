@@ -81,7 +81,7 @@ TEST_F(Utlaningstest, Lånefliken)
         EXPECT_EQ(e.volym().lblutlånadtill->text(), QStringLiteral("Utlånad till Eva 'E' ()"));
         EXPECT_EQ(e.volym_ändrad, -1);
 
-        e.Command3d1_Click();
+        e.utlåning().Command3d1_Click();
         EXPECT_EQ(app().aktuell_volympost.utlånaddatum, QStringLiteral("2024-03-01"));
         EXPECT_EQ(e.volym().lblutlånadtill->text(), QStringLiteral("Utlånad till Eva 'E' (2024-03-01)"));
         EXPECT_EQ(e.volym().lblutlånadtill->toolTip(), e.volym().lblutlånadtill->text());
@@ -93,7 +93,7 @@ TEST_F(Utlaningstest, Lånefliken)
         EXPECT_EQ(e.utlåning().txtutlånad_återlämning->text(), QStringLiteral("2024-03-08"));
         EXPECT_NE(e.utlåning().txtutlånad_återlämning->palette().color(QPalette::Text), QColor(255, 0, 0));
         EXPECT_EQ(app().aktuell_volympost.utlånad_återlämning, QStringLiteral("2024-03-08"));
-        e.cmdåterlämnas_Click();
+        e.utlåning().cmdåterlämnas_Click();
         EXPECT_EQ(app().aktuell_volympost.utlånad_återlämning, QStringLiteral("2024-03-15"));
 
         // Clearing the box by hand empties all four texts and ends the loan.
@@ -133,27 +133,27 @@ TEST_F(Utlaningstest, LånarlistanIRedigerarenFöljerFilen)
         // The lend dialog wrote a name meanwhile; the editor's addition keeps it.
         skriv_fil(QStringLiteral("loan.ini"), QByteArray("Cecilia\r\nadam\r\nBertil\r\n"));
         skriv_text(e.utlåning().txtutlånad_till, QStringLiteral("Ärla"));
-        e.cmdläggtilllånare_Click();
+        e.utlåning().cmdläggtilllånare_Click();
         EXPECT_EQ(läs_fil(QStringLiteral("loan.ini")), textfil::koda_1252(QString::fromUtf8("adam\r\nBertil\r\nCecilia\r\nÄrla\r\n")));
         EXPECT_EQ(e.utlåning().temp_lista->count(), 4);
         // The same name in other letters adds nothing and says nothing.
         e.utlåning().txtutlånad_till->setText(QStringLiteral("BERTIL"));
-        e.cmdläggtilllånare_Click();
+        e.utlåning().cmdläggtilllånare_Click();
         EXPECT_EQ(e.utlåning().temp_lista->count(), 4);
         EXPECT_TRUE(svar().visade.isEmpty());
 
         // Removing needs a selected name; afterwards the one before is selected,
         // without lending the volume to it.
-        e.cmdtabortlånare_Click();
+        e.utlåning().cmdtabortlånare_Click();
         EXPECT_EQ(svar().sista_text(), QStringLiteral("Du måste först markera ett namn för att ta bort det."));
         e.utlåning().temp_lista->setCurrentRow(2);
         e.utlåning().txtutlånad_till->setText(QStringLiteral("Eva"));
-        e.cmdtabortlånare_Click();
+        e.utlåning().cmdtabortlånare_Click();
         EXPECT_EQ(läs_fil(QStringLiteral("loan.ini")), textfil::koda_1252(QString::fromUtf8("adam\r\nBertil\r\nÄrla\r\n")));
         EXPECT_EQ(e.utlåning().temp_lista->currentRow(), 1);
         EXPECT_EQ(e.utlåning().txtutlånad_till->text(), QStringLiteral("Eva"));
         // A click on a name lends the volume to it.
-        e.temp_lista_Click(2);
+        e.utlåning().temp_lista_Click(2);
         EXPECT_EQ(app().aktuell_volympost.utlånad_till, QStringLiteral("Ärla"));
         EXPECT_TRUE(e.utlåning().chkutlånad->isChecked());
         e.mnuavbryt_Click();
