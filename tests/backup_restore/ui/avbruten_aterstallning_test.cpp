@@ -6,6 +6,7 @@
 #include "core/arbetsplan.h"
 #include "core/installningar.h"
 #include "filmlistmiljo.h"
+#include "planstopp.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 
@@ -16,9 +17,9 @@
 
 using namespace säkerhetskopiering;
 
-namespace {
+using planstopp::stoppa_efter;
 
-struct Stoppad {};
+namespace {
 
 QByteArray bytes(const QString& sökväg)
 {
@@ -65,22 +66,6 @@ protected:
             skriv_titlar(nr, {QStringLiteral("Egen %1").arg(nr)});
             egen[nr] = bytes(mapp + volymfilnamn(nr));
         }
-    }
-    static bool stoppa_efter(int k, const std::function<void()>& f)
-    {
-        int n = 0;
-        arbetsplan::sätt_stopp([&] {
-            if (n++ == k)
-                throw Stoppad{};
-        });
-        bool stoppad = false;
-        try {
-            f();
-        } catch (const Stoppad&) {
-            stoppad = true;
-        }
-        arbetsplan::sätt_stopp({});
-        return stoppad;
     }
     void ladda()
     {

@@ -6,6 +6,7 @@
 #include "core/filmlistdata.h"
 #include "core/installningar.h"
 #include "filmlistmiljo.h"
+#include "planstopp.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 #include "maintenance/specialverktyg.h"
@@ -21,11 +22,9 @@
 #include <functional>
 #include <map>
 
-namespace {
+using planstopp::stoppa_efter;
 
-// What the stop hook throws: the operation ends there and then, with nothing
-// after it run (no rollback, no removal of its plan).
-struct Stoppad {};
+namespace {
 
 QByteArray bytes(const QString& sökväg)
 {
@@ -54,25 +53,6 @@ protected:
     {
         arbetsplan::sätt_stopp({});
         Filmlistmiljo::TearDown();
-    }
-
-    // Runs `f` stopped at the k-th stop of its operation (0: just after its
-    // plan was written); false when it ran to its end before that.
-    static bool stoppa_efter(int k, const std::function<void()>& f)
-    {
-        int n = 0;
-        arbetsplan::sätt_stopp([&] {
-            if (n++ == k)
-                throw Stoppad{};
-        });
-        bool stoppad = false;
-        try {
-            f();
-        } catch (const Stoppad&) {
-            stoppad = true;
-        }
-        arbetsplan::sätt_stopp({});
-        return stoppad;
     }
 
     // Every file of a folder with its bytes.
