@@ -15,14 +15,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 using namespace bildverktyg;
 
@@ -56,6 +58,23 @@ QLabel* ruta(QWidget* förälder, const char* namn)
 }
 
 const QString crlf = QStringLiteral("\r\n");
+
+// A result list in the place of a page's explanations: one page of the stack
+// holds the explanations, the other the list, so that once the list is shown
+// it alone is there to take the mouse.
+QStackedWidget* täckande_lista(std::initializer_list<QLabel*> förklaringar, QListWidget* lista, QWidget* förälder)
+{
+    auto* stapel = new QStackedWidget(förälder);
+    auto* överdel = new QWidget(stapel);
+    auto* öl = new QVBoxLayout(överdel);
+    öl->setContentsMargins(0, 0, 0, 0);
+    for (QLabel* l : förklaringar)
+        öl->addWidget(l);
+    öl->addStretch();
+    stapel->addWidget(överdel);
+    stapel->addWidget(lista);
+    return stapel;
+}
 
 // The folder the unused pictures are moved to: Filmbilder in the program folder.
 QString filmbilder() { return bildmapp::foga(app().programmapp, QStringLiteral("Filmbilder")); }
@@ -94,16 +113,8 @@ oanvanda_bilder_sida::oanvanda_bilder_sida(frmspecial1& fönster, QWidget* för�
     for (QPushButton* b : {cmdorphanhelbild, cmdraderaorphan, cmdflyttaorphan})
         b->setEnabled(false);
 
-    // The list covers the explanations once a search has shown it.
-    auto* överdel = new QWidget(this);
-    auto* öl = new QVBoxLayout(överdel);
-    öl->setContentsMargins(0, 0, 0, 0);
-    öl->addWidget(Label6);
-    öl->addWidget(Label7);
-    öl->addStretch();
-    auto* stapel = new QGridLayout;
-    stapel->addWidget(överdel, 0, 0);
-    stapel->addWidget(listorphan, 0, 0);
+    // The list takes the explanations' place once a search has shown it.
+    m_stapel = täckande_lista({Label6, Label7}, listorphan, this);
 
     auto* val = new QVBoxLayout;
     val->addWidget(optsamlainbild[0]);
@@ -119,7 +130,7 @@ oanvanda_bilder_sida::oanvanda_bilder_sida(frmspecial1& fönster, QWidget* för�
     rad->addStretch();
     rad->addLayout(knappar);
     auto* l = new QVBoxLayout(this);
-    l->addLayout(stapel, 1);
+    l->addWidget(m_stapel, 1);
     l->addLayout(rad);
     l->addWidget(lblantalbilder);
 
@@ -198,9 +209,7 @@ void oanvanda_bilder_sida::sök(bool pers)
     lblantalbilder->setText(QString::number(n) + QStringLiteral(" st bilder hittades!"));
     if (n > 0 || pers || chkbildermultikontroll->isChecked()) {
         // The list covers the explanations from now on.
-        Label6->hide();
-        Label7->hide();
-        listorphan->show();
+        m_stapel->setCurrentWidget(listorphan);
     }
     if (n > 0)
         for (QPushButton* b : {cmdorphanhelbild, cmdraderaorphan, cmdflyttaorphan})
@@ -313,15 +322,7 @@ verifiera_bilder_sida::verifiera_bilder_sida(frmspecial1& fönster, QWidget* fö
     optbildlänk[0]->setChecked(true);
     cmdverifierabildsökväg = knapp(QStringLiteral("OK, kör!"), "cmdverifierabildsökväg", this);
 
-    auto* överdel = new QWidget(this);
-    auto* öl = new QVBoxLayout(överdel);
-    öl->setContentsMargins(0, 0, 0, 0);
-    öl->addWidget(Label13);
-    öl->addWidget(Label22);
-    öl->addStretch();
-    auto* stapel = new QGridLayout;
-    stapel->addWidget(överdel, 0, 0);
-    stapel->addWidget(list_bildlänkfel, 0, 0);
+    m_stapel = täckande_lista({Label13, Label22}, list_bildlänkfel, this);
     auto* val = new QVBoxLayout;
     val->addWidget(optbildlänk[0]);
     val->addWidget(optbildlänk[1]);
@@ -330,7 +331,7 @@ verifiera_bilder_sida::verifiera_bilder_sida(frmspecial1& fönster, QWidget* fö
     rad->addLayout(val);
     rad->addStretch();
     auto* l = new QVBoxLayout(this);
-    l->addLayout(stapel, 1);
+    l->addWidget(m_stapel, 1);
     l->addLayout(rad);
     l->addWidget(lblbildlänkfel);
     connect(cmdverifierabildsökväg, &QPushButton::clicked, this, [this] { cmdverifierabildsökväg_Click(); });
@@ -364,9 +365,7 @@ void verifiera_bilder_sida::kontrollera(bool pers)
     lblbildlänkfel->setText(k.summering(slag));
     if (!k.saknade.isEmpty()) {
         // Once shown the list stays, over the explanations.
-        Label13->hide();
-        Label22->hide();
-        list_bildlänkfel->show();
+        m_stapel->setCurrentWidget(list_bildlänkfel);
     }
     // Files that could not be read were passed over: their pictures are not counted.
     if (!k.fel.isEmpty())

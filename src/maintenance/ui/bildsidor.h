@@ -12,6 +12,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 class frmspecial1;
 namespace bildverktyg {
 struct Lista;
@@ -51,6 +52,7 @@ private:
     void ta_bort(const QStringList& namn);
 
     frmspecial1& m_fönster;
+    QStackedWidget* m_stapel = nullptr;  // the explanations, then the list
 };
 
 class verifiera_bilder_sida : public QWidget {
@@ -73,6 +75,7 @@ private:
     void kontrollera(bool personer);
 
     frmspecial1& m_fönster;
+    QStackedWidget* m_stapel = nullptr;  // the explanations, then the list
 };
 
 class radera_bilder_sida : public QWidget {

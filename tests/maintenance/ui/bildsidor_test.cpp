@@ -16,7 +16,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDialog>
+#include <QImage>
 #include <QStackedWidget>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -254,4 +259,117 @@ TEST_F(Bildsidor, DeletingPicturesKeepsWhatAnotherListUses)
                                        + standard + "b.jpg");
     EXPECT_FALSE(QFileInfo::exists(standard + "a.jpg"));
     EXPECT_TRUE(QFileInfo::exists(standard + "b.jpg"));
+}
+
+// Once a search has shown its list over the page's explanations, the list is
+// what lies under the pointer: a click on a row marks it, a double click
+// reaches it, and the page's buttons see the row marked. The clicks go to the
+// widget the page finds under the row, as a user's would.
+TEST_F(Bildsidor, AShownListTakesTheMouseOverTheExplanations)
+{
+    QImage oanvänd(20, 10, QImage::Format_RGB32);
+    oanvänd.fill(Qt::blue);
+    ASSERT_TRUE(oanvänd.save(mapp + "c.jpg", "JPEG"));
+    fil(mapp + "a.jpg");
+    skriv_volym(1, bildvolym("Brazil", "a.jpg", "b.jpg"));  // b.jpg is missing, c.jpg unused
+
+    struct Fall {
+        const char* namn;
+        frmspecial1::Sida sida;
+        std::function<QListWidget*(QWidget*)> sök;
+        const char* rad;
+        // What the page does with the marked row.
+        std::function<void(QWidget*)> sedan;
+    };
+    const Fall fall[] = {
+        {"oanvanda", frmspecial1::OanvandaBilder,
+         [](QWidget* w) {
+             auto* s = qobject_cast<oanvanda_bilder_sida*>(w);
+             s->chkbildermultikontroll->setChecked(false);
+             s->Command6->click();
+             return s->listorphan;
+         },
+         "c.jpg",
+         [this](QWidget* w) {
+             auto* s = qobject_cast<oanvanda_bilder_sida*>(w);
+             svar().svara(ui::Svar::Nej);
+             s->cmdflyttaorphan->click();
+             EXPECT_EQ(svar().sista_text(), "Vill du flytta de markerade bildfilerna till mappen ''"
+                                                + app().programmapp + "Filmbilder''?");
+             svar().svara(ui::Svar::Nej);
+             s->cmdraderaorphan->click();
+             EXPECT_EQ(svar().sista_text(), "Vill du radera de markerade bildfilerna från hårddisken?");
+             EXPECT_TRUE(QFileInfo::exists(mapp + "c.jpg"));
+         }},
+        {"verifiera", frmspecial1::VerifieraBilder,
+         [](QWidget* w) {
+             auto* s = qobject_cast<verifiera_bilder_sida*>(w);
+             s->cmdverifierabildsökväg->click();
+             return s->list_bildlänkfel;
+         },
+         "b.jpg - (volym 1: Brazil)", nullptr},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        frmspecial1 fönster;
+        fönster.combofunktion->setCurrentRow(f.sida);
+        QWidget* sida = fönster.Frame->currentWidget();
+        ASSERT_NE(sida, nullptr);
+        fönster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fönster));
+        QListWidget* lista = f.sök(sida);
+        ASSERT_EQ(lista->count(), 1);
+        ASSERT_EQ(lista->item(0)->text(), QString::fromUtf8(f.rad));
+        ASSERT_TRUE(lista->isVisible());
+        EXPECT_TRUE(lista->selectedItems().isEmpty());
+
+        const QPoint mitt = lista->viewport()->mapTo(sida, lista->visualItemRect(lista->item(0)).center());
+        QWidget* under = sida->childAt(mitt);
+        ASSERT_NE(under, nullptr);
+        EXPECT_EQ(under, lista->viewport());
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(sida, mitt));
+        EXPECT_TRUE(lista->item(0)->isSelected());
+        EXPECT_EQ(lista->currentRow(), 0);
+        bild(fönster, (std::string(f.namn) + "_klick").c_str());
+        if (f.sedan)
+            f.sedan(sida);
+    }
+}
+
+// A double click on a found picture shows it, reached through the widget under
+// the row as the click above.
+TEST_F(Bildsidor, ADoubleClickOnAnUnusedPictureShowsIt)
+{
+    QImage oanvänd(20, 10, QImage::Format_RGB32);
+    oanvänd.fill(Qt::blue);
+    ASSERT_TRUE(oanvänd.save(mapp + "c.jpg", "JPEG"));
+    skriv_volym(1, testvolym({"Utan bilder"}));
+    frmspecial1 fönster;
+    fönster.combofunktion->setCurrentRow(frmspecial1::OanvandaBilder);
+    auto* s = qobject_cast<oanvanda_bilder_sida*>(fönster.Frame->currentWidget());
+    ASSERT_NE(s, nullptr);
+    fönster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fönster));
+    s->chkbildermultikontroll->setChecked(false);
+    s->Command6->click();
+    ASSERT_EQ(s->listorphan->count(), 1);
+
+    QString rubrik;
+    svar().hantera([&](QDialog& d) {
+        rubrik = d.windowTitle();
+        d.accept();
+    });
+    QListWidget* lista = s->listorphan;
+    const QPoint mitt = lista->viewport()->mapTo(s, lista->visualItemRect(lista->item(0)).center());
+    QWidget* under = s->childAt(mitt);
+    ASSERT_NE(under, nullptr);
+    // A double click as a widget gets it: a click, then the second press as a
+    // double click, then its release.
+    const QPoint där = under->mapFrom(s, mitt);
+    QTest::mouseClick(under, Qt::LeftButton, {}, där);
+    QTest::mouseDClick(under, Qt::LeftButton, {}, där);
+    QTest::mouseRelease(under, Qt::LeftButton, {}, där);
+    EXPECT_EQ(svar().modala, QStringList{"frmhelbild"});
+    EXPECT_TRUE(svar().visade.isEmpty()) << svar().sista_text().toStdString();
+    EXPECT_TRUE(rubrik.endsWith(mapp + "c.jpg")) << rubrik.toStdString();
 }
