@@ -31,9 +31,28 @@ QString tillfällig_mapp()
     return mapp;
 }
 
+// The writer library's reason, in the program's words (the library's own text is English).
+QString arbetsboksorsak(lxw_error e)
+{
+    switch (e) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return QStringLiteral("slut på minne");
+    case LXW_ERROR_CREATING_XLSX_FILE: return QStringLiteral("filen kunde inte skapas");
+    case LXW_ERROR_CREATING_TMPFILE: return QStringLiteral("en tillfällig fil kunde inte skapas");
+    case LXW_ERROR_READING_TMPFILE: return QStringLiteral("en tillfällig fil kunde inte läsas");
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE: return QStringLiteral("filen kunde inte packas");
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED: return QStringLiteral("en text är för lång för en cell");
+    default: return QStringLiteral("fel ") + QString::number(int(e));
+    }
+}
+
 Fel arbetsboksfel(lxw_error e)
 {
-    return Fel(Fel::IOFel, QStringLiteral("Arbetsboken kunde inte skrivas (%1)").arg(QString::fromUtf8(lxw_strerror(e))));
+    return Fel(Fel::IOFel, QStringLiteral("Arbetsboken kunde inte skrivas (%1)").arg(arbetsboksorsak(e)));
 }
 
 } // namespace

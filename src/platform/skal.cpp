@@ -1,5 +1,7 @@
 #include "skal.h"
 
+#include "core/systemfel.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +10,6 @@
 #include <QMimeDatabase>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include <fcntl.h>
@@ -130,8 +131,6 @@ QString toppmapp(const QString& väg, dev_t dev)
     }
 }
 
-QString systemfel(int nr) { return QString::fromLocal8Bit(std::strerror(nr)); }
-
 // Makes (when missing) a trash folder with files/ and info/; the folder itself
 // is the user's alone. False with the reason when it cannot.
 bool gör_korg(const QString& korg, QString& orsak)
@@ -151,7 +150,7 @@ bool gör_korg(const QString& korg, QString& orsak)
     for (const char* del : {"files", "info"}) {
         const QString mapp = korg + u'/' + QLatin1String(del);
         if (!QFileInfo(mapp).isDir() && ::mkdir(lokal(mapp).constData(), 0700) != 0) {
-            orsak = QStringLiteral("Mappen ''") + mapp + QStringLiteral("'' kunde inte skapas: ") + systemfel(errno);
+            orsak = QStringLiteral("Mappen ''") + mapp + QStringLiteral("'' kunde inte skapas: ") + systemfel_text(errno);
             return false;
         }
     }
@@ -201,18 +200,18 @@ bool flytta_in(const QString& korg, const QString& fil, const QString& sökväge
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            orsak = QStringLiteral("Papperskorgens info-fil kunde inte skrivas: ") + systemfel(errno);
+            orsak = QStringLiteral("Papperskorgens info-fil kunde inte skrivas: ") + systemfel_text(errno);
             return false;
         }
         const bool skriven = ::write(fd, innehåll.constData(), size_t(innehåll.size())) == innehåll.size();
         const bool stängd = ::close(fd) == 0;
         if (!skriven || !stängd) {
-            orsak = QStringLiteral("Papperskorgens info-fil kunde inte skrivas: ") + systemfel(errno);
+            orsak = QStringLiteral("Papperskorgens info-fil kunde inte skrivas: ") + systemfel_text(errno);
             ::unlink(lokal(info).constData());
             return false;
         }
         if (::rename(lokal(fil).constData(), lokal(mål).constData()) != 0) {
-            orsak = QStringLiteral("Filen kunde inte flyttas dit: ") + systemfel(errno);
+            orsak = QStringLiteral("Filen kunde inte flyttas dit: ") + systemfel_text(errno);
             ::unlink(lokal(info).constData());
             return false;
         }

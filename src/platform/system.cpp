@@ -23,6 +23,27 @@ bool starta_program(const QString& program, const QStringList& argument, const Q
     return QProcess::startDetached(program, argument, arbetsmapp);
 }
 
+namespace {
+
+// Why a download failed, in the program's words (Qt's own text is English).
+QString nätverksfel(QNetworkReply::NetworkError e)
+{
+    switch (e) {
+    case QNetworkReply::HostNotFoundError: return QStringLiteral("Servern hittades inte");
+    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("Servern tog inte emot anslutningen");
+    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("Servern stängde anslutningen");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: return QStringLiteral("Servern svarade inte i tid");
+    case QNetworkReply::ContentNotFoundError: return QStringLiteral("Sidan finns inte");
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::AuthenticationRequiredError: return QStringLiteral("Åtkomst nekad");
+    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("En säker anslutning kunde inte upprättas");
+    default: return QStringLiteral("Nätverksfel ") + QString::number(int(e));
+    }
+}
+
+} // namespace
+
 bool ladda_ner(const QString& adress, const QString& fil, int tidsgräns_ms, QString* fel)
 {
     const QUrl url(adress);
@@ -43,7 +64,7 @@ bool ladda_ner(const QString& adress, const QString& fil, int tidsgräns_ms, QSt
     timer.start(tidsgräns_ms);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     const bool ok = svar->error() == QNetworkReply::NoError;
-    if (!ok && fel) *fel = svar->errorString();
+    if (!ok && fel) *fel = nätverksfel(svar->error());
     const QByteArray data = svar->readAll();
     svar->deleteLater();
     if (!ok)

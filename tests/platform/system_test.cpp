@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <unistd.h>
+
 class Plattform : public Testmiljo {};
 
 TEST_F(Plattform, FönsterCentrerasÄvenNärDetÄrStörreÄnSkärmen)
@@ -85,8 +87,10 @@ TEST_F(Plattform, NedladdningFrånLokalServerOchFel)
 
     EXPECT_FALSE(systemtjanst::ladda_ner(QStringLiteral("file:///etc/passwd"), sökväg("x.txt"), 1000));
     server.close();
-    EXPECT_FALSE(systemtjanst::ladda_ner(QStringLiteral("http://127.0.0.1:%1/v.txt").arg(server.serverPort()), sökväg("y.txt"), 2000));
+    EXPECT_FALSE(systemtjanst::ladda_ner(QStringLiteral("http://127.0.0.1:%1/v.txt").arg(server.serverPort()), sökväg("y.txt"), 2000, &fel));
     EXPECT_FALSE(QFile::exists(sökväg("y.txt")));
+    // Why, in the program's words.
+    EXPECT_EQ(fel, QStringLiteral("Servern tog inte emot anslutningen"));
 }
 
 TEST_F(Plattform, UrklippTextOchBild)
@@ -155,4 +159,48 @@ TEST_F(Plattform, PapperskorgenSkapasDärSkrivbordetVäntarSig)
     EXPECT_TRUE(QFileInfo::exists(sökväg("b.jpg")));
     EXPECT_FALSE(skal::radera(sökväg("b.jpg"), true));
     EXPECT_TRUE(QFileInfo::exists(sökväg("b.jpg")));
+}
+
+// Where the trash cannot take a file, the reason is said in the program's
+// words, never in the system's English. The first two fail as root too; the
+// third needs a folder its user cannot write.
+TEST_F(Plattform, PapperskorgensHinderSägsPåSvenska)
+{
+    const QString data = m_tmp.path() + QStringLiteral("/hinderhem");
+    qputenv("XDG_DATA_HOME", data.toUtf8());
+    const QString korg = data + QStringLiteral("/Trash");
+
+    // files/ is a file: the trash cannot be made whole.
+    QDir().mkpath(korg + QStringLiteral("/info"));
+    {
+        QFile f(korg + QStringLiteral("/files"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    skriv_fil("a.jpg", "a");
+    skal::Papperskorgsflytt r = skal::till_papperskorgen(sökväg("a.jpg"));
+    EXPECT_FALSE(r.flyttad);
+    EXPECT_EQ(r.orsak, QStringLiteral("Mappen ''") + korg + QStringLiteral("/files'' kunde inte skapas: Filen finns redan"));
+    EXPECT_TRUE(QFileInfo::exists(sökväg("a.jpg")));
+    ASSERT_TRUE(QFile::remove(korg + QStringLiteral("/files")));
+
+    // A name the trash's note cannot carry (its own name and ".trashinfo").
+    const QString lång = QString(250, u'x') + QStringLiteral(".jpg");
+    skriv_fil(lång, "x");
+    r = skal::till_papperskorgen(sökväg(lång));
+    EXPECT_FALSE(r.flyttad);
+    EXPECT_EQ(r.orsak, QStringLiteral("Papperskorgens info-fil kunde inte skrivas: Namnet är för långt"));
+    EXPECT_TRUE(QFileInfo::exists(sökväg(lång)));
+
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may move a file out of a folder it cannot write";
+    // The file's own folder cannot be written: the file cannot leave it.
+    skriv_fil("skyddad/b.jpg", "b");
+    const QString skyddad = sökväg("skyddad");
+    ASSERT_TRUE(QFile::setPermissions(skyddad, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    r = skal::till_papperskorgen(sökväg("skyddad/b.jpg"));
+    QFile::setPermissions(skyddad, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(r.flyttad);
+    EXPECT_EQ(r.orsak, QStringLiteral("Filen kunde inte flyttas dit: Åtkomst nekad"));
+    EXPECT_TRUE(QFileInfo::exists(sökväg("skyddad/b.jpg")));
+    EXPECT_TRUE(QDir(korg + QStringLiteral("/info")).isEmpty());
 }

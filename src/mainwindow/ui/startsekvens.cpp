@@ -20,6 +20,7 @@
 #include "core/filmlistor.h"
 #include "core/kommandon.h"
 #include "core/meddelanden.h"
+#include "core/systemfel.h"
 #include "core/ui/fonster.h"
 #include "core/ui/frmfilmlista.h"
 #include "core/ui/ikoner.h"
@@ -96,6 +97,10 @@ Startresultat Startsekvens::Form_Load(const QString& argument)
             f();
         } catch (const Fel& fel) {
             Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod under uppstarten."),
+                                        QStringLiteral("Main, load"));
+        } catch (const std::system_error& e) {
+            Module1::visa_felmeddelande(Fel(Fel::SokvagsAtkomst, systemfel_text(e.code())),
+                                        QStringLiteral("Ett fel uppstod under uppstarten."),
                                         QStringLiteral("Main, load"));
         } catch (const std::exception& e) {
             Module1::visa_felmeddelande(Fel(Fel::OgiltigtAnrop, QString::fromLocal8Bit(e.what())),

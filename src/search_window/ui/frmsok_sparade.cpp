@@ -9,6 +9,7 @@
 #include "core/filmlistor.h"
 #include "core/timglas.h"
 #include "core/meddelanden.h"
+#include "core/systemfel.h"
 #include "search_window/sokfil.h"
 
 #include <QCheckBox>
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include <cerrno>
 
 void frmsok::ladda_sökfiler()
 {
@@ -197,7 +200,8 @@ void frmsok::cmdsöksetup_radera_Click()
         return;
     QFile fil(sökväg);
     if (!fil.remove()) {
-        Module1::visa_felmeddelande(Fel(Fel::SokvagsAtkomst, fil.errorString()), sökfil::k_radera_fel,
+        const int nr = errno;
+        Module1::visa_felmeddelande(Fel(Fel::SokvagsAtkomst, systemfel_text(fil.error(), nr)), sökfil::k_radera_fel,
                                     sökfil::k_radera_plats);
         return;
     }
