@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,8 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <memory>
+
+#include <unistd.h>
 
 // Two film lists, Standard (shown in the main list) and Arkiv, and the search
 // window prepared as an opening prepares it.
@@ -623,4 +626,24 @@ TEST_F(Sokfonster, KopieraTillListaMedEgenBildmapp)
     f().SSTab1->setCurrentIndex(0);
     f().SSTab1->setCurrentIndex(2);
     EXPECT_EQ(f().lblbildförklaring->text(), "");
+}
+
+// A saved search whose file cannot be removed says why in the program's words.
+TEST_F(Sokfonster, SparadSökningSomInteKanRaderasSägerVarförPåSvenska)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root removes a file from a folder it cannot write";
+    skriv_fil(QStringLiteral("Search/Kvar.search"), crlf({"\"5.00\"", "\"100\""}));
+    f().ladda_sökfiler();
+    const int rad = f().listsöksetup->row(f().listsöksetup->findItems(QStringLiteral("Kvar"), Qt::MatchExactly).value(0));
+    ASSERT_GE(rad, 0);
+    f().listsöksetup->setCurrentRow(rad);
+    const QString mapp = QFileInfo(sökfil::sökväg(QStringLiteral("Kvar"))).path();
+    ASSERT_TRUE(QFile::setPermissions(mapp, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    svar().svara(ui::Svar::Ja);
+    f().cmdsöksetup_radera_Click();
+    QFile::setPermissions(mapp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(svar().sista_text(), "[75] - Åtkomst nekad\n\nEtt fel uppstod då inställningen togs bort.\n\nPlats: "
+                                   "Sök, radera inställning");
+    EXPECT_TRUE(QFileInfo::exists(sökfil::sökväg(QStringLiteral("Kvar"))));
 }
