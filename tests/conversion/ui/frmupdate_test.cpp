@@ -154,13 +154,14 @@ protected:
         const QByteArray tre = läs_fil(QStringLiteral("Filmer/Standard/0003.flm"));
         hindra();
         int körningar = 0;
-        svar().hantera([&](QDialog& d) {
+        const auto kör = [&](QDialog& d) {
             ++körningar;
             auto& f = static_cast<frmupdate&>(d);
             svar().svara(ui::Svar::Ja);  // "Vill du fortsätta?"
             svar().svara(ui::Svar::OK);
             f.Command1->click();
-        });
+        };
+        svar().hantera(kör);
         Module1::ladda_filmlista();
         släpp();
         ASSERT_EQ(körningar, 1);
@@ -175,8 +176,10 @@ protected:
         EXPECT_EQ(titlar(), QStringList({QStringLiteral("Aktuell")}));
 
         // F5: the conversion is offered again and now converts both.
+        svar().hantera(kör);
         int volym = 0, film = 0;
         Module1::uppdatera_filmlista(volym, film);
+        EXPECT_EQ(svar().modala.size(), 2);
         EXPECT_EQ(körningar, 2);
         EXPECT_EQ(svar().sista_text(), QStringLiteral("2 filer har uppdaterats och kan nu köras med Kinovalvet v6.0"));
         EXPECT_EQ(textfil::läs_binärt(mapp + QStringLiteral("0002.flm")), data(QStringLiteral("Kinovalvet500_600.flm")));

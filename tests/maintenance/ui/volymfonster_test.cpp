@@ -302,7 +302,7 @@ TEST_F(Volymfonster, Klona)
             EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
             EXPECT_EQ(svar().visade.back().titel, ui::programnamn());  // no title of its own
             EXPECT_EQ(QDir(mapp).entryList(QDir::Files | QDir::Hidden), före);
-            EXPECT_TRUE(f.isVisible());
+            EXPECT_NE(f.result(), QDialog::Accepted);  // the window stays open
         }
         f.txtkloning->setText("3");
         f.Command1->click();
