@@ -55,7 +55,7 @@ QString till_aktuellt_format(const QString& text, const Stegfil& fil)
 QString Konverteringsresultat::felrapport() const
 {
     QStringList rader;
-    for (const Vandringsfel& f : fel)
+    for (const Konverteringsfel& f : fel)
         rader << Fel::felrad(f.namn(), f.nummer, f.text);
     return rader.join(u'\n');
 }
@@ -134,6 +134,7 @@ Konverteringsresultat Filuppdatering::kör(const Volymvandring::Framsteg& framst
         enum class Slag { Aktuell, Konverterad, Misslyckad } slag = Slag::Misslyckad;
         QString kopia;
         std::optional<Fel> fel;
+        bool i_innehållet = false;  // the failure lies in the file's content
     };
     const Konverteringsval& val = m_val;
     const QString& mapp = m_mapp;
@@ -148,6 +149,11 @@ Konverteringsresultat Filuppdatering::kör(const Volymvandring::Framsteg& framst
             QString ny;
             try {
                 bytes = textfil::läs_binärt(sökväg);
+            } catch (const Fel& e) {
+                u.fel = e;
+                return u;
+            }
+            try {
                 const QString text = textfil::avkoda(bytes);
                 if (märke_i(text) == k_volymmärke) {
                     u.slag = Filutfall::Slag::Aktuell;
@@ -158,6 +164,7 @@ Konverteringsresultat Filuppdatering::kör(const Volymvandring::Framsteg& framst
                 ny = till_aktuellt_format(text, egen);
             } catch (const Fel& e) {
                 u.fel = e;
+                u.i_innehållet = true;
                 return u;
             }
             try {
@@ -185,10 +192,11 @@ Konverteringsresultat Filuppdatering::kör(const Volymvandring::Framsteg& framst
             case Filutfall::Slag::Konverterad: r.konverterade << p.fil; break;
             case Filutfall::Slag::Misslyckad:
                 if (u.fel) {
-                    Vandringsfel f;
+                    Konverteringsfel f;
                     f.sökväg = p.sökväg();
                     f.nummer = u.fel->nummer;
                     f.text = u.fel->beskrivning;
+                    f.i_innehållet = u.i_innehållet;
                     r.fel << f;
                 }
                 break;
@@ -203,7 +211,8 @@ Konverteringsresultat Filuppdatering::kör(const Volymvandring::Framsteg& framst
             return true;
         });
     // Places the walk itself refused (none when a folder's files are given).
-    r.fel << v.fel;
+    for (const Vandringsfel& f : v.fel)
+        r.fel << Konverteringsfel{f};
     return r;
 }
 

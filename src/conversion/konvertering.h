@@ -38,11 +38,22 @@ struct Konverteringsval {
     QLocale locale;  // the free tape times are written in its number format
 };
 
+// A file not converted, left as it was, and why.
+struct Konverteringsfel : Vandringsfel {
+    // The file's own content could not be converted: an unknown or damaged
+    // format, or a result the current reader refuses. Converting it again
+    // gives the same failure until the file changes. False when the file is
+    // fine but could not be read, or its copy in OLD or the file itself could
+    // not be written (the folder read-only, OLD not a folder, the disk full):
+    // a later run may take it.
+    bool i_innehållet = false;
+};
+
 struct Konverteringsresultat {
-    QStringList konverterade;  // file names, in walk order
-    QStringList kopior;        // the copies made in OLD (full paths)
-    qint32 aktuella = 0;       // files that already were current, left alone
-    QList<Vandringsfel> fel;   // files not converted, each left as it was
+    QStringList konverterade;     // file names, in walk order
+    QStringList kopior;           // the copies made in OLD (full paths)
+    qint32 aktuella = 0;          // files that already were current, left alone
+    QList<Konverteringsfel> fel;  // files not converted, each left as it was
 
     // One line per failed file, "<file name>: [<nummer>] - <text>"; empty
     // when nothing failed.

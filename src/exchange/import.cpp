@@ -272,6 +272,29 @@ bool utan_1252_tecken(const QString& avkodad)
     return false;
 }
 
+// How many control characters other than tab, CR and LF a file may hold and
+// still be taken as text. Exports of a spreadsheet or another catalogue hold
+// none: their columns are split by tabs or a separator and their lines end in
+// CR LF or LF. A stray form feed or an end-of-file mark (Ctrl-Z) that an
+// older program left is forgiven; more than a handful is no text anyone
+// meant to import: bytes taken at random are one in nine such characters, a
+// few hundred in 4 KB. The count is of the file's bytes, which is the same in
+// both encodings: these bytes stand for themselves in Windows-1252 and never
+// occur inside a character of several bytes in UTF-8.
+constexpr int k_högst_styrtecken = 4;
+
+bool full_av_styrtecken(const QByteArray& bytes)
+{
+    int antal = 0;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool styr = (b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F;
+        if (styr && ++antal > k_högst_styrtecken)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Import::Filrader Import::rader_ur_fil(const QString& sökväg)
@@ -280,7 +303,10 @@ Import::Filrader Import::rader_ur_fil(const QString& sökväg)
     Filrader ut;
     textfil::Kodning kodning = textfil::Kodning::Windows1252;
     const QString text = textfil::avkoda(bytes, &kodning);
-    if (bytes.contains('\0') || (kodning == textfil::Kodning::Windows1252 && utan_1252_tecken(text))) {
+    // NUL counts among the control characters, but a single one already
+    // makes a file no text.
+    if (bytes.contains('\0') || full_av_styrtecken(bytes)
+        || (kodning == textfil::Kodning::Windows1252 && utan_1252_tecken(text))) {
         ut.vägran = QStringLiteral("Filen är ingen textfil och kan inte importeras. Ingenting har lagts in.");
         return ut;
     }

@@ -117,8 +117,9 @@ public:
     // The lines of a text box (its line breaks).
     static QStringList rader_ur_text(const QString& text);
     // The lines of a file (Windows-1252 or UTF-8), or why it is no text to
-    // import from: it holds a NUL byte, or bytes that are neither UTF-8 nor
-    // Windows-1252 text. Throws Fel when the file cannot be read.
+    // import from: it holds a NUL byte, control characters other than tab,
+    // CR and LF in more than a few places, or bytes that are neither UTF-8
+    // nor Windows-1252 text. Throws Fel when the file cannot be read.
     struct Filrader {
         QStringList rader;
         QString vägran;  // empty when the file is text

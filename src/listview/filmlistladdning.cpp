@@ -39,17 +39,40 @@ QString felrad(const QString& fil, const Fel& f)
 void Konverteringsminne::minns(const QString& sökväg)
 {
     const QFileInfo i(sökväg);
-    if (i.isFile())
+    if (i.isFile()) {
         m_filer.insert(i.absoluteFilePath(), {i.size(), i.lastModified()});
+        m_nästa_laddning.remove(i.absoluteFilePath());
+    }
+}
+
+void Konverteringsminne::minns_till_nästa_laddning(const QString& sökväg)
+{
+    const QFileInfo i(sökväg);
+    if (i.isFile()) {
+        m_nästa_laddning.insert(i.absoluteFilePath(), {i.size(), i.lastModified()});
+        m_filer.remove(i.absoluteFilePath());
+    }
 }
 
 bool Konverteringsminne::känner_igen(const QString& sökväg) const
 {
-    if (m_filer.isEmpty())
+    if (m_filer.isEmpty() && m_nästa_laddning.isEmpty())
         return false;
     const QFileInfo i(sökväg);
-    const auto it = m_filer.constFind(i.absoluteFilePath());
-    return it != m_filer.cend() && i.isFile() && i.size() == it->storlek && i.lastModified() == it->ändrad;
+    const QString namn = i.absoluteFilePath();
+    for (const QHash<QString, Avtryck>* filer : {&m_filer, &m_nästa_laddning}) {
+        const auto it = filer->constFind(namn);
+        if (it != filer->cend())
+            return i.isFile() && i.size() == it->storlek && i.lastModified() == it->ändrad;
+    }
+    return false;
+}
+
+Konverteringsminne Konverteringsminne::ta_till_laddning()
+{
+    Konverteringsminne ut = *this;
+    m_nästa_laddning.clear();
+    return ut;
 }
 
 Volymbidrag volymens_bidrag(const Volymplats& plats, const volympost& v, Volymstatus status,

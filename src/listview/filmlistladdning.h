@@ -24,13 +24,23 @@ namespace listview {
 // its size and time of change. The load passes such a file over, without a row
 // and without handing it to the conversion again, for as long as it stays as it
 // was; a file that changed (or was replaced) is an older file like any other.
+// Only a file whose own content could not be converted is kept for every
+// later load. A file that failed because it could not be written (its folder
+// or its copy in OLD) is fine in itself: it is passed over by the one load
+// that follows the run, whose report named it, and offered again after that,
+// so no volume stays out of the list for a cause the user may have mended.
 class Konverteringsminne {
 public:
     // Remembers the file as it is now (full path); a file that is gone is not
     // remembered.
     void minns(const QString& sökväg);
+    // The same for the next load alone (ta_till_laddning()).
+    void minns_till_nästa_laddning(const QString& sökväg);
     // Whether the file is there and unchanged since it was remembered.
     bool känner_igen(const QString& sökväg) const;
+    // What a load passes over: every file remembered; the files remembered
+    // for the next load alone are forgotten here.
+    Konverteringsminne ta_till_laddning();
 
 private:
     struct Avtryck {
@@ -38,6 +48,7 @@ private:
         QDateTime ändrad;
     };
     QHash<QString, Avtryck> m_filer;
+    QHash<QString, Avtryck> m_nästa_laddning;
 };
 
 // What the load reads besides the volumes: all of it is given, nothing is

@@ -94,8 +94,10 @@ std::optional<double> som_tal(const QString& text)
 }
 
 // The leading number of a text: blanks, a sign, digits with "." as the
-// decimal point, read up to the first other character; 0 when there is none.
-double ledande_tal(const QString& text)
+// decimal point, read up to the first other character. Nothing when the text
+// does not begin with a number (letters, a sign alone, an empty text): such a
+// value is no number, never 0.
+std::optional<double> ledande_tal(const QString& text)
 {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
@@ -111,7 +113,9 @@ double ledande_tal(const QString& text)
     }
     bool ok = false;
     const double d = text.mid(start, i - start).toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
 }
 
 // Rounds to a whole number, halves to the even neighbour.
@@ -310,9 +314,11 @@ std::optional<qint16> nytt_tal(Fältslag slag, const QString& nytt)
             return qint16(nytt.toShort());
         break;
     case Fältslag::FilmBetyg: {
-        const double d = ledande_tal(nytt);
-        const double b = jämnt(d);
-        if (d >= 0 && b >= 0 && b <= 5)
+        const std::optional<double> d = ledande_tal(nytt);
+        if (!d)
+            break;
+        const double b = jämnt(*d);
+        if (*d >= 0 && b >= 0 && b <= 5)
             return qint16(b);
         break;
     }
@@ -629,7 +635,7 @@ std::optional<qint64> ledig_tid(const volympost& v)
             return std::nullopt;
         tider << (v.film[size_t(k)].hastighet == 1 ? *d / 2 : *d);
     }
-    const double band = ledande_tal(v.bandtid);
+    const double band = ledande_tal(v.bandtid).value_or(0);
     if (band <= 0 || saknas)
         return 0;
     double använt = 0;
@@ -680,7 +686,7 @@ Resultat start_stopptider(const Källa& källa, bool ändra_befintliga, const Fr
             bool ändrad = false;
             for (int k : valda_filmer(plats, v)) {
                 filmpost& f = v.film[size_t(k)];
-                const double tid = ledande_tal(f.filmtid);
+                const double tid = ledande_tal(f.filmtid).value_or(0);
                 if (f.filmtitel.isEmpty() || !(tid > 0))
                     continue;
                 if (f.stopptid.isEmpty() || f.starttid.isEmpty() || ändra_befintliga) {

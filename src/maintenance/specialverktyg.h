@@ -89,8 +89,10 @@ public:
     Sökersätt(Källa källa, Ersättning e) : m_källa(std::move(källa)), m_e(std::move(e)) {}
     // Why the run cannot be made: the new value equal to the old one (to the
     // empty text with "Ändra alla värden"), or a new value that a flag or
-    // number entry cannot store, naming the field and the values it holds.
-    // Empty when it can.
+    // number entry cannot store, naming the field and the values it holds:
+    // one out of its range, or one with no number at its start (letters, a
+    // sign alone, an empty text), which is never taken for 0. The rating
+    // reads the number a value begins with ("4.6" gives 5). Empty when it can.
     QString vägran() const;
     // A refused run reads and writes nothing and answers the refusal. A volume
     // is written only when one of its values changed, and only changed values

@@ -475,22 +475,16 @@ QString Kloning::vägran(const QString& nr) const
     return {};
 }
 
-namespace {
-// The whole leading number of a typed count, before it is bounded to 0 to 9999.
-qint64 typat_antal(const QString& text)
+std::optional<int> Kloning::antal(const QString& text)
 {
-    return qint64(std::trunc(qBound(-1e9, listview::ledande_tal(text), 1e9)));
-}
-} // namespace
-
-int Kloning::antal(const QString& text)
-{
-    return int(qBound<qint64>(0, typat_antal(text), qint64(k_högsta_nummer)));
+    // The same rule as a volume number's: never a number cut out of a longer
+    // text, so what is cloned is what was typed.
+    return volymnummer(text.trimmed());
 }
 
 QString Kloning::vägran_antal(const QString& text)
 {
-    if (typat_antal(text) != 0)
+    if (antal(text))
         return {};
     return QStringLiteral("''") + text + QStringLiteral("'' är inte ett giltigt antal kloningar!");
 }
@@ -512,9 +506,22 @@ Kloning::Resultat Kloning::en(int nr) const
     return r;
 }
 
+Kloning::Resultat Kloning::flera(const QString& antal) const
+{
+    if (const std::optional<int> n = Kloning::antal(antal))
+        return flera(*n);
+    Resultat r;
+    r.vägran = vägran_antal(antal);
+    return r;
+}
+
 Kloning::Resultat Kloning::flera(int antal) const
 {
     Resultat r;
+    if (antal < 1 || antal > k_högsta_nummer) {
+        r.vägran = vägran_antal(QString::number(antal));
+        return r;
+    }
     const QString från = mapp + volymfilnamn(källa);
     // One listing of the folder answers "is this number free" for every clone.
     const QStringList alla = QDir(mapp).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

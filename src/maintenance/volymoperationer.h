@@ -223,14 +223,18 @@ struct Kloning {
     // One clone under `nr`, replacing a volume there (the window asked);
     // refused as vägran() refuses the number written in digits.
     Resultat en(int nr) const;
-    // The number of clones typed: the text's leading number, whole, from 0
-    // to 9999 (a negative one makes none). A text whose leading number is 0,
-    // or that has none, is refused by vägran_antal().
-    static int antal(const QString& text);
+    // The number of clones typed: a whole number from 1 to 9999 written in
+    // digits alone, as the text holds it, for a film list holds at most 9999
+    // volumes. Nothing for any other text (letters, a sign, a fraction, a
+    // number out of range); vägran_antal() refuses such a text as typed.
+    static std::optional<int> antal(const QString& text);
     static QString vägran_antal(const QString& text);
     // `antal` clones, each under the lowest free number from 1 up. A clone
-    // made under 9999, or no free number, ends the run with `gränsen`.
+    // made under 9999, or no free number, ends the run with `gränsen`. A
+    // count outside 1 to 9999 is refused (`vägran`) before any clone is made.
     Resultat flera(int antal) const;
+    // The count as typed, refused as vägran_antal() refuses it.
+    Resultat flera(const QString& antal) const;
 };
 
 inline const QString k_gränsen =

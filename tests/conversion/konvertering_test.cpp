@@ -104,6 +104,9 @@ TEST_F(Konvertering, EnMappMedAllaFormatIEnKorning)
     EXPECT_EQ(r.fel[2].namn(), QStringLiteral("0023.flm"));
     EXPECT_EQ(r.fel[2].nummer, Fel::EfterFilslut);
     EXPECT_TRUE(r.felrapport().contains(QStringLiteral("0023.flm: [62]")));
+    // Each failed for what the file holds.
+    for (const Konverteringsfel& f : r.fel)
+        EXPECT_TRUE(f.i_innehållet) << f.namn().toStdString();
 
     for (int i = 0; i < äldre.size(); ++i)
         EXPECT_EQ(textfil::läs_binärt(mapp + äldre[i]),
@@ -147,6 +150,8 @@ TEST_F(Konvertering, KopieringsvaletOchEnKopiaSomInteGarAttGora)
     EXPECT_TRUE(r.konverterade.isEmpty());
     ASSERT_EQ(r.fel.size(), 1);
     EXPECT_TRUE(r.fel[0].text.contains(QStringLiteral("OLD"))) << r.fel[0].text.toStdString();
+    // The file itself is fine: a later run may convert it.
+    EXPECT_FALSE(r.fel[0].i_innehållet);
     EXPECT_EQ(textfil::läs_binärt(mapp + QStringLiteral("0001.flm")), fil530);
 }
 

@@ -6,14 +6,13 @@
 #include "core/textfil.h"
 #include "filmlistmiljo.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -45,6 +44,20 @@ Spår kör(const Volymvandring& v)
     for (const Vandringsfel& f : s.resultat.fel)
         s.fel << f.namn() + u' ' + QString::number(f.nummer);
     return s;
+}
+
+// Waits, letting other threads run, until `klart` holds. The bound only keeps
+// a broken walk from hanging the test program; what a test checks is whether
+// `klart` came to hold, never how long it took.
+bool vänta_tills(const std::function<bool()>& klart)
+{
+    const auto gräns = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!klart()) {
+        if (std::chrono::steady_clock::now() > gräns)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 } // namespace
@@ -258,49 +271,53 @@ TEST_F(Volymvandring_, AvbrytOchStopp)
     EXPECT_EQ(besökta, 5);
 }
 
-// The program's usual progress lets events run every few milliseconds rather
-// than before every volume, and so still serves the window and hears a cancel
-// soon, however long each volume takes.
-TEST_F(Volymvandring_, HändelserKörsEfterTidOchAvbrottHörsSnart)
+// The program's usual progress lets events run during a walk (at its start,
+// and again once its interval has passed, however long each volume takes), so
+// a click on the cancel button is heard and ends the walk before its last
+// volume. How often events run is a matter of time and belongs to the
+// benchmark; here only what the walk does is checked.
+TEST_F(Volymvandring_, HändelserKörsUnderVandringenOchAvbrottAvslutarDen)
 {
-    using namespace std::chrono_literals;
     for (int nr = 1; nr <= 80; ++nr)
         skriv_titlar(nr, {QStringLiteral("Film %1").arg(nr)});
     const Volymvandring v = Volymvandring::filmlista(mapp);
 
-    // Events that are always waiting: a timer due at once, again and again.
-    int tick = 0;
-    QTimer t;
-    QObject::connect(&t, &QTimer::timeout, [&] { ++tick; });
-    t.start(0);
-
-    // A walk of fast volumes lets them run at its start, not per volume.
-    Vandringsresultat r = v.kör([](const Volymplats&, const volympost&, Volymstatus) { return true; },
+    // An event waiting when the walk starts runs before the first volume.
+    int besökta = 0;
+    int körd_vid = -1;
+    QMetaObject::invokeMethod(qApp, [&] { körd_vid = besökta; }, Qt::QueuedConnection);
+    Vandringsresultat r = v.kör([&](const Volymplats&, const volympost&, Volymstatus) { return ++besökta, true; },
                                 avbryt_vid_begäran());
     EXPECT_EQ(r.lästa, 80);
-    EXPECT_GE(tick, 1);
-    EXPECT_LT(tick, 80);
+    EXPECT_FALSE(r.avbruten);
+    EXPECT_EQ(körd_vid, 0);
 
-    // Slow volumes (5 ms each, 0.4 s in all): events keep running, and a click
-    // due 60 ms into the walk that asks for the cancel ends it well within 0.2 s.
-    tick = 0;
-    int besökta = 0;
-    QElapsedTimer klocka;
-    klocka.start();
-    QTimer::singleShot(60, [] { app().avbryt_begärt = true; });
+    // A click posted at the tenth volume, as the cancel button gets it: the
+    // walk runs it while it goes on (each volume from there takes longer than
+    // the interval, so the interval has passed at the next volume whatever the
+    // machine's speed) and stops before the last volume.
+    besökta = 0;
+    körd_vid = -1;
     r = v.kör(
         [&](const Volymplats&, const volympost&, Volymstatus) {
-            std::this_thread::sleep_for(5ms);
-            return ++besökta, true;
+            if (++besökta == 10)
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [&] {
+                        körd_vid = besökta;
+                        app().avbryt_begärt = true;
+                    },
+                    Qt::QueuedConnection);
+            if (besökta >= 10)
+                std::this_thread::sleep_for(händelseintervall() + std::chrono::milliseconds(1));
+            return true;
         },
         avbryt_vid_begäran());
-    const qint64 slut = klocka.elapsed();
-    t.stop();
     EXPECT_TRUE(r.avbruten);
-    EXPECT_LT(slut - 60, 200);
+    EXPECT_GE(körd_vid, 10);  // run during the walk, after it was posted
     EXPECT_LT(besökta, 80);
-    EXPECT_GE(tick, 2);
-    EXPECT_FALSE(app().avbryt_begärt);
+    EXPECT_LT(r.lästa, 80);
+    EXPECT_FALSE(app().avbryt_begärt);  // the walk took the request
 }
 
 TEST_F(Volymvandring_, EgenPostUtanLäckorMellanVolymer)
@@ -615,8 +632,9 @@ TEST_F(Volymvandring_, StegetKörsDärVolymenLästesOchFöljerMedDen)
             },
             [&](const Volymplats& p, const volympost& v, Volymstatus, QString steget) {
                 EXPECT_EQ(std::this_thread::get_id(), anroparen);
-                if (p.volymnr() == 1)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the readers start meanwhile
+                // With several threads the readers take volumes meanwhile.
+                if (p.volymnr() == 1 && trådar > 1)
+                    EXPECT_TRUE(vänta_tills([&] { return steg_på_andra > 0; }));
                 EXPECT_EQ(steget, p.fil + u':' + v.film[0].filmtitel);
                 besök << steget;
                 return true;
@@ -650,8 +668,13 @@ TEST_F(Volymvandring_, LäsarnaLiggerHögstEnRingFöre)
             return 0;
         },
         [&](const Volymplats& p, const volympost&, Volymstatus, int) {
-            if (p.volymnr() % 40 == 1)
+            // A slow visitor: the readers go ahead while it waits. The pause
+            // after they have begun only gives them the chance to run too far;
+            // the bound below holds however long it is.
+            if (p.volymnr() % 40 == 1) {
+                EXPECT_TRUE(vänta_tills([&] { return ute > 1; }));
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
             --ute;
             return true;
         });
@@ -800,62 +823,62 @@ TEST_F(Volymvandring_, SkrivstegetRapporterarAlltDetSkrev)
 }
 
 // While a writing step is slow on another thread, the calling thread still
-// asks the progress callback, so the program's cancel is heard within a tenth
-// of a second however long that volume takes; the walk returns once the slow
-// volume is done, having handed over nothing after the cancel but what was
-// written.
+// asks the progress callback, so the program's cancel is heard while that
+// volume is still being worked on; the walk returns once the slow volume is
+// done, having handed over nothing after the cancel but what was written.
+// The slow step lasts until the cancel is heard: a walk that only asked
+// between volumes would never hear it in time.
 TEST_F(Volymvandring_, AvbrottHörsMedanEnAnnanTrådLäser)
 {
-    using namespace std::chrono_literals;
     for (int nr = 1; nr <= 40; ++nr)
         skriv_titlar(nr, {QStringLiteral("Film %1").arg(nr)});
     const auto anroparen = std::this_thread::get_id();
-    QElapsedTimer sedan_avbrott;
-    QTimer::singleShot(50, [&] {
-        app().avbryt_begärt = true;
-        sedan_avbrott.start();
-    });
-    qint64 hört = -1;
+    std::atomic<bool> hört{false};
+    bool hört_under_steget = false;
     int besökta = 0;
     // The first volume from the third on that a reader (not the calling
-    // thread) takes is slow.
+    // thread) takes is slow: it asks for the cancel, as a click on the
+    // button does, and lasts until the walk has heard it.
     std::atomic<int> långsam{0};
     const Vandringsresultat r = Volymvandring::filmlista(mapp).trådar(4).kör_med_skrivsteg(
         [&](const Volymplats& p, const volympost&, Volymstatus) {
             int ingen = 0;
             if (p.volymnr() >= 3 && std::this_thread::get_id() != anroparen
-                && långsam.compare_exchange_strong(ingen, p.volymnr()))
-                std::this_thread::sleep_for(400ms);
+                && långsam.compare_exchange_strong(ingen, p.volymnr())) {
+                QMetaObject::invokeMethod(qApp, [] { app().avbryt_begärt = true; }, Qt::QueuedConnection);
+                hört_under_steget = vänta_tills([&] { return hört.load(); });
+            }
             return 0;
         },
         [&](const Volymplats& p, const volympost&, Volymstatus, int) {
-            for (int i = 0; p.volymnr() == 1 && långsam == 0 && i < 2000; ++i)
-                std::this_thread::sleep_for(1ms);
+            if (p.volymnr() == 1)
+                EXPECT_TRUE(vänta_tills([&] { return långsam > 0; }));
             return ++besökta, true;
         },
         [&, avbryt = avbryt_vid_begäran()](qint32 klara, qint32 totalt) {
             const bool vidare = avbryt(klara, totalt);
-            if (!vidare && hört < 0)
-                hört = sedan_avbrott.isValid() ? sedan_avbrott.elapsed() : 0;
+            if (!vidare)
+                hört = true;
             return vidare;
         });
     EXPECT_TRUE(r.avbruten);
-    EXPECT_GE(hört, 0);
-    EXPECT_LT(hört, 100);
     ASSERT_GT(långsam.load(), 0);
+    EXPECT_TRUE(hört_under_steget);
     // The volumes before the slow one, and those the readers took ahead of
     // the cancel: all handed over, the slow one among them.
     EXPECT_GE(besökta, långsam.load());
+    EXPECT_LT(besökta, 40);
     EXPECT_FALSE(app().avbryt_begärt);
 }
 
 // A walk whose step changes nothing does not wait for a reader the machine
 // keeps from running: the calling thread reads that volume again itself and
 // goes on, and every volume still comes once, in order, with its own record.
-// (A walk that writes never reads a volume twice.)
+// (A walk that writes never reads a volume twice.) The slow reader here
+// finishes only once the last volume has been visited: a walk that waited
+// for it would never get there.
 TEST_F(Volymvandring_, EnLångsamLäsareHållerInteUppVandringen)
 {
-    using namespace std::chrono_literals;
     // Fewer volumes than the ring holds (four threads, 32): a reader that
     // falls behind keeps its slot until it is done, so the walk goes on past
     // it by up to a ring.
@@ -863,34 +886,31 @@ TEST_F(Volymvandring_, EnLångsamLäsareHållerInteUppVandringen)
         skriv_titlar(nr, {QStringLiteral("Film %1").arg(nr)});
     const auto anroparen = std::this_thread::get_id();
     std::atomic<int> långsam{0};
+    std::atomic<bool> sista_besökt{false};
+    bool förbigången = false;
     QStringList besök;
-    using Klocka = std::chrono::steady_clock;
-    std::atomic<Klocka::rep> långsam_från{0};
-    Klocka::time_point sista_besöket;
     const Vandringsresultat r = Volymvandring::filmlista(mapp).trådar(4).kör_med_steg(
         [&](const Volymplats& p, const volympost& v, Volymstatus) {
             int ingen = 0;
             if (p.volymnr() >= 3 && std::this_thread::get_id() != anroparen
-                && långsam.compare_exchange_strong(ingen, p.volymnr())) {
-                långsam_från = Klocka::now().time_since_epoch().count();
-                std::this_thread::sleep_for(500ms);
-            }
+                && långsam.compare_exchange_strong(ingen, p.volymnr()))
+                förbigången = vänta_tills([&] { return sista_besökt.load(); });
             return v.film[0].filmtitel;
         },
         [&](const Volymplats& p, const volympost& v, Volymstatus, QString titel) {
-            for (int i = 0; p.volymnr() == 1 && långsam == 0 && i < 2000; ++i)
-                std::this_thread::sleep_for(1ms);
+            if (p.volymnr() == 1)
+                EXPECT_TRUE(vänta_tills([&] { return långsam > 0; }));
             EXPECT_EQ(titel, v.film[0].filmtitel);
             besök << p.fil + u':' + titel;
-            sista_besöket = Klocka::now();
+            if (p.volymnr() == 30)
+                sista_besökt = true;
             return true;
         });
     ASSERT_GT(långsam.load(), 0);
     ASSERT_EQ(r.lästa, 30);
     for (int nr = 1; nr <= 30; ++nr)
         EXPECT_EQ(besök.value(nr - 1), volymfilnamn(nr) + QStringLiteral(":Film %1").arg(nr));
-    // The last volume came long before the slow reader woke (the walk's end
-    // still waits for it to finish).
-    const auto väntan = sista_besöket - Klocka::time_point(Klocka::duration(långsam_från.load()));
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(väntan).count(), 300);
+    // The last volume was visited while the slow reader still held its own
+    // (the walk's end still waited for it to finish).
+    EXPECT_TRUE(förbigången);
 }

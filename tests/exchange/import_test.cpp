@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <random>
 
 using namespace exchange;
 
@@ -443,6 +444,64 @@ TEST_F(Importtest, EnFilSomInteÄrTextVägras)
         if (!c.text) {
             EXPECT_EQ(in.vägran, QStringLiteral("Filen är ingen textfil och kan inte importeras. Ingenting har lagts in."));
             EXPECT_TRUE(in.rader.isEmpty());
+        }
+    }
+}
+
+// Control characters other than tab and line ends in more than a few places
+// make a file no text, even when it holds no NUL byte and every byte has a
+// character; the exports of a spreadsheet or another catalogue, in either
+// encoding, with or without a byte-order mark, are read line by line.
+TEST_F(Importtest, StyrteckenGörEnFilTillIngenTextMenEnExportLäses)
+{
+    // 4 KB of noise without NUL and without the bytes Windows-1252 leaves out.
+    QByteArray brus;
+    std::mt19937 slump(4711);
+    while (brus.size() < 4096) {
+        const auto b = static_cast<unsigned char>(slump() & 0xFF);
+        if (b != 0x00 && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+            brus += char(b);
+    }
+    const QStringList rader_1252{QStringLiteral("Nr\tTitel\tÅr\tRegi\tBetyg"),
+                                 QStringLiteral("12\tSmultronstället\t1957\tIngmar Bergman\t5"),
+                                 QStringLiteral("13\t\"Fanny och Alexander\"\t1982\tIngmar Bergman\t4"),
+                                 QStringLiteral("14\tAmélie – en fabel\t2001\tJean-Pierre Jeunet\t€")};
+    const QString text = rader_1252.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    const QByteArray utf8 = text.toUtf8();
+    const QByteArray win1252 = QByteArray("Nr\tTitel\t\xc5r\tRegi\tBetyg\r\n"
+                                          "12\tSmultronst\xe4llet\t1957\tIngmar Bergman\t5\r\n"
+                                          "13\t\"Fanny och Alexander\"\t1982\tIngmar Bergman\t4\r\n"
+                                          "14\tAm\xe9lie \x96 en fabel\t2001\tJean-Pierre Jeunet\t\x80\r\n");
+    const QByteArray bom("\xef\xbb\xbf");
+    const struct {
+        const char* namn;
+        QByteArray bytes;
+        QStringList rader;  // empty: refused
+    } fall[] = {
+        {"brus utan NUL", brus, {}},
+        {"fem styrtecken", QByteArray("A\x01 B\x02 C\x03 D\x04 E\x1f\r\n"), {}},
+        {"fem vertikala tabbar", QByteArray("A\x0b" "B\x0b" "C\x0b" "D\x0b" "E\x0b\r\n"), {}},
+        {"DEL och sidbrytningar", QByteArray("A\x7f\x7f\x0c\x0c\x0c\r\n"), {}},
+        {"UTF-8 med styrtecken", QByteArray("R\xc3\xa4ven\x02\x03\x04\x05\x06\r\n"), {}},
+        {"UTF-8 med BOM och tabbar", bom + utf8, rader_1252},
+        {"UTF-8 utan BOM, LF", text.toUtf8().replace("\r\n", "\n"), rader_1252},
+        {"Windows-1252 med tabbar", win1252, rader_1252},
+        {"några enstaka styrtecken", QByteArray("Alien\x0c\r\nBrazil\x1a\r\n"),
+         {QStringLiteral("Alien\x0c"), QStringLiteral("Brazil\x1a")}},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.namn);
+        skriv_fil(QStringLiteral("in.txt"), c.bytes);
+        const Import::Filrader in = Import::rader_ur_fil(sökväg(QStringLiteral("in.txt")));
+        if (c.rader.isEmpty()) {
+            EXPECT_EQ(in.vägran, QStringLiteral("Filen är ingen textfil och kan inte importeras. Ingenting har lagts in."));
+            EXPECT_TRUE(in.rader.isEmpty());
+        } else {
+            EXPECT_EQ(in.vägran, QString());
+            QStringList rader = in.rader;
+            while (!rader.isEmpty() && rader.back().isEmpty())
+                rader.removeLast();
+            EXPECT_EQ(rader, c.rader);
         }
     }
 }

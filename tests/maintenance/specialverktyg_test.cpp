@@ -238,6 +238,69 @@ TEST_F(Specialverktyg, ReplaceRefusesANewValueTheFieldCannotHoldBeforeTouchingAF
     EXPECT_EQ(Sökersätt(hela(), {41, "3", "4.5", false, true}).vägran(), QString());
 }
 
+// A new value with no number at its start is never stored as 0 in a flag or
+// number field: every such entry refuses it as it refuses a number out of its
+// range, and no file is touched. A value that begins with a number is read by
+// its leading number.
+TEST_F(Specialverktyg, ReplaceRefusesANewValueWithoutANumberInEveryFlagAndNumberEntry)
+{
+    volympost v = testvolym({"A", "B"});
+    v.köpfilm = Värde::text(QStringLiteral("0"));
+    v.valfri9 = 0;
+    v.valfri10 = 0;
+    v.film[0].betyg = 3;
+    v.film[1].betyg = 3;
+    v.film[0].hastighet = 0;
+    skriv_volym(1, v);
+    skriv_volym(2, v);
+    for (int nr : {1, 2})
+        gör_gammal(vol(nr));
+    const auto före = filer();
+    const struct {
+        int fält;
+        const char* gammalt;
+        const char* område;
+    } fält[] = {
+        {5, "0", "Köpfilm kan bara vara 1 eller 0"},
+        {16, "0", "Valfri 9 kan bara vara 1 eller 0"},
+        {17, "0", "Valfri 10 kan bara vara 1 eller 0"},
+        {41, "3", "Betyg kan bara vara 0 till 5"},
+        {49, "0", "SP/LP kan bara vara -1, 0 eller 1"},
+    };
+    for (const auto& f : fält) {
+        for (const char* nytt : {"abc", "-", "", " ", ".", "+", "-x", "tre"}) {
+            for (const bool alla : {false, true}) {
+                const Ersättning e{f.fält, alla ? QString() : QString::fromUtf8(f.gammalt), QString::fromUtf8(nytt),
+                                   alla, true};
+                if (e.nytt == (alla ? QString() : e.gammalt))
+                    continue;  // the same value: refused as such
+                SCOPED_TRACE(testing::Message() << f.fält << " '" << nytt << "' " << alla);
+                const QString väntat = QString::fromUtf8(f.område) + QStringLiteral(", så värdet ''") + e.nytt
+                                       + QStringLiteral("'' kan inte sparas där. Ingenting har ändrats.");
+                const Sökersätt s(hela(), e);
+                EXPECT_EQ(s.vägran(), väntat);
+                const Resultat r = s.kör();
+                EXPECT_EQ(r.vägran, väntat);
+                EXPECT_EQ(r.antal, 0);
+                EXPECT_TRUE(r.skrivna.isEmpty());
+                EXPECT_EQ(filer(), före);
+                for (int nr : {1, 2})
+                    EXPECT_EQ(ändrad(vol(nr)), k_förr);
+            }
+        }
+    }
+    // The rating reads the number a value begins with.
+    for (const auto& [nytt, betyg] : {std::pair{"4.6", 5}, std::pair{"4.6 stjärnor", 5}, std::pair{" 2x", 2},
+                                      std::pair{"+1", 1}, std::pair{".5", 0}}) {
+        SCOPED_TRACE(nytt);
+        skriv_volym(1, v);
+        const Resultat r = Sökersätt(hela(), {41, "3", QString::fromUtf8(nytt), false, true}).kör();
+        EXPECT_TRUE(r.vägran.isEmpty()) << r.vägran.toStdString();
+        EXPECT_EQ(läs(vol(1)).film[0].betyg, betyg);
+        EXPECT_EQ(läs(vol(1)).film[1].betyg, betyg);
+    }
+}
+
 TEST_F(Specialverktyg, AStoppedReplaceSaysSoAndCountsWhatItChangedBefore)
 {
     for (int nr = 1; nr <= 3; ++nr) {

@@ -384,22 +384,24 @@ TEST(Kloningsval, NummerOchAntal)
     for (const auto& [typat, vägran] : nummer)
         EXPECT_EQ(k.vägran(QString::fromUtf8(typat)), vägran) << typat;
 
+    // A count is a whole number from 1 to 9999 as typed: never a number cut
+    // out of a longer text, never one bounded into the range.
     struct Antal {
         const char* typat;
-        int antal;
-        bool vägrad;
+        std::optional<int> antal;
     };
     const Antal antal[] = {
-        {"3", 3, false},   {"3x", 3, false},   {"2.9", 2, false}, {"12000", 9999, false},
-        {"-4", 0, false},  {"0", 0, true},     {"x", 0, true},    {"", 0, true},
-        {"0.5", 0, true},
+        {"3", 3},       {"0003", 3},          {" 12 ", 12},         {"9999", 9999},
+        {"10000", {}},  {"12000", {}},        {"99999999999", {}},  {"0", {}},
+        {"-4", {}},     {"+4", {}},           {"3x", {}},           {"2.9", {}},
+        {"0.5", {}},    {"x", {}},            {"", {}},             {"1 000", {}},
     };
     for (const Antal& a : antal) {
         SCOPED_TRACE(a.typat);
         const QString typat = QString::fromUtf8(a.typat);
         EXPECT_EQ(Kloning::antal(typat), a.antal);
         EXPECT_EQ(Kloning::vägran_antal(typat),
-                  a.vägrad ? "''" + typat + "'' är inte ett giltigt antal kloningar!" : QString());
+                  a.antal ? QString() : "''" + typat + "'' är inte ett giltigt antal kloningar!");
     }
 }
 
@@ -445,6 +447,33 @@ TEST_F(Volymoperationer, KloningensFörslagOchNummer)
     // Onto another volume (the window asked) it replaces that one.
     EXPECT_EQ(k.en(2).nummer, QList<int>({2}));
     EXPECT_EQ(läs(mapp + "0002.flm"), läs(mapp + "0001.flm"));
+}
+
+// The operation itself refuses a count that is no whole number from 1 to
+// 9999, before any clone is made: the window hands it the text as typed.
+TEST_F(Volymoperationer, KloningensAntalVägrasInnanNågotGörs)
+{
+    skriv_titlar(1, {"Alien"});
+    skriv_titlar(3, {"Brazil"});
+    const Kloning k{mapp, 1};
+    const auto före = alla_filer();
+    for (const char* typat : {"10000", "0", "-2", "2.5", "3x", "", "abc"}) {
+        SCOPED_TRACE(typat);
+        const Kloning::Resultat r = k.flera(QString::fromUtf8(typat));
+        EXPECT_EQ(r.vägran, "''" + QString::fromUtf8(typat) + "'' är inte ett giltigt antal kloningar!");
+        EXPECT_TRUE(r.nummer.isEmpty());
+        EXPECT_FALSE(r.gränsen);
+        EXPECT_EQ(alla_filer(), före);
+    }
+    for (const int n : {0, -1, 10000}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(k.flera(n).vägran, "''" + QString::number(n) + "'' är inte ett giltigt antal kloningar!");
+        EXPECT_EQ(alla_filer(), före);
+    }
+    // A count it takes clones into the lowest gaps first.
+    const Kloning::Resultat r = k.flera(QStringLiteral("2"));
+    EXPECT_TRUE(r.vägran.isEmpty());
+    EXPECT_EQ(r.nummer, QList<int>({2, 4}));
 }
 
 TEST_F(Volymoperationer, KloningVidGränsen)

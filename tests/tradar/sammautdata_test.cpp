@@ -313,12 +313,14 @@ TEST_F(Sammautdata, StoppadExportLämnarDeRaderDenNämner)
     Vandringstrådar t(4);
     const Listunderlag u = stor_lista(20000);
     const QString html = sökväg(QStringLiteral("lista.htm"));
-    for (const int efter_ms : {0, 2, 5, 15}) {
-        SCOPED_TRACE(efter_ms);
-        QElapsedTimer klocka;
-        klocka.start();
+    // Stopped at the first question, or at a later one: the moments are
+    // counted in the export's own questions, not in time, so every stop
+    // comes before the export's end on any machine.
+    for (const int vid_frågan : {1, 2, 5, 15}) {
+        SCOPED_TRACE(vid_frågan);
+        int frågor = 0;
         const Exportresultat r = skapa_htmlfil(u, html_val(), QStringLiteral("https://h"), html,
-                                               [&](qint32, qint32) { return klocka.elapsed() < efter_ms; });
+                                               [&](qint32, qint32) { return ++frågor < vid_frågan; });
         ASSERT_TRUE(r.klar());
         ASSERT_TRUE(r.avbruten);
         Listunderlag del = u;

@@ -220,11 +220,17 @@ void frmupdate::Command1_Click()
         text += QStringLiteral("\n\nDessa filer kunde inte uppdateras och är oförändrade:\n") + r.felrapport();
     m.msgbox(text, ui::Knappar::OK, r.fel.isEmpty() ? ui::Ikon::Information : ui::Ikon::Utrop,
              QStringLiteral("Uppdatering klar"));
-    // The files named here are not offered again while they stay as they are:
-    // the loads pass them over.
+    // The files named here are passed over by the reload that follows. Those
+    // whose content could not be converted are not offered again while they
+    // stay as they are; those that could not be written are offered again at
+    // the next load, when the user may have made the folder writable.
     listview::Konverteringsminne& misslyckade = app().del<listview::Konverteringsminne>();
-    for (const Vandringsfel& f : r.fel)
-        misslyckade.minns(f.sökväg);
+    for (const konvertering::Konverteringsfel& f : r.fel) {
+        if (f.i_innehållet)
+            misslyckade.minns(f.sökväg);
+        else
+            misslyckade.minns_till_nästa_laddning(f.sökväg);
+    }
     hide();
     m_laddade_om = ladda_om_huvudlistan();
     accept();

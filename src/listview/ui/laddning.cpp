@@ -71,7 +71,7 @@ void fyll_filmlista()
     val.rader = Radinställningar::från(app().inställningar);
     val.idag = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     val.konvertering = app().kommandon().finns(kommando::visa_filuppdatering);
-    val.misslyckade = app().del<Konverteringsminne>();
+    val.misslyckade = app().del<Konverteringsminne>().ta_till_laddning();
     // Copies: a window that runs during the load may change the lists.
     Filmlistladdning laddning =
         d.chkurval == 1 ? Filmlistladdning::urval(app().aktuell_filmlistmapp, d.fillista_urval, std::move(val))

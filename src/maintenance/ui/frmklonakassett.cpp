@@ -43,7 +43,8 @@ frmklonakassett::frmklonakassett(QWidget* förälder)
     optkloning2->setObjectName(QStringLiteral("optkloning2"));
     txtkloning = new QLineEdit(QStringLiteral("2"));
     txtkloning->setObjectName(QStringLiteral("txtkloning"));
-    txtkloning->setMaxLength(4);
+    // No length limit: a count typed too long is refused as typed, never cut
+    // into another count.
     Command1 = new QPushButton(QStringLiteral("&OK"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(QStringLiteral("&Avbryt"));
@@ -115,13 +116,9 @@ void frmklonakassett::Command1_Click()
         }
         r = kloning.en(nr);
     } else {
-        const QString text = txtkloning->text();
-        if (const QString nej = Kloning::vägran_antal(text); !nej.isEmpty()) {
-            timglas.släpp();
-            app().meddelanden().msgbox(nej, ui::Knappar::OK, ui::Ikon::Utrop);
-            return;
-        }
-        r = kloning.flera(Kloning::antal(text));
+        // The operation refuses a count that is no whole number from 1 to
+        // 9999 before it makes any clone; the refusal is shown below.
+        r = kloning.flera(txtkloning->text());
     }
     timglas.släpp();
     if (!r.vägran.isEmpty()) {

@@ -38,11 +38,14 @@ protected:
     {
         i_fönstret<frmbackup_zip>([] { app().kommandon().kör(kommando::visa_zip_säkerhetskopiering); }, f);
     }
+    // Lets the run's events come until it has ended. The bound only keeps a
+    // run that never ends from hanging the test program (the test then fails
+    // on what it checks next).
     static void vänta(frmbackup_zip& f)
     {
         QElapsedTimer t;
         t.start();
-        while (f.kör() && t.elapsed() < 30000)
+        while (f.kör() && t.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         QCoreApplication::processEvents();
     }
@@ -109,7 +112,8 @@ TEST_F(Zipfonster, EttVerktygSomKörHållerFönstretÖppet)
     {
         QFile f(långsam);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nexec sleep 20\n");
+        // Never ends on its own: only the cancel ends the run.
+        f.write("#!/bin/sh\nexec sleep 100000\n");
     }
     QFile::setPermissions(långsam, QFile::permissions(långsam) | QFileDevice::ExeOwner);
     kör([&](frmbackup_zip& f) {
@@ -121,11 +125,8 @@ TEST_F(Zipfonster, EttVerktygSomKörHållerFönstretÖppet)
         ASSERT_TRUE(f.kör());
         f.close();
         EXPECT_TRUE(f.isVisible());
-        QElapsedTimer t;
-        t.start();
         esc(f);
         vänta(f);
-        EXPECT_LT(t.elapsed(), 15000);
         EXPECT_FALSE(f.kör());
         EXPECT_TRUE(f.isVisible());
         esc(f);

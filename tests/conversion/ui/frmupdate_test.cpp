@@ -21,6 +21,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <functional>
+#include <unistd.h>
+
 namespace {
 
 QByteArray data(const QString& namn)
@@ -134,6 +137,76 @@ TEST_F(Konverteringsfonster, LaddningenOppnarFonstretSomKonverterarOchLaddarOm)
     EXPECT_EQ(svar().modala.size(), 2);
     EXPECT_EQ(titlar(), alla);
     EXPECT_EQ(data_().lblfilmlistainfo, QStringLiteral("5 volymer med totalt 7 filmer."));
+}
+
+// A file whose conversion failed only because it could not be written (its
+// folder, or its copy in OLD) is fine in itself: the reload after the run
+// passes it over, since the report named it, but the next load offers the
+// conversion again, and once the folder can be written every volume is shown.
+class Konverteringsfonster_skrivfel : public Konverteringsfonster {
+protected:
+    void prova(const std::function<void()>& hindra, const std::function<void()>& släpp)
+    {
+        skriv_titlar(1, {QStringLiteral("Aktuell")});
+        äldre(2, "Kinovalvet500");
+        äldre(3, "Kinovalvet42");
+        const QByteArray två = läs_fil(QStringLiteral("Filmer/Standard/0002.flm"));
+        const QByteArray tre = läs_fil(QStringLiteral("Filmer/Standard/0003.flm"));
+        hindra();
+        int körningar = 0;
+        const auto kör = [&](QDialog& d) {
+            ++körningar;
+            auto& f = static_cast<frmupdate&>(d);
+            svar().svara(ui::Svar::Ja);  // "Vill du fortsätta?"
+            svar().svara(ui::Svar::OK);
+            f.Command1->click();
+        };
+        svar().hantera(kör);
+        Module1::ladda_filmlista();
+        släpp();
+        ASSERT_EQ(körningar, 1);
+        const QString rapport = svar().sista_text();
+        EXPECT_TRUE(rapport.startsWith(QStringLiteral("0 filer har uppdaterats"))) << rapport.toStdString();
+        EXPECT_TRUE(rapport.contains(QStringLiteral("\n0002.flm: ["))) << rapport.toStdString();
+        EXPECT_TRUE(rapport.contains(QStringLiteral("\n0003.flm: ["))) << rapport.toStdString();
+        EXPECT_EQ(läs_fil(QStringLiteral("Filmer/Standard/0002.flm")), två);
+        EXPECT_EQ(läs_fil(QStringLiteral("Filmer/Standard/0003.flm")), tre);
+        // The reload after the run did not ask again.
+        EXPECT_EQ(svar().modala.size(), 1);
+        EXPECT_EQ(titlar(), QStringList({QStringLiteral("Aktuell")}));
+
+        // F5: the conversion is offered again and now converts both.
+        svar().hantera(kör);
+        int volym = 0, film = 0;
+        Module1::uppdatera_filmlista(volym, film);
+        EXPECT_EQ(svar().modala.size(), 2);
+        EXPECT_EQ(körningar, 2);
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("2 filer har uppdaterats och kan nu köras med Kinovalvet v6.0"));
+        EXPECT_EQ(textfil::läs_binärt(mapp + QStringLiteral("0002.flm")), data(QStringLiteral("Kinovalvet500_600.flm")));
+        EXPECT_EQ(textfil::läs_binärt(mapp + QStringLiteral("0003.flm")), data(QStringLiteral("Kinovalvet42_600.flm")));
+        EXPECT_EQ(titlar(), QStringList({QStringLiteral("Aktuell"), QStringLiteral("Första"), QStringLiteral("Andra"),
+                                         QStringLiteral("Tredje"), QStringLiteral("Vägen hem"),
+                                         QStringLiteral("Rött och blått")}));
+        EXPECT_EQ(data_().lblfilmlistainfo, QStringLiteral("3 volymer med totalt 6 filmer."));
+    }
+};
+
+TEST_F(Konverteringsfonster_skrivfel, OldÄrEnFil)
+{
+    // A plain file where the folder OLD should be: no copy can be made there.
+    const QString old = mapp + QStringLiteral("OLD");
+    prova([&] { skriv_fil(QStringLiteral("Filmer/Standard/OLD"), "ingen mapp"); },
+          [&] { ASSERT_TRUE(QFile::remove(old)); });
+}
+
+TEST_F(Konverteringsfonster_skrivfel, MappenÄrSkrivskyddad)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "run as root: a folder without write permission is written all the same";
+    const auto rättigheter = QFile::permissions(mapp);
+    prova([&] { ASSERT_TRUE(QFile::setPermissions(mapp, QFileDevice::ReadOwner | QFileDevice::ExeOwner)); },
+          [&] { ASSERT_TRUE(QFile::setPermissions(mapp, rättigheter)); });
+    QFile::setPermissions(mapp, rättigheter);
 }
 
 TEST_F(Konverteringsfonster, AvbrytOchNejAndrarIngenting)

@@ -110,6 +110,15 @@ TEST_F(Importfonster, InmatningenKontrolleras)
     for (char& b : brus)
         b = char(slump.bounded(256));
     skriv_fil(QStringLiteral("brus.bin"), brus);
+    // Noise without NUL and without the bytes Windows-1252 leaves out: every
+    // byte has a character, but it is full of control characters.
+    QByteArray tecken;
+    while (tecken.size() < 4096) {
+        const auto b = static_cast<unsigned char>(slump.bounded(256));
+        if (b != 0x00 && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+            tecken += char(b);
+    }
+    skriv_fil(QStringLiteral("styrtecken.bin"), tecken);
     skriv_fil(QStringLiteral("odefinierad.txt"), QByteArray("Titel\x81\r\n"));
     skriv_fil(QStringLiteral("tom.txt"), QByteArray());
     skriv_fil(QStringLiteral("radslut.txt"), QByteArray("\r\n\r\n"));
@@ -126,6 +135,7 @@ TEST_F(Importfonster, InmatningenKontrolleras)
             {1, "", "Du måste välja en textfil att importera från!"},
             {1, "saknas.txt", "Sökvägen till filen finns inte!"},
             {1, "brus.bin", ingen_text},
+            {1, "styrtecken.bin", ingen_text},
             {1, "odefinierad.txt", ingen_text},
             {1, "tom.txt", inget},
             {1, "radslut.txt", inget},

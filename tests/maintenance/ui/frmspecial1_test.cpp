@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 
 namespace {
 
@@ -143,14 +144,21 @@ TEST_F(Specialfonster, SearchAndReplaceRefusesARatingTheFieldCannotHoldBeforeAsk
     f.combovärde1->setCurrentIndex(41);
     f.combovärde1_Click();
     f.combovärde2->setEditText(QStringLiteral("3"));
-    f.combovärde3->setText(QStringLiteral("10000"));
-    f.cmdändrafleravärden->click();
-    ASSERT_EQ(svar().visade.size(), 1);  // no question: the refusal comes first
-    EXPECT_EQ(svar().sista_text(), "Betyg kan bara vara 0 till 5, så värdet ''10000'' kan inte sparas där. "
-                                   "Ingenting har ändrats.");
-    EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
-    EXPECT_EQ(bytes(mapp + "0001.flm"), före);
-    EXPECT_TRUE(f.Command2->isEnabled());
+    // Out of range, or no number at all: neither is stored (as 0 or otherwise).
+    for (const char* typat : {"10000", "abc", "-"}) {
+        SCOPED_TRACE(typat);
+        f.combovärde3->clear();
+        QTest::keyClicks(f.combovärde3, QString::fromUtf8(typat));
+        ASSERT_EQ(f.combovärde3->text(), QString::fromUtf8(typat));
+        const qsizetype visade = svar().visade.size();
+        f.cmdändrafleravärden->click();
+        ASSERT_EQ(svar().visade.size(), visade + 1);  // no question: the refusal comes first
+        EXPECT_EQ(svar().sista_text(), "Betyg kan bara vara 0 till 5, så värdet ''" + QString::fromUtf8(typat)
+                                           + "'' kan inte sparas där. Ingenting har ändrats.");
+        EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+        EXPECT_EQ(bytes(mapp + "0001.flm"), före);
+        EXPECT_TRUE(f.Command2->isEnabled());
+    }
 }
 
 TEST_F(Specialfonster, OrganiseFollowsTheMainListAndGapFreesANumber)

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTest>
 
 namespace {
 
@@ -285,6 +286,24 @@ TEST_F(Volymfonster, Klona)
         f.txtkloning->setText("x");
         f.Command1->click();
         EXPECT_EQ(svar().sista_text(), "''x'' är inte ett giltigt antal kloningar!");
+        // What is typed is never cut into another count: a count that is no
+        // whole number from 1 to 9999 is refused as typed, and no clone is made.
+        const QStringList före = QDir(mapp).entryList(QDir::Files | QDir::Hidden);
+        for (const char* typat : {"10000", "99999", "0", "-3", "2.5", "3x"}) {
+            SCOPED_TRACE(typat);
+            f.txtkloning->selectAll();
+            QTest::keyClick(f.txtkloning, Qt::Key_Delete);
+            QTest::keyClicks(f.txtkloning, QString::fromUtf8(typat));
+            EXPECT_EQ(f.txtkloning->text(), QString::fromUtf8(typat));
+            if (qEnvironmentVariableIsSet("KV_GRAB") && QByteArray(typat) == "10000")
+                f.grab().save(qEnvironmentVariable("KV_GRAB") + QStringLiteral("/klona_10000.png"));
+            f.Command1->click();
+            EXPECT_EQ(svar().sista_text(), "''" + QString::fromUtf8(typat) + "'' är inte ett giltigt antal kloningar!");
+            EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+            EXPECT_EQ(svar().visade.back().titel, ui::programnamn());  // no title of its own
+            EXPECT_EQ(QDir(mapp).entryList(QDir::Files | QDir::Hidden), före);
+            EXPECT_NE(f.result(), QDialog::Accepted);  // the window stays open
+        }
         f.txtkloning->setText("3");
         f.Command1->click();
     });

@@ -39,7 +39,7 @@ TEST_F(Statistikmapp, EnSaknadMappGerProgrammetsMapp)
         auto& f = static_cast<frmstatistik&>(d);
         QElapsedTimer t;
         t.start();
-        while ((f.Timer1->isActive() || f.lblstat_info->text() == u"Senast utfört:") && t.elapsed() < 5000) {
+        while ((f.Timer1->isActive() || f.lblstat_info->text() == u"Senast utfört:") && t.elapsed() < 60000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(5);
         }

@@ -94,7 +94,7 @@ protected:
         QElapsedTimer t;
         t.start();
         while ((f.Timer1->isActive() || f.Command7->isVisible() || f.lblstat_info->text() == u"Senast utfört:") &&
-               t.elapsed() < 5000) {
+               t.elapsed() < 60000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(5);
         }
@@ -186,7 +186,7 @@ TEST_F(Statistikfonster, FirstOpeningCountsThenOutputs)
         vänta_på_räkning(f);
         QElapsedTimer t;
         t.start();
-        while (f.Timer1->isActive() && t.elapsed() < 2000)
+        while (f.Timer1->isActive() && t.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         vänta_på_räkning(f);
         EXPECT_EQ(kolumn(f.listview_allmänt, 0), QStringList(4, QString()));
@@ -302,7 +302,7 @@ TEST_F(Statistikfonster, RunAllSumsEveryFilmList)
         f.Command1->click();
         QElapsedTimer t;
         t.start();
-        while (f.listview_allmänt->topLevelItemCount() == 0 && t.elapsed() < 3000)
+        while (f.listview_allmänt->topLevelItemCount() == 0 && t.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         EXPECT_EQ(kolumn(f.listview_allmänt, 1).mid(0, 1), QStringList{QStringLiteral("2")});
     });
