@@ -19,7 +19,7 @@
 
 namespace {
 // Esc pressed in the window.
-void esc(QWidget& w)
+void tryck_esc(QWidget& w)
 {
     QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &e);
@@ -123,12 +123,12 @@ TEST_F(Zipfonster, EttVerktygSomKörHållerFönstretÖppet)
         EXPECT_TRUE(f.isVisible());
         QElapsedTimer t;
         t.start();
-        esc(f);
+        tryck_esc(f);
         vänta(f);
         EXPECT_LT(t.elapsed(), 15000);
         EXPECT_FALSE(f.kör());
         EXPECT_TRUE(f.isVisible());
-        esc(f);
+        tryck_esc(f);
         EXPECT_FALSE(f.isVisible());
     });
 }
