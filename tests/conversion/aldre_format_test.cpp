@@ -15,7 +15,7 @@ using namespace konvertering;
 
 namespace {
 
-QString data(const QString& namn)
+QString provfil(const QString& namn)
 {
     return QString::fromUtf8(KV_KONV_DATA) + u'/' + namn;
 }
@@ -89,7 +89,7 @@ TEST(AldreFormat, VarjeFormatSkriverTillbakaDenFilDetLaste)
     };
     for (const auto& f : fall) {
         SCOPED_TRACE(f.fil);
-        const QString text = textfil::läs(data(QString::fromUtf8(f.fil)));
+        const QString text = textfil::läs(provfil(QString::fromUtf8(f.fil)));
         QString väntat = text;
         if (f.läst) {
             ASSERT_TRUE(text.contains(QString::fromUtf8(f.läst)));
@@ -105,8 +105,8 @@ TEST(AldreFormat, StegenIRadGerVantadFil42)
                               "Kinovalvet32", "Kinovalvet41"}) {
         SCOPED_TRACE(märke);
         const QString m = QString::fromUtf8(märke);
-        const QString ut = till_42(textfil::läs(data(m + QStringLiteral(".flm"))));
-        EXPECT_EQ(ut, textfil::läs(data(m + QStringLiteral("_42.flm"))));
+        const QString ut = till_42(textfil::läs(provfil(m + QStringLiteral(".flm"))));
+        EXPECT_EQ(ut, textfil::läs(provfil(m + QStringLiteral("_42.flm"))));
         EXPECT_EQ(rader(ut).size(), Kinovalvet42::k_värden);
     }
 }
@@ -148,7 +148,7 @@ TEST(AldreFormat, VarjeStegSkriverSinaVardenPaSinPlats)
     };
     for (const auto& f : fall) {
         SCOPED_TRACE(f.fil);
-        const QStringList ut = rader(ett_steg(textfil::läs(data(QString::fromUtf8(f.fil)))));
+        const QStringList ut = rader(ett_steg(textfil::läs(provfil(QString::fromUtf8(f.fil)))));
         ASSERT_EQ(ut.size(), f.antal);
         for (const auto& [nr, väntat] : f.värden)
             EXPECT_EQ(ut[nr - 1], QString::fromUtf8(väntat)) << "value " << nr;
@@ -157,8 +157,8 @@ TEST(AldreFormat, VarjeStegSkriverSinaVardenPaSinPlats)
 
 TEST(AldreFormat, Format41SkrivsMedSexVardenPaRad)
 {
-    const QString ut = ett_steg(textfil::läs(data(QStringLiteral("Kinovalvet32.flm"))));
-    EXPECT_EQ(ut, textfil::läs(data(QStringLiteral("Kinovalvet32_41.flm"))));
+    const QString ut = ett_steg(textfil::läs(provfil(QStringLiteral("Kinovalvet32.flm"))));
+    EXPECT_EQ(ut, textfil::läs(provfil(QStringLiteral("Kinovalvet32_41.flm"))));
     const QStringList r = rader(ut);
     ASSERT_EQ(r.size(), Kinovalvet41::k_rader);
     EXPECT_EQ(r[9], QStringLiteral("\"Sällskapsresan\",\"\",\"\",\"\",\"\",\"\""));
@@ -170,7 +170,7 @@ TEST(AldreFormat, Format41SkrivsMedSexVardenPaRad)
 TEST(AldreFormat, Format41LasesLikaMedEttVardePaRad)
 {
     // Every comma outside quotes becomes a line end: the same 167 values.
-    const QString radvis = textfil::läs(data(QStringLiteral("Kinovalvet41.flm")));
+    const QString radvis = textfil::läs(provfil(QStringLiteral("Kinovalvet41.flm")));
     QString värdevis;
     bool citat = false;
     for (QChar c : radvis) {
@@ -268,7 +268,7 @@ TEST(AldreFormat, KostnadenArSummanAvPrisernasInledandeTal)
 
 TEST(AldreFormat, FilSomInteGarAttLasaHelRefuseras)
 {
-    const QString full41 = textfil::läs(data(QStringLiteral("Kinovalvet41.flm")));
+    const QString full41 = textfil::läs(provfil(QStringLiteral("Kinovalvet41.flm")));
     QString bokstavsbetyg = full41;
     bokstavsbetyg.replace(QStringLiteral("4,5,3,,-1,-1"), QStringLiteral("4,bra,3,,-1,-1"));
     QString stor_hastighet = full41;
@@ -304,7 +304,7 @@ TEST(AldreFormat, BokstavsbetygGarGenomFormat41MenInteTill42)
 {
     // Format 32 only carries its ratings, so a rating in letters reaches
     // format 41 as it stood; format 42 holds numbers and refuses it.
-    QString text = textfil::läs(data(QStringLiteral("Kinovalvet32.flm")));
+    QString text = textfil::läs(provfil(QStringLiteral("Kinovalvet32.flm")));
     text.replace(QStringLiteral("\r\n4\r\n-1\r\n"), QStringLiteral("\r\n\"bra\"\r\n-1\r\n"));
     const QString f41 = ett_steg(text);
     EXPECT_EQ(rader(f41)[16], QStringLiteral("\"bra\",-1,-1,-1,-1,-1"));

@@ -17,7 +17,7 @@ using namespace volymoperationer;
 
 namespace {
 
-QByteArray läs(const QString& sökväg)
+QByteArray filens_bytes(const QString& sökväg)
 {
     QFile f(sökväg);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<saknas>");
@@ -35,7 +35,7 @@ protected:
         QDirIterator it(m_tmp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString f = it.next();
-            ut[f] = läs(f);
+            ut[f] = filens_bytes(f);
         }
         return ut;
     }
@@ -104,20 +104,20 @@ TEST_F(Volymoperationer, KopieraOchFlytta)
     for (const Fall f : {Fall{false, false}, Fall{true, false}, Fall{false, true}, Fall{true, true}}) {
         SCOPED_TRACE(testing::Message() << "bilder " << f.bilder << " flytta " << f.flytta);
         fixtur();
-        const QByteArray volym = läs(källa + "0001.flm");
+        const QByteArray volym = filens_bytes(källa + "0001.flm");
         const Volymkopiering::Resultat r = Volymkopiering(kopiering("0001", "0005.flm", f.bilder, f.flytta)).kör();
         EXPECT_TRUE(r.fel.isEmpty()) << r.fel.join('\n').toStdString();
         EXPECT_EQ(r.kopierade, QStringList({"0005.flm"}));
-        EXPECT_EQ(läs(mål + "0005.flm"), volym);
+        EXPECT_EQ(filens_bytes(mål + "0005.flm"), volym);
         EXPECT_EQ(finns(mål + "0001.flm"), false);
         EXPECT_EQ(finns(källa + "0001.flm"), !f.flytta);
         EXPECT_TRUE(finns(källa + "0002.flm"));
         // Local pictures follow when asked (each once), linked ones never.
         EXPECT_EQ(r.bilder, f.bilder ? 2 : 0);
-        EXPECT_EQ(läs(mål + "a.jpg"), f.bilder ? "bild a" : "<saknas>");
-        EXPECT_EQ(läs(mål + "under/b.jpg"), f.bilder ? "bild b" : "<saknas>");
+        EXPECT_EQ(filens_bytes(mål + "a.jpg"), f.bilder ? "bild a" : "<saknas>");
+        EXPECT_EQ(filens_bytes(mål + "under/b.jpg"), f.bilder ? "bild b" : "<saknas>");
         EXPECT_FALSE(finns(mål + "länkad.jpg"));
-        EXPECT_EQ(läs(extern_mapp() + "länkad.jpg"), "länkad");
+        EXPECT_EQ(filens_bytes(extern_mapp() + "länkad.jpg"), "länkad");
         EXPECT_EQ(finns(källa + "a.jpg"), !(f.bilder && f.flytta));
         EXPECT_EQ(finns(källa + "under/b.jpg"), !(f.bilder && f.flytta));
         QDir(mål).removeRecursively();
@@ -131,7 +131,7 @@ TEST_F(Volymoperationer, BefintligaFilerIMållistan)
     fixtur();
     skriv(mål + "0001.flm", "annan volym");
     skriv(mål + "a.jpg", "annan bild");
-    const QByteArray volym = läs(källa + "0001.flm");
+    const QByteArray volym = filens_bytes(källa + "0001.flm");
 
     const auto före = alla_filer();
     Volymkopiering::Resultat r = Volymkopiering(kopiering("0001", QString(), true, true)).kör();
@@ -143,13 +143,13 @@ TEST_F(Volymoperationer, BefintligaFilerIMållistan)
     in.befintlig = Volymkopiering::Befintlig::Ersätt;
     r = Volymkopiering(in).kör();
     EXPECT_TRUE(r.fel.isEmpty()) << r.fel.join('\n').toStdString();
-    EXPECT_EQ(läs(mål + "0001.flm"), volym);
+    EXPECT_EQ(filens_bytes(mål + "0001.flm"), volym);
     // The other film's picture stays, is named, and the source picture stays
     // with it; the volume itself moved.
-    EXPECT_EQ(läs(mål + "a.jpg"), "annan bild");
+    EXPECT_EQ(filens_bytes(mål + "a.jpg"), "annan bild");
     EXPECT_EQ(r.bilder_finns, QStringList({mål + "a.jpg"}));
-    EXPECT_EQ(läs(källa + "a.jpg"), "bild a");
-    EXPECT_EQ(läs(mål + "under/b.jpg"), "bild b");
+    EXPECT_EQ(filens_bytes(källa + "a.jpg"), "bild a");
+    EXPECT_EQ(filens_bytes(mål + "under/b.jpg"), "bild b");
     EXPECT_FALSE(finns(källa + "under/b.jpg"));
     EXPECT_FALSE(finns(källa + "0001.flm"));
 
@@ -174,9 +174,9 @@ TEST_F(Volymoperationer, FlyttSomInteBlevHelLämnarKällan)
     EXPECT_TRUE(r.fel[0].startsWith(mål + "under/b.jpg: [")) << r.fel[0].toStdString();
     EXPECT_EQ(r.fel[1], källa + "0001.flm: flyttades inte helt: volymen ligger kvar i sin filmlista");
     EXPECT_TRUE(finns(källa + "0001.flm"));
-    EXPECT_EQ(läs(källa + "a.jpg"), "bild a");
-    EXPECT_EQ(läs(källa + "under/b.jpg"), "bild b");
-    EXPECT_EQ(läs(mål + "a.jpg"), "bild a");
+    EXPECT_EQ(filens_bytes(källa + "a.jpg"), "bild a");
+    EXPECT_EQ(filens_bytes(källa + "under/b.jpg"), "bild b");
+    EXPECT_EQ(filens_bytes(mål + "a.jpg"), "bild a");
 
     // A volume of another format: its pictures cannot be read, so it is copied
     // and its source stays.
@@ -184,7 +184,7 @@ TEST_F(Volymoperationer, FlyttSomInteBlevHelLämnarKällan)
     const Volymkopiering::Resultat äldre = Volymkopiering(kopiering("0003", QString(), true, true)).kör();
     EXPECT_EQ(äldre.fel, QStringList({källa + "0003.flm: volymfilen har ett annat format",
                                       källa + "0003.flm: flyttades inte helt: volymen ligger kvar i sin filmlista"}));
-    EXPECT_EQ(läs(mål + "0003.flm"), läs(källa + "0003.flm"));
+    EXPECT_EQ(filens_bytes(mål + "0003.flm"), filens_bytes(källa + "0003.flm"));
 }
 
 // A volume and its clone name one picture. Moving the volume with its pictures
@@ -228,7 +228,7 @@ TEST_F(Volymoperationer, FlyttLämnarBildenSomEnKlonBehöver)
         const Volymkopiering::Resultat r = Volymkopiering(in).kör();
         EXPECT_TRUE(r.fel.isEmpty()) << r.fel.join('\n').toStdString();
         EXPECT_EQ(r.hoppade.size(), f.klonen_finns_i_målet ? 1 : 0);
-        EXPECT_EQ(läs(mål + "bild1.bmp"), "bild 1");
+        EXPECT_EQ(filens_bytes(mål + "bild1.bmp"), "bild 1");
         EXPECT_EQ(finns(källa + "bild1.bmp"), f.kvar);
         EXPECT_EQ(r.kvar, f.kvar ? QStringList({källa + "bild1.bmp"}) : QStringList());
         // No film of either list misses its picture.
@@ -260,7 +260,7 @@ TEST_F(Volymoperationer, FlyttDärKällanInteKanTasBortNämnerKällan)
         auto* skrivbord = new LåstSkrivbord;
         skrivbord->låsta = f.låsta;
         app().sätt_skrivbord(std::unique_ptr<Skrivbord>(skrivbord));
-        const QByteArray volym = läs(källa + "0001.flm");
+        const QByteArray volym = filens_bytes(källa + "0001.flm");
         const Volymkopiering::Resultat r = Volymkopiering(kopiering("0001", "0005.flm", true, true)).kör();
         EXPECT_TRUE(r.fel.isEmpty()) << r.fel.join('\n').toStdString();
         EXPECT_EQ(r.kopierade, QStringList({"0005.flm"}));
@@ -268,9 +268,9 @@ TEST_F(Volymoperationer, FlyttDärKällanInteKanTasBortNämnerKällan)
         for (const QString& fil : f.kvar)
             kvar << källa + fil + ": [70] - Åtkomst nekad";
         EXPECT_EQ(r.originalet_kvar, kvar);
-        EXPECT_EQ(läs(mål + "0005.flm"), volym);
+        EXPECT_EQ(filens_bytes(mål + "0005.flm"), volym);
         EXPECT_EQ(finns(källa + "0001.flm"), f.volymen_kvar);
-        EXPECT_EQ(läs(mål + "a.jpg"), "bild a");
+        EXPECT_EQ(filens_bytes(mål + "a.jpg"), "bild a");
         EXPECT_EQ(finns(källa + "a.jpg"), f.a_kvar);
         EXPECT_EQ(finns(källa + "under/b.jpg"), f.b_kvar);
     }
@@ -280,7 +280,7 @@ TEST_F(Volymoperationer, ÄndraNummer)
 {
     fixtur();
     skriv_titlar(3, {"Casablanca"});
-    const QByteArray ett = läs(källa + "0001.flm");
+    const QByteArray ett = filens_bytes(källa + "0001.flm");
 
     // Refusals leave every file as it was.
     const auto före = alla_filer();
@@ -295,12 +295,12 @@ TEST_F(Volymoperationer, ÄndraNummer)
     Omnumrering::Resultat r = Omnumrering{källa, 1, 7}.kör();
     EXPECT_TRUE(r.klar);
     EXPECT_FALSE(r.fel);
-    EXPECT_EQ(läs(källa + "0007.flm"), ett);
+    EXPECT_EQ(filens_bytes(källa + "0007.flm"), ett);
     EXPECT_FALSE(finns(källa + "0001.flm"));
     // Onto an existing volume (the window asked): one file, the renumbered one.
     r = Omnumrering{källa, 7, 3}.kör();
     EXPECT_TRUE(r.klar);
-    EXPECT_EQ(läs(källa + "0003.flm"), ett);
+    EXPECT_EQ(filens_bytes(källa + "0003.flm"), ett);
     EXPECT_FALSE(finns(källa + "0007.flm"));
     // A missing volume names its file and changes nothing.
     r = Omnumrering{källa, 9, 4}.kör();
@@ -430,7 +430,7 @@ TEST_F(Volymoperationer, KloningensFörslagOchNummer)
         EXPECT_EQ(r.nummer, f.tre_kloner);
         EXPECT_FALSE(r.gränsen);
         for (int n : r.nummer)
-            EXPECT_EQ(läs(mapp + volymfilnamn(n)), läs(mapp + volymfilnamn(f.volymer.first())));
+            EXPECT_EQ(filens_bytes(mapp + volymfilnamn(n)), filens_bytes(mapp + volymfilnamn(f.volymer.first())));
     }
     QDir(mapp).removeRecursively();
     EXPECT_EQ(lediga_nummer(mapp, true), QList<int>({1}));
@@ -446,7 +446,7 @@ TEST_F(Volymoperationer, KloningensFörslagOchNummer)
     EXPECT_EQ(alla_filer(), före);
     // Onto another volume (the window asked) it replaces that one.
     EXPECT_EQ(k.en(2).nummer, QList<int>({2}));
-    EXPECT_EQ(läs(mapp + "0002.flm"), läs(mapp + "0001.flm"));
+    EXPECT_EQ(filens_bytes(mapp + "0002.flm"), filens_bytes(mapp + "0001.flm"));
 }
 
 // The operation itself refuses a count that is no whole number from 1 to

@@ -19,7 +19,7 @@
 
 namespace {
 // Esc pressed in the window.
-void esc(QWidget& w)
+void tryck_esc(QWidget& w)
 {
     QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &e);
@@ -125,11 +125,11 @@ TEST_F(Zipfonster, EttVerktygSomKörHållerFönstretÖppet)
         ASSERT_TRUE(f.kör());
         f.close();
         EXPECT_TRUE(f.isVisible());
-        esc(f);
+        tryck_esc(f);
         vänta(f);
         EXPECT_FALSE(f.kör());
         EXPECT_TRUE(f.isVisible());
-        esc(f);
+        tryck_esc(f);
         EXPECT_FALSE(f.isVisible());
     });
 }

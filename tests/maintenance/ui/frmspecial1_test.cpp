@@ -30,14 +30,14 @@ volympost läs(const QString& sökväg)
     return v;
 }
 
-QByteArray bytes(const QString& sökväg)
+QByteArray filbytes(const QString& sökväg)
 {
     QFile f(sökväg);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<saknas>");
 }
 
 // Saves what the window shows, for a look at it.
-void bild(QWidget& w, const char* namn)
+void visa_bild(QWidget& w, const char* namn)
 {
     w.grab().save(QStringLiteral("/tmp/h31_special_%1.png").arg(QString::fromUtf8(namn)));
 }
@@ -74,14 +74,14 @@ TEST_F(Specialfonster, OpensFromItsCommandsOnTheirPages)
         EXPECT_EQ(f.combofunktion->currentRow(), 0);
         EXPECT_EQ(f.combofilmlista->currentText(), "Standard");
         EXPECT_TRUE(f.cmdlänkfix->isVisibleTo(&f));
-        bild(f, "sida0");
+        visa_bild(f, "sida0");
     });
     öppna(kommando::visa_namninsamling, [](frmspecial1& f) {
         EXPECT_EQ(f.combofunktion->currentRow(), frmspecial1::Namnimport);
         EXPECT_EQ(f.Frame->currentWidget(), f.namninsamling);
         f.combofunktion->setCurrentRow(frmspecial1::Meritlistor);
         EXPECT_EQ(f.Frame->currentWidget(), f.meritsynk);
-        bild(f, "sida3");
+        visa_bild(f, "sida3");
     });
 }
 
@@ -125,7 +125,7 @@ TEST_F(Specialfonster, SearchAndReplaceOverTheSelectionThroughTheControls)
     EXPECT_EQ(läs(mapp + "0002.flm").film[1].studio, "mgm");
     EXPECT_TRUE(f.Command2->isEnabled());
     EXPECT_FALSE(f.ProgressBar1->isVisibleTo(&f));
-    bild(f, "sida5");
+    visa_bild(f, "sida5");
 
     // The same value twice is refused before anything runs.
     f.combovärde3->setText(QStringLiteral("mgm"));
@@ -138,7 +138,7 @@ TEST_F(Specialfonster, SearchAndReplaceRefusesARatingTheFieldCannotHoldBeforeAsk
     volympost v = testvolym({"A"});
     v.film[0].betyg = 3;
     skriv_volym(1, v);
-    const QByteArray före = bytes(mapp + "0001.flm");
+    const QByteArray före = filbytes(mapp + "0001.flm");
     frmspecial1 f;
     f.combofunktion->setCurrentRow(frmspecial1::SokErsatt);
     f.combovärde1->setCurrentIndex(41);
@@ -156,7 +156,7 @@ TEST_F(Specialfonster, SearchAndReplaceRefusesARatingTheFieldCannotHoldBeforeAsk
         EXPECT_EQ(svar().sista_text(), "Betyg kan bara vara 0 till 5, så värdet ''" + QString::fromUtf8(typat)
                                            + "'' kan inte sparas där. Ingenting har ändrats.");
         EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
-        EXPECT_EQ(bytes(mapp + "0001.flm"), före);
+        EXPECT_EQ(filbytes(mapp + "0001.flm"), före);
         EXPECT_TRUE(f.Command2->isEnabled());
     }
 }
@@ -166,7 +166,7 @@ TEST_F(Specialfonster, OrganiseFollowsTheMainListAndGapFreesANumber)
     skriv_titlar(3, {"Casablanca"});
     skriv_titlar(7, {"Alien"});
     skriv_titlar(9, {"Brazil"});
-    const QByteArray alien = bytes(mapp + "0007.flm");
+    const QByteArray alien = filbytes(mapp + "0007.flm");
     visa_listan();
     frmspecial1 f;
     f.combofunktion->setCurrentRow(frmspecial1::Organisera);
@@ -185,10 +185,10 @@ TEST_F(Specialfonster, OrganiseFollowsTheMainListAndGapFreesANumber)
         resultat << f.liständrakassettnr->item(i)->text();
     EXPECT_EQ(resultat, QStringList({"0003 --> 0001", "0007 --> 0002", "0009 --> 0003"}));
     EXPECT_TRUE(QFile::exists(mapp + "0009.flm"));  // the test run touches nothing
-    bild(f, "sida7");
+    visa_bild(f, "sida7");
     f.cmdändrakassettnr[1]->click();
     EXPECT_EQ(svar().sista_text(), "Klar. Du måste uppdatera innehållet i filmlistan för att se de nya volymnumren!");
-    EXPECT_EQ(bytes(mapp + "0002.flm"), alien);
+    EXPECT_EQ(filbytes(mapp + "0002.flm"), alien);
     EXPECT_FALSE(QFile::exists(mapp + "0009.flm"));
 
     f.combofunktion->setCurrentRow(frmspecial1::Lucka);
@@ -197,12 +197,12 @@ TEST_F(Specialfonster, OrganiseFollowsTheMainListAndGapFreesANumber)
     EXPECT_EQ(f.txtskapalucka->text(), "2");
     EXPECT_EQ(svar().sista_text(),
               "Klar. Nummer 2 är nu ledigt. Du måste uppdatera innehållet i filmlistan för att se de nya volymnumren!");
-    EXPECT_EQ(bytes(mapp + "0003.flm"), alien);
+    EXPECT_EQ(filbytes(mapp + "0003.flm"), alien);
     EXPECT_FALSE(QFile::exists(mapp + "0002.flm"));
     EXPECT_EQ(QDir(mapp).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList());
     f.cmdskapa_nummerlucka->click();
     EXPECT_EQ(svar().sista_text(), "2 är redan ett ledigt nummer i listan!");
-    bild(f, "sida10");
+    visa_bild(f, "sida10");
 }
 
 // The number boxes of the gap and the start number take only a volume number:
@@ -213,7 +213,7 @@ TEST_F(Specialfonster, NumberBoxesRefuseWhatIsNoVolumeNumber)
     for (int n : {1, 2, 3})
         skriv_titlar(n, {QStringLiteral("Film")});
     visa_listan();
-    const QByteArray två = bytes(mapp + "0002.flm");
+    const QByteArray två = filbytes(mapp + "0002.flm");
     frmspecial1 f;
     f.chkhindralucka->click();
     f.chkstarta1->click();
@@ -243,7 +243,7 @@ TEST_F(Specialfonster, NumberBoxesRefuseWhatIsNoVolumeNumber)
     }
     EXPECT_EQ(QDir(mapp).entryList({QStringLiteral("*")}, QDir::Files),
               QStringList({"0001.flm", "0002.flm", "0003.flm"}));
-    EXPECT_EQ(bytes(mapp + "0002.flm"), två);
+    EXPECT_EQ(filbytes(mapp + "0002.flm"), två);
 
     // A number the box holds in another form is taken as that number.
     f.combofunktion->setCurrentRow(frmspecial1::Lucka);
@@ -285,5 +285,5 @@ TEST_F(Specialfonster, LockedWhileAToolRunsAndTheSwapPairsTheLargeFields)
     svar().svara(ui::Svar::Nej);
     f.cmdväxlatextfält->click();
     EXPECT_EQ(svar().sista_text(), "Vill du växla informationen i textfälten Studio och Textspråk?");
-    bild(f, "sida9");
+    visa_bild(f, "sida9");
 }

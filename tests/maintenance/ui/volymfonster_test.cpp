@@ -31,7 +31,7 @@
 
 namespace {
 
-QByteArray läs(const QString& sökväg)
+QByteArray filens_bytes(const QString& sökväg)
 {
     QFile f(sökväg);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<saknas>");
@@ -106,8 +106,8 @@ TEST_F(Volymfonster, FlyttaEnVolymTillNyttNummer)
     filmlista(QStringLiteral("Standard"));
     visa_listan();
     välj("0002");
-    const QByteArray två = läs(källa + "0002.flm");
-    const QByteArray måltvå = läs(mål + "0002.flm");
+    const QByteArray två = filens_bytes(källa + "0002.flm");
+    const QByteArray måltvå = filens_bytes(mål + "0002.flm");
 
     kör(kommando::flytta_volym, [&](QDialog& d) {
         auto& f = static_cast<frmkopierakassett&>(d);
@@ -152,15 +152,15 @@ TEST_F(Volymfonster, FlyttaEnVolymTillNyttNummer)
         svar().svara(ui::Svar::Nej);
         f.Command1->click();
         EXPECT_EQ(svar().sista_text(), "Volymnumret finns redan i den valda filmlistan.\nVill du skriva över den?");
-        EXPECT_EQ(läs(mål + "0002.flm"), måltvå);
+        EXPECT_EQ(filens_bytes(mål + "0002.flm"), måltvå);
         EXPECT_TRUE(QFileInfo::exists(källa + "0002.flm"));
 
         nr->setText("0007");
         f.Command1->click();
     });
-    EXPECT_EQ(läs(mål + "0007.flm"), två);
+    EXPECT_EQ(filens_bytes(mål + "0007.flm"), två);
     EXPECT_FALSE(QFileInfo::exists(källa + "0002.flm"));
-    EXPECT_EQ(läs(mål + "0002.flm"), måltvå);
+    EXPECT_EQ(filens_bytes(mål + "0002.flm"), måltvå);
     EXPECT_EQ(rader(), QStringList({"0001", "0005"}));
     // A move unloads the window: it opens with no target chosen.
     EXPECT_EQ(app().finns<frmkopierakassett>(), nullptr);
@@ -173,7 +173,7 @@ TEST_F(Volymfonster, KopieraFleraVolymer)
     const QString källa = mapp;
     const QString mål = filmlista(QStringLiteral("Mål"));
     skriv_titlar(1, {"Annan"});
-    const QByteArray målett = läs(mål + "0001.flm");
+    const QByteArray målett = filens_bytes(mål + "0001.flm");
     filmlista(QStringLiteral("Standard"));
     visa_listan();
     välj("0002");
@@ -197,8 +197,8 @@ TEST_F(Volymfonster, KopieraFleraVolymer)
         f.Command1->click();
     });
     EXPECT_EQ(svar().sista_text(), "Följande volymer fanns redan, och kunde inte kopieras:\n0001.flm\n");
-    EXPECT_EQ(läs(mål + "0001.flm"), målett);
-    EXPECT_EQ(läs(mål + "0005.flm"), läs(källa + "0005.flm"));
+    EXPECT_EQ(filens_bytes(mål + "0001.flm"), målett);
+    EXPECT_EQ(filens_bytes(mål + "0005.flm"), filens_bytes(källa + "0005.flm"));
     EXPECT_FALSE(QFileInfo::exists(mål + "0002.flm"));
     EXPECT_EQ(rader(), QStringList({"0001", "0002", "0005"}));
 
@@ -217,7 +217,7 @@ TEST_F(Volymfonster, ÄndraNummer)
     skriv_titlar(3, {"Casablanca"});
     visa_listan();
     välj("0001");
-    const QByteArray ett = läs(mapp + "0001.flm");
+    const QByteArray ett = filens_bytes(mapp + "0001.flm");
     auto& data = app().del<Filmlistdata>();
     data.fillista_urval = {"0001" + QString(20, u'9')};
     vy().urval_växla(true);
@@ -255,7 +255,7 @@ TEST_F(Volymfonster, ÄndraNummer)
         svar().svara(ui::Svar::Ja);
         f.Command1->click();
     });
-    EXPECT_EQ(läs(mapp + "0007.flm"), ett);
+    EXPECT_EQ(filens_bytes(mapp + "0007.flm"), ett);
     EXPECT_FALSE(QFileInfo::exists(mapp + "0001.flm"));
     EXPECT_EQ(data.chkurval, 0);
     EXPECT_EQ(rader(), QStringList({"0003", "0007"}));
@@ -308,7 +308,7 @@ TEST_F(Volymfonster, Klona)
         f.Command1->click();
     });
     for (int n : {3, 5, 6})
-        EXPECT_EQ(läs(mapp + QStringLiteral("%1.flm").arg(n, 4, 10, QChar('0'))), läs(mapp + "0002.flm")) << n;
+        EXPECT_EQ(filens_bytes(mapp + QStringLiteral("%1.flm").arg(n, 4, 10, QChar('0'))), filens_bytes(mapp + "0002.flm")) << n;
     EXPECT_EQ(rader(), QStringList({"0001", "0002", "0003", "0004", "0005", "0006", "0007"}));
     EXPECT_EQ(vald(), "0002");
 }
@@ -478,7 +478,7 @@ TEST_F(Volymfonster, FlyttDärOriginaletInteKanTasBortNämnerDet)
     filmlista(QStringLiteral("Standard"));
     visa_listan();
     välj("0002");
-    const QByteArray två = läs(källa + "0002.flm");
+    const QByteArray två = filens_bytes(källa + "0002.flm");
     auto* skrivbord = new LåstSkrivbord;
     skrivbord->låsta = {"0002.flm"};
     app().sätt_skrivbord(std::unique_ptr<Skrivbord>(skrivbord));
@@ -493,6 +493,6 @@ TEST_F(Volymfonster, FlyttDärOriginaletInteKanTasBortNämnerDet)
     EXPECT_EQ(svar().sista_text(), "Kopian är gjord, men originalet kunde inte tas bort och finns kvar:\n" + källa
                                        + "0002.flm: [70] - Åtkomst nekad");
     EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
-    EXPECT_EQ(läs(mål + "0007.flm"), två);
-    EXPECT_EQ(läs(källa + "0002.flm"), två);
+    EXPECT_EQ(filens_bytes(mål + "0007.flm"), två);
+    EXPECT_EQ(filens_bytes(källa + "0002.flm"), två);
 }
