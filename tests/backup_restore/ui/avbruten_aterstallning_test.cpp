@@ -142,26 +142,42 @@ TEST_F(AvbrutenÅterställning, NoLeavesTheListAsItIsAndIsNotAskedAgain)
 }
 
 // Yes removes nothing by itself: the stopped restore's plan goes only once
-// the run again has written its own, so a run killed before that (while it
-// reads and checks the backup file) is offered again.
-TEST_F(AvbrutenÅterställning, KilledAfterYesBeforeTheRunHasItsPlanItIsOfferedAgain)
+// the run again has written its own, so a run killed or failing before that
+// (while it reads and checks the backup file) is offered again.
+TEST_F(AvbrutenÅterställning, YesRemovesTheStoppedPlanOnlyOnceTheRunAgainHasItsOwn)
 {
     Vandringstrådar en(1);
     återställ_standard();
     ASSERT_TRUE(stoppa_efter(2, [&] { Återställning::kör(fil, mapp); }));
+    auto planer = [&] { return QDir(mapp).entryList({"*" + arbetsplan::k_ändelse}, QDir::Files); };
+    const QStringList stoppad = planer();
+    ASSERT_EQ(stoppad.size(), 1);
+
+    // Killed at the load's first stop: Yes answered, the run again not begun.
     svar().svara(ui::Svar::Ja);
-    // The load's first stop: Yes answered, the run again not yet begun.
     ASSERT_TRUE(stoppa_efter(0, [&] { ladda(); }));
     ASSERT_EQ(svar().visade.size(), 1);
-    EXPECT_EQ(QDir(mapp).entryList({"*" + arbetsplan::k_ändelse}, QDir::Files).size(), 1);
+    EXPECT_EQ(planer(), stoppad);
+
+    // The run again fails before its plan: the backup file is away for now.
+    ASSERT_TRUE(QFile::rename(fil, fil + ".borta"));
+    svar().svara(ui::Svar::Ja);
+    ladda();
+    ASSERT_EQ(svar().visade.size(), 2);
+    EXPECT_EQ(svar().visade[0].text, fråga());
+    EXPECT_EQ(svar().visade[1].titel, "Felmeddelande");
+    EXPECT_EQ(planer(), stoppad);
+    ASSERT_TRUE(QFile::rename(fil + ".borta", fil));
 
     svar().svara(ui::Svar::Ja);
     ladda();
     ASSERT_EQ(svar().visade.size(), 2);
     EXPECT_EQ(svar().visade[0].text, fråga());
+    EXPECT_EQ(svar().visade[1].text,
+              "Klar med återställning av filer till ''Standard''.\n5 volymer återställdes från fil.");
     for (int nr = 1; nr <= 9; ++nr)
         EXPECT_EQ(bytes(mapp + volymfilnamn(nr)), nr <= 5 ? återställd[nr] : egen[nr]) << nr;
-    EXPECT_EQ(QDir(mapp).entryList({"*" + arbetsplan::k_ändelse}, QDir::Files), QStringList());
+    EXPECT_EQ(planer(), QStringList());
 }
 
 // Killed once the run again has written its plan: the one plan left is the
