@@ -14,7 +14,8 @@
 //   (which is only read), lies inside the film lists' folder.
 // - Finished as the load finishes it (the restores it offers are declined):
 //   every volume's bytes still lie exactly once inside the film lists' folder,
-//   unless a move that may replace volumes names that volume as a target; and
+//   unless a move that may replace volumes names that volume as a target, or
+//   a move left the source of a volume it copied and named it; and
 //   nothing outside the film lists' folder (and the backup mirror of it) is
 //   created, changed or deleted. A plan that was finished or declined is gone.
 #include "rundtur.h"
@@ -30,6 +31,7 @@
 #include <QDirIterator>
 #include <QMap>
 #include <QSet>
+#include <algorithm>
 
 using namespace rundtur;
 
@@ -256,6 +258,13 @@ void slutför(const QByteArray& bytes)
             continue;
         const int n = antal.value(it.value());
         if (n == 1 || (n == 0 && ersätts.contains(it.key())))
+            continue;
+        // A move that could not bring a volume's pictures leaves its source,
+        // and names it.
+        if (n == 2 && std::any_of(s.slutförda.cbegin(), s.slutförda.cend(), [&](const arbetsplan::Slutförande& f) {
+                return std::any_of(f.fel.cbegin(), f.fel.cend(),
+                                   [&](const QString& rad) { return rad.startsWith(plats->rot + it.key() + u':'); });
+            }))
             continue;
         std::fprintf(stderr, "%s now lies %d times in the film lists\n", visa(it.key()).c_str(), n);
         kräv(false, k_namn, "a volume was lost or doubled");
