@@ -384,7 +384,6 @@ Flyttutfall flytta_volym(const Flyttsteg& in, const volympost* läst, Volymstatu
             ut.försök_igen = true;
             return ut;
         }
-        ut.kopierad = true;
         stopp();
     }
     ut.kopierad = true;
