@@ -1,18 +1,21 @@
 // The plan of an operation over many volume files, as the next load finds it.
 //
 // The input is a plan file lying in the current film list's folder of a
-// program folder that also holds a second and a third film list, volume files
+// program folder that also holds a second and a third film list (the same file
+// lies in those too, so a plan that works in them is whole), volume files
 // with local pictures, a backup folder, and files outside the film lists (in
 // the program folder and in the folder above it).
 //
 // - Read, written and read again: the second read equals the first, from every
 //   folder the plan was written into, and a second write writes what the first
-//   wrote. A plan that cannot be read is named once.
+//   wrote. A plan that cannot be read is named once, and so is one that works
+//   in a folder it does not lie in (and is removed).
 // - Every path a plan that reads names, other than a restore's backup file
 //   (which is only read), lies inside the film lists' folder.
 // - Finished as the load finishes it (the restores it offers are declined):
 //   every volume's bytes still lie exactly once inside the film lists' folder,
-//   unless a move that may replace volumes names that volume as a target; and
+//   unless a move that may replace volumes names that volume as a target, or
+//   a move left the source of a volume it copied and named it; and
 //   nothing outside the film lists' folder (and the backup mirror of it) is
 //   created, changed or deleted. A plan that was finished or declined is gone.
 #include "rundtur.h"
@@ -28,6 +31,7 @@
 #include <QDirIterator>
 #include <QMap>
 #include <QSet>
+#include <algorithm>
 
 using namespace rundtur;
 
@@ -142,12 +146,29 @@ void inom_filmlistorna(const arbetsplan::Plan& p)
     }
 }
 
+// The film lists' folders the input is laid in.
+QStringList listorna()
+{
+    return {plats->lista, plats->filmer + QStringLiteral("Andra/"), plats->filmer + QStringLiteral("Tredje/")};
+}
+
+void lägg_planen(const QByteArray& bytes)
+{
+    for (const QString& m : listorna())
+        skriv_fil(m + k_planfil, bytes);
+}
+
 // Read, written, read again from every folder it lies in, written again.
 void läs_skriv_läs(const QByteArray& bytes)
 {
-    skriv_fil(plats->lista + k_planfil, bytes);
+    lägg_planen(bytes);
     const arbetsplan::Fynd fynd = arbetsplan::hitta(plats->lista);
-    kräv(fynd.planer.size() + fynd.fel.size() == 1, k_namn, "the plan is not accounted for once");
+    kräv(fynd.planer.size() + fynd.fel.size() + fynd.ofullständiga.size() == 1, k_namn,
+         "the plan is not accounted for once");
+    if (!fynd.ofullständiga.isEmpty()) {
+        kräv(!QFileInfo::exists(plats->lista + k_planfil), k_namn, "a plan not whole is left");
+        return;
+    }
     if (fynd.planer.isEmpty()) {
         kräv(fynd.fel.first().startsWith(plats->lista + k_planfil + QStringLiteral(": [13] ")), k_namn,
              "an unreadable plan is not named as such");
@@ -159,7 +180,8 @@ void läs_skriv_läs(const QByteArray& bytes)
     const QStringList mappar = första.mappar();
     kräv(mappar.contains(plats->lista), k_namn, "the plan does not work in the folder it lies in");
 
-    QFile::remove(plats->lista + k_planfil);
+    for (const QString& m : listorna())
+        QFile::remove(m + k_planfil);
     arbetsplan::Plan skrivs = första;
     try {
         arbetsplan::skriv(skrivs);
@@ -191,7 +213,7 @@ void läs_skriv_läs(const QByteArray& bytes)
 // Finished as the load finishes it.
 void slutför(const QByteArray& bytes)
 {
-    skriv_fil(plats->lista + k_planfil, bytes);
+    lägg_planen(bytes);
     const arbetsplan::Fynd fynd = arbetsplan::hitta(plats->lista);
     // Volumes a move may replace: its targets.
     QSet<QString> ersätts;
@@ -236,6 +258,13 @@ void slutför(const QByteArray& bytes)
             continue;
         const int n = antal.value(it.value());
         if (n == 1 || (n == 0 && ersätts.contains(it.key())))
+            continue;
+        // A move that could not bring a volume's pictures leaves its source,
+        // and names it.
+        if (n == 2 && std::any_of(s.slutförda.cbegin(), s.slutförda.cend(), [&](const arbetsplan::Slutförande& f) {
+                return std::any_of(f.fel.cbegin(), f.fel.cend(),
+                                   [&](const QString& rad) { return rad.startsWith(plats->rot + it.key() + u':'); });
+            }))
             continue;
         std::fprintf(stderr, "%s now lies %d times in the film lists\n", visa(it.key()).c_str(), n);
         kräv(false, k_namn, "a volume was lost or doubled");

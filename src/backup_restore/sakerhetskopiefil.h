@@ -135,7 +135,9 @@ public:
     // through the volume file writer. The file is checked first (granska); a file
     // that cannot be restored throws Fel 13 with the refusal as its text, before
     // anything is written. While it writes, its plan lies in the target folder
-    // (core/arbetsplan.h), so a restore that is stopped is offered again. The
+    // (core/arbetsplan.h), so a restore that is stopped is offered again; once
+    // it is written, the plan of an earlier stopped restore from the same file
+    // into the same folder is removed (this run does it again). The
     // file is read in order; the volumes are written a batch at a time on the
     // walk's threads and reported in the file's order. `framsteg` gets the
     // volumes done and the total (asked again, with the same numbers, while a

@@ -1,11 +1,14 @@
 #include "arbetsplan.h"
 
+#include "app.h"
 #include "backup.h"
 #include "bildmapp.h"
+#include "skrivbord.h"
 #include "textfil.h"
 #include "volympost.h"
 #include "volymvandring.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -71,9 +74,13 @@ QStringList rader_för(const Plan& p, const QString& mapp)
     QStringList r{k_huvud, QStringLiteral("slag=") + slagnamn(p.slag), QStringLiteral("fas=") + QString::number(p.fas),
                   QStringLiteral("mål=") + relativ(mapp, p.mål), QStringLiteral("målbilder=") + relativ(mapp, p.målbilder),
                   QStringLiteral("ersätt=") + (p.ersätt ? u'1' : u'0')};
-    for (const Steg& s : p.steg)
-        r << QStringLiteral("steg=") + relativ(mapp, s.från) + u'\t' + relativ(mapp, s.till) + u'\t'
-                 + relativ(mapp, s.bildmapp);
+    for (const Steg& s : p.steg) {
+        QString rad = QStringLiteral("steg=") + relativ(mapp, s.från) + u'\t' + relativ(mapp, s.till) + u'\t'
+                      + relativ(mapp, s.bildmapp);
+        if (s.målstorlek >= 0)
+            rad += u'\t' + QString::number(s.målstorlek) + u'\t' + QString::fromLatin1(s.målhash.toHex());
+        r << rad;
+    }
     return r;
 }
 
@@ -186,8 +193,19 @@ Plan läs_plan(const QString& mapp, const QString& namn)
             const QStringList delar = värde.split(u'\t');
             if (delar.size() < 2 || delar[0].isEmpty() || delar[1].isEmpty())
                 throw Fel(Fel::TypFel, QStringLiteral("ofullständigt steg: ") + värde);
-            p.steg.append({absolut(mapp, delar[0]), absolut(mapp, delar[1]),
-                           delar.size() > 2 ? absolut_mapp(mapp, delar[2]) : QString()});
+            Steg steg{absolut(mapp, delar[0]), absolut(mapp, delar[1]),
+                      delar.size() > 2 ? absolut_mapp(mapp, delar[2]) : QString()};
+            // What the target held: a size and a hash, or nothing.
+            if (delar.size() > 3) {
+                bool ok = false;
+                const qint64 storlek = delar[3].toLongLong(&ok);
+                const QByteArray hash = QByteArray::fromHex(delar.value(4).toLatin1());
+                if (!ok || storlek < 0 || hash.size() != 32 || QString::fromLatin1(hash.toHex()) != delar.value(4))
+                    throw Fel(Fel::TypFel, QStringLiteral("ogiltig uppgift om målet i steget: ") + värde);
+                steg.målstorlek = storlek;
+                steg.målhash = hash;
+            }
+            p.steg.append(steg);
         }
     }
     if (!har_slag)
@@ -215,25 +233,34 @@ bool samma_innehåll(const QString& a, const QString& b)
     }
 }
 
-void radera_för_gott(const QString& sökväg)
+bool samma_fil(const QString& a, const QString& b)
 {
-    QFile f(sökväg);
-    if (!f.remove()) {
-        f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
-        if (!f.remove())
-            throw Fel(Fel::SokvagsAtkomst);
+    const QFileInfo ia(a), ib(b);
+    if (ia.exists() && ib.exists())
+        return ia.canonicalFilePath() == ib.canonicalFilePath();
+    return QDir::cleanPath(ia.absoluteFilePath()) == QDir::cleanPath(ib.absoluteFilePath());
+}
+
+// The hash a plan keeps of a target's bytes; empty when it cannot be read.
+QByteArray hash_av(const QString& sökväg)
+{
+    try {
+        return QCryptographicHash::hash(textfil::läs_binärt(sökväg), QCryptographicHash::Sha256);
+    } catch (const Fel&) {
+        return QByteArray();
     }
 }
 
-QString nummer_av(const QString& volymfil) { return QFileInfo(volymfil).completeBaseName(); }
-
-bool är_bild(const QString& sökväg)
+// Whether the target is what the plan found when it was written.
+bool som_planerat(const Steg& s)
 {
-    if (bildmapp::är_bildfil(sökväg))
-        return true;
-    const QString typ = QFileInfo(sökväg).suffix().toLower();
-    return typ == u"png" || typ == u"tif" || typ == u"tiff";
+    if (s.målstorlek < 0)
+        return !finns(s.till);
+    const QFileInfo f(s.till);
+    return f.isFile() && f.size() == s.målstorlek && hash_av(s.till) == s.målhash;
 }
+
+QString nummer_av(const QString& volymfil) { return QFileInfo(volymfil).completeBaseName(); }
 
 void slutför_omnumrering(Plan& p, Slutförande& ut)
 {
@@ -277,75 +304,23 @@ void slutför_omnumrering(Plan& p, Slutförande& ut)
     }
 }
 
-// The local pictures of a volume that the target's picture folder lacks, copied
-// from the source's picture folder. A source picture is never deleted here.
-void hämta_bilder(const Steg& s, const QString& målbilder, Slutförande& ut)
-{
-    volympost v;
-    try {
-        if (Module3::läs_volymfil(v, s.till) != Volymstatus::Aktuell)
-            return;
-    } catch (const Fel& f) {
-        ut.fel << f.felrad(s.till);
-        return;
-    }
-    const int n = qBound(0, int(v.filmantal), k_max_filmer);
-    for (int k = 0; k < n; ++k) {
-        const filmpost& f = v.film[size_t(k)];
-        for (const QString* r : {&f.bildsökväg1, &f.bildsökväg2, &f.bildsökväg3}) {
-            if (r->isEmpty() || bildmapp::är_fullständig(*r) || r->contains(u'\\'))
-                continue;
-            const QString från = bildmapp::bildsökväg(*r, s.bildmapp);
-            const QString till = bildmapp::bildsökväg(*r, målbilder);
-            if (från.isEmpty() || till.isEmpty() || !QFileInfo(från).isFile() || !är_bild(från) || finns(till))
-                continue;
-            QDir().mkpath(QFileInfo(till).absolutePath());
-            try {
-                textfil::kopiera_atomiskt(från, till, QFileInfo(från).lastModified());
-                Module1::kopiera_till_backup(till);
-            } catch (const Fel& fel) {
-                ut.fel << fel.felrad(till);
-            }
-        }
-    }
-}
-
 void slutför_flytt(const Plan& p, Slutförande& ut)
 {
     for (const Steg& s : p.steg) {
-        const QString namn = QFileInfo(s.till).fileName();
-        if (!finns(s.från)) {
-            // Deleted only once its copy stood whole in the target.
-            if (finns(s.till))
-                ut.klara << namn;
+        Flyttsteg steg;
+        steg.steg = s;
+        steg.målbilder = p.målbilder;
+        steg.ersätt = p.ersätt;
+        steg.fortsättning = true;
+        const Flyttutfall u = flytta_volym(steg);
+        if (u.ändrat_mål) {
+            ut.hoppade << u.fel;
             continue;
         }
-        try {
-            if (!finns(s.till) || (p.ersätt && !samma_innehåll(s.från, s.till))) {
-                textfil::kopiera_atomiskt(s.från, s.till, QFileInfo(s.från).lastModified());
-                Module1::kopiera_till_backup(s.till);
-            }
-        } catch (const Fel& f) {
-            ut.fel << f.felrad(s.till);
-            ut.kvar = true;
-            continue;
-        }
-        if (!samma_innehåll(s.från, s.till)) {
-            // Another volume of that name came into the target: both stay.
-            ut.fel << s.till + QStringLiteral(": målet har en annan volym med samma namn; volymen ligger kvar i ")
-                          + QDir::toNativeSeparators(mapp_av(s.från));
-            ut.kvar = true;
-            continue;
-        }
-        if (!p.målbilder.isEmpty())
-            hämta_bilder(s, p.målbilder, ut);
-        try {
-            radera_för_gott(s.från);
-            ut.klara << namn;
-        } catch (const Fel& f) {
-            ut.fel << f.felrad(s.från);
-            ut.kvar = true;
-        }
+        if (u.raderad)
+            ut.klara << QFileInfo(s.till).fileName();
+        ut.fel << u.fel << u.originalet_kvar;
+        ut.kvar = ut.kvar || u.försök_igen;
     }
 }
 
@@ -376,9 +351,143 @@ QString tillfällig(const QString& volymfil)
     return f.absolutePath() + u'/' + f.completeBaseName() + QStringLiteral(".tmp");
 }
 
+Flyttutfall flytta_volym(const Flyttsteg& in, const volympost* läst, Volymstatus status)
+{
+    const Steg& s = in.steg;
+    Flyttutfall ut;
+    const QString källmapp = QDir::toNativeSeparators(mapp_av(s.från));
+    if (!finns(s.från)) {
+        if (in.fortsättning && finns(s.till) && !(in.enligt_plan && s.målstorlek >= 0 && som_planerat(s))) {
+            // Deleted only once its copy stood whole in the target.
+            ut.kopierad = ut.raderad = true;
+        } else if (!in.fortsättning) {
+            ut.fel << textfil::läsfel(s.från).felrad(s.från);
+        }
+        return ut;
+    }
+    if (!(finns(s.till) && samma_innehåll(s.från, s.till))) {
+        const bool får = finns(s.till) ? in.ersätt && (!in.enligt_plan || som_planerat(s))
+                                        : !in.enligt_plan || s.målstorlek < 0;
+        if (!får) {
+            ut.ändrat_mål = true;
+            ut.fel << s.till
+                          + QStringLiteral(": målet är inte längre det som fanns när flytten påbörjades; volymen "
+                                           "ligger kvar i ")
+                          + källmapp;
+            return ut;
+        }
+        try {
+            textfil::kopiera_atomiskt(s.från, s.till, QFileInfo(s.från).lastModified());
+            Module1::kopiera_till_backup(s.till);
+        } catch (const Fel& f) {
+            ut.fel << f.felrad(QFileInfo(s.från).isFile() ? s.till : s.från);
+            ut.försök_igen = true;
+            return ut;
+        }
+        stopp();
+    }
+    ut.kopierad = true;
+
+    // The local pictures, each name once: a picture copied here is deleted
+    // from the source (by the move, never here) only when the whole volume
+    // came over.
+    bool hel = true;
+    if (!in.målbilder.isEmpty()) {
+        volympost egen;
+        const volympost* v = läst;
+        if (!v) {
+            try {
+                status = Module3::läs_volymfil(egen, s.från);
+                v = &egen;
+            } catch (const Fel& f) {
+                ut.fel << f.felrad(s.från);
+                hel = false;
+            }
+        }
+        if (v && status != Volymstatus::Aktuell) {
+            // Its pictures cannot be read: it is copied, but its source stays
+            // with the pictures it names.
+            if (in.flytta)
+                ut.fel << s.från + QStringLiteral(": volymfilen har ett annat format");
+            hel = !in.flytta;
+        } else if (v) {
+            QStringList lokala;
+            const int n = qBound(0, int(v->filmantal), k_max_filmer);
+            for (int k = 0; k < n; ++k) {
+                const filmpost& f = v->film[size_t(k)];
+                for (const QString* r : {&f.bildsökväg1, &f.bildsökväg2, &f.bildsökväg3})
+                    if (!r->isEmpty() && !bildmapp::är_fullständig(*r) && !r->contains(u'\\') && !lokala.contains(*r))
+                        lokala << *r;
+            }
+            for (const QString& ref : std::as_const(lokala)) {
+                const QString från = bildmapp::bildsökväg(ref, s.bildmapp);
+                const QString till = bildmapp::bildsökväg(ref, in.målbilder);
+                if (från.isEmpty() || till.isEmpty() || !QFileInfo(från).isFile())
+                    continue;  // nothing to bring
+                if (!bildmapp::är_bild(från)) {
+                    ut.fel << från + QStringLiteral(": ingen bildfil, kopieras inte");
+                    continue;
+                }
+                if (finns(till)) {
+                    // Never over another file; the same picture is no conflict.
+                    if (!samma_fil(från, till) && !samma_innehåll(från, till))
+                        ut.bilder_finns << till;
+                    continue;
+                }
+                QDir().mkpath(QFileInfo(till).absolutePath());
+                try {
+                    textfil::kopiera_atomiskt(från, till, QFileInfo(från).lastModified());
+                    Module1::kopiera_till_backup(till);
+                    ++ut.bilder;
+                    ut.flyttade_bilder << från;
+                    stopp();
+                } catch (const Fel& f) {
+                    ut.fel << f.felrad(till);
+                    ut.försök_igen = true;
+                    hel = false;
+                }
+            }
+        }
+    }
+    if (!in.flytta)
+        return ut;
+    if (!hel) {
+        ut.fel << s.från + QStringLiteral(": flyttades inte helt: volymen ligger kvar i sin filmlista");
+        return ut;
+    }
+    try {
+        app().skrivbord().radera_för_gott(s.från);
+    } catch (const Fel& f) {
+        // The volume stays, and so do the pictures it names.
+        ut.originalet_kvar << f.felrad(s.från);
+        ut.försök_igen = true;
+        return ut;
+    }
+    ut.raderad = true;
+    stopp();
+    return ut;
+}
+
+void notera_mål(Steg& steg)
+{
+    const QFileInfo f(steg.till);
+    if (!finns(steg.till)) {
+        steg.målstorlek = -1;
+        steg.målhash.clear();
+        return;
+    }
+    // A target that is no file, or cannot be read, gets a hash no file has:
+    // it is never replaced.
+    steg.målstorlek = f.isFile() ? f.size() : 0;
+    steg.målhash = f.isFile() ? hash_av(steg.till) : QByteArray();
+    if (steg.målhash.isEmpty())
+        steg.målhash = QByteArray(32, '\0');
+}
+
 void skriv(Plan& plan)
 {
-    if (plan.namn.isEmpty()) {
+    const bool första = plan.namn.isEmpty();
+    if (första) {
         static const char bokstäver[] = "abcdefghijklmnopqrstuvwxyz";
         QString slump;
         for (int i = 0; i < 4; ++i)
@@ -386,8 +495,21 @@ void skriv(Plan& plan)
         plan.namn = QStringLiteral("plan-") + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"))
                     + u'-' + slump + u'-' + slagnamn(plan.slag) + k_ändelse;
     }
-    for (const QString& mapp : plan.mappar())
-        textfil::skriv_rader(mapp + plan.namn, rader_för(plan, mapp));
+    QStringList skrivna;
+    for (const QString& mapp : plan.mappar()) {
+        try {
+            textfil::skriv_rader(mapp + plan.namn, rader_för(plan, mapp));
+        } catch (const Fel& f) {
+            // Not in force: what was written goes. A rewrite leaves the plan
+            // in force as it stands.
+            if (första)
+                for (const QString& m : std::as_const(skrivna))
+                    QFile::remove(m + plan.namn);
+            throw Fel(f.nummer, QStringLiteral("Filmlistan ''") + filmlistnamn_av(mapp)
+                                    + QStringLiteral("'' kan inte skrivas till: ") + f.beskrivning);
+        }
+        skrivna << mapp;
+    }
 }
 
 void ta_bort(const Plan& plan)
@@ -423,10 +545,21 @@ Fynd hitta_bland(const QString& mapp, const QStringList& namn)
 {
     Fynd ut;
     for (const QString& n : namn) {
+        Plan p;
         try {
-            ut.planer << läs_plan(mapp, n);
+            p = läs_plan(mapp, n);
         } catch (const Fel& f) {
             ut.fel << f.felrad(mapp + n);
+            continue;
+        }
+        bool hel = true;
+        for (const QString& m : p.mappar())
+            hel = hel && QFileInfo(m + n).isFile();
+        if (hel) {
+            ut.planer << p;
+        } else {
+            ta_bort(p);
+            ut.ofullständiga << mapp + n;
         }
     }
     return ut;
@@ -501,12 +634,19 @@ QString Mappslutförande::meddelande() const
             text = QStringLiteral("En avbruten omnumrering av volymer har slutförts.");
             if (!s.klara.isEmpty())
                 text += QStringLiteral(" Dessa volymer har nu sina nya nummer:\n") + förkortad_rapport(s.klara);
+        } else if (s.klara.isEmpty() && !s.hoppade.isEmpty()) {
+            text = QStringLiteral("En avbruten flytt av volymer till filmlistan ''") + filmlistnamn_av(s.mål)
+                   + QStringLiteral("'' har inte slutförts.");
         } else {
             text = QStringLiteral("En avbruten flytt av volymer till filmlistan ''") + filmlistnamn_av(s.mål)
                    + QStringLiteral("'' har slutförts.");
             if (!s.klara.isEmpty())
                 text += QStringLiteral(" Dessa volymer ligger nu i den filmlistan:\n") + förkortad_rapport(s.klara);
         }
+        if (!s.hoppade.isEmpty())
+            text += QStringLiteral("\n\nFöljande volymer flyttades inte, eftersom filen i målet har ändrats sedan "
+                                   "flytten påbörjades:\n")
+                    + förkortad_rapport(s.hoppade);
         if (!s.fel.isEmpty())
             text += QStringLiteral("\n\nFöljande kunde inte slutföras")
                     + (s.kvar ? QStringLiteral(" (det görs ett nytt försök nästa gång filmlistan laddas)") : QString())

@@ -233,6 +233,14 @@ bool är_bildfil(const QString& sökväg)
     return typer.contains(QFileInfo(sökväg).suffix().toLower());
 }
 
+bool är_bild(const QString& sökväg)
+{
+    if (är_bildfil(sökväg))
+        return true;
+    const QString typ = QFileInfo(sökväg).suffix().toLower();
+    return typ == u"png" || typ == u"tif" || typ == u"tiff";
+}
+
 QString foga(const QString& mapp, const QString& namn)
 {
     if (mapp.isEmpty())

@@ -61,6 +61,9 @@ bool ligger_i_mapp(const QString& sökväg, const QString& mapp);
 // Whether a file name has the suffix of a picture type the program shows
 // (BMP, GIF, JPEG, ICO; letter case ignored).
 bool är_bildfil(const QString& sökväg);
+// Whether a file is of a picture type that the volume operations copy, move or
+// delete as a picture: those above, and PNG and TIFF.
+bool är_bild(const QString& sökväg);
 
 // Joins a folder and a name with exactly one "/" between them.
 QString foga(const QString& mapp, const QString& namn);

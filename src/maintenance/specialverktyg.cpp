@@ -754,7 +754,8 @@ Omdöpning::Resultat Omdöpning::kör(const Framsteg& framsteg) const
     try {
         arbetsplan::skriv(plan);
     } catch (const Fel& f) {
-        r.fel << f.felrad(m_mapp + plan.namn);
+        // Nothing renamed; the failure names the film list.
+        r.fel << f.beskrivning;
         r.återställd = true;
         return r;
     }

@@ -26,10 +26,8 @@ namespace {
 // At most this many pictures are named in a question; the rest are counted.
 constexpr int k_högst_i_frågan = 20;
 
-const QString k_ingen_bild_kopia = QStringLiteral("ingen bildfil, kopieras inte");
 const QString k_ingen_bild = QStringLiteral("ingen bildfil, raderas inte");
 const QString k_kunde_inte_kopieras = QStringLiteral("kunde inte kopieras");
-const QString k_källan_kvar = QStringLiteral("flyttades inte helt: volymen ligger kvar i sin filmlista");
 const QString k_läses_ej = QStringLiteral("volymen kunde inte läsas; den och dess bilder lämnas kvar");
 const QString k_annat_format = QStringLiteral("volymfilen har ett annat format");
 
@@ -72,18 +70,6 @@ bool samma_fil(const QString& a, const QString& b)
     if (ia.exists() && ib.exists())
         return ia.canonicalFilePath() == ib.canonicalFilePath();
     return QDir::cleanPath(ia.absoluteFilePath()) == QDir::cleanPath(ib.absoluteFilePath());
-}
-
-bool samma_innehåll(const QString& a, const QString& b)
-{
-    const QFileInfo ia(a), ib(b);
-    if (ia.size() != ib.size())
-        return false;
-    try {
-        return textfil::läs_binärt(a) == textfil::läs_binärt(b);
-    } catch (const Fel&) {
-        return false;
-    }
 }
 
 } // namespace
@@ -153,13 +139,7 @@ bool volym_finns(const QString& mapp, const QString& filnamn)
 
 bool är_länkad(const QString& referens) { return bildmapp::är_fullständig(referens) || referens.contains(u'\\'); }
 
-bool är_bild(const QString& sökväg)
-{
-    if (bildmapp::är_bildfil(sökväg))
-        return true;
-    const QString typ = QFileInfo(sökväg).suffix().toLower();
-    return typ == u"png" || typ == u"tif" || typ == u"tiff";
-}
+bool är_bild(const QString& sökväg) { return bildmapp::är_bild(sökväg); }
 
 void samla_bilder(const volympost& v, Bildreferenser& ut)
 {
@@ -202,7 +182,10 @@ std::optional<arbetsplan::Plan> flyttplan(const Volymkopiering::Indata& in, cons
             || (in.befintlig == Volymkopiering::Befintlig::Hoppa && volym_finns(in.målmapp, målfil)))
             continue;
         mål.insert(till);
-        plan.steg.append({källa, till, in.bildmapp ? in.bildmapp(v.plats.filmlista) : v.plats.mapp});
+        arbetsplan::Steg steg{källa, till, in.bildmapp ? in.bildmapp(v.plats.filmlista) : v.plats.mapp};
+        // What the target holds now is all the move (or its finishing) may replace.
+        arbetsplan::notera_mål(steg);
+        plan.steg.append(steg);
     }
     if (plan.steg.isEmpty())
         return std::nullopt;
@@ -224,96 +207,53 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
             målnamn.insert(v.plats.sökväg(), v.målfil.isEmpty() ? v.plats.fil : v.målfil);
     }
 
-    auto kopiera = [&](const Volymplats& plats, const volympost& post, Volymstatus status) {
-        const QString källa = plats.sökväg();
-        const QString målfil = målnamn.value(källa, plats.fil);
-        const QString mål = m_in.målmapp + målfil;
-        if (samma_fil(källa, mål)
-            || (m_in.befintlig == Befintlig::Hoppa && volym_finns(m_in.målmapp, målfil))) {
-            // The target's volume of that name stays as it is.
-            r.hoppade << plats.filmlista + u'/' + plats.fil;
-            return true;
-        }
-        try {
-            kopiera_fil(källa, mål);
-        } catch (const Fel& f) {
-            r.fel << f.felrad(QFileInfo(källa).isFile() ? mål : källa);
-            return true;
-        }
-        r.kopierade << målfil;
-        arbetsplan::stopp();
-
-        // The local pictures, each name once: a picture copied here is deleted
-        // from the source only when the whole volume came over.
-        bool hel = true;
-        QStringList flyttade_bilder;
-        const QString källbilder = m_in.bildmapp ? m_in.bildmapp(plats.filmlista) : plats.mapp;
-        if (m_in.bilder && status != Volymstatus::Aktuell && m_in.flytta) {
-            // Its pictures cannot be read: it is copied, but its source stays
-            // with the pictures it names.
-            r.fel << felrad(källa, k_annat_format);
-            hel = false;
-        }
-        if (m_in.bilder && status == Volymstatus::Aktuell) {
-            Bildreferenser bilder;
-            samla_bilder(post, bilder);
-            bilder.lokala.removeDuplicates();
-            for (const QString& ref : std::as_const(bilder.lokala)) {
-                const QString från = bildmapp::bildsökväg(ref, källbilder);
-                const QString till = bildmapp::bildsökväg(ref, målbilder);
-                if (från.isEmpty() || till.isEmpty() || !QFileInfo(från).isFile())
-                    continue;  // nothing to bring
-                if (!är_bild(från)) {
-                    r.fel << felrad(från, k_ingen_bild_kopia);
-                    continue;
-                }
-                if (QFileInfo::exists(till) || QFileInfo(till).isSymLink()) {
-                    // Never over another file; the same picture is no conflict.
-                    if (!samma_fil(från, till) && !samma_innehåll(från, till))
-                        r.bilder_finns << till;
-                    continue;
-                }
-                QDir().mkpath(QFileInfo(till).absolutePath());
-                try {
-                    kopiera_fil(från, till);
-                    ++r.bilder;
-                    flyttade_bilder << från;
-                    arbetsplan::stopp();
-                } catch (const Fel& f) {
-                    r.fel << f.felrad(till);
-                    hel = false;
-                }
-            }
-        }
-        if (!m_in.flytta)
-            return true;
-        if (!hel) {
-            r.fel << felrad(källa, k_källan_kvar);
-            return true;
-        }
-        try {
-            radera_för_gott(källa);
-            arbetsplan::stopp();
-        } catch (const Fel& f) {
-            // The volume stays, and so do the pictures it names.
-            r.originalet_kvar << f.felrad(källa);
-            return true;
-        }
-        if (!flyttade_bilder.isEmpty())
-            flyttade.append({plats.mapp, källbilder, flyttade_bilder});
-        return true;
-    };
     std::optional<arbetsplan::Plan> plan = flyttplan(m_in, målnamn);
+    // A move's steps by source: each volume is moved as its plan says.
+    QHash<QString, arbetsplan::Steg> planerade;
     if (plan) {
         try {
             arbetsplan::skriv(*plan);
         } catch (const Fel& f) {
-            // Nothing is moved without its plan.
-            r.fel << f.felrad(m_in.målmapp + plan->namn);
+            // Nothing is moved without its plan; the failure names the film list.
+            r.fel << f.beskrivning;
             return r;
         }
+        for (const arbetsplan::Steg& s : std::as_const(plan->steg))
+            planerade.insert(s.från, s);
         arbetsplan::stopp();
     }
+
+    auto kopiera = [&](const Volymplats& plats, const volympost& post, Volymstatus status) {
+        const QString källa = plats.sökväg();
+        const QString målfil = målnamn.value(källa, plats.fil);
+        const QString mål = m_in.målmapp + målfil;
+        const QString källbilder = m_in.bildmapp ? m_in.bildmapp(plats.filmlista) : plats.mapp;
+        if (samma_fil(källa, mål) || (m_in.befintlig == Befintlig::Hoppa && volym_finns(m_in.målmapp, målfil))
+            || (plan && !planerade.contains(källa))) {
+            // The target's volume of that name stays as it is.
+            r.hoppade << plats.filmlista + u'/' + plats.fil;
+            return true;
+        }
+        // A move runs its planned step, a copy one of its own: the same step,
+        // as the finishing of a stopped move runs it.
+        arbetsplan::Flyttsteg steg;
+        steg.steg = plan ? planerade.value(källa) : arbetsplan::Steg{källa, mål, källbilder};
+        if (m_in.bilder)
+            steg.målbilder = målbilder;
+        steg.flytta = m_in.flytta;
+        steg.ersätt = m_in.befintlig == Befintlig::Ersätt;
+        steg.enligt_plan = plan.has_value();
+        const arbetsplan::Flyttutfall u = arbetsplan::flytta_volym(steg, m_in.bilder ? &post : nullptr, status);
+        if (u.kopierad)
+            r.kopierade << målfil;
+        r.bilder += u.bilder;
+        r.bilder_finns << u.bilder_finns;
+        r.fel << u.fel;
+        r.originalet_kvar << u.originalet_kvar;
+        if (u.raderad && !u.flyttade_bilder.isEmpty())
+            flyttade.append({plats.mapp, källbilder, u.flyttade_bilder});
+        return true;
+    };
     // One thread: a copy may land on a file the walk has still to read (a
     // volume copied onto the next one in the same list), and a move deletes
     // what it copied; each volume is read only once the ones before it are done.

@@ -133,7 +133,11 @@ public:
     // except those another volume or a person still names (`kvar`).
     // A move writes its plan (core/arbetsplan.h) into the target and every
     // source folder first and removes it at the end, so a move that is stopped
-    // is finished at the next load of either list.
+    // is finished at the next load of either list; a plan that cannot be
+    // written whole fails the move with nothing changed (`fel` then holds the
+    // one line naming the film list). Each volume of a move or a copy goes
+    // through arbetsplan::flytta_volym, the step the finishing runs too: a
+    // move replaces a target only while it is what the plan found there.
     Resultat kör(const Framsteg& framsteg = {}) const;
 
 private:

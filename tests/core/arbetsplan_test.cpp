@@ -2,7 +2,11 @@
 // read back from any of them (also after the program folder was moved), and
 // the temporary volume names no plan accounts for.
 #include "core/arbetsplan.h"
+#include "core/app.h"
 #include "core/bildmapp.h"
+#include "core/skrivbord.h"
+#include "core/volympost.h"
+#include "lastskrivbord.h"
 #include "testmiljo.h"
 
 #include <QDir>
@@ -151,7 +155,14 @@ TEST_F(Arbetsplan, AMoveIntoAListWhosePictureFolderLiesElsewhereIsStillFinished)
     const QString bilder = sökväg("bilder/");
     QDir().mkpath(bilder);
     bildmapp::skriv_egenskaper(andra, bilder);
-    skriv_fil("p/Filmer/Lista/0001.flm", "volym");
+    // A volume the move reads its pictures from, as it reads every volume it
+    // brings pictures for.
+    volympost v;
+    Module1::töm_volympost(v);
+    v.filmantal = 1;
+    v.film[0].filmtitel = QStringLiteral("Alien");
+    Module3::skriv_volymfil(v, lista + "0001.flm");
+    const QByteArray volym = läs_fil("p/Filmer/Lista/0001.flm");
     Plan p;
     p.slag = Slag::Flytt;
     p.mål = andra;
@@ -162,7 +173,7 @@ TEST_F(Arbetsplan, AMoveIntoAListWhosePictureFolderLiesElsewhereIsStillFinished)
     EXPECT_TRUE(s.oläsbara.isEmpty()) << s.meddelande().toStdString();
     ASSERT_EQ(s.slutförda.size(), 1);
     EXPECT_EQ(s.slutförda[0].klara, QStringList{"0001.flm"});
-    EXPECT_EQ(läs_fil("p/Filmer/Andra/0001.flm"), "volym");
+    EXPECT_EQ(läs_fil("p/Filmer/Andra/0001.flm"), volym);
     EXPECT_FALSE(QFile::exists(lista + "0001.flm"));
 }
 
@@ -201,4 +212,207 @@ TEST_F(Arbetsplan, APlanWithoutStepsIsUnreadableNotFinishedAgainAndAgain)
         EXPECT_TRUE(s.återställningar.isEmpty());
         EXPECT_EQ(s.oläsbara, QStringList{lista + "plan-1.kvplan: [13] - planen saknar steg"});
     }
+}
+
+// A move of 0003 in Standard to 0032 in Barnfilmer, for the tests below.
+class Flyttplan : public Arbetsplan {
+protected:
+    void SetUp() override
+    {
+        Arbetsplan::SetUp();
+        standard = mapp("p", "Standard");
+        barn = sökväg("p/Filmer/Barnfilmer/");
+    }
+    Plan plan(bool ersätt = false) const
+    {
+        Plan p;
+        p.slag = Slag::Flytt;
+        p.mål = barn;
+        p.ersätt = ersätt;
+        p.steg = {{standard + "0003.flm", barn + "0032.flm", standard}};
+        notera_mål(p.steg[0]);
+        return p;
+    }
+    static QStringList planer_i(const QString& m) { return QDir(m).entryList({"*" + k_ändelse}, QDir::Files); }
+
+    QString standard, barn;
+};
+
+TEST_F(Flyttplan, AFirstWriteThatFailsLeavesNoCopyAndNamesTheListInWords)
+{
+    // A folder that cannot be written: the target list's (written after the
+    // source's), then the source list's (written first), each gone.
+    struct Fall {
+        const char* vad;
+        const char* saknas;
+        const char* lista;
+    } fall[] = {{"target", "Barnfilmer", "Barnfilmer"}, {"source", "Standard", "Standard"}};
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.vad);
+        QDir(sökväg("p/Filmer/")).removeRecursively();
+        for (const char* lista : {"Standard", "Barnfilmer"})
+            if (qstrcmp(lista, f.saknas) != 0)
+                mapp("p", lista);
+        Plan p = plan();
+        try {
+            skriv(p);
+            ADD_FAILURE() << "written";
+        } catch (const Fel& fel) {
+            EXPECT_TRUE(fel.beskrivning.startsWith(QStringLiteral("Filmlistan ''") + f.lista
+                                                   + "'' kan inte skrivas till: "))
+                << fel.beskrivning.toStdString();
+            EXPECT_FALSE(fel.beskrivning.contains(k_ändelse)) << fel.beskrivning.toStdString();
+        }
+        for (const QString& m : {standard, barn})
+            EXPECT_EQ(planer_i(m), QStringList()) << m.toStdString();
+    }
+}
+
+TEST_F(Flyttplan, ARewriteThatFailsLeavesThePlanInForce)
+{
+    QDir().mkpath(barn);
+    Plan p = plan();
+    skriv(p);
+    // The target's copy cannot be replaced: a folder stands in its place.
+    ASSERT_TRUE(QFile::remove(barn + p.namn));
+    ASSERT_TRUE(QDir().mkdir(barn + p.namn));
+    EXPECT_THROW(skriv(p), Fel);
+    EXPECT_EQ(planer_i(standard), QStringList{p.namn});
+}
+
+TEST_F(Flyttplan, APlanNotLyingInEveryFolderItNamesIsRemovedAndNeverActedOn)
+{
+    QDir().mkpath(barn);
+    skriv_fil("p/Filmer/Standard/0003.flm", "tre");
+    // Written whole and one copy gone, or written by hand into one folder.
+    Plan p = plan();
+    skriv(p);
+    ASSERT_TRUE(QFile::remove(barn + p.namn));
+    skriv_fil("p/Filmer/Standard/plan-20260101120000000-abcd-flytt.kvplan",
+              "Kinovalvet plan 1\r\nslag=flytt\r\nmål=../Barnfilmer\r\nersätt=1\r\nsteg=0003.flm\t../Barnfilmer/0032.flm\t.\r\n");
+    const Fynd f = hitta(standard);
+    EXPECT_TRUE(f.planer.isEmpty());
+    EXPECT_TRUE(f.fel.isEmpty());
+    EXPECT_EQ(f.ofullständiga, QStringList({standard + "plan-20260101120000000-abcd-flytt.kvplan", standard + p.namn}));
+    EXPECT_EQ(planer_i(standard), QStringList());
+
+    skriv(p);
+    ASSERT_TRUE(QFile::remove(standard + p.namn));
+    const Mappslutförande s = slutför_i(barn);
+    EXPECT_TRUE(s.slutförda.isEmpty());
+    EXPECT_EQ(s.meddelande(), QString());
+    EXPECT_EQ(läs_fil("p/Filmer/Standard/0003.flm"), "tre");
+    EXPECT_FALSE(QFile::exists(barn + "0032.flm"));
+    EXPECT_EQ(planer_i(barn), QStringList());
+}
+
+TEST_F(Flyttplan, WhatTheTargetHeldIsKeptAndAnOlderPlanReadsAsNothing)
+{
+    QDir().mkpath(barn);
+    skriv_fil("p/Filmer/Barnfilmer/0032.flm", "gammal");
+    Plan p = plan(true);
+    EXPECT_EQ(p.steg[0].målstorlek, 6);
+    skriv(p);
+    const Fynd f = hitta(barn);
+    ASSERT_EQ(f.planer.size(), 1);
+    EXPECT_EQ(f.planer[0].steg[0].målstorlek, 6);
+    EXPECT_EQ(f.planer[0].steg[0].målhash, p.steg[0].målhash);
+    ta_bort(p);
+
+    struct Fall {
+        const char* vad;
+        const char* steg;
+        bool läsbar;
+    } fall[] = {
+        {"written before the target was kept", "0003.flm\t../Barnfilmer/0032.flm\t.", true},
+        {"a size that is no number", "0003.flm\t../Barnfilmer/0032.flm\t.\tsex\t00", false},
+        {"a hash that is no hash", "0003.flm\t../Barnfilmer/0032.flm\t.\t6\tabc", false},
+    };
+    for (const Fall& fa : fall) {
+        SCOPED_TRACE(fa.vad);
+        const QByteArray text = QByteArray("Kinovalvet plan 1\r\nslag=flytt\r\nmål=../Barnfilmer\r\nersätt=1\r\nsteg=")
+                                + fa.steg + "\r\n";
+        for (const char* lista : {"Standard", "Barnfilmer"})
+            skriv_fil(QStringLiteral("p/Filmer/%1/plan-1.kvplan").arg(lista), text);
+        const Fynd g = hitta(standard);
+        ASSERT_EQ(g.planer.size(), fa.läsbar ? 1 : 0);
+        if (fa.läsbar)
+            EXPECT_EQ(g.planer[0].steg[0].målstorlek, -1);
+        else
+            EXPECT_TRUE(g.fel.value(0).contains("[13] - ogiltig uppgift om målet")) << g.fel.value(0).toStdString();
+        for (const QString& m : {standard, barn})
+            QFile::remove(m + "plan-1.kvplan");
+    }
+}
+
+TEST_F(Flyttplan, AStepWhoseTargetIsNoLongerWhatThePlanFoundIsLeftOutAndNamed)
+{
+    QDir().mkpath(barn);
+    struct Fall {
+        const char* vad;
+        const char* före;  // the target when the plan was written (nullptr: none)
+        const char* efter;  // ... and when it is finished
+        bool flyttas;
+    } fall[] = {
+        {"no target then or now", nullptr, nullptr, true},
+        {"a volume came where there was none", nullptr, "ny", false},
+        {"the copy already stands", nullptr, "tre", true},
+        {"the target to replace is unchanged", "gammal", "gammal", true},
+        {"the target to replace was changed", "gammal", "annan", false},
+        {"the target to replace is gone", "gammal", nullptr, false},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.vad);
+        QFile::remove(barn + "0032.flm");
+        skriv_fil("p/Filmer/Standard/0003.flm", "tre");
+        if (f.före)
+            skriv_fil("p/Filmer/Barnfilmer/0032.flm", f.före);
+        Plan p = plan(f.före != nullptr);
+        skriv(p);
+        QFile::remove(barn + "0032.flm");
+        if (f.efter)
+            skriv_fil("p/Filmer/Barnfilmer/0032.flm", f.efter);
+
+        const Mappslutförande s = slutför_i(standard);
+        ASSERT_EQ(s.slutförda.size(), 1);
+        const QString text = s.meddelande();
+        if (f.flyttas) {
+            EXPECT_EQ(läs_fil("p/Filmer/Barnfilmer/0032.flm"), "tre");
+            EXPECT_FALSE(QFile::exists(standard + "0003.flm"));
+            EXPECT_EQ(text, "En avbruten flytt av volymer till filmlistan ''Barnfilmer'' har slutförts. Dessa volymer "
+                            "ligger nu i den filmlistan:\n0032.flm");
+        } else {
+            EXPECT_EQ(läs_fil("p/Filmer/Standard/0003.flm"), "tre");
+            EXPECT_EQ(QFile::exists(barn + "0032.flm") ? läs_fil("p/Filmer/Barnfilmer/0032.flm") : QByteArray(),
+                      QByteArray(f.efter));
+            EXPECT_EQ(text, "En avbruten flytt av volymer till filmlistan ''Barnfilmer'' har inte slutförts.\n\n"
+                            "Följande volymer flyttades inte, eftersom filen i målet har ändrats sedan flytten "
+                            "påbörjades:\n"
+                                + barn
+                                + "0032.flm: målet är inte längre det som fanns när flytten påbörjades; volymen "
+                                  "ligger kvar i "
+                                + standard);
+        }
+        // Done or left out, the plan is gone.
+        for (const QString& m : {standard, barn})
+            EXPECT_EQ(planer_i(m), QStringList());
+    }
+}
+
+TEST_F(Flyttplan, TheFinishingDeletesTheSourceThroughTheDesktop)
+{
+    QDir().mkpath(barn);
+    skriv_fil("p/Filmer/Standard/0003.flm", "tre");
+    auto* skrivbord = new LåstSkrivbord;
+    skrivbord->låsta = {"0003.flm"};
+    app().sätt_skrivbord(std::unique_ptr<Skrivbord>(skrivbord));
+    Plan p = plan();
+    skriv(p);
+    const Mappslutförande s = slutför_i(standard);
+    ASSERT_EQ(s.slutförda.size(), 1);
+    EXPECT_EQ(s.slutförda[0].fel, QStringList{standard + "0003.flm: [70] - Åtkomst nekad"});
+    EXPECT_TRUE(s.slutförda[0].kvar);
+    EXPECT_EQ(läs_fil("p/Filmer/Standard/0003.flm"), "tre");
+    EXPECT_EQ(läs_fil("p/Filmer/Barnfilmer/0032.flm"), "tre");
+    EXPECT_EQ(planer_i(standard), QStringList{p.namn});
 }

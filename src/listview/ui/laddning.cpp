@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/arbetsplan.h"
+#include "core/textfil.h"
 #include "core/installningspost.h"
 #include "core/bildmapp.h"
 #include "core/fel.h"
@@ -240,13 +241,19 @@ bool slutför_avbrutna_åtgärder()
     const QString mapp = app().aktuell_filmlistmapp;
     if (mapp.isEmpty() || !QFileInfo(mapp).isDir())
         return false;
+    // What killed writes left (a whole new volume among them, which the list
+    // never shows) goes, here and in the folder where the conversion keeps
+    // its copies of older files (konvertering::k_oldmapp; the conversion
+    // builds on this library, so the name is repeated here).
+    textfil::rensa_tillfälliga_filer(mapp);
+    textfil::rensa_tillfälliga_filer(mapp + QStringLiteral("OLD"));
     const arbetsplan::Mappslutförande s = arbetsplan::slutför_i(mapp);
     bool ändrat = s.ändrat();
     const QString text = s.meddelande();
     if (!text.isEmpty()) {
         bool fel = !s.oläsbara.isEmpty() || !s.lösa.isEmpty();
         for (const arbetsplan::Slutförande& f : s.slutförda)
-            fel = fel || !f.fel.isEmpty();
+            fel = fel || !f.fel.isEmpty() || !f.hoppade.isEmpty();
         app().meddelanden().msgbox(text, ui::Knappar::OK, fel ? ui::Ikon::Utrop : ui::Ikon::Information);
     }
     if (!app().kommandon().finns(kommando::återställ_igen))
@@ -254,12 +261,16 @@ bool slutför_avbrutna_åtgärder()
     for (const arbetsplan::Plan& p : s.återställningar) {
         const ui::Svar svar = app().meddelanden().msgbox(arbetsplan::fråga_om_återställning(p), ui::Knappar::JaNej,
                                                          ui::Ikon::Fråga, QStringLiteral("Återställ"));
-        // Asked once: the run again writes a plan of its own.
-        arbetsplan::ta_bort(p);
-        if (svar == ui::Svar::Ja) {
-            app().kommandon().kör(kommando::återställ_igen, p.mål, mapp);
-            ändrat = true;
+        if (svar != ui::Svar::Ja) {
+            arbetsplan::ta_bort(p);
+            continue;
         }
+        // The stopped restore's plan stays until the run again has written a
+        // plan of its own (which takes it over) or has finished: a run that
+        // fails or is stopped before that is offered again at the next load.
+        arbetsplan::stopp();
+        app().kommandon().kör(kommando::återställ_igen, p.mål, mapp);
+        ändrat = true;
     }
     return ändrat;
 }

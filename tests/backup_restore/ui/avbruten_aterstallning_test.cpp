@@ -14,6 +14,7 @@
 #include <QFile>
 #include <functional>
 #include <map>
+#include <unistd.h>
 
 using namespace säkerhetskopiering;
 
@@ -138,4 +139,84 @@ TEST_F(AvbrutenÅterställning, NoLeavesTheListAsItIsAndIsNotAskedAgain)
     EXPECT_EQ(bytes(mapp + "0005.flm"), egen[5]);
     ladda();
     EXPECT_TRUE(svar().visade.isEmpty());
+}
+
+// Yes removes nothing by itself: the stopped restore's plan goes only once
+// the run again has written its own, so a run killed or failing before that
+// (while it reads and checks the backup file) is offered again.
+TEST_F(AvbrutenÅterställning, YesRemovesTheStoppedPlanOnlyOnceTheRunAgainHasItsOwn)
+{
+    Vandringstrådar en(1);
+    återställ_standard();
+    ASSERT_TRUE(stoppa_efter(2, [&] { Återställning::kör(fil, mapp); }));
+    auto planer = [&] { return QDir(mapp).entryList({"*" + arbetsplan::k_ändelse}, QDir::Files); };
+    const QStringList stoppad = planer();
+    ASSERT_EQ(stoppad.size(), 1);
+
+    // Killed at the load's first stop: Yes answered, the run again not begun.
+    svar().svara(ui::Svar::Ja);
+    ASSERT_TRUE(stoppa_efter(0, [&] { ladda(); }));
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(planer(), stoppad);
+
+    // The run again fails before its plan: the backup file is away for now.
+    ASSERT_TRUE(QFile::rename(fil, fil + ".borta"));
+    svar().svara(ui::Svar::Ja);
+    ladda();
+    ASSERT_EQ(svar().visade.size(), 2);
+    EXPECT_EQ(svar().visade[0].text, fråga());
+    EXPECT_EQ(svar().visade[1].titel, "Felmeddelande");
+    EXPECT_EQ(planer(), stoppad);
+    ASSERT_TRUE(QFile::rename(fil + ".borta", fil));
+
+    svar().svara(ui::Svar::Ja);
+    ladda();
+    ASSERT_EQ(svar().visade.size(), 2);
+    EXPECT_EQ(svar().visade[0].text, fråga());
+    EXPECT_EQ(svar().visade[1].text,
+              "Klar med återställning av filer till ''Standard''.\n5 volymer återställdes från fil.");
+    for (int nr = 1; nr <= 9; ++nr)
+        EXPECT_EQ(bytes(mapp + volymfilnamn(nr)), nr <= 5 ? återställd[nr] : egen[nr]) << nr;
+    EXPECT_EQ(planer(), QStringList());
+}
+
+// Killed once the run again has written its plan: the one plan left is the
+// run's, and the restore is offered once.
+TEST_F(AvbrutenÅterställning, TheRunAgainTakesOverTheStoppedPlanOnceItsOwnIsWritten)
+{
+    Vandringstrådar en(1);
+    återställ_standard();
+    ASSERT_TRUE(stoppa_efter(2, [&] { Återställning::kör(fil, mapp); }));
+    const QStringList stoppad = QDir(mapp).entryList({"*" + arbetsplan::k_ändelse}, QDir::Files);
+    ASSERT_EQ(stoppad.size(), 1);
+    svar().svara(ui::Svar::Ja);
+    ASSERT_TRUE(stoppa_efter(1, [&] { ladda(); }));
+    const QStringList planer = QDir(mapp).entryList({"*" + arbetsplan::k_ändelse}, QDir::Files);
+    ASSERT_EQ(planer.size(), 1);
+    EXPECT_NE(planer, stoppad);
+
+    svar().svara(ui::Svar::Ja);
+    ladda();
+    ASSERT_EQ(svar().visade.size(), 2);
+    EXPECT_EQ(svar().visade[0].text, fråga());
+    EXPECT_EQ(svar().visade[1].text,
+              "Klar med återställning av filer till ''Standard''.\n5 volymer återställdes från fil.");
+    EXPECT_EQ(QDir(mapp).entryList({"*" + arbetsplan::k_ändelse}, QDir::Files), QStringList());
+}
+
+TEST_F(AvbrutenÅterställning, IntoAListThatCannotBeWrittenTheFailureNamesTheList)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "run as root, which writes into read-only folders";
+    återställ_standard();
+    const QStringList före = QDir(mapp).entryList(QDir::Files | QDir::Hidden);
+    QFile::setPermissions(mapp, QFileDevice::Permissions(0x5555));
+    try {
+        Återställning::kör(fil, mapp);
+        ADD_FAILURE() << "restored";
+    } catch (const Fel& f) {
+        EXPECT_TRUE(f.beskrivning.startsWith("Filmlistan ''Standard'' kan inte skrivas till: ")) << f.beskrivning.toStdString();
+    }
+    QFile::setPermissions(mapp, QFileDevice::Permissions(0x7755));
+    EXPECT_EQ(QDir(mapp).entryList(QDir::Files | QDir::Hidden), före);
 }

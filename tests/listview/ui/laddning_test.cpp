@@ -411,3 +411,35 @@ TEST_F(Laddning, ATemporaryVolumeNameWithNoPlanIsNamedAndLeftAsItIs)
                     "De ligger kvar i filmlistans mapp. Ge dem ett namn som slutar på .flm för att visa dem igen.");
     EXPECT_EQ(läs_fil("Filmer/Standard/0003.tmp"), tre);
 }
+
+// What a write killed before its rename left in the list's folder and in its
+// OLD folder goes at the load; a leftover holding a whole volume is never
+// shown for one.
+TEST_F(Laddning, WhatKilledWritesLeftIsRemovedAndNeverShown)
+{
+    volym("0001.flm", {"Alien"});
+    volym("0003.flm", {"Casablanca"});
+    QFile f(mapp + "0003.flm");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray tre = f.readAll();
+    f.close();
+    QDir().mkpath(mapp + "OLD");
+    const QStringList kvarlämnade = {".0003.flm.kvtmp-abcdef", ".plan-20260101120000000-abcd-flytt.kvplan.kvtmp-abcdef"};
+    for (const QString& m : {mapp, mapp + "OLD/"}) {
+        volym("0009.flm", {"Ny"});
+        for (const QString& n : kvarlämnade)
+            ASSERT_TRUE(QFile::copy(mapp + "0009.flm", m + n));
+        QFile::remove(mapp + "0009.flm");
+        // Named otherwise: no writer's.
+        QFile annan(m + "anteckning.kvtmp-abcdef");
+        ASSERT_TRUE(annan.open(QIODevice::WriteOnly));
+    }
+    Module1::ladda_filmlista();
+    for (const QString& m : {mapp, mapp + "OLD/"})
+        EXPECT_EQ(QDir(m).entryList(QDir::Files | QDir::Hidden).filter("kvtmp"), QStringList{"anteckning.kvtmp-abcdef"})
+            << m.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), tre);
+    EXPECT_EQ(kolumn(0), QStringList({"0001", "0003"}));
+    EXPECT_EQ(kolumn(3), QStringList({"Alien", "Casablanca"}));
+}

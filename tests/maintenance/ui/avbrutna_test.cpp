@@ -5,15 +5,18 @@
 #include "core/arbetsplan.h"
 #include "core/filmlistdata.h"
 #include "core/installningar.h"
+#include "core/kommandon.h"
 #include "filmlistmiljo.h"
 #include "planstopp.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 #include "maintenance/specialverktyg.h"
+#include "maintenance/ui/frmkopierakassett.h"
 #include "maintenance/ui/frmspecial1.h"
 #include "maintenance/ui/koppla.h"
 #include "maintenance/volymoperationer.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <functional>
 #include <map>
+#include <unistd.h>
 
 using planstopp::stoppa_efter;
 
@@ -84,6 +88,70 @@ protected:
         svar().visade.clear();
         Module1::ladda_om_från_mappen();
     }
+    static QStringList planer_i(const QString& m) { return QDir(m).entryList({"*" + arbetsplan::k_ändelse}, QDir::Files); }
+
+    // Standard with volumes 1 to 3, Barnfilmer with 5, Standard loaded.
+    void standard_och_barnfilmer()
+    {
+        barn = filmlista(QStringLiteral("Barnfilmer"));
+        skriv_titlar(5, {"Barnfilm"});
+        standard = filmlista(QStringLiteral("Standard"));
+        for (int nr : {1, 2, 3})
+            skriv_titlar(nr, {QStringLiteral("Volym %1").arg(nr)});
+        tre = bytes(standard + "0003.flm");
+        ladda();
+    }
+    // Moves 0003 to Barnfilmer as 0032 through the move window; `före_ok`
+    // runs once the target is chosen, before OK.
+    void flytta_tre(const std::function<void()>& före_ok)
+    {
+        const auto& modell = *filmlistvy().modell;
+        for (int r = 0; r < modell.radantal(); ++r)
+            if (modell.rad(r).kolumntext(0) == "0003")
+                filmlistvy().välj_rad(r);
+        svar().visade.clear();
+        i_fönstret<QDialog>([&] { app().kommandon().kör(kommando::flytta_volym); }, [&](QDialog& d) {
+            auto& f = static_cast<frmkopierakassett&>(d);
+            f.combometod->setCurrentIndex(1);
+            f.combofilmlista->setCurrentIndex(f.combofilmlista->findText("Barnfilmer"));
+            f.combofilmlista_Click();
+            f.txtkassettnr->setEditText("0032");
+            före_ok();
+            f.Command1->click();
+        });
+    }
+    // The move refused for the folder of `lista`, nothing of it left for a
+    // load; then a volume 0032 of its own made in Barnfilmer, and Standard
+    // loaded: nothing moves.
+    void misslyckad_flytt_görs_aldrig(const QString& lista, const std::function<void()>& lås,
+                                       const std::function<void()>& lås_upp)
+    {
+        flytta_tre(lås);
+        lås_upp();
+        ASSERT_EQ(svar().visade.size(), 1);
+        const QString text = svar().sista_text();
+        EXPECT_TRUE(text.startsWith("Ett fel uppstod under kopieringen:\nFilmlistan ''" + lista
+                                    + "'' kan inte skrivas till: "))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(arbetsplan::k_ändelse)) << text.toStdString();
+        EXPECT_FALSE(text.contains(barn)) << text.toStdString();
+        for (const QString& m : {standard, barn})
+            EXPECT_EQ(planer_i(m), QStringList()) << m.toStdString();
+        EXPECT_EQ(bytes(standard + "0003.flm"), tre);
+
+        filmlista(QStringLiteral("Barnfilmer"));
+        skriv_titlar(32, {"Ny i Barnfilmer"});
+        const QByteArray ny = bytes(barn + "0032.flm");
+        filmlista(QStringLiteral("Standard"));
+        ladda();
+        EXPECT_EQ(bytes(barn + "0032.flm"), ny);
+        EXPECT_EQ(bytes(standard + "0003.flm"), tre);
+        EXPECT_TRUE(svar().visade.isEmpty()) << svar().sista_text().toStdString();
+        EXPECT_EQ(rader(), QStringList({"0001", "0002", "0003"}));
+    }
+
+    QString standard, barn;
+    QByteArray tre;
 };
 
 TEST_F(Avbrutna, ARenumberingStoppedAfterAnyStepIsFinishedByTheNextLoad)
@@ -232,4 +300,82 @@ TEST_F(Avbrutna, TheGapToolFinishesAStoppedRenumberingBeforeItPlans)
     EXPECT_EQ(bytes(mapp + "0005.flm"), tre);
     EXPECT_FALSE(QFile::exists(mapp + "0004.flm"));
     EXPECT_EQ(QDir(mapp).entryList({"*.tmp", "*.kvplan"}, QDir::Files), QStringList());
+}
+
+// Root writes into a folder whatever its permissions say.
+#define HOPPA_ÖVER_SOM_ROOT()                                                                          \
+    if (geteuid() == 0)                                                                                \
+    GTEST_SKIP() << "run as root, which writes into read-only folders"
+
+TEST_F(Avbrutna, AMoveIntoAReadOnlyListIsRefusedAndNeverCarriedOutLater)
+{
+    HOPPA_ÖVER_SOM_ROOT();
+    standard_och_barnfilmer();
+    misslyckad_flytt_görs_aldrig(
+        "Barnfilmer", [&] { QFile::setPermissions(barn, QFileDevice::Permissions(0x5555)); },
+        [&] { QFile::setPermissions(barn, QFileDevice::Permissions(0x7755)); });
+}
+
+TEST_F(Avbrutna, AMoveOutOfAReadOnlyListNamesThatListNotTheTarget)
+{
+    HOPPA_ÖVER_SOM_ROOT();
+    standard_och_barnfilmer();
+    misslyckad_flytt_görs_aldrig(
+        "Standard", [&] { QFile::setPermissions(standard, QFileDevice::Permissions(0x5555)); },
+        [&] { QFile::setPermissions(standard, QFileDevice::Permissions(0x7755)); });
+}
+
+// The same without permissions: the target list's folder is gone when OK is
+// pressed, after the plan's copy in Standard was written.
+TEST_F(Avbrutna, AMoveIntoAListThatIsGoneIsRefusedAndNeverCarriedOutLater)
+{
+    standard_och_barnfilmer();
+    misslyckad_flytt_görs_aldrig(
+        "Barnfilmer", [&] { ASSERT_TRUE(QDir(barn).removeRecursively()); },
+        [&] { QDir().mkpath(barn); });
+}
+
+TEST_F(Avbrutna, ARenumberingWhosePlanCannotBeWrittenNamesTheListAndRenamesNothing)
+{
+    HOPPA_ÖVER_SOM_ROOT();
+    for (int nr : {1, 2, 3})
+        skriv_titlar(nr, {QStringLiteral("Volym %1").arg(nr)});
+    const auto före = filer(mapp);
+    QFile::setPermissions(mapp, QFileDevice::Permissions(0x5555));
+    const specialverktyg::Omdöpning::Resultat r = specialverktyg::Omdöpning(mapp, {{3, 4}}).kör();
+    QFile::setPermissions(mapp, QFileDevice::Permissions(0x7755));
+    ASSERT_EQ(r.fel.size(), 1);
+    EXPECT_TRUE(r.fel[0].startsWith("Filmlistan ''Standard'' kan inte skrivas till: ")) << r.fel[0].toStdString();
+    EXPECT_EQ(filer(mapp), före);
+}
+
+TEST_F(Avbrutna, AStoppedMoveNeverReplacesAVolumeThatCameAfterItsPlan)
+{
+    standard_och_barnfilmer();
+    volymoperationer::Volymkopiering::Indata in;
+    in.volymer.append({Volymplats{QStringLiteral("Standard"), standard, QStringLiteral("0003.flm"), {}},
+                       QStringLiteral("0032.flm")});
+    in.målmapp = barn;
+    in.flytta = true;
+    // As the window moves one volume: a volume of the target number may be
+    // replaced (the user was asked); there is none yet.
+    in.befintlig = volymoperationer::Volymkopiering::Befintlig::Ersätt;
+    ASSERT_TRUE(stoppa_efter(0, [&] { volymoperationer::Volymkopiering(in).kör(); }));
+    filmlista(QStringLiteral("Barnfilmer"));
+    skriv_titlar(32, {"Ny i Barnfilmer"});
+    const QByteArray ny = bytes(barn + "0032.flm");
+    filmlista(QStringLiteral("Standard"));
+    ladda();
+    EXPECT_EQ(bytes(barn + "0032.flm"), ny);
+    EXPECT_EQ(bytes(standard + "0003.flm"), tre);
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().sista_text(),
+              "En avbruten flytt av volymer till filmlistan ''Barnfilmer'' har inte slutförts.\n\nFöljande volymer "
+              "flyttades inte, eftersom filen i målet har ändrats sedan flytten påbörjades:\n"
+                  + barn + "0032.flm: målet är inte längre det som fanns när flytten påbörjades; volymen ligger kvar i "
+                  + QDir::toNativeSeparators(standard));
+    EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+    for (const QString& m : {standard, barn})
+        EXPECT_EQ(planer_i(m), QStringList()) << m.toStdString();
+    EXPECT_EQ(rader(), QStringList({"0001", "0002", "0003"}));
 }
