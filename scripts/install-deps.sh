@@ -4,7 +4,7 @@
 set -euo pipefail
 paket=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-image-formats-plugins
        libgl-dev libgtest-dev libgmock-dev googletest fonts-dejavu-core
-       zip unzip)  # the zip backup's default tools, which its tests run
+       lld zip unzip)  # lld links the test programs fast; zip and unzip are the zip backup's default tools, which its tests run
 # The spreadsheet export writes its workbooks with libxlsxwriter; its tests read
 # them back with unzip (above).
 paket+=(libxlsxwriter-dev)
