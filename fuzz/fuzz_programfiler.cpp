@@ -10,6 +10,7 @@
 #include "rundtur.h"
 
 #include "core/fel.h"
+#include "core/namnregler.h"
 #include "core/textfil.h"
 #include "editor/lanare.h"
 #include "editor/sparande.h"
@@ -48,7 +49,8 @@ void lånare(const Indata& in)
     skriv_fil(fil, in.fil);
     bool alfabetisk = true;
     for (const QString& typad : in.texter) {
-        const QString namn = en_rad(typad);
+        // A typed name is one line: the addition takes a line break as a space.
+        const QString namn = namnregler::en_rad(typad);
         alfabetisk = !alfabetisk;
         const l::Ordning ordning = alfabetisk ? l::Ordning::Alfabetisk : l::Ordning::Filens;
         const QStringList före = l::läs(fil);

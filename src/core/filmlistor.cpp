@@ -149,29 +149,9 @@ QString rensat_namn(const QString& namn)
     return namn.left(n);
 }
 
-QString namnfel(const QString& namn)
-{
-    if (namn.isEmpty())
-        return k_tomt_namn;
-    if (!giltigt_namn(namn))
-        return k_ogiltigt_namn;
-    // The limit of one folder name on the file systems the program runs on.
-    if (namn.toUtf8().size() > 255)
-        return k_för_långt_namn;
-    return QString();
-}
+QString namnfel(const QString& namn) { return namnregler::namnfel(namnregler::Namnslag::Filmlista, namn); }
 
-bool giltigt_namn(const QString& namn)
-{
-    // With no separator in it, a name can only lead out of Filmer as "." or "..",
-    // which the leading dot already refuses; "Del 1..3" is an ordinary name.
-    if (namn.isEmpty() || namn.startsWith(u'.'))
-        return false;
-    for (const QChar c : namn)
-        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
-            return false;
-    return true;
-}
+bool giltigt_namn(const QString& namn) { return namnregler::filmlistmapp_namn(namn); }
 
 bool finns_i_filmer(const QString& namn) { return finns_annan(namn, QString()); }
 

@@ -7,6 +7,7 @@
 // (filmlista_vaxlad, filmlista_vald, filmlistmeny_andrad), which every window can
 // follow without creating the set.
 #include "fel.h"
+#include "namnregler.h"
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -66,13 +67,9 @@ inline const QString k_gamla_listor = QStringLiteral("Listor.ini");
 inline const QString k_saknas = QStringLiteral("Filmlista saknas. Du måste skapa en filmlista!");
 inline const QString k_finns_redan = QStringLiteral("Det finns redan en filmlista med detta namn!");
 inline const QString k_markera_först = QStringLiteral("Du måste först markera en filmlista!");
-inline const QString k_ogiltigt_namn =
-    QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte innehålla / eller \\, "
-                   "inte börja med en punkt och inte innehålla styrtecken.");
-inline const QString k_tomt_namn =
-    QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte bestå av bara blanksteg och punkter.");
-inline const QString k_för_långt_namn =
-    QStringLiteral("Namnet är för långt för en filmlista! Välj ett kortare namn.");
+inline const QString& k_ogiltigt_namn = namnregler::k_filmlista_ogiltigt;
+inline const QString& k_tomt_namn = namnregler::k_filmlista_tomt;
+inline const QString& k_för_långt_namn = namnregler::k_filmlista_för_långt;
 
 // The Filmer folder and a film list's folder, with a trailing "/".
 QString filmermapp();
@@ -96,9 +93,10 @@ bool giltigt_namn(const QString& namn);
 // A typed name as its folder is named: trailing blanks and dots dropped, so
 // "Test " and "Test." name the list "Test".
 QString rensat_namn(const QString& namn);
-// Why a cleaned name cannot be a film list: k_tomt_namn, k_ogiltigt_namn or
-// k_för_långt_namn (over 255 bytes as UTF-8, which no folder name can hold);
-// empty when it can.
+// Why a cleaned name cannot be a new film list's name (namnregler, kind
+// Filmlista): k_tomt_namn, k_ogiltigt_namn, k_för_långt_namn (over 255 bytes as
+// UTF-8, which no folder name can hold) or a name the start-list setting could
+// not store as it is; empty when it can.
 QString namnfel(const QString& namn);
 // Whether a folder or file of that name lies in Filmer, letter case ignored.
 bool finns_i_filmer(const QString& namn);

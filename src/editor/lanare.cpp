@@ -1,5 +1,7 @@
 #include "lanare.h"
 
+#include "core/namnregler.h"
+
 #include "core/app.h"
 #include "core/backup.h"
 #include "core/textfil.h"
@@ -58,8 +60,10 @@ void skriv(const QString& sökväg, Ändring& ä)
 
 } // namespace
 
-Ändring lägg_till(const QString& sökväg, const QString& namn, Ordning ordning)
+Ändring lägg_till(const QString& sökväg, const QString& skrivet, Ordning ordning)
 {
+    // A line of the file is a name: a line break would make two.
+    const QString namn = namnregler::en_rad(skrivet);
     Ändring ä;
     ä.namn = läs(sökväg);
     if (ordning == Ordning::Alfabetisk)

@@ -41,7 +41,8 @@ struct Ändring {
 };
 
 // Adds a name to the names of the file (letter case ignored when looking for it)
-// and writes the file in the window's order, then makes its backup copy.
+// and writes the file in the window's order, then makes its backup copy. A line
+// break in the name is a space: one line is one name.
 Ändring lägg_till(const QString& sökväg, const QString& namn, Ordning ordning);
 // Removes the name from the file and writes it the same way; the entry before
 // the removed one is to be selected (none when the first was removed).

@@ -11,30 +11,6 @@
 
 namespace persons {
 
-QChar otillåtet_tecken(const QString& text)
-{
-    for (QChar c : text)
-        if (k_otillåtna_tecken.contains(c) || c.category() == QChar::Other_Control)
-            return c;
-    return QChar();
-}
-
-QString otillåtet_tecken_text(QChar c) { return QString(c) + QStringLiteral(" är ett otillåtet tecken."); }
-
-QString pröva_namn(const QString& namn)
-{
-    if (namn.trimmed().isEmpty())
-        return QStringLiteral("Namnet får inte vara tomt.");
-    if (const QChar c = otillåtet_tecken(namn); !c.isNull())
-        return otillåtet_tecken_text(c);
-    if (namn.startsWith(u'.'))
-        return QStringLiteral("Namnet får inte börja med en punkt.");
-    // The longest file name most file systems take is 255 bytes.
-    if ((namn.toLower() + k_personändelse).toUtf8().size() > 255)
-        return QStringLiteral("Namnet är för långt.");
-    return QString();
-}
-
 QString persmapp() { return app().programmapp + QStringLiteral("Pers/"); }
 
 QString personlistmapp(const QString& lista) { return bildmapp::personlistmapp(lista); }

@@ -6,6 +6,7 @@
 // Names of persons and of person lists become file and folder names, so both
 // pass pröva_namn() before anything is created or renamed.
 #include "core/fel.h"
+#include "core/namnregler.h"
 #include "personpost.h"
 
 #include <QList>
@@ -18,19 +19,20 @@ namespace persons {
 
 // The characters a person's or a list's name may not hold (besides control
 // characters), in the order the quick-find box checks them.
-inline const QString k_otillåtna_tecken = QStringLiteral("\"?/\\:|*<>");
+inline const QString& k_otillåtna_tecken = namnregler::k_otillåtna_tecken;
 inline const QString k_standardlista = QStringLiteral("Standard");
 
 // The first character of the text that a name may not hold: one of the nine
 // above or a control character (line breaks included). QChar() when none.
-QChar otillåtet_tecken(const QString& text);
+inline QChar otillåtet_tecken(const QString& text) { return namnregler::otillåtet_tecken(text); }
 // Why a name cannot be a person or list name, as the message to show; empty when
-// it can. A name is refused when it is empty or only blanks, holds a character
-// above, begins with a dot, or is too long for a file name.
-QString pröva_namn(const QString& namn);
+// it can (namnregler, kind Person). A name is refused when it is empty or only
+// blanks, holds a character above, begins with a dot, or is too long for a file
+// name.
+inline QString pröva_namn(const QString& namn) { return namnregler::namnfel(namnregler::Namnslag::Person, namn); }
 inline bool giltigt_namn(const QString& namn) { return pröva_namn(namn).isEmpty(); }
 // The message for a refused character: the character and " är ett otillåtet tecken.".
-QString otillåtet_tecken_text(QChar c);
+inline QString otillåtet_tecken_text(QChar c) { return namnregler::otillåtet_tecken_text(c); }
 
 // Pers and a list's folder, with a trailing "/".
 QString persmapp();

@@ -8,6 +8,7 @@
 #include "core/skrivbord.h"
 #include "core/volymvandring.h"
 #include "core/meddelanden.h"
+#include "core/namnregler.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,22 +22,7 @@ namespace bilder {
 
 namespace {
 
-const QStringList& bildtyper()
-{
-    static const QStringList typer = {QStringLiteral("jpg"), QStringLiteral("jpe"), QStringLiteral("jpeg"),
-                                      QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("ico")};
-    return typer;
-}
-
-bool ett_filnamn(const QString& namn)
-{
-    if (namn.isEmpty() || namn == QLatin1String(".") || namn == QLatin1String(".."))
-        return false;
-    for (const QChar c : namn)
-        if (c == u'/' || c == u'\\' || c == u'"' || c.category() == QChar::Other_Control)
-            return false;
-    return true;
-}
+bool ett_filnamn(const QString& namn) { return namnregler::ett_bildfilnamn(namn); }
 
 std::filesystem::path fs_väg(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
 
@@ -87,18 +73,6 @@ Delad dela_sökväg(const QString& sökväg)
     if (i < 0)
         return {QString(), sökväg};
     return {sökväg.left(i + 1), sökväg.mid(i + 1)};
-}
-
-QString namnfel(const QString& namn)
-{
-    if (!namn.contains(u'.'))
-        return k_inget_efternamn;
-    if (!ett_filnamn(namn))
-        return k_ogiltigt_filnamn;
-    const QString ändelse = namn.mid(namn.lastIndexOf(u'.') + 1).toLower();
-    if (!bildtyper().contains(ändelse))
-        return k_kan_inte_använda + namn;
-    return QString();
 }
 
 bool ligger_lokalt(const QString& källmapp, const QString& bildmapp)

@@ -6,6 +6,8 @@
 //
 // A slot holds a picture reference: a file name inside the picture folder, or a
 // full path (core/bildmapp.h).
+#include "core/namnregler.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -23,18 +25,19 @@ struct Delad {
 };
 Delad dela_sökväg(const QString& sökväg);
 
-inline const QString k_inget_efternamn = QStringLiteral("Filen har inget 'efternamn' (Jpg, Gif, Bmp...)!");
-inline const QString k_kan_inte_använda = QStringLiteral("Kan inte använda denna fil:\n");
-inline const QString k_ogiltigt_filnamn = QStringLiteral("Ogiltigt filnamn. Ange namnet med bokstäver och/eller siffror.");
+inline const QString& k_inget_efternamn = namnregler::k_bild_inget_efternamn;
+inline const QString& k_kan_inte_använda = namnregler::k_bild_kan_inte_använda;
+inline const QString& k_ogiltigt_filnamn = namnregler::k_bild_ogiltigt_filnamn;
 inline const QString k_namnet_används =
     QStringLiteral("Namnet används redan av en annan fil. Vill du skriva över den?");
 
-// Why a name cannot be given to a picture in a slot; the message to show, empty
-// when it can. A name is one file name (no folder separator, not "." or "..",
-// no double quote, no control character) whose suffix is a picture type the
-// program shows: jpg, jpe, jpeg, gif, bmp or ico, letter case ignored. The
-// suffix is what follows the last dot, so "bild.jpg." has none that is accepted.
-QString namnfel(const QString& namn);
+// Why a name cannot be given to a picture in a slot (namnregler, kind Bild); the
+// message to show, empty when it can. A name is one file name (no folder
+// separator, not "." or "..", no double quote, no control character, at most 255
+// bytes) whose suffix is a picture type the program shows: jpg, jpe, jpeg, gif,
+// bmp or ico, letter case ignored. The suffix is what follows the last dot, so
+// "bild.jpg." has none that is accepted.
+inline QString namnfel(const QString& namn) { return namnregler::namnfel(namnregler::Namnslag::Bild, namn); }
 
 // Where the pictures of one owner live.
 struct Bildmål {

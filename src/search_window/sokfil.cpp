@@ -17,17 +17,6 @@ QString mapp() { return app().programmapp + QStringLiteral("Search/"); }
 
 QString sökväg(const QString& namn) { return mapp() + namn + k_ändelse; }
 
-QString namnfel(const QString& namn)
-{
-    for (QChar c : namn)
-        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
-            return k_ogiltigt_namn;
-    // One file name: at most 255 bytes with the ending.
-    if ((namn + k_ändelse).toUtf8().size() > 255)
-        return k_för_långt_namn;
-    return QString();
-}
-
 namespace {
 
 // One value after the marker: a text or a whole number, read as 16-bit unless

@@ -8,6 +8,7 @@
 //     const sökfil::Läsning l = sökfil::läs(sökfil::sökväg(namn));
 //     if (l.äldre_version) refuse; else apply the first l.lästa values of l.fil
 #include "core/fel.h"
+#include "core/namnregler.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,7 @@ namespace sökfil {
 
 inline const QString k_version = QStringLiteral("5.11");
 inline const QString k_version_510 = QStringLiteral("5.10");
-inline const QString k_ändelse = QStringLiteral(".search");
+inline const QString& k_ändelse = namnregler::k_sökning_ändelse;
 constexpr int k_antal_värden = 25;
 
 // The messages of the saved-search commands.
@@ -36,11 +37,8 @@ inline const QString k_radera_fråga = QStringLiteral("Radera inställningen: ")
 inline const QString k_radera_titel = QStringLiteral("Radera inställning");
 inline const QString k_radera_fel = QStringLiteral("Ett fel uppstod då inställningen togs bort.");
 inline const QString k_radera_plats = QStringLiteral("Sök, radera inställning");
-inline const QString k_ogiltigt_namn = QStringLiteral(
-    "Namnet kan inte användas för en sparad sökning! Det blir ett filnamn och får därför inte innehålla "
-    "/ eller \\ eller styrtecken.");
-inline const QString k_för_långt_namn =
-    QStringLiteral("Namnet är för långt för en sparad sökning! Välj ett kortare namn.");
+inline const QString& k_ogiltigt_namn = namnregler::k_sökning_ogiltigt;
+inline const QString& k_för_långt_namn = namnregler::k_sökning_för_långt;
 
 // The 25 values of a "5.11" file, in file order (the marker is value 1).
 struct Sökfil {
@@ -68,10 +66,11 @@ struct Sökfil {
 QString mapp();
 QString sökväg(const QString& namn);
 
-// Why a typed name cannot name a saved search: it must stay one file name in
-// the folder (no "/", "\" or control characters, not too long). Empty when it
-// can. An empty name is the caller's own refusal; a name of blanks is accepted.
-QString namnfel(const QString& namn);
+// Why a typed name cannot name a saved search (namnregler, kind Sökning): it
+// must stay one file name that the folder's listing shows (no "/", "\" or
+// control characters, no leading dot, not too long). Empty when it can. An
+// empty name is the caller's own refusal; a name of blanks is accepted.
+inline QString namnfel(const QString& namn) { return namnregler::namnfel(namnregler::Namnslag::Sökning, namn); }
 
 // The file's text: the 25 values, each on its own line.
 QString innehåll(const Sökfil& s);

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "core/textfil.h"
 #include "core/meddelanden.h"
+#include "core/namnregler.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -269,8 +270,8 @@ Nytt_kolumnval spara_kolumnval_som(const QString& namn)
     const QString rad = flaggrad(s.urval);
     if (namn.isEmpty())
         return Nytt_kolumnval::Tomt;
-    if (namn.contains(u'-'))
-        return Nytt_kolumnval::Bindestreck;
+    if (!namnregler::namnfel(namnregler::Namnslag::Kolumnval, namn).isEmpty())
+        return Nytt_kolumnval::Ogiltigt;
     for (const QString& n : s.namn)
         if (n.compare(namn, Qt::CaseInsensitive) == 0)
             return Nytt_kolumnval::Finns;

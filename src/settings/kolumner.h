@@ -130,10 +130,12 @@ bool spara_kolumnval();
 bool välj_kolumnval(int index);
 
 // "Spara som...": outcome of storing the choice as a new preset.
-enum class Nytt_kolumnval { Sparat, Bindestreck, Finns, Tomt };
+enum class Nytt_kolumnval { Sparat, Ogiltigt, Finns, Tomt };
 // Appends the choice (film title forced on) as a new preset named `namn` to
-// kolumnval.ini and to the state, and chooses it. Refuses a name holding "-" or
-// equal to an existing name regardless of case. Throws Fel when the file cannot
+// kolumnval.ini and to the state, and chooses it. Refuses a name that cannot be
+// a preset's name line (Ogiltigt: a "-" or a line break; the message is
+// namnregler::namnfel(Namnslag::Kolumnval, namn)) or that equals an existing
+// name regardless of case. Throws Fel when the file cannot
 // be written (nothing is added then).
 Nytt_kolumnval spara_kolumnval_som(const QString& namn);
 // "Ta bort...": removes the preset named `namn` (the first name line equal to

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/backup.h"
 #include "core/felruta.h"
+#include "core/namnregler.h"
 #include "core/postfil.h"
 #include "core/textfil.h"
 #include "datafalt.h"
@@ -139,10 +140,7 @@ QString listvärde(const QString& v)
 {
     QString t = v;
     t.replace(u'"', u'\'');
-    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    t.replace(u'\r', u' ');
-    t.replace(u'\n', u' ');
-    return t;
+    return namnregler::en_rad(t);
 }
 
 QString listfil_innehåll(const QStringList& värden)

@@ -91,3 +91,15 @@ TEST_F(Lanare, MisslyckadSkrivningBehållerÄndringenOchRapporteras)
     ASSERT_TRUE(ä.fel);
     EXPECT_TRUE(felmeddelande(*ä.fel).startsWith(QStringLiteral("Ett fel uppstod.\n\n[")));
 }
+
+TEST_F(Lanare, EnRadbrytningÄrEttBlankstegOchEttNamn)
+{
+    Ändring ä = lägg_till(fil(), QStringLiteral("Rad1\r\nRad2"), Ordning::Alfabetisk);
+    EXPECT_EQ(ä.utfall, Utfall::Ändrad);
+    EXPECT_EQ(ä.namn, QStringList{"Rad1 Rad2"});
+    EXPECT_EQ(läs(fil()), QStringList{"Rad1 Rad2"});
+    // The same name typed on one line is the name already listed.
+    ä = lägg_till(fil(), QStringLiteral("rad1 rad2"), Ordning::Filens);
+    EXPECT_EQ(ä.utfall, Utfall::Oförändrad);
+    EXPECT_EQ(ä.vald, 0);
+}

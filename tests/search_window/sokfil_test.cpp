@@ -120,16 +120,17 @@ TEST_F(Sokfil, NamnÄrEttFilnamn)
         bool godtas;
     };
     const Fall fall[] = {
-        {"Västern", true}, {"   ", true},     {"..", true},         {".dold", true},
-        {"a/b", false},    {"../ut", false},  {"a\\b", false},      {"tab\there", false},
-        {"ny\nrad", false},
+        {"Västern", true}, {"   ", true},     {"Del 1..3", true},   {"..", false},
+        {".dold", false},  {"a/b", false},    {"../ut", false},     {"a\\b", false},
+        {"tab\there", false}, {"ny\nrad", false},
     };
     for (const Fall& f : fall) {
         const QString fel = namnfel(QString::fromUtf8(f.namn));
         EXPECT_EQ(fel.isEmpty(), f.godtas) << f.namn;
         if (!f.godtas) {
             EXPECT_EQ(fel, QStringLiteral("Namnet kan inte användas för en sparad sökning! Det blir ett filnamn och får "
-                                          "därför inte innehålla / eller \\ eller styrtecken."))
+                                          "därför inte innehålla / eller \\, inte börja med en punkt och inte "
+                                          "innehålla styrtecken."))
                 << f.namn;
         }
     }

@@ -163,7 +163,7 @@ TEST_F(Kolumner, SparaSomOchTaBort)
     s.urval[3] = false;
     EXPECT_EQ(Module2::spara_kolumnval_som("Min"), Module2::Nytt_kolumnval::Sparat);
     EXPECT_EQ(läs_fil("Filmer/A/kolumnval.ini"), crlf({k_standardrad, "Min"}));
-    EXPECT_EQ(Module2::spara_kolumnval_som("a-b"), Module2::Nytt_kolumnval::Bindestreck);
+    EXPECT_EQ(Module2::spara_kolumnval_som("a-b"), Module2::Nytt_kolumnval::Ogiltigt);
     EXPECT_EQ(Module2::spara_kolumnval_som("MIN"), Module2::Nytt_kolumnval::Finns);
     EXPECT_EQ(Module2::spara_kolumnval_som("Bas"), Module2::Nytt_kolumnval::Sparat);
     EXPECT_EQ(s.namn, QStringList({"Bas", "Min"}));

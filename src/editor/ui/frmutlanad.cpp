@@ -6,6 +6,7 @@
 #include "core/felruta.h"
 #include "core/text.h"
 #include "core/ui/fonster.h"
+#include "core/ui/enradsfalt.h"
 #include "core/ui/openfile.h"
 #include "editor/lanare.h"
 #include "editor/ui/lanarlista.h"
@@ -129,6 +130,8 @@ frmutlanad::frmutlanad(QWidget* förälder)
     sätt_fält_aktiva(false);
 
     connect(chkutlånad, &QCheckBox::toggled, this, [this] { chkutlånad_Click(); });
+    for (QLineEdit* e : {txtutlånad_till, txtutlånaddatum, txtåterlämnas})
+        enradsfält(e);
     connect(txtutlånad_till, &QLineEdit::textChanged, this, [this] { txtutlånad_till_Change(); });
     connect(txtutlånaddatum, &QLineEdit::textChanged, this, [this] { txtutlånaddatum_Change(); });
     connect(txtåterlämnas, &QLineEdit::textChanged, this, [this] { txtåterlämnas_Change(); });

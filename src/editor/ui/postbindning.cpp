@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/installningspost.h"
+#include "core/ui/enradsfalt.h"
 #include "editor/redigerartext.h"
 #include "editor/textregler.h"
 
@@ -114,11 +115,14 @@ void Postbindning::bind(const Bindning& b)
 {
     m_bindningar.push_back(b);
     const Bindning kopia = b;
+    // A field of one line holds one line: a pasted line break is a space.
     if (auto* e = qobject_cast<QLineEdit*>(b.kontroll)) {
+        enradsfält(e);
         connect(e, &QLineEdit::textChanged, this, [this, kopia] { lagra(kopia); });
         if (b.regler != Regler::Inga)
             connect(e, &QLineEdit::textEdited, this, [this, kopia] { tillämpa_regler(kopia.kontroll, kopia.regler); });
     } else if (auto* c = qobject_cast<QComboBox*>(b.kontroll)) {
+        enradsfält(c);
         connect(c, &QComboBox::editTextChanged, this, [this, kopia] { lagra(kopia); });
         if (b.regler != Regler::Inga && c->lineEdit())
             connect(c->lineEdit(), &QLineEdit::textEdited, this,

@@ -30,7 +30,8 @@ public:
                  std::function<void()> film_ändrad);
 
     // Binds a field (a line, a drop-down or a box of several lines) to a value
-    // of the volume or of the film shown.
+    // of the volume or of the film shown. A line or a drop-down's line takes a
+    // line break as a space (core/ui/enradsfalt.h).
     void volym(QWidget* kontroll, QString volympost::* fält, Regler r, Val v = Val::Lagra);
     void film(QWidget* kontroll, QString filmpost::* fält, Regler r, Val v = Val::Lagra);
     // A change of the volume that no text field carries (a check box): made in

@@ -2,6 +2,7 @@
 #include "frmpersoner.h"
 
 #include "core/ui/bildruta.h"
+#include "core/ui/enradsfalt.h"
 #include "core/ui/ikoner.h"
 #include "platform/twips.h"
 
@@ -259,6 +260,11 @@ void frmpersoner::bygg_kontroller()
     connect(cmdtöm, &QPushButton::clicked, this, &frmpersoner::cmdtöm_Click);
     connect(cmdskickanamn, &QPushButton::clicked, this, &frmpersoner::cmdskickanamn_Click);
 
+    // The name is a file's name: the name rules refuse a line break in it. The
+    // other lines take one as a space.
+    for (QLineEdit* f : {txtalias, txtepost, txtwww})
+        enradsfält(f);
+    enradsfält(txtland);
     for (QLineEdit* f : {txtnamn, txtalias, txtepost}) {
         connect(f, &QLineEdit::textChanged, this, [this, f] { fält_ändrat(f); });
         f->installEventFilter(this);

@@ -7,6 +7,7 @@
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "core/meddelanden.h"
+#include "core/namnregler.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -268,9 +269,9 @@ void frmsetup_kolumner::cmdkolumn_spara_Click()
         return;
     try {
         switch (Module2::spara_kolumnval_som(namn)) {
-        case Module2::Nytt_kolumnval::Bindestreck:
-            app().meddelanden().msgbox(QStringLiteral("Du kan tyvärr inte använda bindestreck (-) i detta namn!"),
-                                       ui::Knappar::OK, ui::Ikon::Utrop);
+        case Module2::Nytt_kolumnval::Ogiltigt:
+            app().meddelanden().msgbox(namnregler::namnfel(namnregler::Namnslag::Kolumnval, namn), ui::Knappar::OK,
+                                       ui::Ikon::Utrop);
             return;
         case Module2::Nytt_kolumnval::Finns:
             app().meddelanden().msgbox(QStringLiteral("Namnet ''") + namn +

@@ -2,6 +2,7 @@
 #include "core/timglas.h"
 
 #include "core/app.h"
+#include "core/ui/enradsfalt.h"
 #include "core/felruta.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
@@ -149,6 +150,7 @@ frmsetup_listor::frmsetup_listor(QWidget* parent) : QDialog(parent)
     txtkategori = new QLineEdit(Frame1);
     txtkategori->setObjectName(QStringLiteral("txtkategori"));
     placera(txtkategori, 840, 240, 1695, 285);
+    enradsfält(txtkategori);  // a value is one line
     listrutor = new QStackedWidget(Frame1);
     placera(listrutor, 120, 600, 2415, 4155);
     for (int n = 0; n < k_antal_värdelistor; ++n) {

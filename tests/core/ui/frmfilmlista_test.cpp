@@ -142,3 +142,32 @@ TEST_F(Filmlistfönster, HjälpsidanFinns)
     f().cmdhelp->click();
     EXPECT_TRUE(svar().visade.isEmpty());
 }
+
+TEST_F(Filmlistfönster, NamnSomInställningenInteKanSparaVägrasVidNyOchByteAvNamn)
+{
+    const QString citat = QStringLiteral("Citat \"x\"; del");
+    const QString varning = QStringLiteral("Namnet kan inte användas för en filmlista! Det får inte innehålla "
+                                           "citattecken (\"), som inställningarna inte kan spara.");
+    svar().skriv(citat);
+    f().Command1->click();
+    EXPECT_EQ(svar().sista_text(), varning);
+    EXPECT_EQ(rader(f().List1), (QStringList{"annat", "Barn", "Standard"}));
+    EXPECT_FALSE(QFileInfo::exists(sökväg("Filmer/") + citat));
+
+    f().List1->setCurrentRow(1);
+    svar().skriv(citat);
+    f().cmdbytnamn->click();
+    EXPECT_EQ(svar().sista_text(), varning);
+    EXPECT_TRUE(QFileInfo(sökväg("Filmer/Barn")).isDir());
+    EXPECT_EQ(rader(f().List1), (QStringList{"annat", "Barn", "Standard"}));
+
+    // A line break pasted into the box is refused as any control character.
+    svar().skriv(QStringLiteral("Rad1\nRad2"));
+    f().Command1->click();
+    EXPECT_EQ(svar().sista_text(), filmlistor::k_ogiltigt_namn);
+
+    // The apostrophe the setting would have written is a name of its own.
+    svar().skriv(QStringLiteral("Citat 'x'; del"));
+    f().Command1->click();
+    EXPECT_TRUE(QFileInfo(sökväg("Filmer/Citat 'x'; del")).isDir());
+}

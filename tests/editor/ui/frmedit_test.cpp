@@ -1,5 +1,6 @@
 #include "redigerarfixtur.h"
 
+#include "editor/lanare.h"
 #include "editor/redigerartext.h"
 #include "editor/sparande.h"
 #include "listview/ui/frmkassettnr.h"
@@ -10,6 +11,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDate>
 #include <QFile>
 #include <QGroupBox>
@@ -775,4 +778,56 @@ TEST_F(Redigerartest, SignalerFörÖppnadOchSparadVolym)
         e.mnuavbryt_Click();
     });
     EXPECT_EQ(öppnad.count(), 2);
+}
+
+namespace {
+// Pastes the clipboard's text into a field with Ctrl+V, as the user does.
+void klistra_in(QWidget* w, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QWidget* mål = w;
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+        mål = c->lineEdit();
+    if (auto* l = qobject_cast<QLineEdit*>(mål)) {
+        l->selectAll();
+        l->setFocus();
+    }
+    QTest::keyClick(mål, Qt::Key_V, Qt::ControlModifier);
+}
+} // namespace
+
+TEST_F(Redigerartest, RadbrytningIEttEnradsfältBlirEttBlanksteg)
+{
+    skriv(1, tom_volym({"Gammal"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        klistra_in(e.volym().txtarkivnr, QStringLiteral("Rad1\nRad2"));
+        EXPECT_EQ(e.volym().txtarkivnr->text(), QStringLiteral("Rad1 Rad2"));
+        klistra_in(e.volym().txtegen_titel, QStringLiteral("Rad1\r\nRad2\r\n"));
+        klistra_in(e.utlåning().txtutlånad_till, QStringLiteral("Rad1\nRad2"));
+        EXPECT_EQ(app().aktuell_volympost.utlånad_till, QStringLiteral("Rad1 Rad2"));
+        e.utlåning().cmdläggtilllånare->click();
+        EXPECT_EQ(e.utlåning().lånare(), QStringList{"Rad1 Rad2"});
+        e.välj_sida(1);
+        klistra_in(e.film().txtfilmtitel, QStringLiteral("Rad1\nRad2"));
+        EXPECT_EQ(e.sidval().combofilmnr->itemText(1), QStringLiteral("1 - Rad1 Rad2"));
+        klistra_in(e.film().txtstudio, QStringLiteral("Rad1\u2029Rad2"));
+        // A text the program inserts takes the same way.
+        e.film().txtorginaltitel->clear();
+        e.film().txtorginaltitel->insert(QStringLiteral("Rad1\rRad2"));
+        // A box of several lines keeps its lines.
+        e.film().txtövrigt->setPlainText(QStringLiteral("Rad1\nRad2"));
+        e.mnusparastäng_Click();
+    });
+    volympost v;
+    ASSERT_EQ(Module3::läs_volymfil(v, mapp + "0001.flm"), Volymstatus::Aktuell);
+    EXPECT_EQ(v.arkivnr, QStringLiteral("Rad1 Rad2"));
+    EXPECT_EQ(v.egen_titel, QStringLiteral("Rad1 Rad2 "));
+    EXPECT_EQ(v.utlånad_till, QStringLiteral("Rad1 Rad2"));
+    EXPECT_EQ(v.film[0].filmtitel, QStringLiteral("Rad1 Rad2"));
+    EXPECT_EQ(v.film[0].studio, QStringLiteral("Rad1 Rad2"));
+    EXPECT_EQ(v.film[0].orginaltitel, QStringLiteral("Rad1 Rad2"));
+    EXPECT_EQ(v.film[0].övrigt, QStringLiteral("Rad1\r\nRad2"));
+    EXPECT_EQ(editor::lånare::läs(editor::lånare::sökväg()), QStringList{"Rad1 Rad2"});
+    EXPECT_TRUE(svar().visade.isEmpty()) << svar().sista_text().toStdString();
 }

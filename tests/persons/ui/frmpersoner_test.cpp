@@ -10,6 +10,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -544,4 +547,22 @@ TEST_F(Personfönster, OmladdningEfterNamnimportBehållerDenVisadePersonen)
     EXPECT_EQ(f().txtnamn->text(), QStringLiteral("Aaron"));
     EXPECT_EQ(f().focusWidget(), f().ListView1);
     f().close();
+}
+
+TEST_F(Personfönster, RadbrytningIAliasBlirEttBlanksteg)
+{
+    tre_personer();
+    klicka(0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Rad1\nRad2"));
+    f().txtalias->selectAll();
+    f().txtalias->setFocus();
+    QTest::keyClick(f().txtalias, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f().txtalias->text(), QStringLiteral("Rad1 Rad2"));
+    f().txtepost->clear();
+    f().txtepost->insert(QStringLiteral("a@b.se\r\n"));
+    ASSERT_TRUE(f().mnusave_Click());
+    personpost p;
+    Module4::läs_personfil(p, sökväg("Pers/Standard/anna berg.skd"));
+    EXPECT_EQ(p.alias, QStringLiteral("Rad1 Rad2"));
+    EXPECT_EQ(p.epostadress, QStringLiteral("a@b.se "));
 }

@@ -238,7 +238,8 @@ TEST_F(Sokfonster, SparaLaddaOchKörSparadSökning)
     f().txtsöksetup_filnamn->setText(QStringLiteral("../ut"));
     f().cmdsöksetup_spara_Click();
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Namnet kan inte användas för en sparad sökning! Det blir ett filnamn "
-                                                   "och får därför inte innehålla / eller \\ eller styrtecken."));
+                                                   "och får därför inte innehålla / eller \\, inte börja med en "
+                                                   "punkt och inte innehålla styrtecken."));
     EXPECT_TRUE(QDir(sökfil::mapp()).entryList(QDir::Files).isEmpty());
 
     f().txtsöksetup_filnamn->setText(QStringLiteral("Aliens"));
@@ -646,4 +647,29 @@ TEST_F(Sokfonster, SparadSökningSomInteKanRaderasSägerVarförPåSvenska)
     EXPECT_EQ(svar().sista_text(), "[75] - Åtkomst nekad\n\nEtt fel uppstod då inställningen togs bort.\n\nPlats: "
                                    "Sök, radera inställning");
     EXPECT_TRUE(QFileInfo::exists(sökfil::sökväg(QStringLiteral("Kvar"))));
+}
+
+TEST_F(Sokfonster, NamnSomBörjarMedPunktVägras)
+{
+    välj_fält(0);
+    f().txtsöktext->setText(QStringLiteral("alien"));
+    f().txtsöktext_Change();
+    const QString varning = QStringLiteral("Namnet kan inte användas för en sparad sökning! Det blir ett filnamn och får "
+                                           "därför inte innehålla / eller \\, inte börja med en punkt och inte "
+                                           "innehålla styrtecken.");
+    // Typed into the name field and saved with the window's button: a hidden
+    // file would never show in the list, to be loaded or deleted.
+    for (const QString& namn : {QStringLiteral(".hemlig"), QStringLiteral(".."), QStringLiteral("Rad1\nRad2")}) {
+        f().txtsöksetup_filnamn->clear();
+        f().txtsöksetup_filnamn->insert(namn);
+        f().cmdsöksetup_spara->click();
+        EXPECT_EQ(svar().sista_text(), varning) << namn.toStdString();
+        EXPECT_TRUE(QDir(sökfil::mapp()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << namn.toStdString();
+        EXPECT_EQ(f().listsöksetup->count(), 0) << namn.toStdString();
+    }
+    // A dot further in is an ordinary name, listed and loaded again.
+    f().txtsöksetup_filnamn->setText(QStringLiteral("Del 1..3"));
+    f().cmdsöksetup_spara->click();
+    EXPECT_EQ(svar().sista_text(), "Inställningarna sparade: Del 1..3");
+    EXPECT_EQ(sökfil::namn(), QStringList{"Del 1..3"});
 }

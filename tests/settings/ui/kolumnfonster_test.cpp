@@ -88,3 +88,34 @@ TEST_F(KolumnFönster, MisslyckadSparningVisasOchFönstretStårKvar)
     EXPECT_EQ(svar().visade.size(), 2);
     EXPECT_FALSE(f.isVisible());
 }
+
+TEST_F(KolumnFönster, NamnMedRadbrytningVägrasOchFilensParHållerIhop)
+{
+    auto& f = app().del<frmsetup_kolumner>();
+    f.show();
+    svar().skriv(QStringLiteral("Bred"));
+    f.cmdkolumn_spara->click();
+    const QByteArray före = läs_fil("Filmer/A/kolumnval.ini");
+
+    // A name pasted into the input box with a line break in it.
+    for (const QString& namn : {QStringLiteral("Rad1\nRad2"), QStringLiteral("Rad1\r\nRad2"),
+                                QStringLiteral("Rad1\rRad2"), QStringLiteral("Rad1\u2028Rad2"),
+                                QStringLiteral("Tab\tstopp")}) {
+        svar().visade.clear();
+        svar().skriv(namn);
+        f.cmdkolumn_spara->click();
+        EXPECT_EQ(svar().texter_visade(),
+                  QStringList{"Namnet kan inte användas för en inställning! Det får inte innehålla radbrytningar "
+                              "eller andra styrtecken."})
+            << namn.toStdString();
+        EXPECT_EQ(läs_fil("Filmer/A/kolumnval.ini"), före) << namn.toStdString();
+        EXPECT_EQ(f.combokolumner->count(), 1) << namn.toStdString();
+    }
+
+    // What the file holds reads back as the one preset, whose flags still apply.
+    svar().visade.clear();
+    Module2::ladda_kolumnval();
+    EXPECT_EQ(app().del<Kolumnval>().namn, QStringList{"Bred"});
+    EXPECT_EQ(f.combokolumner->currentText(), "Bred");
+    EXPECT_TRUE(svar().visade.isEmpty());
+}

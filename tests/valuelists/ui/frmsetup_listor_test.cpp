@@ -2,6 +2,9 @@
 #include "valuelists/ui/frmsetup_listor.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -280,4 +283,31 @@ TEST_F(Listfonster, MisslyckadSparningVisasOchFönstretStårKvar)
     this->f().Command1_Click();
     EXPECT_FALSE(app().del<frmsetup_listor>().isVisible());
     EXPECT_EQ(läs_fil("setup_listor_allafilmlistor.ini"), crlf({"\"1\""}));
+}
+
+TEST_F(Listfonster, RadbrytningIVärdetBlirEttBlankstegOchEttVärde)
+{
+    f().List1->setCurrentRow(0);
+    const int före = lista(0).antal();
+    // Pasted with Ctrl+V into the value field and added with the button.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Rad1\nRad2"));
+    f().txtkategori->clear();
+    f().txtkategori->setFocus();
+    QTest::keyClick(f().txtkategori, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f().txtkategori->text(), QStringLiteral("Rad1 Rad2"));
+    f().cmdläggtill->click();
+    EXPECT_TRUE(lista(0).innehåller_exakt(QStringLiteral("Rad1 Rad2")));
+    // The same value typed is the same value, as the file will hold it.
+    QTest::keyClicks(f().txtkategori, QStringLiteral("Rad1 Rad2"));
+    f().cmdläggtill->click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Rad1 Rad2 finns redan i listan."));
+    f().txtkategori->clear();
+    f().txtkategori->insert(QStringLiteral("Rad1\r\nRad2"));
+    f().cmdläggtill->click();
+    EXPECT_EQ(lista(0).antal(), före + 1);
+
+    f().Command1->click();
+    const QStringList lästa = valuelists::läs_listfil(valuelists::listfil(0));
+    EXPECT_EQ(lästa.count(QStringLiteral("Rad1 Rad2")), 1);
+    EXPECT_EQ(lästa.size(), före + 1);
 }
