@@ -151,8 +151,10 @@ void frmedit::datafält_titel(int n)
         m_volym->chkvalfri1->setText(titel);
     else if (n == 50)
         m_volym->chkvalfri2->setText(titel);
-    else if (const int f = flik_för_titel(n); f >= 0)
+    else if (const int f = flik_för_titel(n); f >= 0) {
         m_film->SSTab_film->setTabText(f, titel);
+        m_film->SSTab_film->setTabToolTip(f, titel);
+    }
 }
 
 void frmedit::datafält_fältflagga(int k)
