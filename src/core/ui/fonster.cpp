@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -63,6 +64,27 @@ void sätt_ram(QWidget* f, const QRect& ram, const QSize& kant, const QSize& fö
     f->move(ram.topLeft());
 }
 
+// Keeps a window placed by this module on its screen each time it is shown: a
+// window keeps its place between showings, and what it shows may have grown.
+class Skarmvakt : public QObject {
+public:
+    explicit Skarmvakt(QWidget* fönster) : QObject(fönster) { fönster->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o == parent())
+            håll_på_skärmen(static_cast<QWidget*>(o));
+        return false;
+    }
+};
+
+void vakta(QWidget* f)
+{
+    for (QObject* barn : f->children())
+        if (dynamic_cast<Skarmvakt*>(barn))
+            return;
+    new Skarmvakt(f);
+}
+
 } // namespace
 
 QRect inom_ytan(const QRect& ram, const QRect& yta)
@@ -76,6 +98,7 @@ QRect inom_ytan(const QRect& ram, const QRect& yta)
 void centrera_fönster(QWidget* f)
 {
     if (!f) return;
+    vakta(f);
     QScreen* skärm = skärm_för(f);
     if (!skärm) return;
     const QRect yta = skärm->availableGeometry();
@@ -100,6 +123,7 @@ void håll_på_skärmen(QWidget* f)
 void placera_fönster(QWidget* f, const QPoint& hörn)
 {
     if (!f) return;
+    vakta(f);
     QScreen* skärm = skärm_för(f, &hörn);
     if (!skärm) {
         f->move(hörn);

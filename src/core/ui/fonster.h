@@ -10,7 +10,8 @@ class QWidget;
 
 namespace Module1 {
 // Centres a window on the free area of its screen; a window larger than that
-// area is made smaller to fit it.
+// area is made smaller to fit it. A window placed here or by placera_fönster
+// is kept on its screen (håll_på_skärmen) each time it is shown.
 void centrera_fönster(QWidget* fönster);
 // Moves a window, and makes it smaller, as little as needed to keep it with its
 // frame on the free area of its screen. A window not shown yet is measured by

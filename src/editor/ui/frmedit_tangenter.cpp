@@ -211,9 +211,6 @@ void frmedit::showEvent(QShowEvent* e)
         m_filter_installerat = true;
     }
     QDialog::showEvent(e);
-    // The window keeps its place between openings; whatever it shows, it opens
-    // on the screen.
-    Module1::håll_på_skärmen(this);
     // The activation prepares the window unless its opener already has.
     if (!aktiverad) {
         aktiverad = true;

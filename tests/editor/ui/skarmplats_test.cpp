@@ -4,7 +4,6 @@
 #include "redigerarfixtur.h"
 
 #include "core/postfil.h"
-#include "core/ui/eliderande.h"
 #include "platform/twips.h"
 #include "valuelists/datafalt.h"
 
@@ -58,7 +57,8 @@ TEST_F(Redigerartest, LångaTexterHållerRedigerarenPåSkärmen)
                 EXPECT_TRUE(lån->toolTip().contains(namn)) << c.lånarlängd;
                 EXPECT_TRUE(lån->text().contains(namn));
                 EXPECT_LE(lån->width(), yta.width());
-                EXPECT_TRUE(static_cast<Eliderandeetikett*>(lån)->eliderad());
+                // Narrower than its text: what does not fit is cut.
+                EXPECT_LT(lån->width(), lån->fontMetrics().horizontalAdvance(lån->text()));
             }
             if (c.titellängd > 0) {
                 EXPECT_EQ(e.volym().chkköpfilm->text(), titel);
@@ -70,7 +70,7 @@ TEST_F(Redigerartest, LångaTexterHållerRedigerarenPåSkärmen)
                 EXPECT_TRUE(yta.contains(e.frameGeometry())) << e.frameGeometry().width();
                 EXPECT_EQ(e.etikett(33)->text(), titel);
                 EXPECT_LE(e.etikett(33)->width(), yta.width() / 2);
-                EXPECT_TRUE(static_cast<Eliderandeetikett*>(e.etikett(33))->eliderad());
+                EXPECT_LT(e.etikett(33)->width(), e.etikett(33)->fontMetrics().horizontalAdvance(titel));
                 EXPECT_EQ(e.film().SSTab_film->tabToolTip(0), titel);
             }
             e.mnuavbryt_Click();
