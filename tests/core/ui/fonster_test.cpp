@@ -49,8 +49,9 @@ TEST(Skärmplats, FönstretHamnarPåSkärmenOchKrymperNärDetÄrStörre)
             Module1::centrera_fönster(&f.d);
             f.d.show();
             EXPECT_TRUE(y.contains(f.d.frameGeometry())) << c.storlek.width() << " " << f.d.frameGeometry().x();
-            if (c.storlek.width() < y.width())
+            if (c.storlek.width() < y.width()) {
                 EXPECT_NEAR(f.d.frameGeometry().center().x(), y.center().x(), 3);
+            }
         }
         // A stored place: restored onto the screen.
         {
