@@ -8,6 +8,7 @@
 #include "utlaningsflik.h"
 #include "volymsida.h"
 
+#include "core/ui/eliderande.h"
 #include "core/installningspost.h"
 #include "core/app.h"
 #include "core/backup.h"
@@ -152,8 +153,12 @@ void frmedit::datafält_titel(int n)
     else if (n == 50)
         m_volym->chkvalfri2->setText(titel);
     else if (const int f = flik_för_titel(n); f >= 0) {
-        m_film->SSTab_film->setTabText(f, titel);
-        m_film->SSTab_film->setTabToolTip(f, titel);
+        // A long title is cut on its tab so that the other tabs keep their
+        // captions; the whole title is the tab's tooltip.
+        QTabWidget* flikar = m_film->SSTab_film;
+        const QFontMetrics fm = flikar->tabBar()->fontMetrics();
+        flikar->setTabText(f, fm.elidedText(titel, Qt::ElideRight, elidering::standardbredd(fm) * 2 / 3));
+        flikar->setTabToolTip(f, titel);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -71,7 +72,12 @@ TEST_F(Redigerartest, LångaTexterHållerRedigerarenPåSkärmen)
                 EXPECT_EQ(e.etikett(33)->text(), titel);
                 EXPECT_LE(e.etikett(33)->width(), yta.width() / 2);
                 EXPECT_LT(e.etikett(33)->width(), e.etikett(33)->fontMetrics().horizontalAdvance(titel));
+                // A titled tab is cut so that the others keep their captions.
                 EXPECT_EQ(e.film().SSTab_film->tabToolTip(0), titel);
+                EXPECT_LT(e.film().SSTab_film->tabText(0).size(), titel.size());
+                EXPECT_EQ(e.film().SSTab_film->tabText(1), QStringLiteral("Personer"));
+                EXPECT_GE(e.film().SSTab_film->tabBar()->tabRect(1).width(),
+                          e.film().SSTab_film->tabBar()->fontMetrics().horizontalAdvance(QStringLiteral("Personer")));
             }
             e.mnuavbryt_Click();
         });
