@@ -3,30 +3,135 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace Module1 {
+
+namespace {
+
+QScreen* skärm_för(const QWidget* f, const QPoint* punkt = nullptr)
+{
+    if (punkt)
+        if (QScreen* s = QGuiApplication::screenAt(*punkt))
+            return s;
+    if (f && f->screen())
+        return f->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+// The window's outer size as it is, or, laid out but not yet sized, as its
+// layout will make it when shown; and the frame around its client area as far
+// as the desktop has told it.
+QSize yttre_storlek(const QWidget* f, QSize* kant)
+{
+    *kant = f->frameGeometry().size() - f->size();
+    if (kant->width() < 0 || kant->height() < 0)
+        *kant = QSize(0, 0);
+    QSize storlek = f->size();
+    if (!f->testAttribute(Qt::WA_Resized) && f->layout())
+        storlek = f->sizeHint().expandedTo(f->minimumSizeHint()).expandedTo(f->minimumSize());
+    return storlek + *kant;
+}
+
+// Gives the window this outer frame: its client area made smaller when the
+// frame is smaller than the window's, then moved.
+void sätt_ram(QWidget* f, const QRect& ram, const QSize& kant, const QSize& förr)
+{
+    if (ram.size() != förr) {
+        // A window made smaller than its layout's minimum keeps the smaller size:
+        // what it shows is cut rather than lying off the screen. A layout that
+        // fixes the window's size gives way to it.
+        const QSize klient = (ram.size() - kant).expandedTo(QSize(1, 1));
+        if (QLayout* l = f->layout(); l && l->sizeConstraint() == QLayout::SetFixedSize) {
+            l->setSizeConstraint(QLayout::SetDefaultConstraint);
+            f->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        if (f->minimumWidth() > klient.width() || f->minimumHeight() > klient.height())
+            f->setMinimumSize(f->minimumSize().boundedTo(klient));
+        f->resize(klient);
+    }
+    f->move(ram.topLeft());
+}
+
+// Keeps a window placed by this module on its screen each time it is shown: a
+// window keeps its place between showings, and what it shows may have grown.
+class Skarmvakt : public QObject {
+public:
+    explicit Skarmvakt(QWidget* fönster) : QObject(fönster) { fönster->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o == parent())
+            håll_på_skärmen(static_cast<QWidget*>(o));
+        return false;
+    }
+};
+
+void vakta(QWidget* f)
+{
+    for (QObject* barn : f->children())
+        if (dynamic_cast<Skarmvakt*>(barn))
+            return;
+    new Skarmvakt(f);
+}
+
+} // namespace
+
+QRect inom_ytan(const QRect& ram, const QRect& yta)
+{
+    QRect r(ram.topLeft(), ram.size().boundedTo(yta.size()));
+    r.moveLeft(std::clamp(r.left(), yta.left(), yta.left() + yta.width() - r.width()));
+    r.moveTop(std::clamp(r.top(), yta.top(), yta.top() + yta.height() - r.height()));
+    return r;
+}
 
 void centrera_fönster(QWidget* f)
 {
     if (!f) return;
-    QScreen* skärm = f->screen() ? f->screen() : QGuiApplication::primaryScreen();
+    vakta(f);
+    QScreen* skärm = skärm_för(f);
     if (!skärm) return;
-    const QRect yta = skärm->geometry();
-    // A window laid out but not yet sized gets its layout's size when shown;
-    // centre it by that, not by the placeholder size it has before.
-    QSize storlek = f->frameGeometry().size();
-    if (!f->testAttribute(Qt::WA_Resized) && f->layout())
-        storlek = f->sizeHint();
-    f->move(yta.x() + (yta.width() - storlek.width()) / 2, yta.y() + (yta.height() - storlek.height()) / 2);
+    const QRect yta = skärm->availableGeometry();
+    QSize kant;
+    const QSize storlek = yttre_storlek(f, &kant);
+    const QSize ny = storlek.boundedTo(yta.size());
+    const QPoint hörn(yta.x() + (yta.width() - ny.width()) / 2, yta.y() + (yta.height() - ny.height()) / 2);
+    sätt_ram(f, QRect(hörn, ny), kant, storlek);
+}
+
+void håll_på_skärmen(QWidget* f)
+{
+    if (!f || f->isMaximized() || f->isFullScreen() || f->isMinimized()) return;
+    const QPoint hörn = f->frameGeometry().topLeft();
+    QScreen* skärm = skärm_för(f, &hörn);
+    if (!skärm) return;
+    QSize kant;
+    const QSize storlek = yttre_storlek(f, &kant);
+    sätt_ram(f, inom_ytan(QRect(hörn, storlek), skärm->availableGeometry()), kant, storlek);
+}
+
+void placera_fönster(QWidget* f, const QPoint& hörn)
+{
+    if (!f) return;
+    vakta(f);
+    QScreen* skärm = skärm_för(f, &hörn);
+    if (!skärm) {
+        f->move(hörn);
+        return;
+    }
+    QSize kant;
+    const QSize storlek = yttre_storlek(f, &kant);
+    sätt_ram(f, inom_ytan(QRect(hörn, storlek), skärm->availableGeometry()), kant, storlek);
 }
 
 } // namespace Module1

@@ -4,12 +4,26 @@ class QAbstractButton;
 class QBoxLayout;
 class QComboBox;
 class QIcon;
+class QPoint;
+class QRect;
 class QWidget;
 
 namespace Module1 {
-// Centres a window on its screen (a window larger than the screen gets a
-// negative position).
+// Centres a window on the free area of its screen; a window larger than that
+// area is made smaller to fit it. A window placed here or by placera_fönster
+// is kept on its screen (håll_på_skärmen) each time it is shown.
 void centrera_fönster(QWidget* fönster);
+// Moves a window, and makes it smaller, as little as needed to keep it with its
+// frame on the free area of its screen. A window not shown yet is measured by
+// the size its layout will give it.
+void håll_på_skärmen(QWidget* fönster);
+// Places a window with its frame's top left corner at `hörn` (a place read back
+// from a file), kept on the free area of the screen that holds that point, or
+// of the window's own screen when no screen does.
+void placera_fönster(QWidget* fönster, const QPoint& hörn);
+// A frame of this size and place moved, and made smaller, as little as needed to
+// lie within `yta`.
+QRect inom_ytan(const QRect& ram, const QRect& yta);
 } // namespace Module1
 
 namespace Module2 {

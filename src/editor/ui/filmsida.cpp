@@ -63,6 +63,10 @@ Filmsida::Filmsida(Etiketter& lbl)
     v->addLayout(huvud);
 
     SSTab_film = ny<QTabWidget>("SSTab_film");
+    // Tabs titled by data fields: a long title is cut and the strip scrolls,
+    // rather than widening the window.
+    SSTab_film->setElideMode(Qt::ElideRight);
+    SSTab_film->setUsesScrollButtons(true);
     SSTab_film->addTab(flik_generellt(lbl), QStringLiteral("Generellt"));
     m_personer = new Personflik(lbl);
     SSTab_film->addTab(m_personer, QStringLiteral("Personer"));

@@ -255,10 +255,11 @@ void frmedit::ladda_fönsterposition()
     try {
         Postläsare in = Postläsare::från_fil(fil);
         // Read as wide as written: a window left on a second screen lies beyond
-        // what 16 bits of twips can hold, and must open there again.
+        // what 16 bits of twips can hold, and must open there again; a place no
+        // screen has any more is brought onto the nearest one.
         const qint32 topp = in.läs_int32();
         const qint32 vänster = in.läs_int32();
-        move(twips::till_pixlar(vänster), twips::till_pixlar(topp));
+        Module1::placera_fönster(this, QPoint(twips::till_pixlar(vänster), twips::till_pixlar(topp)));
     } catch (const Fel&) {
         Module1::centrera_fönster(this);
     }

@@ -32,7 +32,10 @@ void frmedit::SSTab_film_DblClick()
     if (m_film->SSTab_film->currentIndex() != 5)
         return;
     frmedit_notes f(this);
-    f.från_redigeraren(m_film->SSTab_film->tabText(5), m_film->txtfilmtitel->text(), text_i(m_film->txtövrigt),
+    // The tab's whole title: a long one is cut on the tab and whole in its tooltip.
+    const QTabWidget* flikar = m_film->SSTab_film;
+    const QString rubrik = flikar->tabToolTip(5).isEmpty() ? flikar->tabText(5) : flikar->tabToolTip(5);
+    f.från_redigeraren(rubrik, m_film->txtfilmtitel->text(), text_i(m_film->txtövrigt),
                        [this](const QString& text) { ta_emot_anteckning(text); });
     app().meddelanden().kör_modalt(f);
 }

@@ -8,6 +8,7 @@
 #include "utlaningsflik.h"
 #include "volymsida.h"
 
+#include "core/ui/eliderande.h"
 #include "core/installningspost.h"
 #include "core/app.h"
 #include "core/backup.h"
@@ -151,8 +152,14 @@ void frmedit::datafält_titel(int n)
         m_volym->chkvalfri1->setText(titel);
     else if (n == 50)
         m_volym->chkvalfri2->setText(titel);
-    else if (const int f = flik_för_titel(n); f >= 0)
-        m_film->SSTab_film->setTabText(f, titel);
+    else if (const int f = flik_för_titel(n); f >= 0) {
+        // A long title is cut on its tab so that the other tabs keep their
+        // captions; the whole title is the tab's tooltip.
+        QTabWidget* flikar = m_film->SSTab_film;
+        const QFontMetrics fm = flikar->tabBar()->fontMetrics();
+        flikar->setTabText(f, fm.elidedText(titel, Qt::ElideRight, elidering::standardbredd(fm) * 2 / 3));
+        flikar->setTabToolTip(f, titel);
+    }
 }
 
 void frmedit::datafält_fältflagga(int k)

@@ -1,5 +1,7 @@
 #include "sidbygge.h"
 
+#include "core/ui/eliderande.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -53,7 +55,8 @@ QPushButton* bildknapp(const char* namn, QStyle::StandardPixmap bild, const QStr
 
 QLabel* statusetikett(const char* namn, const QString& text)
 {
-    auto* l = etikett(text, namn);
+    auto* l = new Eliderandeetikett(text);
+    l->setObjectName(QString::fromUtf8(namn));
     l->setFrameShape(QFrame::Box);
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
@@ -83,7 +86,7 @@ QPlainTextEdit* flerradig(const char* namn)
 QLabel* fältetikett(Etiketter& lbl, int nr)
 {
     QLabel*& l = lbl[size_t(nr)];
-    l = etikett(QString());
+    l = new Eliderandeetikett;
     l->setObjectName(QStringLiteral("lbl%1").arg(nr));
     return l;
 }

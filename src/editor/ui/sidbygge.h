@@ -33,13 +33,16 @@ QComboBox* redigerbar(const char* namn);
 QComboBox* lista(const char* namn);
 QPushButton* knapp(const char* namn, const QString& text, const QString& tips = QString());
 QPushButton* bildknapp(const char* namn, QStyle::StandardPixmap bild, const QString& tips);
-// A status label of the volume page: light green with a border.
+// A status label of the volume page: light green with a border. It shows what
+// the volume holds (the borrower's name): what does not fit is cut, the whole
+// text in the tooltip.
 QLabel* statusetikett(const char* namn, const QString& text);
 // A tab page holding one frame: the frame may be shown or hidden by itself
 // without touching which page the tab strip shows.
 QWidget* flikssida(QWidget* ram);
 QPlainTextEdit* flerradig(const char* namn);
-// Data-field label number nr, empty until the data-field titles are applied.
+// Data-field label number nr, empty until the data-field titles are applied. A
+// title longer than the label's room is cut, the whole title in the tooltip.
 QLabel* fältetikett(Etiketter& lbl, int nr);
 
 // One labelled field of a grid: the label (a data-field label by number, or a

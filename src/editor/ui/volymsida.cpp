@@ -4,6 +4,7 @@
 #include "utlaningsflik.h"
 
 #include "core/volympost.h"
+#include "core/ui/eliderande.h"
 #include "editor/bandtid.h"
 #include "editor/textregler.h"
 
@@ -63,7 +64,9 @@ Volymsida::Volymsida(Etiketter& lbl)
     txtkostnad = ny<QLineEdit>("txtkostnad");
     lägg_ut(g, lbl, {{0, {}, txtarkivnr, 2, 0}, {1, {}, txtbandtid, 3, 0}, {2, {}, combofilmformat, 4, 0},
                      {3, {}, txtkostnad, 5, 0}});
-    chkköpfilm = ny<QCheckBox>("chkköpfilm");
+    // The check boxes' captions are data-field titles the user writes.
+    chkköpfilm = new Eliderandekryssruta;
+    chkköpfilm->setObjectName(QStringLiteral("chkköpfilm"));
     chkköpfilm->setText(QStringLiteral("Köpfilm"));
     g->addWidget(chkköpfilm, 6, 1);
     txtinköpsställe = redigerbar("txtinköpsställe");
@@ -124,9 +127,11 @@ Volymsida::Volymsida(Etiketter& lbl)
             w->setObjectName(QStringLiteral("txtvalfri%1").arg(i));
             lägg_ut(f, lbl, {{34 + i, {}, w, (i - 1) % 4, i <= 4 ? 0 : 2}});
         }
-        chkvalfri1 = ny<QCheckBox>("chkvalfri1");
+        chkvalfri1 = new Eliderandekryssruta;
+        chkvalfri1->setObjectName(QStringLiteral("chkvalfri1"));
         chkvalfri1->setText(QStringLiteral("Valfri 9"));
-        chkvalfri2 = ny<QCheckBox>("chkvalfri2");
+        chkvalfri2 = new Eliderandekryssruta;
+        chkvalfri2->setObjectName(QStringLiteral("chkvalfri2"));
         chkvalfri2->setText(QStringLiteral("Valfri 10"));
         f->addWidget(chkvalfri1, 4, 1);
         f->addWidget(chkvalfri2, 4, 3);

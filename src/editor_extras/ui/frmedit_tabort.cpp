@@ -1,5 +1,6 @@
 #include "frmedit_tabort.h"
 
+#include "core/ui/eliderande.h"
 #include "core/app.h"
 #include "core/volympost.h"
 #include "core/backup.h"
@@ -133,7 +134,8 @@ QWidget* frmedit_tabort::panel_film()
     auto* p = new QWidget(this);
     p->setObjectName(QStringLiteral("frame_film"));
     auto* l = new QVBoxLayout(p);
-    lbltitel = new QLabel(p);
+    // The film's titles as the user wrote them: cut to the window, whole in the tooltip.
+    lbltitel = new Eliderandeetikett(QString(), p);
     QFont f = lbltitel->font();
     f.setBold(true);
     lbltitel->setFont(f);

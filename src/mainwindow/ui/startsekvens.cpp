@@ -77,6 +77,14 @@ void stäng_splash()
     delete splash().data();
 }
 
+// The boxes of the start-up: the splash closes before a box or window asks the
+// user anything, so that nothing to answer lies behind it.
+ui::Meddelanden& frågor()
+{
+    stäng_splash();
+    return app().meddelanden();
+}
+
 const QString k_saknad_lista_1 = QStringLiteral("Den valda filmlistan ''");
 const QString k_saknad_lista_2 = QStringLiteral("'' finns inte.\nDu kommer att få välja en annan filmlista att ladda istället!");
 
@@ -96,6 +104,7 @@ Startresultat Startsekvens::Form_Load(const QString& argument)
         try {
             f();
         } catch (const Fel& fel) {
+            stäng_splash();
             Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod under uppstarten."),
                                         QStringLiteral("Main, load"));
         } catch (const std::system_error& e) {
@@ -103,6 +112,7 @@ Startresultat Startsekvens::Form_Load(const QString& argument)
                                         QStringLiteral("Ett fel uppstod under uppstarten."),
                                         QStringLiteral("Main, load"));
         } catch (const std::exception& e) {
+            stäng_splash();
             Module1::visa_felmeddelande(Fel(Fel::OgiltigtAnrop, QString::fromLocal8Bit(e.what())),
                                         QStringLiteral("Ett fel uppstod under uppstarten."),
                                         QStringLiteral("Main, load"));
@@ -130,8 +140,7 @@ Startresultat Startsekvens::Form_Load(const QString& argument)
 
     // 12. A program folder at the root of the file system is refused.
     if (Module1::är_rotmapp(app().programmapp)) {
-        stäng_splash();
-        app().meddelanden().msgbox(Module1::rotmapp_text(app().programmapp), ui::Knappar::OK, ui::Ikon::Utrop,
+        frågor().msgbox(Module1::rotmapp_text(app().programmapp), ui::Knappar::OK, ui::Ikon::Utrop,
                                    QStringLiteral("Felmeddelande"));
         m_f.m_avslutad = true;
         return Startresultat::Avslutas;
@@ -171,7 +180,7 @@ Startresultat Startsekvens::Form_Load(const QString& argument)
 
     // 24. First-run note.
     if (första_start)
-        app().meddelanden().msgbox(
+        frågor().msgbox(
             QStringLiteral("Detta verkar vara första gången du kör Kinovalvet. Du bör gå över inställningarna "
                            "(se Inställningar-menyn) och starta om programmet innan du börjar jobba med det."),
             ui::Knappar::OK, ui::Ikon::Information);
@@ -225,6 +234,7 @@ void Startsekvens::flytta_standardmapp()
     try {
         Module1::flytta_lösa_filer(Module1::lösa_filer_i_filmer());
     } catch (const Fel& fel) {
+        stäng_splash();
         Module1::visa_felmeddelande(
             fel,
             QStringLiteral("Ett fel uppstod då filerna i Standard skulle flyttas till en egen undermapp i ''Filmer''-mappen.\n"
@@ -411,6 +421,7 @@ void Startsekvens::välj_startlista()
 {
     const auto& s = app().inställningar;
     auto chooser = [&] {
+        stäng_splash();
         const bool vald = frmfilmlista::visa() == QDialog::Accepted;
         if (vald)
             m_f.sätt_titel(listnamn(app().aktuell_filmlistmapp));
@@ -437,7 +448,7 @@ void Startsekvens::välj_startlista()
     // Only the plain name of an existing film list is opened.
     QString funnen = Module1::hitta_filmlista(namn);
     if (funnen.isEmpty()) {
-        app().meddelanden().msgbox(k_saknad_lista_1 + namn + k_saknad_lista_2, ui::Knappar::OK, ui::Ikon::Utrop);
+        frågor().msgbox(k_saknad_lista_1 + namn + k_saknad_lista_2, ui::Knappar::OK, ui::Ikon::Utrop);
         inställningar().sätt_uppstart_lista(QString());
         chooser();
         // The list chosen there is the start list from now on, in both modes.

@@ -341,7 +341,8 @@ void frmThumbs::bläddersetup_open(bool start)
             setWindowState(windowState() & ~Qt::WindowMaximized);
             const QRect r = twips::rektangel(b->vänster, b->topp, b->bredd, b->höjd);
             resize(r.size().expandedTo(minimumSize()));
-            move(r.topLeft());
+            // A place or size no screen has any more is brought onto the screen.
+            Module1::placera_fönster(this, r.topLeft());
         }
     }
     txtheight->setText(b->tumhöjd);

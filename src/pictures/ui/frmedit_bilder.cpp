@@ -3,6 +3,7 @@
 
 #include "pictures/bildplats.h"
 
+#include "core/ui/eliderande.h"
 #include "core/app.h"
 #include "core/backup.h"
 #include "core/dialogminne.h"
@@ -106,13 +107,13 @@ frmedit_bilder::frmedit_bilder(QWidget* parent) : QDialog(parent)
     {
         auto* g = new QGridLayout(Frame1);
         g->addWidget(new QLabel(QStringLiteral("Sökväg:")), 0, 0);
-        lblsökväg = new QLabel;
+        lblsökväg = new Eliderandeetikett;
         lblsökväg->setObjectName(QStringLiteral("lblsökväg"));
         lblsökväg->setTextInteractionFlags(Qt::TextSelectableByMouse);
         lblsökväg->setMinimumWidth(10);
         g->addWidget(lblsökväg, 0, 1, 1, 2);
         g->addWidget(new QLabel(QStringLiteral("Filnamn:")), 1, 0);
-        lblfilnamn = new QLabel;
+        lblfilnamn = new Eliderandeetikett;
         lblfilnamn->setObjectName(QStringLiteral("lblfilnamn"));
         lblfilnamn->setMinimumWidth(10);
         g->addWidget(lblfilnamn, 1, 1, 1, 2);

@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
@@ -139,6 +140,29 @@ QList<QPixmap> sidikoner(int sida)
     }
     return {};
 }
+
+// The height a list row needs for its text and its check box: the glyphs' own
+// box, since a capital with dots or a ring ("Övrig text") reaches above the
+// font's line height, and the check box, with a little room around them.
+int radhöjd(const QWidget* lista, const QFontMetrics& fm, const QString& text)
+{
+    const QStyle* stil = lista ? lista->style() : QApplication::style();
+    const int text_höjd = qMax(fm.height(), fm.boundingRect(text).height());
+    const int ruta = stil->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, lista);
+    return qMax(text_höjd, ruta) + 4;
+}
+
+// The window's lists lay out their rows at that height at least.
+class Radhojd : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& opt, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(opt, index);
+        s.setHeight(qMax(s.height(), radhöjd(opt.widget, opt.fontMetrics, index.data(Qt::DisplayRole).toString())));
+        return s;
+    }
+};
 
 QListWidgetItem* kryssrad(QListWidget* lista, const QString& text, bool ikryssad)
 {
@@ -754,6 +778,8 @@ void frmsetupTab::skapa_kontroller()
     chkautobackup_bilder->setEnabled(false);
     framesynkronisering = new QGroupBox;
     listsynkronisering = new QListWidget;
+    for (QListWidget* lista : {listmeny, listkopiera, listknapprad, listsynkronisering})
+        lista->setItemDelegate(new Radhojd(lista));
     progress1 = new QProgressBar;
     progress2 = new QProgressBar;
     lblautobackup_info = new QLabel;

@@ -1,5 +1,6 @@
 #include "frmstatistik.h"
 
+#include "core/ui/eliderande.h"
 #include "core/installningspost.h"
 #include "core/app.h"
 #include "core/backup.h"
@@ -194,7 +195,8 @@ frmstatistik::frmstatistik(QWidget* förälder)
     topp->addWidget(combofilmlista, 1);
     topp->addWidget(chknollställ);
     topp->addWidget(cmdköralla);
-    lblstat_info = new QLabel(QStringLiteral("Senast utfört:"));
+    // Names the film list: a long name is cut rather than widening the window.
+    lblstat_info = new Eliderandeetikett(QStringLiteral("Senast utfört:"));
     lblstat_info->setObjectName(QStringLiteral("lblstat_info"));
     {
         QFont f = lblstat_info->font();

@@ -1,5 +1,7 @@
 #include "redigerarfixtur.h"
 
+#include <QScreen>
+
 #include "editor/lanare.h"
 #include "editor/redigerartext.h"
 #include "editor/sparande.h"
@@ -463,18 +465,21 @@ TEST_F(Redigerartest, FönsterpositionenSparasOchLäses)
     e.ladda_fönsterposition();
     EXPECT_EQ(e.pos(), mitten);
     // A window left on a second screen lies beyond 16 bits of twips; it is
-    // saved and opens there again.
+    // saved so, and opens there again while that screen is there. With no
+    // screen there it opens on the free area of the screen it has.
     e.move(2500, -2400);
     e.spara_fönsterposition();
     EXPECT_EQ(läs_fil("edit_position.ini"), crlf({"-36000", "37500"}));
     e.move(0, 0);
     e.ladda_fönsterposition();
-    EXPECT_EQ(e.pos(), QPoint(2500, -2400));
-    skriv_fil("edit_position.ini", "1500\r\n3000\r\n");
+    const QRect yta = e.screen()->availableGeometry();
+    EXPECT_TRUE(yta.contains(e.frameGeometry())) << e.pos().x() << "," << e.pos().y();
+    // A place on the screen is read back as it was written.
+    skriv_fil("edit_position.ini", "300\r\n0\r\n");
     e.ladda_fönsterposition();
-    EXPECT_EQ(e.pos(), QPoint(twips::till_pixlar(3000), twips::till_pixlar(1500)));
+    EXPECT_EQ(e.pos(), QPoint(0, twips::till_pixlar(300)));
     e.spara_fönsterposition();
-    EXPECT_EQ(läs_fil("edit_position.ini"), crlf({"1500", "3000"}));
+    EXPECT_EQ(läs_fil("edit_position.ini"), crlf({"300", "0"}));
 }
 
 TEST_F(Redigerartest, SökträffIEnAnnanFilmlista)

@@ -1,5 +1,6 @@
 #include "mainwindow/start.h"
 #include "mainwindow/ui/frmmain.h"
+#include "mainwindow/ui/frmstart.h"
 #include "mainwindow/ui/huvudlayout.h"
 #include "mainwindow/ui/huvudmenyer.h"
 #include "mainwindow/ui/inforamar.h"
@@ -27,6 +28,7 @@
 #include <functional>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -210,6 +212,54 @@ TEST_F(FrmmainTest, SaknadListaGerMeddelandeOchVäljare)
         EXPECT_EQ(väljare(), 1) << c.argument;
         // The chooser chose nothing: Standard, where the start-up put it, stays.
         EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Standard/"));
+    }
+}
+
+namespace {
+
+// Boxes answered from the script, noting at each box and each modal window
+// whether the start-up splash was on the screen when it asked.
+class Splashvakt : public ui::Skriptmeddelanden {
+public:
+    ui::Svar visa(const ui::Meddelande& m) override
+    {
+        notera(m.text);
+        return Skriptmeddelanden::visa(m);
+    }
+    int kör_modalt(QDialog& d) override
+    {
+        notera(QString::fromLatin1(d.metaObject()->className()));
+        return Skriptmeddelanden::kör_modalt(d);
+    }
+    QStringList bakom_splash;  // what asked while the splash was shown
+
+private:
+    void notera(const QString& vad)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmstart*>(w) && w->isVisible())
+                bakom_splash << vad;
+    }
+};
+
+} // namespace
+
+// The missing start list's warning and the chooser after it are asked with the
+// splash gone, in both start modes and with a list named on the command line.
+TEST_F(FrmmainTest, SplashTäckerIngetSomFrågar)
+{
+    struct Fall { int uppstart; const char* lista; const char* argument; };
+    const Fall fall[] = {{1, "Borta", ""}, {1, "Standard", "Finns inte"}, {0, "Standard", "Finns inte"}, {0, "Borta", ""}};
+    for (const Fall& c : fall) {
+        QDir().mkpath(sökväg("Filmer/Standard"));
+        skriv_inställningar(c.uppstart, QString::fromUtf8(c.lista));
+        auto vakt = std::make_unique<Splashvakt>();
+        Splashvakt* v = vakt.get();
+        m_svar = v;
+        app().sätt_meddelanden(std::move(vakt));
+        starta(QString::fromUtf8(c.argument));
+        EXPECT_GE(väljare(), 1) << c.lista << c.argument;
+        EXPECT_EQ(v->bakom_splash, QStringList()) << c.uppstart << c.lista << c.argument;
     }
 }
 

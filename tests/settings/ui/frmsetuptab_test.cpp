@@ -11,7 +11,9 @@
 #include "testmiljo.h"
 #include "core/installningar.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QStyle>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -726,4 +728,46 @@ TEST_F(Inställningsfönster, BackupmappenÖppnasSomAbsolutSökväg)
     ASSERT_EQ(svar().visade.size(), 1);
     EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("[76] - ")));
     EXPECT_TRUE(svar().sista_text().endsWith(QStringLiteral("Plats: Autobackup, öppna backupmapp")));
+}
+
+// Every page's rows fit their font: a list row holds its text's glyphs (the dots
+// of "Övrig text" included) and its check box, and a check box, radio button or
+// one-line label is at least as tall as it asks to be.
+TEST_F(Inställningsfönster, VarjeSidasRaderRymsIFönstret)
+{
+    öppna([](frmsetupTab& f) {
+        f.show();
+        for (int sida = 0; sida < f.sidor->count(); ++sida) {
+            f.listmeny->setCurrentRow(sida);
+            QCoreApplication::processEvents();
+            QWidget* s = f.sidor->widget(sida);
+            ASSERT_TRUE(s->isVisible()) << sida;
+            for (QWidget* w : s->findChildren<QWidget*>()) {
+                if (!w->isVisible())
+                    continue;
+                if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap()) {
+                    EXPECT_GE(l->height(), l->heightForWidth(l->width())) << sida << " " << l->text().toStdString();
+                } else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) {
+                    EXPECT_GE(w->height(), w->sizeHint().height())
+                        << sida << " " << w->property("text").toString().toStdString();
+                }
+            }
+            for (QListWidget* lista : s->findChildren<QListWidget*>()) {
+                if (!lista->isVisible())
+                    continue;
+                const int ruta = lista->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, lista);
+                for (int r = 0; r < lista->count(); ++r) {
+                    const QString text = lista->item(r)->text();
+                    const int höjd = lista->visualItemRect(lista->item(r)).height();
+                    EXPECT_GT(höjd, lista->fontMetrics().boundingRect(text).height()) << sida << " " << text.toStdString();
+                    EXPECT_GT(höjd, ruta) << sida << " " << text.toStdString();
+                }
+            }
+        }
+        // The page list itself.
+        for (int r = 0; r < f.listmeny->count(); ++r)
+            EXPECT_GT(f.listmeny->visualItemRect(f.listmeny->item(r)).height(),
+                      f.listmeny->fontMetrics().boundingRect(f.listmeny->item(r)->text()).height());
+        f.close();
+    });
 }
