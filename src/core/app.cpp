@@ -57,6 +57,12 @@ void Applikation::sätt_meddelanden(std::unique_ptr<ui::Meddelanden> m)
     m_meddelanden = std::move(m);
 }
 
+std::unique_ptr<ui::Meddelanden> Applikation::byt_meddelanden(std::unique_ptr<ui::Meddelanden> m)
+{
+    std::swap(m, m_meddelanden);
+    return m;
+}
+
 Kommandon& Applikation::kommandon() { return *m_kommandon; }
 
 Skrivbord& Applikation::skrivbord() { return *m_skrivbord; }

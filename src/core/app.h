@@ -48,6 +48,10 @@ public:
     // Message and input boxes; the program installs real dialogs, tests a script.
     ui::Meddelanden& meddelanden();
     void sätt_meddelanden(std::unique_ptr<ui::Meddelanden> m);
+    // Puts `m` in force and hands back the boxes that were, for a part that
+    // answers them through its own for a while (the start-up, while its splash
+    // is up) and puts them back after.
+    std::unique_ptr<ui::Meddelanden> byt_meddelanden(std::unique_ptr<ui::Meddelanden> m);
 
     // The registry of named commands: the calls from a part of the program up to
     // a part built on it (core/kommandon.h). It outlives every part below.

@@ -44,12 +44,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -85,6 +87,33 @@ ui::Meddelanden& frågor()
     return app().meddelanden();
 }
 
+// While the splash is up, every box and modal window any part asks for (the
+// load of the start list finishing an interrupted plan or offering to convert
+// older files, say) closes it first, then asks through the boxes in force.
+class Splashfrågor final : public ui::Meddelanden {
+public:
+    explicit Splashfrågor(std::unique_ptr<ui::Meddelanden> inre) : m_inre(std::move(inre)) {}
+    std::unique_ptr<ui::Meddelanden> lämna() { return std::move(m_inre); }
+    ui::Svar visa(const ui::Meddelande& m) override
+    {
+        stäng_splash();
+        return m_inre->visa(m);
+    }
+    std::optional<QString> fråga_text(const ui::Inmatning& in) override
+    {
+        stäng_splash();
+        return m_inre->fråga_text(in);
+    }
+    int kör_modalt(QDialog& dialog) override
+    {
+        stäng_splash();
+        return m_inre->kör_modalt(dialog);
+    }
+
+private:
+    std::unique_ptr<ui::Meddelanden> m_inre;
+};
+
 const QString k_saknad_lista_1 = QStringLiteral("Den valda filmlistan ''");
 const QString k_saknad_lista_2 = QStringLiteral("'' finns inte.\nDu kommer att få välja en annan filmlista att ladda istället!");
 
@@ -99,6 +128,12 @@ Startsekvens::Startsekvens(frmmain& f)
 Startresultat Startsekvens::Form_Load(const QString& argument)
 {
     auto& skal = app().del<Skalstatus>();
+    // The boxes in force come back when the start-up ends, however it ends.
+    app().sätt_meddelanden(std::make_unique<Splashfrågor>(app().byt_meddelanden(nullptr)));
+    const auto boxarna_tillbaka = qScopeGuard([] {
+        if (auto* egna = dynamic_cast<Splashfrågor*>(&app().meddelanden()))
+            app().byt_meddelanden(egna->lämna());
+    });
     // Every step runs under one trap: a failing step is reported and the next runs.
     auto steg = [](const std::function<void()>& f) {
         try {
@@ -108,6 +143,7 @@ Startresultat Startsekvens::Form_Load(const QString& argument)
             Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod under uppstarten."),
                                         QStringLiteral("Main, load"));
         } catch (const std::system_error& e) {
+            stäng_splash();
             Module1::visa_felmeddelande(Fel(Fel::SokvagsAtkomst, systemfel_text(e.code())),
                                         QStringLiteral("Ett fel uppstod under uppstarten."),
                                         QStringLiteral("Main, load"));

@@ -263,6 +263,27 @@ TEST_F(FrmmainTest, SplashTäckerIngetSomFrågar)
     }
 }
 
+// A box that the load of the start list asks for (here: a volume file left
+// under a temporary name) closes the splash too, not only the start-up's own.
+TEST_F(FrmmainTest, SplashTäckerInteLaddningensMeddelande)
+{
+    skriv_volymer({"Alien"});
+    skriv_fil("Filmer/Standard/0005.tmp", QByteArray("kvar"));
+    skriv_inställningar(1, QStringLiteral("Standard"));
+    auto vakt = std::make_unique<Splashvakt>();
+    Splashvakt* v = vakt.get();
+    m_svar = v;
+    app().sätt_meddelanden(std::move(vakt));
+    starta();
+    bool sagt = false;
+    for (const auto& m : v->visade)
+        sagt = sagt || m.text.contains(QStringLiteral("0005.tmp"));
+    EXPECT_TRUE(sagt);
+    EXPECT_EQ(v->bakom_splash, QStringList());
+    // The start-up's boxes are the ones in force again.
+    EXPECT_EQ(&app().meddelanden(), v);
+}
+
 TEST_F(FrmmainTest, FrågelägetVisarVäljarenFörst)
 {
     QDir().mkpath(sökväg("Filmer/Standard"));
