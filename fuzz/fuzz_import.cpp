@@ -52,12 +52,18 @@ void importera(const QByteArray& bytes, bool avancerad)
     const Import::Filrader in_rader = Import::rader_ur_fil(infil);
     if (!in_rader.vägran.isEmpty()) {
         // No text: refused before anything is imported. The bytes end at the
-        // first NUL, so only a byte Windows-1252 leaves undefined can refuse them.
+        // first NUL, so only a byte Windows-1252 leaves undefined, or control
+        // characters other than tab, CR and LF in more than four places, can
+        // refuse them.
         static const QByteArray k_odefinierade("\x81\x8d\x8f\x90\x9d");
         bool odefinierad = false;
-        for (const char b : in.fil)
+        int styrtecken = 0;
+        for (const char b : in.fil) {
+            const auto u = static_cast<unsigned char>(b);
             odefinierad |= k_odefinierade.contains(b);
-        kräv(odefinierad && in_rader.rader.isEmpty(), "import", "a text file refused");
+            styrtecken += (u < 0x20 && u != '\t' && u != '\r' && u != '\n') || u == 0x7F;
+        }
+        kräv((odefinierad || styrtecken > 4) && in_rader.rader.isEmpty(), "import", "a text file refused");
         return;
     }
     QStringList rader = in_rader.rader;
