@@ -171,4 +171,10 @@ TEST_F(Listkontroll, EditornsÄndringarNårListfilen)
     valuelists::ta_bort_från_editorn(0, QStringLiteral("Drama"));
     EXPECT_EQ(läs_fil("setup_filmkategorier.ini"), crlf({"\"4.3\"", "\"Action 'B'\"", "\"Noir\""}));
     EXPECT_EQ(kat.värden(), utf8_lista({"Action 'B'", "Noir"}));
+    // The value named by the list itself: the file loses that value, not the
+    // one that moves into its place in the list.
+    valuelists::lägg_till_från_editorn(0, QStringLiteral("Western"));
+    valuelists::ta_bort_från_editorn(0, kat.värde(1));
+    EXPECT_EQ(läs_fil("setup_filmkategorier.ini"), crlf({"\"4.3\"", "\"Action 'B'\"", "\"Western\""}));
+    EXPECT_EQ(kat.värden(), utf8_lista({"Action 'B'", "Western"}));
 }
