@@ -1,6 +1,7 @@
 #include "textfil.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -562,8 +563,13 @@ bool är_tillfällig_fil(const QString& filnamn)
 int rensa_tillfälliga_filer(const QString& mapp)
 {
     int borttagna = 0;
-    const QStringList namn = QDir(mapp).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& n : namn) {
+    // Unsorted and by the writer's pattern: every load of a film list looks,
+    // and sorting a folder of thousands of volumes costs more than the look.
+    QDirIterator it(mapp, {QStringLiteral(".*") + k_tillfällig + u'*'},
+                    QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QString n = it.fileName();
         if (!är_tillfällig_fil(n))
             continue;
         const QByteArray sökväg = QFile::encodeName(QDir(mapp).filePath(n));
