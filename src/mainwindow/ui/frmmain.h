@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 
+#include "core/ui/fonster.h"
 #include "mainwindow/ui/huvudmenyer.h"
 
 class QAction;
@@ -32,7 +33,7 @@ class Huvudrapporter;
 
 // A window's outer rectangle moved, and cut to size, as little as needed to lie
 // inside `yta`.
-QRect inom_ytan(const QRect& ram, const QRect& yta);
+using Module1::inom_ytan;
 
 // Where a start-up ended.
 enum class Startresultat { Klar, Avslutas };

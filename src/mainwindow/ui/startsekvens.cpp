@@ -79,17 +79,10 @@ void stäng_splash()
     delete splash().data();
 }
 
-// The boxes of the start-up: the splash closes before a box or window asks the
-// user anything, so that nothing to answer lies behind it.
-ui::Meddelanden& frågor()
-{
-    stäng_splash();
-    return app().meddelanden();
-}
-
-// While the splash is up, every box and modal window any part asks for (the
-// load of the start list finishing an interrupted plan or offering to convert
-// older files, say) closes it first, then asks through the boxes in force.
+// While the splash is up, every box and modal window asked during the
+// start-up (its own, and those of the load of the start list: an interrupted
+// plan finished, older files to convert) closes it first, then asks through
+// the boxes in force, so that nothing to answer lies behind it.
 class Splashfrågor final : public ui::Meddelanden {
 public:
     explicit Splashfrågor(std::unique_ptr<ui::Meddelanden> inre) : m_inre(std::move(inre)) {}
@@ -139,16 +132,13 @@ Startresultat Startsekvens::Form_Load(const QString& argument)
         try {
             f();
         } catch (const Fel& fel) {
-            stäng_splash();
             Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod under uppstarten."),
                                         QStringLiteral("Main, load"));
         } catch (const std::system_error& e) {
-            stäng_splash();
             Module1::visa_felmeddelande(Fel(Fel::SokvagsAtkomst, systemfel_text(e.code())),
                                         QStringLiteral("Ett fel uppstod under uppstarten."),
                                         QStringLiteral("Main, load"));
         } catch (const std::exception& e) {
-            stäng_splash();
             Module1::visa_felmeddelande(Fel(Fel::OgiltigtAnrop, QString::fromLocal8Bit(e.what())),
                                         QStringLiteral("Ett fel uppstod under uppstarten."),
                                         QStringLiteral("Main, load"));
@@ -176,7 +166,7 @@ Startresultat Startsekvens::Form_Load(const QString& argument)
 
     // 12. A program folder at the root of the file system is refused.
     if (Module1::är_rotmapp(app().programmapp)) {
-        frågor().msgbox(Module1::rotmapp_text(app().programmapp), ui::Knappar::OK, ui::Ikon::Utrop,
+        app().meddelanden().msgbox(Module1::rotmapp_text(app().programmapp), ui::Knappar::OK, ui::Ikon::Utrop,
                                    QStringLiteral("Felmeddelande"));
         m_f.m_avslutad = true;
         return Startresultat::Avslutas;
@@ -216,7 +206,7 @@ Startresultat Startsekvens::Form_Load(const QString& argument)
 
     // 24. First-run note.
     if (första_start)
-        frågor().msgbox(
+        app().meddelanden().msgbox(
             QStringLiteral("Detta verkar vara första gången du kör Kinovalvet. Du bör gå över inställningarna "
                            "(se Inställningar-menyn) och starta om programmet innan du börjar jobba med det."),
             ui::Knappar::OK, ui::Ikon::Information);
@@ -270,7 +260,6 @@ void Startsekvens::flytta_standardmapp()
     try {
         Module1::flytta_lösa_filer(Module1::lösa_filer_i_filmer());
     } catch (const Fel& fel) {
-        stäng_splash();
         Module1::visa_felmeddelande(
             fel,
             QStringLiteral("Ett fel uppstod då filerna i Standard skulle flyttas till en egen undermapp i ''Filmer''-mappen.\n"
@@ -399,14 +388,6 @@ void Startsekvens::open_setup()
     m_layout.resize_filmlistahöjd();
 }
 
-QRect inom_ytan(const QRect& ram, const QRect& yta)
-{
-    QRect r(ram.topLeft(), ram.size().boundedTo(yta.size()));
-    r.moveLeft(std::clamp(r.left(), yta.left(), yta.left() + yta.width() - r.width()));
-    r.moveTop(std::clamp(r.top(), yta.top(), yta.top() + yta.height() - r.height()));
-    return r;
-}
-
 void Startsekvens::placera_fönstret(double vänster, double topp, double bredd, double höjd)
 {
     // Twips to pixels, with values no screen has (not a number, infinite, huge)
@@ -457,7 +438,6 @@ void Startsekvens::välj_startlista()
 {
     const auto& s = app().inställningar;
     auto chooser = [&] {
-        stäng_splash();
         const bool vald = frmfilmlista::visa() == QDialog::Accepted;
         if (vald)
             m_f.sätt_titel(listnamn(app().aktuell_filmlistmapp));
@@ -467,7 +447,6 @@ void Startsekvens::välj_startlista()
     const bool argument = !kommandorad.isEmpty();
 
     if (frågeläge && !argument) {
-        stäng_splash();
         chooser();
     } else if (!frågeläge) {
         if (splash()) {
@@ -484,7 +463,7 @@ void Startsekvens::välj_startlista()
     // Only the plain name of an existing film list is opened.
     QString funnen = Module1::hitta_filmlista(namn);
     if (funnen.isEmpty()) {
-        frågor().msgbox(k_saknad_lista_1 + namn + k_saknad_lista_2, ui::Knappar::OK, ui::Ikon::Utrop);
+        app().meddelanden().msgbox(k_saknad_lista_1 + namn + k_saknad_lista_2, ui::Knappar::OK, ui::Ikon::Utrop);
         inställningar().sätt_uppstart_lista(QString());
         chooser();
         // The list chosen there is the start list from now on, in both modes.
