@@ -1,5 +1,7 @@
 #include "eliderande.h"
 
+#include "core/namnregler.h"
+
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPainter>
@@ -7,6 +9,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolTip>
+#include <algorithm>
+#include <functional>
 
 namespace elidering {
 
@@ -15,20 +19,14 @@ int standardbredd(const QFontMetrics& fm) { return fm.averageCharWidth() * 30; }
 namespace {
 
 // A one-line text: line breaks are shown as spaces.
-QString en_rad(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    t.replace(u'\n', u' ');
-    t.replace(u'\r', u' ');
-    return t;
-}
+using namnregler::en_rad;
 
-// The whole text as the tooltip when the widget's own tooltip is empty and the
-// text is cut.
-bool visa_hela_texten(QWidget* w, QEvent* e, bool cut, const QString& text)
+// The whole text as the tooltip when the event asks for a tooltip, the
+// widget's own tooltip is empty and the text is cut. `cut` is asked only for a
+// tooltip event: measuring a long text on every event a widget gets is not free.
+bool visa_hela_texten(QWidget* w, QEvent* e, const std::function<bool()>& cut, const QString& text)
 {
-    if (e->type() != QEvent::ToolTip || !w->toolTip().isEmpty() || !cut)
+    if (e->type() != QEvent::ToolTip || !w->toolTip().isEmpty() || !cut())
         return false;
     QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text, w);
     return true;
@@ -91,7 +89,7 @@ QSize Eliderandeetikett::minimumSizeHint() const
 
 void Eliderandeetikett::paintEvent(QPaintEvent* e)
 {
-    if (!eliderad() && !text().contains(u'\n') && !text().contains(u'\r')) {
+    if (!eliderad() && !std::any_of(text().cbegin(), text().cend(), namnregler::radbrytning)) {
         QLabel::paintEvent(e);
         return;
     }
@@ -104,7 +102,7 @@ void Eliderandeetikett::paintEvent(QPaintEvent* e)
 
 bool Eliderandeetikett::event(QEvent* e)
 {
-    if (elidering::visa_hela_texten(this, e, eliderad(), text()))
+    if (elidering::visa_hela_texten(this, e, [this] { return eliderad(); }, text()))
         return true;
     return QLabel::event(e);
 }
@@ -160,7 +158,7 @@ void Eliderandekryssruta::paintEvent(QPaintEvent*)
 
 bool Eliderandekryssruta::event(QEvent* e)
 {
-    if (elidering::visa_hela_texten(this, e, eliderad(), text()))
+    if (elidering::visa_hela_texten(this, e, [this] { return eliderad(); }, text()))
         return true;
     return QCheckBox::event(e);
 }
