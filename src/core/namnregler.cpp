@@ -49,7 +49,7 @@ QString person(const QString& namn)
         return otillåtet_tecken_text(c);
     if (namn.startsWith(u'.'))
         return k_person_punkt;
-    if (för_långt(namn.toLower() + QStringLiteral(".skd")))
+    if (för_långt(namn.toLower() + k_person_ändelse))
         return k_person_för_långt;
     return QString();
 }

@@ -32,6 +32,7 @@ inline const QString k_filmlista_citat =
 
 // Persons and person lists.
 inline const QString k_otillåtna_tecken = QStringLiteral("\"?/\\:|*<>");
+inline const QString k_person_ändelse = QStringLiteral(".skd");
 inline const QString k_person_tomt = QStringLiteral("Namnet får inte vara tomt.");
 inline const QString k_person_punkt = QStringLiteral("Namnet får inte börja med en punkt.");
 inline const QString k_person_för_långt = QStringLiteral("Namnet är för långt.");

@@ -1,25 +1,27 @@
 #include "systemfel.h"
 
+#include "fel.h"
+
 #include <cerrno>
 
 QString systemfel_text(int errno_värde)
 {
     switch (errno_värde) {
     case EACCES:
-    case EPERM: return QStringLiteral("Åtkomst nekad");
+    case EPERM: return Fel::standardtext(Fel::AtkomstNekad);
     case ENOENT: return QStringLiteral("Filen eller mappen finns inte");
     case ENOSPC:
-    case EDQUOT: return QStringLiteral("Disken är full");
+    case EDQUOT: return Fel::standardtext(Fel::DiskenFull);
     case EROFS: return QStringLiteral("Filsystemet är skrivskyddat");
-    case EEXIST: return QStringLiteral("Filen finns redan");
+    case EEXIST: return Fel::standardtext(Fel::FilenFinns);
     case ENOTDIR: return QStringLiteral("Inte en mapp");
     case EISDIR: return QStringLiteral("Det är en mapp");
     case ENAMETOOLONG: return QStringLiteral("Namnet är för långt");
     case ENOTEMPTY: return QStringLiteral("Mappen är inte tom");
     case EXDEV: return QStringLiteral("Kan inte flytta till en annan enhet");
     case EBUSY: return QStringLiteral("Filen eller mappen används");
-    case EIO: return QStringLiteral("In-/utmatningsfel på enheten");
-    case ENOMEM: return QStringLiteral("Slut på minne");
+    case EIO: return Fel::standardtext(Fel::IOFel);
+    case ENOMEM: return Fel::standardtext(Fel::SlutPaMinne);
     default: return QStringLiteral("Systemfel ") + QString::number(errno_värde);
     }
 }

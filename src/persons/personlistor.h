@@ -22,9 +22,6 @@ namespace persons {
 inline const QString& k_otillåtna_tecken = namnregler::k_otillåtna_tecken;
 inline const QString k_standardlista = QStringLiteral("Standard");
 
-// The first character of the text that a name may not hold: one of the nine
-// above or a control character (line breaks included). QChar() when none.
-inline QChar otillåtet_tecken(const QString& text) { return namnregler::otillåtet_tecken(text); }
 // Why a name cannot be a person or list name, as the message to show; empty when
 // it can (namnregler, kind Person). A name is refused when it is empty or only
 // blanks, holds a character above, begins with a dot, or is too long for a file

@@ -6,11 +6,13 @@
 // buffer: a reader clears it, reads a file into it, takes what it needs and
 // clears it again; a writer fills every value it writes. Callers that only need
 // a person for themselves may read into their own personpost.
+#include "core/namnregler.h"
+
 #include <QString>
 #include <array>
 
 inline const QString k_personmärke = QStringLiteral("Kinovalvet3");
-inline const QString k_personändelse = QStringLiteral(".skd");
+inline const QString& k_personändelse = namnregler::k_person_ändelse;
 
 struct personpost {
     QString versionsmärke;

@@ -22,8 +22,6 @@ namespace bilder {
 
 namespace {
 
-bool ett_filnamn(const QString& namn) { return namnregler::ett_bildfilnamn(namn); }
-
 std::filesystem::path fs_väg(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
 
 // The folder as a comparable path: resolved when it exists.
@@ -204,7 +202,7 @@ std::optional<QString> byt_namn(const QString& referens, const QString& mapp, co
     svar = namn_med_ändelse(svar, referens);
     if (svar == referens)
         return std::nullopt;
-    if (!ett_filnamn(svar)) {
+    if (!namnregler::ett_bildfilnamn(svar)) {
         m.msgbox(k_ogiltigt_filnamn, ui::Knappar::OK, ui::Ikon::Utrop);
         return std::nullopt;
     }

@@ -25,8 +25,6 @@ struct Delad {
 };
 Delad dela_sökväg(const QString& sökväg);
 
-inline const QString& k_inget_efternamn = namnregler::k_bild_inget_efternamn;
-inline const QString& k_kan_inte_använda = namnregler::k_bild_kan_inte_använda;
 inline const QString& k_ogiltigt_filnamn = namnregler::k_bild_ogiltigt_filnamn;
 inline const QString k_namnet_används =
     QStringLiteral("Namnet används redan av en annan fil. Vill du skriva över den?");

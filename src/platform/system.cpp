@@ -36,7 +36,7 @@ QString nätverksfel(QNetworkReply::NetworkError e)
     case QNetworkReply::OperationCanceledError: return QStringLiteral("Servern svarade inte i tid");
     case QNetworkReply::ContentNotFoundError: return QStringLiteral("Sidan finns inte");
     case QNetworkReply::ContentAccessDenied:
-    case QNetworkReply::AuthenticationRequiredError: return QStringLiteral("Åtkomst nekad");
+    case QNetworkReply::AuthenticationRequiredError: return Fel::standardtext(Fel::AtkomstNekad);
     case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("En säker anslutning kunde inte upprättas");
     default: return QStringLiteral("Nätverksfel ") + QString::number(int(e));
     }
