@@ -643,7 +643,14 @@ TEST_F(Volymvandring_, StegetKörsDärVolymenLästesOchFöljerMedDen)
         EXPECT_EQ(besök.front(), "0001.flm:Film 1");
         EXPECT_EQ(besök.back(), "0060.flm:Film 60");
         EXPECT_EQ(r.fel.size(), 1);
-        EXPECT_EQ(steg_på_anroparen + steg_på_andra, 59);
+        // Every volume's step ran. A reader that has not finished its volume
+        // when the visitor needs it has that volume read and stepped again on
+        // the calling thread, so on several threads a step may run twice for
+        // one volume; the visitor still sees each volume once (above).
+        if (trådar == 1)
+            EXPECT_EQ(steg_på_anroparen + steg_på_andra, 59);
+        else
+            EXPECT_GE(steg_på_anroparen + steg_på_andra, 59);
         // One thread does everything itself; with several the readers do the
         // work (the calling thread takes a volume only while it would wait).
         if (trådar == 1)
