@@ -233,14 +233,6 @@ bool samma_innehåll(const QString& a, const QString& b)
     }
 }
 
-bool samma_fil(const QString& a, const QString& b)
-{
-    const QFileInfo ia(a), ib(b);
-    if (ia.exists() && ib.exists())
-        return ia.canonicalFilePath() == ib.canonicalFilePath();
-    return QDir::cleanPath(ia.absoluteFilePath()) == QDir::cleanPath(ib.absoluteFilePath());
-}
-
 // The hash a plan keeps of a target's bytes; empty when it cannot be read.
 QByteArray hash_av(const QString& sökväg)
 {
@@ -411,15 +403,10 @@ Flyttutfall flytta_volym(const Flyttsteg& in, const volympost* läst, Volymstatu
                 ut.fel << s.från + QStringLiteral(": volymfilen har ett annat format");
             hel = !in.flytta;
         } else if (v) {
-            QStringList lokala;
-            const int n = qBound(0, int(v->filmantal), k_max_filmer);
-            for (int k = 0; k < n; ++k) {
-                const filmpost& f = v->film[size_t(k)];
-                for (const QString* r : {&f.bildsökväg1, &f.bildsökväg2, &f.bildsökväg3})
-                    if (!r->isEmpty() && !bildmapp::är_fullständig(*r) && !r->contains(u'\\') && !lokala.contains(*r))
-                        lokala << *r;
-            }
-            for (const QString& ref : std::as_const(lokala)) {
+            bildmapp::Bildreferenser bilder;
+            bildmapp::samla_bilder(*v, bilder);
+            bilder.lokala.removeDuplicates();
+            for (const QString& ref : std::as_const(bilder.lokala)) {
                 const QString från = bildmapp::bildsökväg(ref, s.bildmapp);
                 const QString till = bildmapp::bildsökväg(ref, in.målbilder);
                 if (från.isEmpty() || till.isEmpty() || !QFileInfo(från).isFile())
@@ -430,7 +417,7 @@ Flyttutfall flytta_volym(const Flyttsteg& in, const volympost* läst, Volymstatu
                 }
                 if (finns(till)) {
                     // Never over another file; the same picture is no conflict.
-                    if (!samma_fil(från, till) && !samma_innehåll(från, till))
+                    if (!textfil::samma_fil(från, till) && !samma_innehåll(från, till))
                         ut.bilder_finns << till;
                     continue;
                 }

@@ -4,6 +4,7 @@
 #include "filmlistor.h"
 #include "kommandon.h"
 #include "postfil.h"
+#include "volympost.h"
 #include "core/meddelanden.h"
 
 #include <QDir>
@@ -239,6 +240,21 @@ bool är_bild(const QString& sökväg)
         return true;
     const QString typ = QFileInfo(sökväg).suffix().toLower();
     return typ == u"png" || typ == u"tif" || typ == u"tiff";
+}
+
+bool är_länkad(const QString& referens) { return är_fullständig(referens) || referens.contains(u'\\'); }
+
+void samla_bilder(const volympost& v, Bildreferenser& ut)
+{
+    const int n = qBound(0, int(v.filmantal), k_max_filmer);
+    for (int k = 0; k < n; ++k) {
+        const filmpost& f = v.film[size_t(k)];
+        for (const QString* r : {&f.bildsökväg1, &f.bildsökväg2, &f.bildsökväg3}) {
+            if (r->isEmpty())
+                continue;
+            (är_länkad(*r) ? ut.länkade : ut.lokala) << *r;
+        }
+    }
 }
 
 QString foga(const QString& mapp, const QString& namn)

@@ -6,7 +6,10 @@
 // own folder; the list's egenskaper.ini may point it elsewhere. The folder in
 // force is kept in app().filmbildmapp and app().personbildmapp (ending in "/").
 #include <QString>
+#include <QStringList>
 #include <optional>
+
+struct volympost;
 
 namespace Module2 {
 
@@ -67,5 +70,17 @@ bool är_bild(const QString& sökväg);
 
 // Joins a folder and a name with exactly one "/" between them.
 QString foga(const QString& mapp, const QString& namn);
+
+// A full path (absolute here, or with a drive or a backslash as older lists
+// wrote them), as opposed to a name in the picture folder.
+bool är_länkad(const QString& referens);
+// The picture references of the films in use of a volume, in film and slot
+// order, empty ones left out: linked ones are full paths, local ones names in
+// the film list's picture folder.
+struct Bildreferenser {
+    QStringList lokala;
+    QStringList länkade;
+};
+void samla_bilder(const volympost& v, Bildreferenser& ut);
 
 } // namespace bildmapp

@@ -414,6 +414,14 @@ QStringList läs_rader(const QString& sökväg)
     return dela_rader(läs(sökväg));
 }
 
+bool samma_fil(const QString& a, const QString& b)
+{
+    const QFileInfo ia(a), ib(b);
+    if (ia.exists() && ib.exists())
+        return ia.canonicalFilePath() == ib.canonicalFilePath();
+    return QDir::cleanPath(ia.absoluteFilePath()) == QDir::cleanPath(ib.absoluteFilePath());
+}
+
 void rensa_attribut(const QString& sökväg)
 {
     QFile f(sökväg);

@@ -68,6 +68,9 @@ QByteArray läs_binärt(const QString& sökväg);
 // Copies a file whole through skriv_atomiskt: the target is replaced only once
 // the copy is complete. `ändrad` as there. Throws Fel.
 void kopiera_atomiskt(const QString& från, const QString& till, const QDateTime& ändrad = {});
+// Whether two paths name one file: through links when both exist, else as
+// paths once cleaned.
+bool samma_fil(const QString& a, const QString& b);
 // Writes text with the writer's encoding rule.
 void skriv(const QString& sökväg, const QString& text);
 // Writes lines, each followed by CR LF.

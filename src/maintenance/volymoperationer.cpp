@@ -64,13 +64,7 @@ QString bildfil(const QString& värde, const QString& mapp)
     return bildmapp::bildsökväg(värde, mapp);
 }
 
-bool samma_fil(const QString& a, const QString& b)
-{
-    const QFileInfo ia(a), ib(b);
-    if (ia.exists() && ib.exists())
-        return ia.canonicalFilePath() == ib.canonicalFilePath();
-    return QDir::cleanPath(ia.absoluteFilePath()) == QDir::cleanPath(ib.absoluteFilePath());
-}
+using textfil::samma_fil;
 
 } // namespace
 
@@ -137,22 +131,6 @@ bool volym_finns(const QString& mapp, const QString& filnamn)
 
 // ---- Pictures of a volume -----------------------------------------------------------------
 
-bool är_länkad(const QString& referens) { return bildmapp::är_fullständig(referens) || referens.contains(u'\\'); }
-
-bool är_bild(const QString& sökväg) { return bildmapp::är_bild(sökväg); }
-
-void samla_bilder(const volympost& v, Bildreferenser& ut)
-{
-    const int n = qBound(0, int(v.filmantal), k_max_filmer);
-    for (int k = 0; k < n; ++k) {
-        const filmpost& f = v.film[size_t(k)];
-        for (const QString* r : {&f.bildsökväg1, &f.bildsökväg2, &f.bildsökväg3}) {
-            if (r->isEmpty())
-                continue;
-            (är_länkad(*r) ? ut.länkade : ut.lokala) << *r;
-        }
-    }
-}
 
 // ---- Volymkopiering ------------------------------------------------------------------------
 
@@ -653,7 +631,7 @@ Volymborttagning::Resultat Volymborttagning::kör(const Framsteg& framsteg)
             return;
         }
         b.utfall = Bildutfall::Kvar;
-        if (!info.isFile() || info.isSymLink() || !är_bild(fil)) {
+        if (!info.isFile() || info.isSymLink() || !bildmapp::är_bild(fil)) {
             r.fel << felrad(fil, k_ingen_bild);
         } else {
             try {

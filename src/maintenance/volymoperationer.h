@@ -12,6 +12,7 @@
 // window's: an operation never replaces a volume file it was not told to, never
 // copies a file onto itself and never overwrites a picture. Volumes are read
 // into the operation's own record, never the shared one.
+#include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/volympost.h"
 #include "core/volymvandring.h"
@@ -59,20 +60,11 @@ bool volym_finns(const QString& mapp, const QString& filnamn);
 
 // ---- Pictures of a volume -----------------------------------------------------------------
 
-// The picture references of the films in use of a volume, in film and slot
-// order, empty ones left out: linked ones are full paths, local ones names in
-// the film list's picture folder.
-struct Bildreferenser {
-    QStringList lokala;
-    QStringList länkade;
-};
-void samla_bilder(const volympost& v, Bildreferenser& ut);
-// A full path (absolute here, or with a drive or a backslash as older lists
-// wrote them), as opposed to a name in the picture folder.
-bool är_länkad(const QString& referens);
-// Whether a file is of a picture type, the only files these operations delete
-// or copy as pictures.
-bool är_bild(const QString& sökväg);
+// A volume's picture references, and whether one is a full path
+// (core/bildmapp.h; the move of a volume collects them there too).
+using bildmapp::Bildreferenser;
+using bildmapp::samla_bilder;
+using bildmapp::är_länkad;
 
 // ---- Copying and moving volumes into another film list -------------------------------------
 

@@ -43,7 +43,6 @@ inline const QString k_bildförklaring_bildmapp = QStringLiteral("Bilder som kop
 // volume operations.
 using volymoperationer::Bildreferenser;
 using volymoperationer::samla_bilder;
-using volymoperationer::är_bild;
 using volymoperationer::är_länkad;
 
 // ---- Deleting the hit volumes -------------------------------------------------------
