@@ -36,42 +36,30 @@ QString felrad(const QString& fil, const Fel& f)
 
 } // namespace
 
-void Konverteringsminne::minns(const QString& sökväg)
+void Konverteringsminne::minns(const QString& sökväg, bool en_laddning)
 {
     const QFileInfo i(sökväg);
-    if (i.isFile()) {
-        m_filer.insert(i.absoluteFilePath(), {i.size(), i.lastModified()});
-        m_nästa_laddning.remove(i.absoluteFilePath());
-    }
+    if (i.isFile())
+        m_filer.insert(i.absoluteFilePath(), {i.size(), i.lastModified(), en_laddning});
 }
 
-void Konverteringsminne::minns_till_nästa_laddning(const QString& sökväg)
-{
-    const QFileInfo i(sökväg);
-    if (i.isFile()) {
-        m_nästa_laddning.insert(i.absoluteFilePath(), {i.size(), i.lastModified()});
-        m_filer.remove(i.absoluteFilePath());
-    }
-}
+void Konverteringsminne::minns(const QString& sökväg) { minns(sökväg, false); }
+
+void Konverteringsminne::minns_till_nästa_laddning(const QString& sökväg) { minns(sökväg, true); }
 
 bool Konverteringsminne::känner_igen(const QString& sökväg) const
 {
-    if (m_filer.isEmpty() && m_nästa_laddning.isEmpty())
+    if (m_filer.isEmpty())
         return false;
     const QFileInfo i(sökväg);
-    const QString namn = i.absoluteFilePath();
-    for (const QHash<QString, Avtryck>* filer : {&m_filer, &m_nästa_laddning}) {
-        const auto it = filer->constFind(namn);
-        if (it != filer->cend())
-            return i.isFile() && i.size() == it->storlek && i.lastModified() == it->ändrad;
-    }
-    return false;
+    const auto it = m_filer.constFind(i.absoluteFilePath());
+    return it != m_filer.cend() && i.isFile() && i.size() == it->storlek && i.lastModified() == it->ändrad;
 }
 
 Konverteringsminne Konverteringsminne::ta_till_laddning()
 {
     Konverteringsminne ut = *this;
-    m_nästa_laddning.clear();
+    m_filer.removeIf([](QHash<QString, Avtryck>::iterator it) { return it->en_laddning; });
     return ut;
 }
 

@@ -46,9 +46,10 @@ private:
     struct Avtryck {
         qint64 storlek = 0;
         QDateTime ändrad;
+        bool en_laddning = false;  // remembered for the next load alone
     };
+    void minns(const QString& sökväg, bool en_laddning);
     QHash<QString, Avtryck> m_filer;
-    QHash<QString, Avtryck> m_nästa_laddning;
 };
 
 // What the load reads besides the volumes: all of it is given, nothing is
