@@ -206,11 +206,8 @@ void lägg_till_från_editorn(int n, const QString& värde)
         textfil::skriv(fil, listfil_innehåll(l.värden()));
 }
 
-void ta_bort_från_editorn(int n, const QString& namngivet)
+void ta_bort_från_editorn(int n, QString värde)
 {
-    // A copy: the caller may name the value by the list's own entry, which
-    // the removal from the list below moves on to the next value.
-    const QString värde = namngivet;
     värdelista& l = värdelistor().listor.at(n);
     if (const int i = int(l.värden().indexOf(värde)); i >= 0)
         l.ta_bort(i);

@@ -66,7 +66,9 @@ void klistra_in_listfil(const QString& från, const QString& till);
 // read, as ta_bort_ur_listfil() keeps them (a missing file is written whole
 // from the list). Throws Fel.
 void lägg_till_från_editorn(int värdelistnummer, const QString& värde);
-void ta_bort_från_editorn(int värdelistnummer, const QString& värde);
+// `värde` is taken as a copy: the caller may name it by the list's own entry,
+// which the removal moves on to the next value.
+void ta_bort_från_editorn(int värdelistnummer, QString värde);
 
 // Reloads the store from the files in effect: the shared lists when the lists
 // are shared, else the current film list's own lists.
