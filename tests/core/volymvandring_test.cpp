@@ -837,7 +837,10 @@ TEST_F(Volymvandring_, SkrivstegetRapporterarAlltDetSkrev)
 // between volumes would never hear it in time.
 TEST_F(Volymvandring_, AvbrottHörsMedanEnAnnanTrådLäser)
 {
-    for (int nr = 1; nr <= 40; ++nr)
+    // More volumes than the ring holds past the slow one (eight a thread), so
+    // the readers cannot have taken the last before the cancel is heard.
+    constexpr int k_volymer = 120;
+    for (int nr = 1; nr <= k_volymer; ++nr)
         skriv_titlar(nr, {QStringLiteral("Film %1").arg(nr)});
     const auto anroparen = std::this_thread::get_id();
     std::atomic<bool> hört{false};
@@ -874,7 +877,7 @@ TEST_F(Volymvandring_, AvbrottHörsMedanEnAnnanTrådLäser)
     // The volumes before the slow one, and those the readers took ahead of
     // the cancel: all handed over, the slow one among them.
     EXPECT_GE(besökta, långsam.load());
-    EXPECT_LT(besökta, 40);
+    EXPECT_LT(besökta, k_volymer);
     EXPECT_FALSE(app().avbryt_begärt);
 }
 
