@@ -11,13 +11,15 @@
 #include "core/volymvandring.h"
 #include "steg.h"
 
+#include "core/filmlistor.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
 namespace konvertering {
 
-inline const QString k_oldmapp = QStringLiteral("OLD");
+inline const QString& k_oldmapp = filmlistor::k_oldmapp;
 
 // A whole file's text (the marker first) in the current format, through every
 // step from its marker on. Returns the text unchanged when it already is

@@ -56,6 +56,10 @@ Q_SIGNALS:
 
 namespace filmlistor {
 
+// The subfolder of a film list where the conversion of older volume files
+// keeps the originals; the load cleans it of killed writes' leftovers too.
+inline const QString k_oldmapp = QStringLiteral("OLD");
+
 // The one set (created at first use).
 Filmlistor& mängd();
 

@@ -8,6 +8,7 @@
 #include "core/installningspost.h"
 #include "core/bildmapp.h"
 #include "core/fel.h"
+#include "core/filmlistor.h"
 #include "core/kommandon.h"
 #include "core/volympost.h"
 #include "core/filmlistdata.h"
@@ -243,10 +244,9 @@ bool slutför_avbrutna_åtgärder()
         return false;
     // What killed writes left (a whole new volume among them, which the list
     // never shows) goes, here and in the folder where the conversion keeps
-    // its copies of older files (konvertering::k_oldmapp; the conversion
-    // builds on this library, so the name is repeated here).
+    // its copies of older files.
     textfil::rensa_tillfälliga_filer(mapp);
-    textfil::rensa_tillfälliga_filer(mapp + QStringLiteral("OLD"));
+    textfil::rensa_tillfälliga_filer(mapp + filmlistor::k_oldmapp);
     const arbetsplan::Mappslutförande s = arbetsplan::slutför_i(mapp);
     bool ändrat = s.ändrat();
     const QString text = s.meddelande();
