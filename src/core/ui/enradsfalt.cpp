@@ -2,6 +2,7 @@
 
 #include "core/namnregler.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -36,6 +37,8 @@ private:
     QPointer<const QValidator> m_tidigare;
 };
 
+const char* const k_filnamn = "kv_filnamnsfalt";
+
 } // namespace
 
 void enradsfält(QLineEdit* fält)
@@ -49,4 +52,19 @@ void enradsfält(QComboBox* fält)
 {
     if (fält && fält->lineEdit())
         enradsfält(fält->lineEdit());
+}
+
+void enradiga_fält(QWidget* fönster)
+{
+    if (!fönster)
+        return;
+    for (QLineEdit* fält : fönster->findChildren<QLineEdit*>())
+        if (!qobject_cast<QAbstractSpinBox*>(fält->parent()) && !fält->property(k_filnamn).toBool())
+            enradsfält(fält);
+}
+
+void filnamnsfält(QLineEdit* fält)
+{
+    if (fält)
+        fält->setProperty(k_filnamn, true);
 }

@@ -10,7 +10,16 @@
 // (core/namnregler.h) refuse a line break there.
 class QComboBox;
 class QLineEdit;
+class QWidget;
 
 void enradsfält(QLineEdit* fält);
 // The drop-down's line, when it is editable.
 void enradsfält(QComboBox* fält);
+// Every one-line field of a window, editable drop-downs included, except the
+// spin boxes' own lines and the fields marked as file names below. A window
+// placed by Module1::centrera_fönster or placera_fönster (core/ui/fonster.h)
+// has its fields made so there.
+void enradiga_fält(QWidget* fönster);
+// Marks a field whose text names a file: it keeps a line break, for the name
+// rules to refuse the name. Marked before the window is placed.
+void filnamnsfält(QLineEdit* fält);

@@ -1,4 +1,5 @@
 #include "fonster.h"
+#include "enradsfalt.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -66,13 +67,21 @@ void sätt_ram(QWidget* f, const QRect& ram, const QSize& kant, const QSize& fö
 
 // Keeps a window placed by this module on its screen each time it is shown: a
 // window keeps its place between showings, and what it shows may have grown.
+// Its one-line fields, those it has now and those it adds before a showing,
+// take a line break as a space (core/ui/enradsfalt.h).
 class Skarmvakt : public QObject {
 public:
-    explicit Skarmvakt(QWidget* fönster) : QObject(fönster) { fönster->installEventFilter(this); }
+    explicit Skarmvakt(QWidget* fönster) : QObject(fönster)
+    {
+        enradiga_fält(fönster);
+        fönster->installEventFilter(this);
+    }
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && o == parent())
+        if (e->type() == QEvent::Show && o == parent()) {
+            enradiga_fält(static_cast<QWidget*>(o));
             håll_på_skärmen(static_cast<QWidget*>(o));
+        }
         return false;
     }
 };

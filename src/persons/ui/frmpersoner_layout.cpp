@@ -133,6 +133,7 @@ void frmpersoner::bygg_kontroller()
         picPersonbild[i] = b;
     }
     txtnamn = new QLineEdit(this);
+    filnamnsfält(txtnamn);  // the person file's name, which the name rules judge
     txtalias = new QLineEdit(this);
     txtland = new QComboBox(this);
     txtland->setEditable(true);

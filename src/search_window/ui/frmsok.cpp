@@ -1,6 +1,7 @@
 // The search window: its controls, construction, preparation at each opening,
 // the film-list switch, the pages and closing.
 #include "frmsok.h"
+#include "core/ui/enradsfalt.h"
 #include "frmsok_redigera.h"
 #include "traffmodell.h"
 
@@ -364,6 +365,7 @@ void frmsok::bygg()
     listsöksetup = namngiven(new QListWidget(sida3), "listsöksetup");
     Label13 = ny_etikett(QStringLiteral("Ange önskat filnamn för denna inställning:"), sida3);
     txtsöksetup_filnamn = namngiven(new QLineEdit(sida3), "txtsöksetup_filnamn");
+    filnamnsfält(txtsöksetup_filnamn);  // a name the name rules judge
     cmdsöksetup_spara = namngiven(new QPushButton(QStringLiteral("Spara aktuell inställning"), sida3),
                                   "cmdsöksetup_spara");
     cmdsöksetup_radera = namngiven(new QPushButton(QStringLiteral("Radera markerad inställning..."), sida3),

@@ -649,6 +649,19 @@ TEST_F(Sokfonster, SparadSökningSomInteKanRaderasSägerVarförPåSvenska)
     EXPECT_TRUE(QFileInfo::exists(sökfil::sökväg(QStringLiteral("Kvar"))));
 }
 
+// The window's one-line fields take a line break as a space, as every window
+// placed on the screen has them do; the saved search's name keeps it, for the
+// name rules to refuse.
+TEST_F(Sokfonster, EnradsfältTarRadbrytningSomBlanksteg)
+{
+    f().txtsöktext->clear();
+    f().txtsöktext->insert(QStringLiteral("Rad1\nRad2"));
+    EXPECT_EQ(f().txtsöktext->text(), "Rad1 Rad2");
+    f().txtsöksetup_filnamn->clear();
+    f().txtsöksetup_filnamn->insert(QStringLiteral("Rad1\nRad2"));
+    EXPECT_EQ(f().txtsöksetup_filnamn->text(), "Rad1\nRad2");
+}
+
 TEST_F(Sokfonster, NamnSomBörjarMedPunktVägras)
 {
     välj_fält(0);
