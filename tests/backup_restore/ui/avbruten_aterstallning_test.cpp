@@ -14,7 +14,6 @@
 #include <QFile>
 #include <functional>
 #include <map>
-#include <unistd.h>
 
 using namespace säkerhetskopiering;
 
@@ -206,8 +205,7 @@ TEST_F(AvbrutenÅterställning, TheRunAgainTakesOverTheStoppedPlanOnceItsOwnIsWr
 
 TEST_F(AvbrutenÅterställning, IntoAListThatCannotBeWrittenTheFailureNamesTheList)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "run as root, which writes into read-only folders";
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
     återställ_standard();
     const QStringList före = QDir(mapp).entryList(QDir::Files | QDir::Hidden);
     QFile::setPermissions(mapp, QFileDevice::Permissions(0x5555));

@@ -22,7 +22,6 @@
 #include <QPushButton>
 
 #include <functional>
-#include <unistd.h>
 
 namespace {
 
@@ -201,8 +200,7 @@ TEST_F(Konverteringsfonster_skrivfel, OldÄrEnFil)
 
 TEST_F(Konverteringsfonster_skrivfel, MappenÄrSkrivskyddad)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "run as root: a folder without write permission is written all the same";
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
     const auto rättigheter = QFile::permissions(mapp);
     prova([&] { ASSERT_TRUE(QFile::setPermissions(mapp, QFileDevice::ReadOwner | QFileDevice::ExeOwner)); },
           [&] { ASSERT_TRUE(QFile::setPermissions(mapp, rättigheter)); });

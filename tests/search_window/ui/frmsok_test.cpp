@@ -34,7 +34,6 @@
 #include <QRegularExpression>
 #include <memory>
 
-#include <unistd.h>
 
 // Two film lists, Standard (shown in the main list) and Arkiv, and the search
 // window prepared as an opening prepares it.
@@ -632,8 +631,7 @@ TEST_F(Sokfonster, KopieraTillListaMedEgenBildmapp)
 // A saved search whose file cannot be removed says why in the program's words.
 TEST_F(Sokfonster, SparadSökningSomInteKanRaderasSägerVarförPåSvenska)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root removes a file from a folder it cannot write";
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
     skriv_fil(QStringLiteral("Search/Kvar.search"), crlf({"\"5.00\"", "\"100\""}));
     f().ladda_sökfiler();
     const int rad = f().listsöksetup->row(f().listsöksetup->findItems(QStringLiteral("Kvar"), Qt::MatchExactly).value(0));
