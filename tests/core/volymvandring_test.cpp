@@ -853,8 +853,13 @@ TEST_F(Volymvandring_, AvbrottHörsMedanEnAnnanTrådLäser)
     const Vandringsresultat r = Volymvandring::filmlista(mapp).trådar(4).kör_med_skrivsteg(
         [&](const Volymplats& p, const volympost&, Volymstatus) {
             int ingen = 0;
-            if (p.volymnr() >= 3 && std::this_thread::get_id() != anroparen
-                && långsam.compare_exchange_strong(ingen, p.volymnr())) {
+            if (std::this_thread::get_id() == anroparen) {
+                // On a busy machine the calling thread may take the whole ring
+                // before a reader runs, and the readers then wait for the
+                // visitor, which waits for the slow volume: its steps wait
+                // instead until a reader has taken one.
+                EXPECT_TRUE(vänta_tills([&] { return långsam > 0; }));
+            } else if (p.volymnr() >= 3 && långsam.compare_exchange_strong(ingen, p.volymnr())) {
                 QMetaObject::invokeMethod(qApp, [] { app().avbryt_begärt = true; }, Qt::QueuedConnection);
                 hört_under_steget = vänta_tills([&] { return hört.load(); });
             }
