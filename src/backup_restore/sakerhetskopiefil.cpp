@@ -279,12 +279,14 @@ QStringList Återställning::befintliga(const Granskning& g, const QString& mål
     for (const QString& namn : g.volymer)
         plan.steg.append({plan.mål, målmapp + namn.left(4) + k_filändelse, {}});
     arbetsplan::skriv(plan);
+    arbetsplan::stopp();
     // A stopped restore from the same file into this list, which this run
     // does again, is taken over only now that this run's own plan is in force.
     for (const arbetsplan::Plan& tidigare : arbetsplan::hitta(målmapp).planer)
-        if (tidigare.slag == arbetsplan::Slag::Återställning && tidigare.namn != plan.namn && tidigare.mål == plan.mål)
+        if (tidigare.slag == arbetsplan::Slag::Återställning && tidigare.namn != plan.namn && tidigare.mål == plan.mål) {
             arbetsplan::ta_bort(tidigare);
-    arbetsplan::stopp();
+            arbetsplan::stopp();
+        }
 
     // The file is read in order on the calling thread; the volumes are
     // written a batch at a time on the walk's threads, each whole with its

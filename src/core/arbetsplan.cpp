@@ -17,6 +17,8 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include <algorithm>
+
 namespace arbetsplan {
 
 namespace {
@@ -600,9 +602,14 @@ Mappslutförande slutför_i(const QString& mapp)
     Fynd fynd = hitta_bland(mapp, namn.planer);
     ut.oläsbara = fynd.fel;
     for (Plan& p : fynd.planer) {
-        if (p.slag == Slag::Återställning)
-            ut.återställningar << p;
-        else
+        if (p.slag == Slag::Återställning) {
+            auto samma = std::find_if(ut.återställningar.begin(), ut.återställningar.end(),
+                                      [&](const Avbruten_återställning& å) { return å.backupfil() == p.mål; });
+            if (samma == ut.återställningar.end())
+                ut.återställningar.append({{p}});
+            else
+                samma->planer << p;
+        } else
             ut.slutförda << slutför(p);
     }
     // What the plans left under a temporary name is finished by now; the
@@ -648,6 +655,20 @@ QString Mappslutförande::meddelande() const
                      + QStringLiteral("\nDe ligger kvar i filmlistans mapp. Ge dem ett namn som slutar på .flm för att "
                                       "visa dem igen.");
     return delar.join(QStringLiteral("\n\n"));
+}
+
+bool Avbruten_återställning::ligger_kvar() const
+{
+    return std::any_of(planer.cbegin(), planer.cend(), [](const Plan& p) {
+        const QStringList m = p.mappar();
+        return std::all_of(m.cbegin(), m.cend(), [&](const QString& mapp) { return QFileInfo(mapp + p.namn).isFile(); });
+    });
+}
+
+void Avbruten_återställning::ta_bort() const
+{
+    for (const Plan& p : planer)
+        arbetsplan::ta_bort(p);
 }
 
 QString fråga_om_återställning(const Plan& plan)

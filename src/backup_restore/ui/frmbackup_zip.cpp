@@ -219,10 +219,11 @@ void frmbackup_zip::låst(bool på)
     }
 }
 
-void frmbackup_zip::starta(Zipjobb::Slag slag, const QString& verktyg)
+void frmbackup_zip::starta(Zipjobb::Slag slag, const QString& verktyg, const Granskning& g)
 {
     m_slag = slag;
     m_jobb = std::make_unique<Zipjobb>(slag, verktyg, lblpath->text());
+    m_jobb->sätt_granskning(g);
     connect(m_jobb.get(), &Zipjobb::klart, this, [this](bool ok, const QString& fel) { jobb_klart(ok, fel); });
     if (!m_jobb->starta()) {
         const QString fel = m_jobb->felText();
@@ -242,8 +243,13 @@ void frmbackup_zip::cmdsammanställ_Click()
         SSTab1->setCurrentIndex(2);
         return;
     }
-    if (!QFileInfo(lblpath->text()).isDir()) {
-        utrop(QStringLiteral("Mappen för säkerhetskopior finns inte:\n") + lblpath->text());
+    QString vägran;
+    {
+        Timglas t;
+        vägran = zipvägran(lblpath->text());
+    }
+    if (!vägran.isEmpty()) {
+        utrop(QStringLiteral("Zipfilen kan inte skapas.\n") + vägran);
         return;
     }
     starta(Zipjobb::Slag::Zip, txtwzzip->text());
@@ -309,7 +315,7 @@ void frmbackup_zip::cmdåterställ_Click()
                != ui::Svar::Ja)
         return;
     chkåterställning = true;
-    starta(Zipjobb::Slag::Unzip, txtwzunzip->text());
+    starta(Zipjobb::Slag::Unzip, txtwzunzip->text(), g);
 }
 
 void frmbackup_zip::cmdtilldiskett_Click()

@@ -65,7 +65,7 @@ protected:
     void avbryt_körningen() override { cmdavbryt_Click(); }
 
 private:
-    void starta(zipbackup::Zipjobb::Slag slag, const QString& verktyg);
+    void starta(zipbackup::Zipjobb::Slag slag, const QString& verktyg, const zipbackup::Granskning& g = {});
     void jobb_klart(bool ok, const QString& fel);
     void låst(bool på);
     std::unique_ptr<zipbackup::Zipjobb> m_jobb;

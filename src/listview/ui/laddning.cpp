@@ -258,18 +258,23 @@ bool slutför_avbrutna_åtgärder()
     }
     if (!app().kommandon().finns(kommando::återställ_igen))
         return ändrat;
-    for (const arbetsplan::Plan& p : s.återställningar) {
-        const ui::Svar svar = app().meddelanden().msgbox(arbetsplan::fråga_om_återställning(p), ui::Knappar::JaNej,
-                                                         ui::Ikon::Fråga, QStringLiteral("Återställ"));
+    for (const arbetsplan::Avbruten_återställning& å : s.återställningar) {
+        // Asked only while it is still there: a plan gone since it was found
+        // was taken over or removed meanwhile.
+        if (!å.ligger_kvar())
+            continue;
+        const ui::Svar svar = app().meddelanden().msgbox(arbetsplan::fråga_om_återställning(å.planer.first()),
+                                                         ui::Knappar::JaNej, ui::Ikon::Fråga,
+                                                         QStringLiteral("Återställ"));
         if (svar != ui::Svar::Ja) {
-            arbetsplan::ta_bort(p);
+            å.ta_bort();
             continue;
         }
         // The stopped restore's plan stays until the run again has written a
         // plan of its own (which takes it over) or has finished: a run that
         // fails or is stopped before that is offered again at the next load.
         arbetsplan::stopp();
-        app().kommandon().kör(kommando::återställ_igen, p.mål, mapp);
+        app().kommandon().kör(kommando::återställ_igen, å.backupfil(), mapp);
         ändrat = true;
     }
     return ändrat;
