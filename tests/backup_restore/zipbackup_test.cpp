@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <map>
-#include <unistd.h>
 
 using namespace zipbackup;
 
@@ -205,8 +204,7 @@ TEST_F(Zipbackup, MålSomÄrEnFilVägras)
 // What the program may not write or read, only where permissions decide.
 TEST_F(Zipbackup, SkrivskyddatOchOläsbartNämns)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "run as root, which writes into read-only folders";
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
     skriv_titlar(1, {"Ett"});
     filmlista("Mål");
     skriv_titlar(6, {"Sex"});

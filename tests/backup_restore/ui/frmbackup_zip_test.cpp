@@ -17,7 +17,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QKeyEvent>
-#include <unistd.h>
 
 namespace {
 // Every file under a folder with a hash of its bytes.
@@ -202,7 +201,7 @@ TEST_F(Zipfonster, ÅterställningensFelSägsPåSvenska)
         f.txtwzunzip->setText("/usr/bin/unzip");
 
         // The list's folder read-only, where permissions decide.
-        if (geteuid() != 0) {
+        if (skrivskydd_gäller()) {
             QDir().mkpath(mål);
             f.chkåterställning = false;
             svar().svara(ui::Svar::Ja);
