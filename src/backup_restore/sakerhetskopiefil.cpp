@@ -362,46 +362,56 @@ QString felmeddelande(const Fel& fel)
 
 Slutmeddelande sammanställningens_meddelande(const Sammanställning::Resultat& r, bool alla, qsizetype antal)
 {
+    Slutmeddelande m;
     const Sammanställning::Lista* sista = r.listor.isEmpty() ? nullptr : &r.listor.last();
-    if (r.fel)
-        return {felmeddelande(*r.fel), true};
-    if (sista && sista->avbruten)
-        return {QStringLiteral("Sammanställningen avbröts. Säkerhetskopian av ''") + sista->filmlista
-                    + QStringLiteral("'' har inte ändrats."),
-                true};
-    if (sista && !sista->fel.isEmpty())
-        return {QStringLiteral("Säkerhetskopian av ''") + sista->filmlista
-                    + QStringLiteral("'' har inte ändrats, eftersom följande volymfiler inte kunde läsas:\n")
-                    + sista->fel.join(u'\n'),
-                true};
-    QString äldre;
+    if (r.fel) {
+        m.text = felmeddelande(*r.fel);
+        m.varning = true;
+        return m;
+    }
+    if (sista && sista->avbruten) {
+        m.text = QStringLiteral("Sammanställningen avbröts. Säkerhetskopian av ''") + sista->filmlista
+                 + QStringLiteral("'' har inte ändrats.");
+        m.varning = true;
+        return m;
+    }
+    if (sista && !sista->fel.isEmpty()) {
+        m.lista(QStringLiteral("Säkerhetskopian av ''") + sista->filmlista
+                    + QStringLiteral("'' har inte ändrats, eftersom följande volymfiler inte kunde läsas:\n"),
+                sista->fel);
+        m.varning = true;
+        return m;
+    }
+    QStringList äldre;
     for (const Sammanställning::Lista& l : r.listor)
         for (const QString& f : l.äldre_format)
-            äldre += QStringLiteral("\n") + l.filmlista + QStringLiteral(": ") + f;
-    if (!äldre.isEmpty())
-        äldre = QStringLiteral("\n\nFöljande volymfiler har ett äldre format och kom inte med i säkerhetskopian "
-                               "(öppna filmlistan för att konvertera dem):")
-                + äldre;
+            äldre << l.filmlista + QStringLiteral(": ") + f;
     if (alla)
-        return {QStringLiteral("Klar med sammanställning av samtliga filmlistor (") + QString::number(antal)
-                + QStringLiteral(" st).") + äldre};
-    if (sista)
-        return {QStringLiteral("Klar med sammanställning av ''") + sista->filmlista + QStringLiteral("''.\n")
-                + QDir::toNativeSeparators(sista->sökväg) + QStringLiteral("\n\n") + QString::number(sista->volymer)
-                + QStringLiteral(" st volymer sparade i säkerhetskopia.") + äldre};
-    return {};
+        m.text = QStringLiteral("Klar med sammanställning av samtliga filmlistor (") + QString::number(antal)
+                 + QStringLiteral(" st).");
+    else if (sista)
+        m.text = QStringLiteral("Klar med sammanställning av ''") + sista->filmlista + QStringLiteral("''.\n")
+                 + QDir::toNativeSeparators(sista->sökväg) + QStringLiteral("\n\n") + QString::number(sista->volymer)
+                 + QStringLiteral(" st volymer sparade i säkerhetskopia.");
+    else
+        return m;
+    if (!äldre.isEmpty())
+        m.lista(QStringLiteral("\n\nFöljande volymfiler har ett äldre format och kom inte med i säkerhetskopian "
+                               "(öppna filmlistan för att konvertera dem):\n"),
+                äldre);
+    return m;
 }
 
-QString återställningens_meddelande(const Återställning::Resultat& r, const QString& lista, qint32 antal)
+ui::Listtext återställningens_meddelande(const Återställning::Resultat& r, const QString& lista, qint32 antal)
 {
-    QString text = QStringLiteral("Klar med återställning av filer till ''") + lista + QStringLiteral("''.\n")
-                   + QString::number(r.skrivna.size()) + QStringLiteral(" volymer återställdes från fil.");
+    ui::Listtext t(QStringLiteral("Klar med återställning av filer till ''") + lista + QStringLiteral("''.\n")
+                   + QString::number(r.skrivna.size()) + QStringLiteral(" volymer återställdes från fil."));
     if (r.avbruten)
-        text += QStringLiteral("\nÅterställningen avbröts innan alla ") + QString::number(antal)
-                + QStringLiteral(" volymer var återställda.");
+        t += QStringLiteral("\nÅterställningen avbröts innan alla ") + QString::number(antal)
+             + QStringLiteral(" volymer var återställda.");
     if (!r.fel.isEmpty())
-        text += QStringLiteral("\nFöljande volymer kunde inte skrivas: ") + r.fel.join(QStringLiteral(", "));
-    return text;
+        t.lista(QStringLiteral("\nFöljande volymer kunde inte skrivas:\n"), r.fel);
+    return t;
 }
 
 } // namespace säkerhetskopiering

@@ -13,6 +13,7 @@
 // was done and what failed. Questions (replace existing volumes?) are the
 // window's.
 #include "core/fel.h"
+#include "core/listtext.h"
 #include "core/volymvandring.h"
 
 #include <QDate>
@@ -88,9 +89,9 @@ private:
 // for an error that names no file.
 QString felmeddelande(const Fel& fel);
 
-// A message that closes a run, and whether it tells of a failure.
-struct Slutmeddelande {
-    QString text;  // empty: nothing to say
+// A message that closes a run (its text empty: nothing to say), and whether it
+// tells of a failure.
+struct Slutmeddelande : ui::Listtext {
     bool varning = false;
 };
 // The message that closes a compile of `antal` film lists (`alla`: the
@@ -149,7 +150,7 @@ public:
 // The message that closes a restore of `antal` volumes into the film list
 // `lista`: how many were written, whether it was stopped, and which volumes
 // could not be written.
-QString återställningens_meddelande(const Återställning::Resultat& r, const QString& lista, qint32 antal);
+ui::Listtext återställningens_meddelande(const Återställning::Resultat& r, const QString& lista, qint32 antal);
 
 // The markers of the program versions whose backup files the add-on reads.
 bool är_äldre_backupmärke(const QString& märke);

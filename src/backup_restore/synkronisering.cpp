@@ -101,12 +101,12 @@ Resultat synkronisera_bilder(const QStringList& mappar, const Framsteg& framsteg
     });
 }
 
-QString meddelande(const Resultat& r)
+ui::Listtext meddelande(const Resultat& r)
 {
-    QString text = QStringLiteral("Synkronisering klar!\n") + QString::number(r.filer) + QStringLiteral(" filer kopierade.");
+    ui::Listtext t(QStringLiteral("Synkronisering klar!\n") + QString::number(r.filer) + QStringLiteral(" filer kopierade."));
     if (!r.saknade.isEmpty())
-        text += QStringLiteral("\n\nFöljande mappar finns inte och hoppades över:\n") + r.saknade.join(u'\n');
-    return text;
+        t.lista(QStringLiteral("\n\nFöljande mappar finns inte och hoppades över:\n"), r.saknade);
+    return t;
 }
 
 } // namespace synkronisering

@@ -6,6 +6,8 @@
 // copies themselves decide whether anything is copied (automatic backup on,
 // folder present, copy missing or of another date); a run counts every file it
 // hands over.
+#include "core/listtext.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -32,7 +34,7 @@ struct Resultat {
 
 // The message that closes a run: the files copied, and the folders passed
 // over because they do not exist.
-QString meddelande(const Resultat& r);
+ui::Listtext meddelande(const Resultat& r);
 
 // Called before each folder (fil = -1) and before each file of it; returns
 // false to stop the run. `mapp` counts from 0 in the run's order.

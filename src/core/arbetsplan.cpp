@@ -619,42 +619,49 @@ Mappslutförande slutför_i(const QString& mapp)
     return ut;
 }
 
-QString Mappslutförande::meddelande() const
+ui::Listtext Mappslutförande::meddelande() const
 {
-    QStringList delar;
+    ui::Listtext t;
+    const auto nytt_stycke = [&t] {
+        if (!t.isEmpty())
+            t += QStringLiteral("\n\n");
+    };
     for (const Slutförande& s : slutförda) {
-        QString text;
+        nytt_stycke();
         if (s.slag == Slag::Omnumrering) {
-            text = QStringLiteral("En avbruten omnumrering av volymer har slutförts.");
+            t += QStringLiteral("En avbruten omnumrering av volymer har slutförts.");
             if (!s.klara.isEmpty())
-                text += QStringLiteral(" Dessa volymer har nu sina nya nummer:\n") + förkortad_rapport(s.klara);
+                t.lista(QStringLiteral(" Dessa volymer har nu sina nya nummer:\n"), s.klara);
         } else if (s.klara.isEmpty() && !s.hoppade.isEmpty()) {
-            text = QStringLiteral("En avbruten flytt av volymer till filmlistan ''") + filmlistnamn_av(s.mål)
-                   + QStringLiteral("'' har inte slutförts.");
+            t += QStringLiteral("En avbruten flytt av volymer till filmlistan ''") + filmlistnamn_av(s.mål)
+                 + QStringLiteral("'' har inte slutförts.");
         } else {
-            text = QStringLiteral("En avbruten flytt av volymer till filmlistan ''") + filmlistnamn_av(s.mål)
-                   + QStringLiteral("'' har slutförts.");
+            t += QStringLiteral("En avbruten flytt av volymer till filmlistan ''") + filmlistnamn_av(s.mål)
+                 + QStringLiteral("'' har slutförts.");
             if (!s.klara.isEmpty())
-                text += QStringLiteral(" Dessa volymer ligger nu i den filmlistan:\n") + förkortad_rapport(s.klara);
+                t.lista(QStringLiteral(" Dessa volymer ligger nu i den filmlistan:\n"), s.klara);
         }
         if (!s.hoppade.isEmpty())
-            text += QStringLiteral("\n\nFöljande volymer flyttades inte, eftersom filen i målet har ändrats sedan "
-                                   "flytten påbörjades:\n")
-                    + förkortad_rapport(s.hoppade);
+            t.lista(QStringLiteral("\n\nFöljande volymer flyttades inte, eftersom filen i målet har ändrats sedan "
+                                   "flytten påbörjades:\n"),
+                    s.hoppade);
         if (!s.fel.isEmpty())
-            text += QStringLiteral("\n\nFöljande kunde inte slutföras")
-                    + (s.kvar ? QStringLiteral(" (det görs ett nytt försök nästa gång filmlistan laddas)") : QString())
-                    + QStringLiteral(":\n") + förkortad_rapport(s.fel);
-        delar << text;
+            t.lista(QStringLiteral("\n\nFöljande kunde inte slutföras")
+                        + (s.kvar ? QStringLiteral(" (det görs ett nytt försök nästa gång filmlistan laddas)") : QString())
+                        + QStringLiteral(":\n"),
+                    s.fel);
     }
-    if (!oläsbara.isEmpty())
-        delar << QStringLiteral("Följande planer för avbrutna åtgärder kunde inte läsas:\n") + förkortad_rapport(oläsbara);
-    if (!lösa.isEmpty())
-        delar << QStringLiteral("Följande volymfiler har ett tillfälligt namn och visas därför inte i filmlistan:\n")
-                     + förkortad_rapport(lösa)
-                     + QStringLiteral("\nDe ligger kvar i filmlistans mapp. Ge dem ett namn som slutar på .flm för att "
-                                      "visa dem igen.");
-    return delar.join(QStringLiteral("\n\n"));
+    if (!oläsbara.isEmpty()) {
+        nytt_stycke();
+        t.lista(QStringLiteral("Följande planer för avbrutna åtgärder kunde inte läsas:\n"), oläsbara);
+    }
+    if (!lösa.isEmpty()) {
+        nytt_stycke();
+        t.lista(QStringLiteral("Följande volymfiler har ett tillfälligt namn och visas därför inte i filmlistan:\n"), lösa);
+        t += QStringLiteral("\nDe ligger kvar i filmlistans mapp. Ge dem ett namn som slutar på .flm för att "
+                            "visa dem igen.");
+    }
+    return t;
 }
 
 bool Avbruten_återställning::ligger_kvar() const

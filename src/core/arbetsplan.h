@@ -26,6 +26,7 @@
 // it lies in every folder it works in: an operation whose plan could not be
 // written whole removes the copies it wrote and changes nothing, and a copy
 // found alone is removed and never acted on.
+#include "listtext.h"
 #include "fel.h"
 #include "volympost.h"
 
@@ -139,7 +140,7 @@ struct Mappslutförande {
     QStringList lösa;      // "0012.tmp" files with no plan
     // The one message telling the user what was finished and what was found;
     // empty when there was nothing.
-    QString meddelande() const;
+    ui::Listtext meddelande() const;
     bool ändrat() const { return !slutförda.isEmpty(); }
 };
 Mappslutförande slutför_i(const QString& mapp);

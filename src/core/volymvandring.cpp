@@ -66,14 +66,16 @@ QString Vandringsfel::namn() const
     return QFileInfo(sökväg).fileName();
 }
 
-QString Vandringsresultat::felrapport() const
+QStringList Vandringsresultat::felrader() const
 {
     QStringList rader;
     rader.reserve(fel.size());
     for (const Vandringsfel& f : fel)
         rader << Fel::felrad(f.namn(), f.nummer, f.text);
-    return rader.join(u'\n');
+    return rader;
 }
+
+QString Vandringsresultat::felrapport() const { return felrader().join(u'\n'); }
 
 // ---- Sources --------------------------------------------------------------------
 

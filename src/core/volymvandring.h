@@ -63,6 +63,8 @@ struct Vandringsresultat {
     // One line per failed file: "<file name>: [<nummer>] - <text>", joined by
     // line breaks; empty when nothing failed.
     QString felrapport() const;
+    // The same lines as a list, for a message that names them (core/listtext.h).
+    QStringList felrader() const;
 };
 
 // A volume as a hit row names it: its film list and its number as the lists

@@ -13,6 +13,7 @@
 // The operations only read what they are given and touch no shared record:
 // volumes go through the volume walk, persons are read into an own record.
 // Every file that could not be read, moved or deleted is named in the result.
+#include "core/listtext.h"
 #include "core/volymvandring.h"
 
 #include <QString>
@@ -170,21 +171,21 @@ Flyttresultat radera_bildfiler(const QStringList& sökvägar);
 // The pages' messages use CR LF between their lines.
 
 // The failures of a run, for the end of its message; empty when none.
-QString felrader(const QStringList& fel);
+ui::Listtext felrader(const QStringList& fel);
 // The pictures left because a film or a person still uses them (`inte_gjort`
 // says what was not done to them), for the end of a message; empty when none.
-QString använda_rader(const QStringList& använda, const QString& inte_gjort);
+ui::Listtext använda_rader(const QStringList& använda, const QString& inte_gjort);
 // The message after the search for unused pictures of the list `namn`: the
 // lists the multi-check searched (or, with nothing found and none searched,
 // that every picture is used), then the files that could not be read. Empty
 // when pictures were found and nothing else is to be said.
-QString oanvända_meddelande(const Oanvända& o, Listslag slag, const QString& namn);
+ui::Listtext oanvända_meddelande(const Oanvända& o, Listslag slag, const QString& namn);
 // The message after unused pictures were deleted.
-QString raderade_meddelande(const Flyttresultat& r);
+ui::Listtext raderade_meddelande(const Flyttresultat& r);
 // The message after unused pictures were moved into `mål`, ending in the
 // question whether to open that folder.
-QString flyttade_meddelande(const Flyttresultat& r);
+ui::Listtext flyttade_meddelande(const Flyttresultat& r);
 // The message after a picture check: the files it could not read; empty when none.
-QString kontrollens_meddelande(const Bildkontroll& k);
+ui::Listtext kontrollens_meddelande(const Bildkontroll& k);
 
 } // namespace bildverktyg

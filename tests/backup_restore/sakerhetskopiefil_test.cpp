@@ -242,7 +242,22 @@ TEST(Sakerhetskopiefilmeddelanden, Sammanställning)
         const Slutmeddelande m = sammanställningens_meddelande(f.r, f.alla, f.antal);
         EXPECT_EQ(m.text, f.text);
         EXPECT_EQ(m.varning, f.varning) << f.text.toStdString();
+        EXPECT_TRUE(m.detaljer.isEmpty());
     }
+
+    // Three hundred volume files that could not be read: the first fifteen and
+    // the count, all of them in the details.
+    Sammanställning::Lista många = oläslig;
+    många.fel.clear();
+    for (int nr = 1; nr <= 300; ++nr)
+        många.fel << QStringLiteral("%1.flm: [62] - Läsning efter filslut").arg(nr, 4, 10, QChar(u'0'));
+    const Slutmeddelande m = sammanställningens_meddelande({{många}}, false, 1);
+    const QStringList rader = m.text.split(u'\n');
+    ASSERT_EQ(rader.size(), 17);
+    EXPECT_EQ(rader[0], "Säkerhetskopian av ''Standard'' har inte ändrats, eftersom följande volymfiler inte kunde läsas:");
+    EXPECT_EQ(rader[16], "… och 285 till (300 i allt).");
+    EXPECT_EQ(m.detaljer, rader[0] + u'\n' + många.fel.join(u'\n'));
+    EXPECT_TRUE(m.varning);
 }
 
 TEST(Sakerhetskopiefilmeddelanden, Återställning)
@@ -258,11 +273,11 @@ TEST(Sakerhetskopiefilmeddelanden, Återställning)
         {{{"0001.flm"}, {}, true}, 5,
          klar + "1 volymer återställdes från fil.\nÅterställningen avbröts innan alla 5 volymer var återställda."},
         {{{"0001.flm"}, {"0002.flm", "0004.flm"}, false}, 3,
-         klar + "1 volymer återställdes från fil.\nFöljande volymer kunde inte skrivas: 0002.flm, 0004.flm"},
+         klar + "1 volymer återställdes från fil.\nFöljande volymer kunde inte skrivas:\n0002.flm\n0004.flm"},
         {{{}, {"0002.flm"}, true}, 2,
          klar + "0 volymer återställdes från fil.\nÅterställningen avbröts innan alla 2 volymer var återställda."
-             "\nFöljande volymer kunde inte skrivas: 0002.flm"},
+             "\nFöljande volymer kunde inte skrivas:\n0002.flm"},
     };
     for (const Fall& f : fall)
-        EXPECT_EQ(återställningens_meddelande(f.r, QStringLiteral("Mål"), f.antal), f.text);
+        EXPECT_EQ(återställningens_meddelande(f.r, QStringLiteral("Mål"), f.antal).text, f.text);
 }

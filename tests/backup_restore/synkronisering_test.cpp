@@ -92,8 +92,8 @@ TEST_F(Synkronisering, BildmapparMedSammaNamnFårEgnaSpeglar)
 
 TEST(Synkroniseringsmeddelande, FilerOchSaknadeMappar)
 {
-    EXPECT_EQ(meddelande({12, false, {}}), "Synkronisering klar!\n12 filer kopierade.");
-    EXPECT_EQ(meddelande({0, true, {"/data/Filmer", "/bilder/Personer"}}),
+    EXPECT_EQ(meddelande({12, false, {}}).text, "Synkronisering klar!\n12 filer kopierade.");
+    EXPECT_EQ(meddelande({0, true, {"/data/Filmer", "/bilder/Personer"}}).text,
               "Synkronisering klar!\n0 filer kopierade.\n\nFöljande mappar finns inte och hoppades över:\n"
               "/data/Filmer\n/bilder/Personer");
 }

@@ -391,7 +391,7 @@ TEST(Bildmeddelanden, OanvändaBilder)
         o.filer = f.filer;
         o.sökta = f.sökta;
         o.fel = f.fel;
-        EXPECT_EQ(oanvända_meddelande(o, f.slag, QStringLiteral("Standard")), f.text);
+        EXPECT_EQ(oanvända_meddelande(o, f.slag, QStringLiteral("Standard")).text, f.text);
     }
 }
 
@@ -399,27 +399,27 @@ TEST(Bildmeddelanden, RaderadeFlyttadeOchKontrollerade)
 {
     Flyttresultat klar;
     klar.klara = {"a.jpg", "b.jpg"};
-    EXPECT_EQ(raderade_meddelande(klar), "2 bilder är raderade.");
-    EXPECT_EQ(flyttade_meddelande(klar), "2 bilder är flyttade (0 ej flyttade bilder).\r\nVill du öppna mappen med bilder nu?");
+    EXPECT_EQ(raderade_meddelande(klar).text, "2 bilder är raderade.");
+    EXPECT_EQ(flyttade_meddelande(klar).text, "2 bilder är flyttade (0 ej flyttade bilder).\r\nVill du öppna mappen med bilder nu?");
 
     Flyttresultat delvis = klar;
     delvis.upptagna = {"c.jpg"};
     delvis.används = {"d.jpg", "e.jpg"};
     delvis.fel = {"f.jpg: [70] - Åtkomst nekad"};
     const QString fel = "\r\n\r\nFöljande filer kunde inte hanteras:\r\nf.jpg: [70] - Åtkomst nekad";
-    EXPECT_EQ(raderade_meddelande(delvis),
+    EXPECT_EQ(raderade_meddelande(delvis).text,
               "2 bilder är raderade.\r\n\r\nDessa bilder används av en film eller en person och raderades inte:\r\n"
               "d.jpg\r\ne.jpg"
                   + fel);
-    EXPECT_EQ(flyttade_meddelande(delvis),
+    EXPECT_EQ(flyttade_meddelande(delvis).text,
               "2 bilder är flyttade (4 ej flyttade bilder).\r\nAtt vissa bilder inte är flyttade kan bero på att en fil"
               "\r\nmed samma namn redan finns i mappen med bilder.\r\n\r\n\r\nDessa bilder används av en film eller en "
               "person och flyttades inte:\r\nd.jpg\r\ne.jpg"
                   + fel + "\r\nVill du öppna mappen med bilder nu?");
 
     Bildkontroll k;
-    EXPECT_EQ(kontrollens_meddelande(k), "");
+    EXPECT_EQ(kontrollens_meddelande(k).text, "");
     k.fel = {"0002.flm: [62] - Läsning efter filslut", "0003.flm: [53] - Filen saknas"};
-    EXPECT_EQ(kontrollens_meddelande(k),
+    EXPECT_EQ(kontrollens_meddelande(k).text,
               "Följande filer kunde inte hanteras:\r\n0002.flm: [62] - Läsning efter filslut\r\n0003.flm: [53] - Filen saknas");
 }

@@ -428,10 +428,8 @@ void frmbackup::Command7_Click()
     combo1filmlista_Click();
 
     const Slutmeddelande m = sammanställningens_meddelande(res, alla, listor.size());
-    if (m.varning)
-        utrop(m.text);
-    else if (!m.text.isEmpty())
-        info(m.text);
+    if (!m.isEmpty())
+        app().meddelanden().msgbox(m, ui::Knappar::OK, m.varning ? ui::Ikon::Utrop : ui::Ikon::Information);
 }
 
 void frmbackup::Command6_Click()
@@ -510,7 +508,7 @@ void frmbackup::Command6_Click()
     visa_körning(false, 1);
     app().avbryt_begärt = false;
     combo2filmlista_Click();
-    info(återställningens_meddelande(r, lista, g.antal));
+    app().meddelanden().msgbox(återställningens_meddelande(r, lista, g.antal), ui::Knappar::OK, ui::Ikon::Information);
 }
 
 void frmbackup::cmdupdate2_Click()

@@ -30,12 +30,8 @@ void återställ_igen(const QString& fil, const QString& målmapp)
                                     QStringLiteral("Backup1, återställning"));
         return;
     }
-    QString text = QStringLiteral("Klar med återställning av filer till ''") + QDir(målmapp).dirName()
-                   + QStringLiteral("''.\n") + QString::number(r.skrivna.size())
-                   + QStringLiteral(" volymer återställdes från fil.");
-    if (!r.fel.isEmpty())
-        text += QStringLiteral("\nFöljande volymer kunde inte skrivas: ") + r.fel.join(QStringLiteral(", "));
-    app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Information);
+    app().meddelanden().msgbox(säkerhetskopiering::återställningens_meddelande(r, QDir(målmapp).dirName(), 0),
+                               ui::Knappar::OK, ui::Ikon::Information);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "frmedit_lank.h"
 
+#include "core/listtext.h"
 #include "core/app.h"
 #include "core/volympost.h"
 #include "core/fel.h"
@@ -241,8 +242,7 @@ void frmedit_lank::visa_äldre_format(const QStringList& sökvägar)
     QStringList namn;
     for (const QString& s : sökvägar)
         namn << QFileInfo(s).fileName();
-    app().meddelanden().msgbox(QStringLiteral("Dessa volymer har ett äldre filformat och hoppades över:\n") +
-                                   namn.join(u'\n'),
+    app().meddelanden().msgbox(ui::listtext(QStringLiteral("Dessa volymer har ett äldre filformat och hoppades över:\n"), namn),
                                ui::Knappar::OK, ui::Ikon::Utrop);
 }
 

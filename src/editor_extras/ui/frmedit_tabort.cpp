@@ -1,5 +1,6 @@
 #include "frmedit_tabort.h"
 
+#include "core/listtext.h"
 #include "core/ui/eliderande.h"
 #include "core/app.h"
 #include "core/volympost.h"
@@ -336,9 +337,10 @@ void frmedit_tabort::cmdtabort_Click()
         }
         bool ja = true;
         if (!utanför.isEmpty())
-            ja = app().meddelanden().msgbox(QStringLiteral("Följande bilder ligger utanför bildmappen och tas bort:\n\n") +
-                                                utanför.join(u'\n'),
-                                            ui::Knappar::JaNej, ui::Ikon::Fråga) == ui::Svar::Ja;
+            ja = app().meddelanden().msgbox(
+                     ui::listtext(QStringLiteral("Följande bilder ligger utanför bildmappen och tas bort:\n\n"), utanför),
+                     ui::Knappar::JaNej, ui::Ikon::Fråga)
+                 == ui::Svar::Ja;
         if (ja) {
             for (const QString& s : filer) {
                 try {
@@ -348,11 +350,15 @@ void frmedit_tabort::cmdtabort_Click()
                                                 QString());
                 }
             }
-            if (!används.isEmpty())
+            if (!används.isEmpty()) {
+                QStringList namn;
+                for (const QString& s : används)
+                    namn << QDir::toNativeSeparators(s);
                 app().meddelanden().msgbox(
-                    QStringLiteral("Dessa bilder används av en film eller en person och raderades inte:\n")
-                        + QDir::toNativeSeparators(används.join(u'\n')),
+                    ui::listtext(QStringLiteral("Dessa bilder används av en film eller en person och raderades inte:\n"),
+                                 namn),
                     ui::Knappar::OK, ui::Ikon::Information);
+            }
         }
     }
     if (chkluckor->isChecked())

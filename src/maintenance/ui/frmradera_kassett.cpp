@@ -305,7 +305,7 @@ void frmradera_kassett::cmdradera_kassett_Click()
     if (position >= 0)
         volymfönster::välj_position(position > 0 ? position - 1 : 0);
     Module2::räkna_volymer_och_filmer();
-    if (const QString text = raderingens_meddelande(r, false); !text.isEmpty())
+    if (const ui::Listtext text = raderingens_meddelande(r, false); !text.isEmpty())
         app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop);
     accept();
 }
@@ -363,7 +363,7 @@ void frmradera_kassett::cmdradera_allt_Click()
     Module2::räkna_volymer_och_filmer();
     timglas.släpp();
     slut();
-    if (const QString text = raderingens_meddelande(r, false); !text.isEmpty())
+    if (const ui::Listtext text = raderingens_meddelande(r, false); !text.isEmpty())
         app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop);
     accept();
 }

@@ -1,5 +1,6 @@
 #include "frmpersoner.h"
 #include "frmpersoner_add.h"
+#include "core/listtext.h"
 #include "core/kommandon.h"
 #include "core/ui/kommandoknapp.h"
 
@@ -871,10 +872,9 @@ void frmpersoner::mnunyperson_Click()
     sätt_rubrik();
     t.släpp();
     if (!finns_redan.isEmpty()) {
-        QString text = QStringLiteral("Följande namn kunde inte sparas, eftersom de redan finns:\n");
-        for (const QString& n : finns_redan)
-            text += n + u'\n';
-        app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop);
+        app().meddelanden().msgbox(
+            ui::listtext(QStringLiteral("Följande namn kunde inte sparas, eftersom de redan finns:\n"), finns_redan),
+            ui::Knappar::OK, ui::Ikon::Utrop);
     }
 }
 
@@ -910,12 +910,13 @@ void frmpersoner::mnuraderapers_Click()
         bilder.radera.removeIf([&](const QString& bild) { return används.contains(bild); });
         bool raderas = true;
         if (!bilder.radera.isEmpty()) {
-            QString text;
-            if (!bilder.andra.isEmpty())
-                text = QStringLiteral("Dessa filer raderas inte, eftersom de inte är bilder i personlistans bildmapp:\n")
-                    + bilder.andra.join(u'\n') + QStringLiteral("\n\n");
-            text += QStringLiteral("Vill du även radera bilden/bilderna som är associerad till namnet?\n")
-                + bilder.radera.join(u'\n');
+            ui::Listtext text;
+            if (!bilder.andra.isEmpty()) {
+                text.lista(QStringLiteral("Dessa filer raderas inte, eftersom de inte är bilder i personlistans bildmapp:\n"),
+                           bilder.andra);
+                text += QStringLiteral("\n\n");
+            }
+            text.lista(QStringLiteral("Vill du även radera bilden/bilderna som är associerad till namnet?\n"), bilder.radera);
             raderas = m.msgbox(text, ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Radera bild?"), 2)
                       == ui::Svar::Ja;
             if (raderas)
@@ -925,8 +926,8 @@ void frmpersoner::mnuraderapers_Click()
         }
         openfile::radera_fil(aktuell_personlistmapp + fil);
         if (raderas && !används.isEmpty())
-            m.msgbox(QStringLiteral("Dessa bilder används av en film eller en person och raderades inte:\n")
-                         + används.join(u'\n'),
+            m.msgbox(ui::listtext(QStringLiteral("Dessa bilder används av en film eller en person och raderades inte:\n"),
+                                  används),
                      ui::Knappar::OK, ui::Ikon::Information);
     } catch (const Fel& fel) {
         ListView1->setEnabled(true);

@@ -5,6 +5,7 @@
 #include "persons/personfalt.h"
 #include "valuelists/datafalt.h"
 
+#include "core/listtext.h"
 #include "core/app.h"
 #include "core/installningspost.h"
 #include "core/fel.h"
@@ -248,7 +249,7 @@ void frmpersoner_meritlista::Command1_Click()
         ListView1->resizeColumnToContents(c);
     lås(false);
     if (!batch && !s.vandring.fel.isEmpty())
-        m.msgbox(QStringLiteral("Dessa filer kunde inte läsas:\n") + s.vandring.felrapport(), ui::Knappar::OK,
+        m.msgbox(ui::listtext(QStringLiteral("Dessa filer kunde inte läsas:\n"), s.vandring.felrader()), ui::Knappar::OK,
                  ui::Ikon::Utrop);
 }
 

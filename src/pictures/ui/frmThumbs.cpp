@@ -20,6 +20,7 @@
 #include "core/ui/ikoner.h"
 #include "persons/personlistor.h"
 #include "persons/ui/frmpersoner.h"
+#include "core/listtext.h"
 #include "core/meddelanden.h"
 #include "platform/twips.h"
 
@@ -483,7 +484,7 @@ void frmThumbs::ladda()
     lås(false);
     m_laddar = false;
     if (!m_felrapport.isEmpty())
-        app().meddelanden().msgbox(QStringLiteral("Följande filer kunde inte läsas:\n\n") + m_felrapport.join(u'\n'),
+        app().meddelanden().msgbox(ui::listtext(QStringLiteral("Följande filer kunde inte läsas:\n\n"), m_felrapport),
                                    ui::Knappar::OK, ui::Ikon::Utrop);
     if (m_stäng_efter) {
         m_stäng_efter = false;
@@ -511,8 +512,7 @@ void frmThumbs::samla_fel(const bilder::Samlingsresultat& r)
 {
     Vandringsresultat v;
     v.fel = r.fel;
-    if (!r.fel.isEmpty())
-        m_felrapport << v.felrapport();
+    m_felrapport << v.felrader();
 }
 
 void frmThumbs::laddabild_film()

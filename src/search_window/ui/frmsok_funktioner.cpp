@@ -27,6 +27,7 @@ using namespace träffoperationer;
 
 
 void utrop(const QString& text) { app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop); }
+void utrop(const ui::Listtext& text) { app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop); }
 
 } // namespace
 
@@ -212,8 +213,8 @@ void frmsok::cmdladdabilder_Click()
     listlokala->addItems(r.lokala);
     listlänkade->addItems(r.länkade);
     Module2::hämta_bildmapp();
-    if (!r.felrapport.isEmpty())
-        utrop(QStringLiteral("Följande volymer kunde inte läsas:\n") + r.felrapport);
+    if (!r.fel.isEmpty())
+        utrop(ui::listtext(QStringLiteral("Följande volymer kunde inte läsas:\n"), r.fel));
 }
 
 // ---- Copy -----------------------------------------------------------------------------------

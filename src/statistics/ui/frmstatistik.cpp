@@ -601,7 +601,7 @@ void frmstatistik::cmdstatistik_Click()
                         QString::number((QDateTime::currentMSecsSinceEpoch() - m_start_ms) / 1000.0, 'f', 3) +
                         QStringLiteral(" sek."));
     // What could not be counted is named, not silently left out.
-    const QString problem = ofullständiga_volymer(res, räknare.okänd_bandtid);
+    const ui::Listtext problem = ofullständiga_volymer(res, räknare.okänd_bandtid);
     räknare.okänd_bandtid.clear();
     if (!problem.isEmpty())
         app().meddelanden().msgbox(problem, ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Statistik"));

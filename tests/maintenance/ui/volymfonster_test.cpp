@@ -196,7 +196,7 @@ TEST_F(Volymfonster, KopieraFleraVolymer)
         EXPECT_FALSE(f.txtkassettnr->isEnabled());
         f.Command1->click();
     });
-    EXPECT_EQ(svar().sista_text(), "Följande volymer fanns redan, och kunde inte kopieras:\n0001.flm\n");
+    EXPECT_EQ(svar().sista_text(), "Följande volymer fanns redan, och kunde inte kopieras:\n0001.flm");
     EXPECT_EQ(filens_bytes(mål + "0001.flm"), målett);
     EXPECT_EQ(filens_bytes(mål + "0005.flm"), filens_bytes(källa + "0005.flm"));
     EXPECT_FALSE(QFileInfo::exists(mål + "0002.flm"));

@@ -268,7 +268,7 @@ TEST_F(Personfönster, NyaPersonerArverIngentingOchBefintligaNämns)
     EXPECT_EQ(f().markerat_namn(), QStringLiteral("Erik Öst"));
     EXPECT_EQ(f().txtnamn->text(), QStringLiteral("Erik Öst"));
     EXPECT_TRUE(f().txtkommentarer->toPlainText().isEmpty());
-    EXPECT_EQ(svar().sista_text(), QStringLiteral("Följande namn kunde inte sparas, eftersom de redan finns:\nbertil ek\n"));
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Följande namn kunde inte sparas, eftersom de redan finns:\nbertil ek"));
     EXPECT_EQ(f().windowTitle(), QStringLiteral("Personer - 5 st."));
 
     // Cancelling creates nothing.
