@@ -184,9 +184,17 @@ Filmerinnehåll läs_filmer()
 // file that is no zip archive or is cut off.
 bool skadat_arkiv(int kod) { return kod == 2 || kod == 3 || kod == 9 || kod == 51; }
 
-QString vägran(const QString& först, const QString& orsak)
+ui::Listtext vägran(const QString& först, const ui::Listtext& orsak)
 {
-    return först + u'\n' + orsak + u'\n' + k_inget_återställt;
+    ui::Listtext t(först + u'\n');
+    t += orsak;
+    t += u'\n' + k_inget_återställt;
+    return t;
+}
+
+ui::Listtext vägran(const QString& först, const QString& orsak)
+{
+    return vägran(först, ui::Listtext(orsak));
 }
 
 } // namespace
@@ -277,7 +285,7 @@ Listning lista(const QString& unzip, const QStringList& arg)
     return {p.readAllStandardOutput(), 0};
 }
 
-QString oläsbart(const Listning& l)
+ui::Listtext oläsbart(const Listning& l)
 {
     return skadat_arkiv(l.oläsbart)
                ? vägran(k_skadat_arkiv, verktygets_orsak(Zipjobb::Slag::Unzip, QString(), l.oläsbart))
@@ -309,9 +317,9 @@ Granskning granska(const QString& unzip, const QString& arkiv)
     }
     for (const QString& n : g.namn) {
         if (!säkert_namn(n)) {
-            g.vägran = QStringLiteral("Arkivet innehåller ''%1'', som inte ligger i mappen Filmer. "
-                                      "Ingenting har återställts.")
-                           .arg(n);
+            g.vägran = ui::Listtext(QStringLiteral("Arkivet innehåller ''%1'', som inte ligger i mappen Filmer. "
+                                                   "Ingenting har återställts.")
+                                        .arg(n));
             return g;
         }
     }
@@ -325,7 +333,7 @@ Granskning granska(const QString& unzip, const QString& arkiv)
     static const QRegularExpression summa(QStringLiteral("^\\d+ files?, (\\d+) bytes? uncompressed"));
     for (const QByteArray& rad : lång.utdata.split('\n')) {
         if (rad.startsWith('l')) {
-            g.vägran = QStringLiteral("Arkivet innehåller en symbolisk länk. Ingenting har återställts.");
+            g.vägran = ui::Listtext(QStringLiteral("Arkivet innehåller en symbolisk länk. Ingenting har återställts."));
             return g;
         }
         const QRegularExpressionMatch m = summa.match(QString::fromLatin1(rad));
@@ -348,7 +356,7 @@ Granskning granska(const QString& unzip, const QString& arkiv)
         }
     }
     if (const QStringList hinder = skrivhinder_för(g.namn); !hinder.isEmpty()) {
-        g.vägran = vägran(QStringLiteral("Zipfilen kan inte återställas."), förkortad_rapport(hinder));
+        g.vägran = vägran(QStringLiteral("Zipfilen kan inte återställas."), ui::listtext(QString(), hinder));
         return g;
     }
     // A replaced file is removed before its new one is written.
@@ -362,21 +370,20 @@ Granskning granska(const QString& unzip, const QString& arkiv)
     return g;
 }
 
-QString zipvägran(const QString& mapp)
+ui::Listtext zipvägran(const QString& mapp)
 {
     const int fel = skrivhinder(utan_snedstreck(mapp));
     if (fel == ENOENT)
-        return QStringLiteral("Mappen för säkerhetskopior finns inte:\n") + QDir::toNativeSeparators(mapp);
+        return ui::Listtext(QStringLiteral("Mappen för säkerhetskopior finns inte:\n") + QDir::toNativeSeparators(mapp));
     if (fel != 0)
-        return QStringLiteral("Mappen för säkerhetskopior kan inte skrivas till: ") + systemfel_text(fel)
-               + QStringLiteral("\n") + QDir::toNativeSeparators(mapp);
+        return ui::Listtext(QStringLiteral("Mappen för säkerhetskopior kan inte skrivas till: ") + systemfel_text(fel)
+                            + QStringLiteral("\n") + QDir::toNativeSeparators(mapp));
     if (!QFileInfo(programmapp() + QStringLiteral("Filmer")).isDir())
-        return QStringLiteral("Mappen Filmer finns inte:\n")
-               + QDir::toNativeSeparators(programmapp() + QStringLiteral("Filmer"));
+        return ui::Listtext(QStringLiteral("Mappen Filmer finns inte:\n")
+                            + QDir::toNativeSeparators(programmapp() + QStringLiteral("Filmer")));
     const Filmerinnehåll filmer = läs_filmer();
     if (!filmer.oläsbara.isEmpty())
-        return QStringLiteral("Följande filer och mappar i Filmer kan inte läsas:\n")
-               + förkortad_rapport(filmer.oläsbara);
+        return ui::listtext(QStringLiteral("Följande filer och mappar i Filmer kan inte läsas:\n"), filmer.oläsbara);
     return {};
 }
 
@@ -418,7 +425,7 @@ bool Zipjobb::starta()
     connect(m_process.get(), &QProcess::finished, this, &Zipjobb::avslutad);
     m_process->start();
     if (!m_process->waitForStarted(-1)) {
-        m_fel = QStringLiteral("Programmet %1 kunde inte startas.").arg(m_verktyg);
+        m_fel = ui::Listtext(QStringLiteral("Programmet %1 kunde inte startas.").arg(m_verktyg));
         m_process.reset();
         m_tillfällig.clear();
         return false;
@@ -439,16 +446,16 @@ bool Zipjobb::kör() const { return m_process && m_process->state() != QProcess:
 void Zipjobb::avslutad(int kod, QProcess::ExitStatus status)
 {
     m_klar = true;
-    QString fel;
+    ui::Listtext fel;
     const bool kraschade = status != QProcess::NormalExit;
     if (m_avbruten)
-        fel = k_avbrutet;
+        fel = ui::Listtext(k_avbrutet);
     else if (kraschade || kod != 0) {
         logga(m_verktyg, kod, m_process->readAllStandardError());
         fel = orsak(kod, kraschade);
     } else if (m_slag == Slag::Zip) {
         if (!QFileInfo(m_tillfällig).isFile()) {
-            fel = QStringLiteral("Programmet %1 skapade inget arkiv.").arg(m_verktyg);
+            fel = ui::Listtext(QStringLiteral("Programmet %1 skapade inget arkiv.").arg(m_verktyg));
         } else {
             const QString arkiv = m_mapp + k_arkiv;
             const QString gammalt = m_mapp + k_gammalt_arkiv;
@@ -459,11 +466,11 @@ void Zipjobb::avslutad(int kod, QProcess::ExitStatus status)
             QFile ny(m_tillfällig);
             errno = 0;
             if (QFileInfo::exists(arkiv))
-                fel = QStringLiteral("Zipfilen ") + QDir::toNativeSeparators(arkiv)
-                      + QStringLiteral(" kunde inte ersättas.");
+                fel = ui::Listtext(QStringLiteral("Zipfilen ") + QDir::toNativeSeparators(arkiv)
+                                   + QStringLiteral(" kunde inte ersättas."));
             else if (!ny.rename(arkiv))
-                fel = QStringLiteral("Zipfilen ") + QDir::toNativeSeparators(arkiv)
-                      + QStringLiteral(" kunde inte skapas: ") + systemfel_text(ny.error(), errno);
+                fel = ui::Listtext(QStringLiteral("Zipfilen ") + QDir::toNativeSeparators(arkiv)
+                                   + QStringLiteral(" kunde inte skapas: ") + systemfel_text(ny.error(), errno));
         }
     }
     if (!m_tillfällig.isEmpty()) {
@@ -472,26 +479,26 @@ void Zipjobb::avslutad(int kod, QProcess::ExitStatus status)
     }
     m_fel = fel;
     m_ok = fel.isEmpty();
-    Q_EMIT klart(m_ok, fel);
+    Q_EMIT klart(m_ok, fel.text);
 }
 
-QString Zipjobb::orsak(int kod, bool kraschade) const
+ui::Listtext Zipjobb::orsak(int kod, bool kraschade) const
 {
     if (m_slag == Slag::Zip) {
         // What the program sees of the folders comes first; the tool's code
         // says only what kind of thing went wrong.
-        if (QString v = zipvägran(m_mapp); !v.isEmpty())
+        if (ui::Listtext v = zipvägran(m_mapp); !v.isEmpty())
             return v;
         if (!kraschade && (kod == 10 || kod == 14)) {
             const qint64 finns = ledigt(m_mapp);
             if (finns >= 0 && finns < läs_filmer().storlek)
-                return Fel::standardtext(Fel::DiskenFull) + u'.';
+                return ui::Listtext(Fel::standardtext(Fel::DiskenFull) + u'.');
         }
-        return verktygets_orsak(m_slag, m_verktyg, kod, kraschade);
+        return ui::Listtext(verktygets_orsak(m_slag, m_verktyg, kod, kraschade));
     }
     if (const QStringList hinder = skrivhinder_för(m_namn); !hinder.isEmpty())
-        return förkortad_rapport(hinder);
-    return verktygets_orsak(m_slag, m_verktyg, kod, kraschade);
+        return ui::listtext(QString(), hinder);
+    return ui::Listtext(verktygets_orsak(m_slag, m_verktyg, kod, kraschade));
 }
 
 bool Zipjobb::vänta()
@@ -553,18 +560,20 @@ QString verktygets_orsak(Zipjobb::Slag slag, const QString& verktyg, int kod, bo
     return QStringLiteral("Programmet %1 avslutades med felkod %2.").arg(program).arg(kod);
 }
 
-QString jobbets_meddelande(Zipjobb::Slag slag, bool ok, const QString& fel, const QString& mapp)
+ui::Listtext jobbets_meddelande(Zipjobb::Slag slag, bool ok, const ui::Listtext& fel, const QString& mapp)
 {
     if (slag == Zipjobb::Slag::Zip) {
         if (ok)
-            return QStringLiteral("Zipfilen är skapad.\nSökväg: ") + mapp + k_arkiv;
-        if (fel == k_avbrutet)
+            return ui::Listtext(QStringLiteral("Zipfilen är skapad.\nSökväg: ") + mapp + k_arkiv);
+        if (fel.text == k_avbrutet)
             return {};
-        return QStringLiteral("Zipfilen kunde inte skapas.\n") + fel;
+        ui::Listtext t(QStringLiteral("Zipfilen kunde inte skapas.\n"));
+        return t += fel;
     }
     if (ok)
-        return QStringLiteral("Filmlistorna är återställda från zipfilen.");
-    return QStringLiteral("Återställningen från zipfilen misslyckades. Filer kan redan ha skrivits.\n") + fel;
+        return ui::Listtext(QStringLiteral("Filmlistorna är återställda från zipfilen."));
+    ui::Listtext t(QStringLiteral("Återställningen från zipfilen misslyckades. Filer kan redan ha skrivits.\n"));
+    return t += fel;
 }
 
 } // namespace zipbackup

@@ -17,6 +17,7 @@
 // codes the tools document. Their error output goes to the program's log
 // (its warnings on standard error) alone.
 #include "core/fel.h"
+#include "core/listtext.h"
 
 #include <QObject>
 #include <QProcess>
@@ -59,7 +60,7 @@ bool säkert_namn(const QString& namn);
 // What the unzip tool lists of an archive, checked.
 struct Granskning {
     QStringList namn;        // the entries, in archive order
-    QString vägran;          // why the archive cannot be restored; empty when it can
+    ui::Listtext vägran;     // why the archive cannot be restored; empty when it can
     QStringList befintliga;  // files of the program folder an extraction would replace
     qint64 storlek = 0;      // the entries' size unpacked, in bytes
 };
@@ -82,7 +83,7 @@ Granskning granska(const QString& unzip, const QString& arkiv);
 // (with a trailing "/") now: the folder missing or not writable, Filmer
 // missing, files in Filmer the program may not read (named). Empty when it
 // can.
-QString zipvägran(const QString& mapp);
+ui::Listtext zipvägran(const QString& mapp);
 
 // The failure of a run that was cancelled.
 inline const QString k_avbrutet = QStringLiteral("Avbrutet.");
@@ -107,7 +108,7 @@ public:
     // archives as they were.
     void avbryt();
     bool kör() const;
-    const QString& felText() const { return m_fel; }
+    const ui::Listtext& felText() const { return m_fel; }
     // Waits for the end (tests and the benchmark). True on success.
     bool vänta();
 
@@ -120,13 +121,13 @@ Q_SIGNALS:
 
 private:
     void avslutad(int kod, QProcess::ExitStatus status);
-    QString orsak(int kod, bool kraschade) const;
+    ui::Listtext orsak(int kod, bool kraschade) const;
     Slag m_slag;
     QString m_verktyg;
     QString m_mapp;  // the zip backup folder, with a trailing "/"
     QString m_tillfällig;
     QStringList m_namn;
-    QString m_fel;
+    ui::Listtext m_fel;
     bool m_avbruten = false;
     bool m_klar = false;
     bool m_ok = false;
@@ -142,6 +143,6 @@ QString verktygets_orsak(Zipjobb::Slag slag, const QString& verktyg, int kod, bo
 // (with a trailing "/"): the archive made, the film lists restored, or why it
 // failed (`fel`, as `klart` gave it). Empty for a zip run that was cancelled:
 // the archives stand as they were.
-QString jobbets_meddelande(Zipjobb::Slag slag, bool ok, const QString& fel, const QString& mapp);
+ui::Listtext jobbets_meddelande(Zipjobb::Slag slag, bool ok, const ui::Listtext& fel, const QString& mapp);
 
 } // namespace zipbackup

@@ -49,7 +49,7 @@ protected:
             return false;
         const bool ok = j.vänta();
         if (fel)
-            *fel = j.felText();
+            *fel = j.felText().text;
         return ok;
     }
     // Makes an archive of the given files (relative to a scratch folder) with
@@ -82,7 +82,7 @@ TEST_F(Zipbackup, RundturÄrByteIdentiskOchRoterar)
     EXPECT_TRUE(QDir(backupmapp).entryList(QDir::Files | QDir::Hidden).size() == 2);
 
     const Granskning g = granska(k_standard_unzip, backupmapp + k_arkiv);
-    EXPECT_TRUE(g.vägran.isEmpty()) << g.vägran.toStdString();
+    EXPECT_TRUE(g.vägran.isEmpty()) << g.vägran.text.toStdString();
     EXPECT_FALSE(g.namn.contains("Pers/Skådisar/x.skd"));
     EXPECT_EQ(g.befintliga.size(), qsizetype(före.size()));
 
@@ -154,7 +154,7 @@ TEST_F(Zipbackup, SkadatArkivVägrasInnanNågotSkrivs)
     };
     for (const Fall& f : fall) {
         skriv_fil("Backup/backup.zip", f.innehåll);
-        EXPECT_EQ(granska(k_standard_unzip, backupmapp + k_arkiv).vägran, f.vägran) << f.namn;
+        EXPECT_EQ(granska(k_standard_unzip, backupmapp + k_arkiv).vägran.text, f.vägran) << f.namn;
         EXPECT_FALSE(QFileInfo::exists(m_programmapp + "Filmer/Standard/0001.flm")) << f.namn;
     }
 }
@@ -191,13 +191,13 @@ TEST_F(Zipbackup, MålSomÄrEnFilVägras)
             QDir(sökväg(f.fil)).removeRecursively();
             skriv_fil(f.fil, "ingen mapp");
         }
-        EXPECT_EQ(granska(k_standard_unzip, backupmapp + k_arkiv).vägran, f.vägran) << f.namn;
+        EXPECT_EQ(granska(k_standard_unzip, backupmapp + k_arkiv).vägran.text, f.vägran) << f.namn;
     }
     // The zip backup into a folder that lies under a plain file, or is missing.
     skriv_fil("fil", "ingen mapp");
-    EXPECT_EQ(zipvägran(m_programmapp + "fil/Backup/"),
+    EXPECT_EQ(zipvägran(m_programmapp + "fil/Backup/").text,
               "Mappen för säkerhetskopior kan inte skrivas till: Inte en mapp\n" + m_programmapp + "fil/Backup/");
-    EXPECT_EQ(zipvägran(m_programmapp + "saknas/"),
+    EXPECT_EQ(zipvägran(m_programmapp + "saknas/").text,
               "Mappen för säkerhetskopior finns inte:\n" + m_programmapp + "saknas/");
 }
 
@@ -217,7 +217,7 @@ TEST_F(Zipbackup, SkrivskyddatOchOläsbartNämns)
                           "Ingenting har återställts.";
 
     QFile::setPermissions(mål, skrivskyddad);
-    EXPECT_EQ(granska(k_standard_unzip, backupmapp + k_arkiv).vägran, målet);
+    EXPECT_EQ(granska(k_standard_unzip, backupmapp + k_arkiv).vägran.text, målet);
     // Made read-only while the tool ran: its failure names the list.
     const QString falskt = sökväg("unzip-50.sh");
     skriv_fil("unzip-50.sh", "#!/bin/sh\necho 'error:  cannot delete old Filmer/Mål/0006.flm' >&2\nexit 50\n");
@@ -227,30 +227,30 @@ TEST_F(Zipbackup, SkrivskyddatOchOläsbartNämns)
         j.sätt_granskning(granska(k_standard_unzip, backupmapp + k_arkiv));
         ASSERT_TRUE(j.starta());
         EXPECT_FALSE(j.vänta());
-        EXPECT_EQ(j.felText(), "Filmlistan ''Mål'' kan inte skrivas till: Åtkomst nekad");
+        EXPECT_EQ(j.felText().text, "Filmlistan ''Mål'' kan inte skrivas till: Åtkomst nekad");
     }
     QFile::setPermissions(mål, läsbar);
 
     // A list the archive holds that is not there must be made in Filmer.
     QDir(mål).removeRecursively();
     QFile::setPermissions(filmer, skrivskyddad);
-    EXPECT_EQ(granska(k_standard_unzip, backupmapp + k_arkiv).vägran,
+    EXPECT_EQ(granska(k_standard_unzip, backupmapp + k_arkiv).vägran.text,
               "Zipfilen kan inte återställas.\nMappen Filmer kan inte skrivas till: Åtkomst nekad\n"
               "Ingenting har återställts.");
     QFile::setPermissions(filmer, läsbar);
 
     QFile::setPermissions(backupmapp + k_arkiv, QFileDevice::Permissions());
-    EXPECT_EQ(granska(k_standard_unzip, backupmapp + k_arkiv).vägran,
+    EXPECT_EQ(granska(k_standard_unzip, backupmapp + k_arkiv).vägran.text,
               "Zipfilen " + backupmapp + k_arkiv + " kan inte läsas.\nÅtkomst nekad.\nIngenting har återställts.");
     QFile::setPermissions(backupmapp + k_arkiv, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     // The zip backup: a folder it may not write, a volume it may not read.
     QFile::setPermissions(backupmapp, skrivskyddad);
-    EXPECT_EQ(zipvägran(backupmapp), "Mappen för säkerhetskopior kan inte skrivas till: Åtkomst nekad\n" + backupmapp);
+    EXPECT_EQ(zipvägran(backupmapp).text, "Mappen för säkerhetskopior kan inte skrivas till: Åtkomst nekad\n" + backupmapp);
     QFile::setPermissions(backupmapp, läsbar);
     const QString volym = m_programmapp + "Filmer/Standard/0001.flm";
     QFile::setPermissions(volym, QFileDevice::Permissions());
-    EXPECT_EQ(zipvägran(backupmapp), "Följande filer och mappar i Filmer kan inte läsas:\n" + volym + ": Åtkomst nekad");
+    EXPECT_EQ(zipvägran(backupmapp).text, "Följande filer och mappar i Filmer kan inte läsas:\n" + volym + ": Åtkomst nekad");
     QFile::setPermissions(volym, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
@@ -270,7 +270,7 @@ TEST_F(Zipbackup, FullDiskVägras)
               "esac\n");
     QFile::setPermissions(sökväg("unzip-stor.sh"), QFileDevice::Permissions(0x7755));
     skriv_fil("Backup/backup.zip", "ett arkiv");
-    const QString vägran = granska(sökväg("unzip-stor.sh"), backupmapp + k_arkiv).vägran;
+    const QString vägran = granska(sökväg("unzip-stor.sh"), backupmapp + k_arkiv).vägran.text;
     const QRegularExpression väntad(
         "^Zipfilen kan inte återställas\\.\n"
         "Disken har inte plats för filerna i zipfilen: de behöver 8\u00a0388\u00a0608,0 GB, och bara "
@@ -336,7 +336,7 @@ TEST_F(Zipbackup, NamnUtanförFilmerVägras)
     QFile::link("/tmp", skrap + "Filmer/länk");
     gör_arkiv(skrap, {"Filmer", "Filmer/länk"});
     const Granskning g = granska(k_standard_unzip, backupmapp + k_arkiv);
-    EXPECT_TRUE(g.vägran.contains("länk")) << g.vägran.toStdString();
+    EXPECT_TRUE(g.vägran.text.contains("länk")) << g.vägran.text.toStdString();
 }
 
 TEST_F(Zipbackup, InställningarnaLäsesOchSkrivs)
@@ -373,5 +373,5 @@ TEST(Zipmeddelanden, EfterKörningen)
          "Återställningen från zipfilen misslyckades. Filer kan redan ha skrivits.\nAvbrutet."},
     };
     for (const Fall& f : fall)
-        EXPECT_EQ(jobbets_meddelande(f.slag, f.ok, f.fel, QStringLiteral("/backup/zip/")), f.text);
+        EXPECT_EQ(jobbets_meddelande(f.slag, f.ok, ui::Listtext(f.fel), QStringLiteral("/backup/zip/")).text, f.text);
 }

@@ -162,4 +162,9 @@ void utrop(const QString& text, const QString& titel)
     app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop, titel);
 }
 
+void utrop(const ui::Listtext& text, const QString& titel)
+{
+    app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop, titel);
+}
+
 } // namespace backupram

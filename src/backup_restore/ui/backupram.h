@@ -76,4 +76,5 @@ QLabel* stegsiffra(const QString& siffra);
 QLabel* text(const QString& t);
 // A message with the exclamation icon.
 void utrop(const QString& text, const QString& titel = QString());
+void utrop(const ui::Listtext& text, const QString& titel = QString());
 }

@@ -224,9 +224,12 @@ void frmbackup_zip::starta(Zipjobb::Slag slag, const QString& verktyg, const Gra
     m_slag = slag;
     m_jobb = std::make_unique<Zipjobb>(slag, verktyg, lblpath->text());
     m_jobb->sätt_granskning(g);
-    connect(m_jobb.get(), &Zipjobb::klart, this, [this](bool ok, const QString& fel) { jobb_klart(ok, fel); });
+    connect(m_jobb.get(), &Zipjobb::klart, this, [this](bool ok) {
+        const ui::Listtext fel = m_jobb->felText();
+        jobb_klart(ok, fel);
+    });
     if (!m_jobb->starta()) {
-        const QString fel = m_jobb->felText();
+        const QString fel = m_jobb->felText().text;
         m_jobb.reset();
         Module1::visa_felmeddelande(Fel(Fel::FilenSaknas, fel), QStringLiteral("Ett fel uppstod."),
                                     slag == Zipjobb::Slag::Zip ? QStringLiteral("Backup2, sammanställ")
@@ -243,13 +246,17 @@ void frmbackup_zip::cmdsammanställ_Click()
         SSTab1->setCurrentIndex(2);
         return;
     }
-    QString vägran;
+    ui::Listtext vägran(QStringLiteral("Zipfilen kan inte skapas.\n"));
     {
         Timglas t;
-        vägran = zipvägran(lblpath->text());
+        const ui::Listtext hinder = zipvägran(lblpath->text());
+        if (hinder.isEmpty())
+            vägran = {};
+        else
+            vägran += hinder;
     }
     if (!vägran.isEmpty()) {
-        utrop(QStringLiteral("Zipfilen kan inte skapas.\n") + vägran);
+        utrop(vägran);
         return;
     }
     starta(Zipjobb::Slag::Zip, txtwzzip->text());
@@ -270,10 +277,10 @@ void frmbackup_zip::cmdavbryt_Click()
         m_jobb->avbryt();
 }
 
-void frmbackup_zip::jobb_klart(bool ok, const QString& fel)
+void frmbackup_zip::jobb_klart(bool ok, const ui::Listtext& fel)
 {
     låst(false);
-    const QString text = jobbets_meddelande(m_slag, ok, fel, lblpath->text());
+    const ui::Listtext text = jobbets_meddelande(m_slag, ok, fel, lblpath->text());
     if (text.isEmpty())
         return;
     if (ok)

@@ -66,7 +66,7 @@ protected:
 
 private:
     void starta(zipbackup::Zipjobb::Slag slag, const QString& verktyg, const zipbackup::Granskning& g = {});
-    void jobb_klart(bool ok, const QString& fel);
+    void jobb_klart(bool ok, const ui::Listtext& fel);
     void låst(bool på);
     std::unique_ptr<zipbackup::Zipjobb> m_jobb;
     zipbackup::Zipjobb::Slag m_slag = zipbackup::Zipjobb::Slag::Zip;
