@@ -194,14 +194,24 @@ void frmpersoner::Form_Activate()
         anpassa_kolumner();
         if (combopersonlista->currentIndex() < 0 && combopersonlista->count() > 0)
             combopersonlista->setCurrentIndex(0);
-        // Persons added meanwhile by other windows appear; the person shown is
-        // offered for saving first, and stays when it cannot be saved.
-        if (!aktuell_personlistmapp.isEmpty() && m_visning == Visning::Alla
-            && personfiler(aktuell_personlistmapp).size() != ListView1->topLevelItemCount() && autospara())
-            hämta_namn();
+        // Persons added meanwhile by other windows appear. The rows of a fill
+        // under way are not yet the folder's: they are compared once it has ended.
+        m_fyllning.efteråt([this] { fyll_om_filerna_ändrats(); });
         for (const Skickapost& s : k_skicka)
             menypost(QString::fromUtf8(s.namn))
                 ->setText(QStringLiteral("Skicka till ") + fälttitel(s.datafält) + QStringLiteral("-fältet"));
+    } catch (...) {
+    }
+}
+
+void frmpersoner::fyll_om_filerna_ändrats()
+{
+    // The person shown is offered for saving first, and stays when it cannot be
+    // saved.
+    try {
+        if (!aktuell_personlistmapp.isEmpty() && m_visning == Visning::Alla
+            && personfiler(aktuell_personlistmapp).size() != ListView1->topLevelItemCount() && autospara())
+            hämta_namn();
     } catch (...) {
     }
 }
@@ -488,9 +498,17 @@ void frmpersoner::sätt_rubrik()
 
 void frmpersoner::hämta_namn()
 {
+    m_fyllning.fyll([this] { fyll_listan(); });
+}
+
+void frmpersoner::fyll_listan()
+{
+    // The folder as it is when the fill starts: a list opened while it reads
+    // (events run between the files) is filled after it, from its own folder.
+    const QString mapp = aktuell_personlistmapp;
     // A reload of the same list keeps the person shown; only when that person is
     // gone does the first row take its place.
-    const QString förra_fil = m_visad_mapp == aktuell_personlistmapp ? m_visad_fil : QString();
+    const QString förra_fil = m_visad_mapp == mapp ? m_visad_fil : QString();
     töm_personfält();
     Module4::töm_personpost();
     QString lista = combopersonlista->currentText();
@@ -507,7 +525,7 @@ void frmpersoner::hämta_namn()
         ListView1->addTopLevelItems(poster);
     };
     try {
-        hämta_personrader(aktuell_personlistmapp, m_visning, rader,
+        hämta_personrader(mapp, m_visning, rader,
                           [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     } catch (const Fel& fel) {
         visa_rader();

@@ -696,6 +696,11 @@ QStringList frmsetup_listor::markerade_värden() const
 
 void frmsetup_listor::cmdlistkontroll_Click()
 {
+    m_kontroll.fyll([this] { lista_saknade_värden(); });
+}
+
+void frmsetup_listor::lista_saknade_värden()
+{
     const QString namn = listnamn();
     const QString fil = valuelists::listmapp() + värdelistbeskrivningar()[vald_lista()].filnamn;
     const auto r = kör_kontroll(true, fil, QStringLiteral("Listor, listkontroll"), valuelists::saknade_värden);
@@ -740,6 +745,11 @@ bool frmsetup_listor::cmdlistkontroll_läggtill_Click()
 }
 
 void frmsetup_listor::cmdlistkontroll2_Click()
+{
+    m_kontroll.fyll([this] { kontrollera_alla_listor(); });
+}
+
+void frmsetup_listor::kontrollera_alla_listor()
 {
     if (mb().msgbox(QStringLiteral("Denna funktion letar igenom alla kategorilistor efter värden som saknas,\n"
                                    "jämfört med din filmlista, och lägger till dessa i listorna automatiskt.\n"
@@ -796,6 +806,11 @@ void frmsetup_listor::cmdlistkontroll2_Click()
 }
 
 void frmsetup_listor::cmdtrimmalista_Click()
+{
+    m_kontroll.fyll([this] { lista_oanvända_värden(); });
+}
+
+void frmsetup_listor::lista_oanvända_värden()
 {
     const QString namn = listnamn();
     const QString fil = valuelists::listmapp() + värdelistbeskrivningar()[vald_lista()].filnamn;

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -566,3 +567,63 @@ TEST_F(Personfönster, RadbrytningIAliasBlirEttBlanksteg)
     EXPECT_EQ(p.alias, QStringLiteral("Rad1 Rad2"));
     EXPECT_EQ(p.epostadress, QStringLiteral("a@b.se "));
 }
+
+// What runs while the list is being filled: the fill lets events run between the
+// files, and a handler run then must not fill the list inside it. Whatever came
+// meanwhile, the rows are the folder's files once, as the view shows them, and
+// the caption counts them.
+struct Underfyllning {
+    const char* namn;
+    std::function<void(frmpersoner&, const std::function<void(const char*, const QByteArray&)>&)> händer;
+    QStringList rader;
+};
+
+void PrintTo(const Underfyllning& u, std::ostream* ut) { *ut << u.namn; }
+
+class Personfyllning : public Personfönster, public ::testing::WithParamInterface<Underfyllning> {};
+
+TEST_P(Personfyllning, ListanFyllsEnGångMedMappensFiler)
+{
+    tre_personer();
+    f().visa();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
+    // A person added from outside; then the list's update button.
+    skriv_fil("Pers/Standard/aaron.skd", person("Aaron", {"", "aaron.jpg"}));
+    auto skriv = [this](const char* fil, const QByteArray& innehåll) {
+        skriv_fil(QStringLiteral("Pers/Standard/") + QString::fromUtf8(fil), innehåll);
+    };
+    // Posted now, it runs at the first file the fill reads.
+    QTimer::singleShot(0, &f(), [&] { GetParam().händer(f(), skriv); });
+    f().Toolbar1_knappar[10]->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rader(), GetParam().rader);
+    EXPECT_EQ(f().windowTitle(), QStringLiteral("Personer - %1 st.").arg(GetParam().rader.size()));
+    // The person shown is the selected row's.
+    EXPECT_FALSE(f().txtnamn->text().isEmpty());
+    EXPECT_EQ(f().txtnamn->text(), f().markerat_namn());
+    f().close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnderFyllningen, Personfyllning,
+    ::testing::Values(
+        // The window is activated (a click on it while it was not the active one).
+        Underfyllning{"Aktivering",
+                      [](frmpersoner& f, const auto&) {
+                          QEvent e(QEvent::ActivationChange);
+                          QApplication::sendEvent(&f, &e);
+                      },
+                      {"aaron.skd=Aaron", "anna berg.skd=Anna Berg", "bertil ek.skd=Bertil Ek", "cecilia.skd=Cecilia"}},
+        // A file comes after the fill has listed the folder: the activation's
+        // reload is not lost, it runs once the fill has ended.
+        Underfyllning{"NyFilOchAktivering",
+                      [](frmpersoner& f, const auto& skriv) {
+                          skriv("david.skd", person("David"));
+                          QEvent e(QEvent::ActivationChange);
+                          QApplication::sendEvent(&f, &e);
+                      },
+                      {"aaron.skd=Aaron", "anna berg.skd=Anna Berg", "bertil ek.skd=Bertil Ek", "cecilia.skd=Cecilia",
+                       "david.skd=David"}},
+        // Another view is chosen: the list shows that view, not both.
+        Underfyllning{"AnnanVy", [](frmpersoner& f, const auto&) { f.mnusortera_Click(1); }, {"aaron.skd=Aaron"}}),
+    [](const ::testing::TestParamInfo<Underfyllning>& i) { return std::string(i.param.namn); });

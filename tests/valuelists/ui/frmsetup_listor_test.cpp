@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTest>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 class Listfonster : public Filmlistmiljo {
@@ -196,6 +198,45 @@ TEST_F(Listfonster, KontrolleraOchTrimmaEnLista)
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Alla värden i Kategori används i filmlistan."));
     f().cmdlistkontroll_Click();  // Western is still missing
     EXPECT_EQ(f().lbllistkontroll->text(), QStringLiteral("1 st värden hittades, som inte redan finns i Kategori"));
+}
+
+// A scan lets events run while it reads the volumes; a check or a trim asked
+// for then (a second click) runs after it: the panel shows that one's values,
+// each once, and its button.
+TEST_F(Listfonster, EnKontrollSomBegärsUnderEnKontrollKörsEfterDen)
+{
+    skriv_volym(1, värdevolym({{"Drama", ""}, {"Western", ""}}));
+    skriv_volym(2, värdevolym({{"Musikal", ""}}));
+    skriv_fil("setup_filmkategorier.ini", crlf({"\"4.3\"", "\"Drama\"", "\"Action\"", "\"Komedi\""}));
+    const struct {
+        QPushButton* frmsetup_listor::*knapp;
+        QStringList värden;
+        QString text;
+        QPushButton* frmsetup_listor::*panelknapp;
+    } fall[] = {
+        {&frmsetup_listor::cmdlistkontroll, {"Musikal", "Western"},
+         QStringLiteral("2 st värden hittades, som inte redan finns i Kategori"),
+         &frmsetup_listor::cmdlistkontroll_läggtill},
+        {&frmsetup_listor::cmdtrimmalista, {"Action", "Komedi"},
+         QStringLiteral("2 st värden kan tas bort, eftersom de inte finns för någon film."),
+         &frmsetup_listor::cmdlistkontroll_tabort},
+    };
+    for (const auto& x : fall) {
+        SCOPED_TRACE(x.text.toStdString());
+        f().List1->setCurrentRow(0);
+        QTimer::singleShot(0, &f(), [&] { (f().*x.knapp)->click(); });
+        f().cmdlistkontroll->click();
+        QCoreApplication::processEvents();
+        QStringList visade;
+        for (int i = 0; i < f().listkontroll->count(); ++i)
+            visade << f().listkontroll->item(i)->text();
+        visade.sort();
+        EXPECT_EQ(visade, x.värden);
+        EXPECT_EQ(f().lbllistkontroll->text(), x.text);
+        EXPECT_TRUE((f().*x.panelknapp)->isVisible());
+        f().Command6_Click();
+    }
+    EXPECT_TRUE(svar().visade.isEmpty());
 }
 
 TEST_F(Listfonster, AutomatiskKontrollAvAllaListor)
