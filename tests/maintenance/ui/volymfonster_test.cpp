@@ -325,6 +325,80 @@ TEST_F(Volymfonster, Klona)
     EXPECT_EQ(vald(), "0002");
 }
 
+namespace {
+
+// Types a text into a number drop-down as a user does, key by key, over what
+// it held, in its shown window with the focus in the field (where a drop-down
+// may complete what is typed).
+void skriv_in(QComboBox* val, const QString& text)
+{
+    QWidget* fönster = val->window();
+    fönster->show();
+    fönster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fönster));
+    QLineEdit* rad = val->lineEdit();
+    rad->setFocus();
+    ASSERT_TRUE(rad->hasFocus());
+    rad->selectAll();
+    QTest::keyClick(rad, Qt::Key_Delete);
+    QTest::keyClicks(rad, text);
+}
+
+} // namespace
+
+// A number typed into a drop-down of proposals is never filled out to one of
+// them: the clone and the copy get what was typed, and refuse it as typed.
+TEST_F(Volymfonster, EttSkrivetNummerKompletterasAldrig)
+{
+    for (int n : {1, 2, 4, 7})
+        skriv_titlar(n, {"Film " + QString::number(n)});
+    const QString källa = mapp;
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    skriv_titlar(1, {"Annan"});
+    skriv_titlar(2, {"Annan"});
+    filmlista(QStringLiteral("Standard"));
+    visa_listan();
+    välj("0002");
+    const QString ogiltigt = QStringLiteral("'' är inte ett giltigt volymnummer!\nVälj ett nummer mellan 1 - 9999");
+    const QStringList före = QDir(källa).entryList(QDir::Files);
+
+    kör(kommando::klona_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmklonakassett&>(d);
+        ASSERT_EQ(f.txtkassett->itemText(0), "0003");
+        for (const QString typat : {"0", "00"}) {
+            SCOPED_TRACE(typat.toStdString());
+            skriv_in(f.txtkassett, typat);
+            EXPECT_EQ(f.txtkassett->currentText(), typat);
+            f.Command1->click();
+            EXPECT_EQ(svar().sista_text(), "''" + typat + ogiltigt);
+            EXPECT_EQ(QDir(källa).entryList(QDir::Files), före);
+        }
+        skriv_in(f.txtkassett, "3");
+        EXPECT_EQ(f.txtkassett->currentText(), "3");
+        f.Command1->click();
+    });
+    EXPECT_EQ(filens_bytes(källa + "0003.flm"), filens_bytes(källa + "0002.flm"));
+
+    välj("0002");
+    kör(kommando::kopiera_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmkopierakassett&>(d);
+        f.combofilmlista->setCurrentIndex(f.combofilmlista->findText("Mål"));
+        f.combofilmlista_Click();
+        ASSERT_EQ(f.txtkassettnr->itemText(1), "0003");
+        for (const QString typat : {"0", "00"}) {
+            SCOPED_TRACE(typat.toStdString());
+            skriv_in(f.txtkassettnr, typat);
+            EXPECT_EQ(f.txtkassettnr->currentText(), typat);
+            f.Command1->click();
+            EXPECT_EQ(svar().sista_text(), "''" + typat + ogiltigt);
+        }
+        skriv_in(f.txtkassettnr, "3");
+        f.Command1->click();
+    });
+    EXPECT_EQ(QDir(mål).entryList(QDir::Files), QStringList({"0001.flm", "0002.flm", "0003.flm"}));
+    EXPECT_EQ(filens_bytes(mål + "0003.flm"), filens_bytes(källa + "0002.flm"));
+}
+
 TEST_F(Volymfonster, RaderaEnVolymIDetaljeratLäge)
 {
     skriv_titlar(1, {"Alien"});
