@@ -11,9 +11,10 @@ class QWidget;
 
 namespace ui {
 
-enum class Knappar { OK, OKAvbryt, JaNej, JaNejAvbryt, FörsökIgenAvbryt };
+// JaNejFörAllaAvbryt: Ja, "Ja till alla", Nej, "Nej till alla" and Avbryt (also Esc).
+enum class Knappar { OK, OKAvbryt, JaNej, JaNejAvbryt, FörsökIgenAvbryt, JaNejFörAllaAvbryt };
 enum class Ikon { Ingen, Kritisk, Fråga, Utrop, Information };
-enum class Svar { OK, Avbryt, Ja, Nej, FörsökIgen };
+enum class Svar { OK, Avbryt, Ja, Nej, FörsökIgen, JaTillAlla, NejTillAlla };
 
 struct Meddelande {
     QString text;

@@ -620,3 +620,15 @@ Volymvandring::Framsteg avbryt_vid_begäran()
         return true;
     };
 }
+
+Volymvandring::Framsteg avbryt_före_varje_steg()
+{
+    return [](qint32, qint32) {
+        QCoreApplication::processEvents();
+        if (app().avbryt_begärt) {
+            app().avbryt_begärt = false;
+            return false;
+        }
+        return true;
+    };
+}

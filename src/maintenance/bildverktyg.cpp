@@ -222,6 +222,7 @@ bool får_tas_bort(const QString& n, const QStringList& använda, Flyttresultat&
 Flyttresultat radera_oanvända(Listslag slag, const Lista& lista, const QStringList& namn)
 {
     Flyttresultat r;
+    const Skrivbord::Omgång omgång;
     const QStringList använda = använda_namn(slag, lista, namn);
     for (const QString& n : namn) {
         if (!får_tas_bort(n, använda, r))
@@ -239,6 +240,9 @@ Flyttresultat radera_oanvända(Listslag slag, const Lista& lista, const QStringL
         try {
             app().skrivbord().radera_fil(sökväg);
             r.klara << n;
+        } catch (const Raderingen_avbruten&) {
+            r.avbruten = true;
+            return r;
         } catch (const Fel& e) {
             r.fel << e.felrad(n);
         }
@@ -421,6 +425,7 @@ QStringList utanför_bildmappen(const QStringList& sökvägar, const QString& bi
 Flyttresultat radera_bildfiler(const QStringList& sökvägar)
 {
     Flyttresultat r;
+    const Skrivbord::Omgång omgång;
     QSet<QString> sedda;
     for (const QString& s : sökvägar) {
         if (sedda.contains(s))
@@ -442,6 +447,9 @@ Flyttresultat radera_bildfiler(const QStringList& sökvägar)
         try {
             app().skrivbord().radera_fil(s);
             r.klara << s;
+        } catch (const Raderingen_avbruten&) {
+            r.avbruten = true;
+            return r;
         } catch (const Fel& e) {
             r.fel << e.felrad(s);
         }
@@ -512,7 +520,8 @@ ui::Listtext oanvända_meddelande(const Oanvända& o, Listslag slag, const QStri
 
 ui::Listtext raderade_meddelande(const Flyttresultat& r)
 {
-    ui::Listtext t(QString::number(r.klara.size()) + QStringLiteral(" bilder är raderade."));
+    ui::Listtext t(QString::number(r.klara.size()) + QStringLiteral(" bilder är raderade.")
+                   + (r.avbruten ? QStringLiteral(" Raderingen avbröts; de övriga bilderna finns kvar.") : QString()));
     t += använda_rader(r.används, QStringLiteral("raderades inte"));
     t += felrader(r.fel);
     return t;

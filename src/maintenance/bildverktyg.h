@@ -96,6 +96,9 @@ struct Flyttresultat {
     // Still named by a film or a person (bildanvandning.h): left where it was.
     QStringList används;
     QStringList fel;        // "<name>: <why>"
+    // A deletion ended at the trash question: the file asked about and the
+    // rest stay, in none of the lists above.
+    bool avbruten = false;
 };
 
 // Deletes the named files of the list's picture folder through the desktop
@@ -103,7 +106,9 @@ struct Flyttresultat {
 // bare picture file name is refused and named in `fel`, never deleted. A file
 // that a film or a person of the list, or of a list sharing its picture
 // folder, still names stays, and is named in `används`: the search may have
-// left those lists out, or counted a full path as no use.
+// left those lists out, or counted a full path as no use. The deletion is one
+// run (Skrivbord::Omgång): the trash question may be answered for the rest of
+// it, or end it (`avbruten`).
 Flyttresultat radera_oanvända(Listslag slag, const Lista& lista, const QStringList& namn);
 // Moves the named files into `mål` (created when missing) under their own
 // names. A file of that name in `mål` is never replaced: the picture stays and
@@ -162,9 +167,9 @@ Referensradering ta_bort_bildreferenser(Listslag slag, const Lista& lista, bool 
 QStringList utanför_bildmappen(const QStringList& sökvägar, const QString& bildmapp);
 
 // Deletes collected picture files through the desktop (to the trash when the
-// settings say so), each path once. Only files of a picture type are deleted;
-// anything else is refused and named. A file already gone is named in
-// `saknades`, not taken for a failure.
+// settings say so), each path once, as one run like radera_oanvända. Only
+// files of a picture type are deleted; anything else is refused and named. A
+// file already gone is named in `saknades`, not taken for a failure.
 Flyttresultat radera_bildfiler(const QStringList& sökvägar);
 
 // ---- Messages ------------------------------------------------------------------------
@@ -180,7 +185,7 @@ ui::Listtext använda_rader(const QStringList& använda, const QString& inte_gjo
 // that every picture is used), then the files that could not be read. Empty
 // when pictures were found and nothing else is to be said.
 ui::Listtext oanvända_meddelande(const Oanvända& o, Listslag slag, const QString& namn);
-// The message after unused pictures were deleted.
+// The message after unused pictures were deleted (or the deletion ended).
 ui::Listtext raderade_meddelande(const Flyttresultat& r);
 // The message after unused pictures were moved into `mål`, ending in the
 // question whether to open that folder.

@@ -608,6 +608,8 @@ Volymborttagning::Resultat Volymborttagning::kör(const Framsteg& framsteg)
         förbered();
     Resultat r;
     Skrivbord& skrivbord = app().skrivbord();
+    // One run: the trash question may be answered for the rest of it, or end it.
+    const Skrivbord::Omgång omgång;
     // The references of pictures a later volume of the run still named, by
     // file key: they learn what became of the file when it is decided.
     QHash<QString, QList<qsizetype>> väntande;
@@ -634,6 +636,9 @@ Volymborttagning::Resultat Volymborttagning::kör(const Framsteg& framsteg)
             try {
                 skrivbord.radera_fil(fil);
                 b.utfall = Bildutfall::Raderad;
+            } catch (const Raderingen_avbruten&) {
+                // The run ends here: this picture and everything after it stay.
+                r.avbruten = true;
             } catch (const Fel& f) {
                 r.fel << f.felrad(fil);
             }
@@ -665,6 +670,10 @@ Volymborttagning::Resultat Volymborttagning::kör(const Framsteg& framsteg)
         try {
             skrivbord.radera_fil(fil);
             r.raderade << i;
+        } catch (const Raderingen_avbruten&) {
+            // Ended at the question: this volume and the rest stay whole.
+            r.avbruten = true;
+            return r;
         } catch (const Fel& f) {
             // The volume stays, and so do its pictures.
             r.fel << f.felrad(fil);
@@ -676,12 +685,13 @@ Volymborttagning::Resultat Volymborttagning::kör(const Framsteg& framsteg)
                 if (const QString b = bildfil(ref, m_in.bildmapp); !b.isEmpty())
                     if (auto av = m_namnges_av.find(bildanvändning::nyckel(b)); av != m_namnges_av.end())
                         av->remove(fil);
-        if (m_in.länkade)
-            for (const QString& ref : v.bilder.länkade)
-                radera_bild(ref, true);
-        if (m_in.lokala)
-            for (const QString& ref : v.bilder.lokala)
-                radera_bild(ref, false);
+        for (const auto& [länkad, refs] : {std::pair{true, &v.bilder.länkade}, std::pair{false, &v.bilder.lokala}})
+            if (länkad ? m_in.länkade : m_in.lokala)
+                for (const QString& ref : *refs) {
+                    radera_bild(ref, länkad);
+                    if (r.avbruten)
+                        return r;
+                }
     }
     return r;
 }

@@ -294,7 +294,10 @@ public:
     // until that volume is gone too (a volume that stays, or is not reached
     // after a cancel, keeps every picture it names). Every file goes through
     // the desktop's delete (to the trash when the setting says so); a file
-    // that cannot go stays and is named.
+    // that cannot go stays and is named. The whole run is one deletion run
+    // (Skrivbord::Omgång): the trash question may be answered for the rest of
+    // it, and ending it there stops the run as a cancel does (`avbruten`):
+    // the file asked about and every one after it stay, unnamed.
     Resultat kör(const Framsteg& framsteg = {});
 
     const QList<Volymplats>& platser() const { return m_in.platser; }

@@ -133,6 +133,11 @@ Svar Dialogmeddelanden::visa(const Meddelande& m)
     case Knappar::FörsökIgenAvbryt:
         knappar = {{QMessageBox::Retry, QStringLiteral("&Försök igen"), Svar::FörsökIgen}, {QMessageBox::Cancel, QStringLiteral("Avbryt"), Svar::Avbryt}};
         break;
+    case Knappar::JaNejFörAllaAvbryt:
+        knappar = {{QMessageBox::Yes, QStringLiteral("&Ja"), Svar::Ja}, {QMessageBox::YesToAll, QStringLiteral("Ja till &alla"), Svar::JaTillAlla},
+                   {QMessageBox::No, QStringLiteral("&Nej"), Svar::Nej}, {QMessageBox::NoToAll, QStringLiteral("Nej till a&lla"), Svar::NejTillAlla},
+                   {QMessageBox::Cancel, QStringLiteral("Avbryt"), Svar::Avbryt}};
+        break;
     }
     QList<QAbstractButton*> skapade;
     for (const auto& k : knappar) {

@@ -42,6 +42,8 @@ Radering::Resultat Radering::kör(const Framsteg& framsteg)
     const Volymborttagning::Resultat b = m_borttagning.kör(framsteg);
     Resultat r;
     r.volymer = int(b.raderade.size());
+    for (qsizetype i : b.raderade)
+        r.raderade << m_borttagning.platser()[i].volymtext();
     // The references not deleted (missing, no picture, or failed) are listed
     // under "Ej raderade:" by kind.
     for (const Volymborttagning::Bild& bild : b.bilder) {
@@ -60,6 +62,13 @@ ui::Listtext Radering::meddelande(const Resultat& r)
     const QString antal = QString::number(r.volymer) + QStringLiteral(" volymer raderade\n")
         + QString::number(r.lokala) + QStringLiteral(" lokala bilder raderade\n") + QString::number(r.länkade)
         + QStringLiteral(" länkade bilder raderade\n\n");
+    if (r.avbruten) {
+        ui::Listtext t(QStringLiteral("Raderingen avbröts; volymerna som inte hann raderas finns kvar i sökresultatet:\n")
+                       + antal);
+        if (!r.fel.isEmpty())
+            t.lista(QStringLiteral("Följande raderades inte:\n"), r.fel);
+        return t;
+    }
     if (r.fel.isEmpty())
         return ui::Listtext(QStringLiteral("Raderingen gick fint:\n") + antal);
     return ui::listtext(QStringLiteral("Allt kunde inte raderas:\n") + antal + QStringLiteral("Följande raderades inte:\n"),

@@ -68,6 +68,7 @@ public:
         // Every volume or picture that could not be deleted (or read), with why.
         QStringList fel;
         bool avbruten = false;
+        QStringList raderade;  // the numbers ("0012") of the volumes whose file is gone, in order
     };
 
     explicit Radering(const Indata& in);
@@ -90,7 +91,7 @@ public:
     Resultat kör(const Framsteg& framsteg = {});
 
     // The message that closes a deletion: what was deleted and, when `fel`
-    // holds anything, what could not be.
+    // holds anything, what could not be; a cancelled run says so first.
     static ui::Listtext meddelande(const Resultat& r);
 
 private:

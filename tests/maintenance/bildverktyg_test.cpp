@@ -186,6 +186,53 @@ TEST_F(Bildverktyg, DeletingUnusedPicturesRefusesAndNamesFailures)
         EXPECT_TRUE(QFileInfo::exists(rot() + QString::fromUtf8(kvar))) << kvar;
 }
 
+// Both picture deletions are one run each: the trash question, answered for
+// the rest of it, asks once; ended there, it leaves that file and the rest.
+TEST_F(Bildverktyg, DeletingPicturesEndsOrGoesOnAtTheTrashQuestion)
+{
+    app().sätt_skrivbord(std::make_unique<KorglösSkrivbord>());
+    const QString m = rot() + QStringLiteral("bilder/");
+    const QStringList namn = {"a.jpg", "b.jpg", "c.jpg"};
+    const struct {
+        const char* namn;
+        std::vector<ui::Svar> svar;
+        QStringList klara;
+        int fel;
+        bool avbruten;
+    } fall[] = {
+        {"nej, avbryt", {ui::Svar::Nej, ui::Svar::Avbryt}, {}, 1, true},
+        {"ja till alla", {ui::Svar::JaTillAlla}, {"a.jpg", "b.jpg", "c.jpg"}, 0, false},
+    };
+    for (bool oanvända : {true, false})
+        for (const auto& f : fall) {
+            SCOPED_TRACE(std::string(f.namn) + (oanvända ? " (oanvända)" : " (insamlade)"));
+            QStringList sökvägar;
+            for (const QString& n : namn) {
+                fil(m + n);
+                sökvägar << m + n;
+            }
+            svar().visade.clear();
+            for (ui::Svar s : f.svar)
+                svar().svara(s);
+            const Flyttresultat r =
+                oanvända ? radera_oanvända(Listslag::Film, lista("A", m), namn) : radera_bildfiler(sökvägar);
+            EXPECT_EQ(svar().visade.size(), f.svar.size());
+            QStringList klara = r.klara;
+            for (QString& k : klara)
+                k = QFileInfo(k).fileName();
+            EXPECT_EQ(klara, f.klara);
+            EXPECT_EQ(r.fel.size(), f.fel);
+            EXPECT_EQ(r.avbruten, f.avbruten);
+            for (const QString& n : namn)
+                EXPECT_EQ(QFileInfo::exists(m + n), !f.klara.contains(n)) << n.toStdString();
+        }
+    Flyttresultat avbruten;
+    avbruten.klara = {"a.jpg"};
+    avbruten.avbruten = true;
+    EXPECT_EQ(raderade_meddelande(avbruten).text,
+              QStringLiteral("1 bilder är raderade. Raderingen avbröts; de övriga bilderna finns kvar."));
+}
+
 TEST_F(Bildverktyg, MovingAsideNeverReplacesAFile)
 {
     const QString m = rot() + QStringLiteral("bilder/");

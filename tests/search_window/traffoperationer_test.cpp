@@ -394,6 +394,12 @@ TEST(Traffmeddelanden, Radering)
     EXPECT_EQ(Radering::meddelande(fel).text, "Allt kunde inte raderas:\n" + antal
                                              + "Följande raderades inte:\n/lista/0004.flm: [70] - Åtkomst nekad\n"
                                                "a.jpg: [70] - Åtkomst nekad");
+    // A cancelled run says so, with what went and what failed before it.
+    Radering::Resultat avbruten = fel;
+    avbruten.avbruten = true;
+    EXPECT_EQ(Radering::meddelande(avbruten).text,
+              "Raderingen avbröts; volymerna som inte hann raderas finns kvar i sökresultatet:\n" + antal
+                  + "Följande raderades inte:\n/lista/0004.flm: [70] - Åtkomst nekad\na.jpg: [70] - Åtkomst nekad");
 }
 
 TEST(Traffmeddelanden, Kopiering)

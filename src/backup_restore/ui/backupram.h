@@ -16,6 +16,9 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+namespace ui {
+struct Listtext;
+}
 
 class Backupram : public QDialog {
 public:

@@ -1,4 +1,5 @@
 #include "openfile.h"
+#include "core/skrivbord.h"
 #include "core/app.h"
 #include "core/installningspost.h"
 #include "core/felruta.h"
@@ -120,9 +121,8 @@ void radera_fil(const QString& sökväg)
         QString text = QStringLiteral("Filen kunde inte flyttas till papperskorgen:\n") + sökväg + QStringLiteral("\n\n");
         if (!flytt.papperskorg.isEmpty())
             text += QStringLiteral("Papperskorgen: ") + flytt.papperskorg + u'\n';
-        text += flytt.orsak + QStringLiteral("\n\nVill du radera filen för gott?");
-        if (app().meddelanden().msgbox(text, ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Papperskorgen"), 2)
-            != ui::Svar::Ja)
+        text += flytt.orsak;
+        if (!app().skrivbord().radera_för_gott_ändå(text))
             throw Fel(Fel::SokvagsAtkomst, QStringLiteral("Filen raderades inte"));
     }
     if (!skal::radera(sökväg, false))

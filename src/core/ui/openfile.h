@@ -30,8 +30,10 @@ void skriv_ut_fil(const QString& sökväg, QWidget* ägare = nullptr);
 
 // Deletes one file, to the trash when the setting papperskorgen is on. When the
 // trash cannot take it the user is told why and asked whether to delete it for
-// good. Throws Fel (53 missing, 75 could not delete or the user kept it) so the
-// caller reports it.
+// good (Skrivbord::radera_för_gott_ändå: inside a run of many deletions the
+// answer may hold for the rest of it, or end it). Throws Fel (53 missing, 75
+// could not delete or the user kept it, Raderingen_avbruten) so the caller
+// reports it.
 void radera_fil(const QString& sökväg);
 
 } // namespace openfile

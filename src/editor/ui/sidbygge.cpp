@@ -1,6 +1,7 @@
 #include "sidbygge.h"
 
 #include "core/ui/eliderande.h"
+#include "core/ui/talfalt.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +26,8 @@ QComboBox* redigerbar(const char* namn)
     auto* c = ny<QComboBox>(namn);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // Only the editor's own type-ahead completes, while its setting is on.
+    utan_komplettering(c);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(8);
     return c;

@@ -8,6 +8,7 @@
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/felruta.h"
+#include "core/skrivbord.h"
 #include "core/textfil.h"
 #include "core/timglas.h"
 #include "core/ui/openfile.h"
@@ -342,9 +343,13 @@ void frmedit_tabort::cmdtabort_Click()
                      ui::Knappar::JaNej, ui::Ikon::Fråga)
                  == ui::Svar::Ja;
         if (ja) {
+            // One run: the trash question may be answered for the rest, or end it.
+            const Skrivbord::Omgång omgång;
             for (const QString& s : filer) {
                 try {
                     openfile::radera_fil(s);
+                } catch (const Raderingen_avbruten&) {
+                    break;  // this picture and the rest stay
                 } catch (const Fel& fel) {
                     Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då informationen togs bort!"),
                                                 QString());

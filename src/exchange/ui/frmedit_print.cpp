@@ -16,6 +16,7 @@
 #include "core/volymvandring.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
+#include "core/ui/talfalt.h"
 #include "exchange/etiketter.h"
 #include "listview/ui/filmlistvy.h"
 #include "valuelists/datafalt.h"
@@ -89,7 +90,7 @@ frmedit_print::frmedit_print(const QString& volymnummer, QWidget* förälder)
     txtsökväg = namngiven(new QLineEdit, "txtsökväg");
     chkimdb = namngiven(new QCheckBox(QStringLiteral("Länka titel till IMDb")), "chkimdb");
     txtkolumn1bredd = namngiven(new QLineEdit(QStringLiteral("30")), "txtkolumn1bredd");
-    txtkolumn1bredd->setMaxLength(2);
+    högst_tecken(txtkolumn1bredd, 2);
     txtkolumn1bredd->setFixedWidth(36);
     chkanvändbilder = namngiven(new QCheckBox(QStringLiteral("Använd bilder")), "chkanvändbilder");
     chkanvändbilder->setChecked(true);

@@ -454,6 +454,7 @@ void radera_bilder_sida::cmdraderabilder_Click()
     list_raderabilder->addItems(r.insamlade);
     QStringList fel = r.fel;
     ui::Listtext använda;
+    QString avbruten;
     if (optbildradera_fil->isChecked() && !r.insamlade.isEmpty()) {
         // Each file once, none that something still uses; the files outside
         // the list's picture folder are named before anything is deleted.
@@ -473,10 +474,13 @@ void radera_bilder_sida::cmdraderabilder_Click()
             && m().msgbox(fråga, ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Radera bilder"))
                    == ui::Svar::Ja) {
             Timglas timglas;
-            fel << radera_bildfiler(filer).fel;
+            const Flyttresultat raderade = radera_bildfiler(filer);
+            fel << raderade.fel;
+            if (raderade.avbruten)
+                avbruten = crlf + crlf + QStringLiteral("Raderingen avbröts; de bilder som inte hann raderas finns kvar.");
         }
     }
-    ui::Listtext text(QStringLiteral("Klar!"));
+    ui::Listtext text(QStringLiteral("Klar!") + avbruten);
     text += använda;
     text += felrader(fel);
     m().msgbox(text, ui::Knappar::OK, fel.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop);

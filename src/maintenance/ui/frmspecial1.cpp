@@ -19,6 +19,7 @@
 #include "core/timglas.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
+#include "core/ui/talfalt.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -295,6 +296,9 @@ void frmspecial1::bygg_sidor()
         combovärde2->setObjectName(QStringLiteral("combovärde2"));
         combovärde2->setEditable(true);
         combovärde2->setInsertPolicy(QComboBox::NoInsert);
+        // The old value is searched for as typed: "1" is never filled out to
+        // a proposed "180".
+        utan_komplettering(combovärde2);
         combovärde3 = new QLineEdit(s);
         combovärde3->setObjectName(QStringLiteral("combovärde3"));
         chkvärde_ändraalla = new QCheckBox(QStringLiteral("Ändra alla värden"), s);

@@ -7,6 +7,7 @@
 #include "core/app.h"
 #include "core/bildmapp.h"
 #include "core/felruta.h"
+#include "core/skrivbord.h"
 #include "core/text.h"
 #include "core/timglas.h"
 #include "core/ui/bildruta.h"
@@ -407,10 +408,30 @@ void frmpersoner::mnuraderapersonlista_Click()
         != ui::Svar::Ja)
         return;
     Timglas t;
+    // One run: the trash question may be answered for the rest, or end it.
+    const Skrivbord::Omgång omgång;
+    // A removal that stops part-way leaves the list showing persons that are
+    // gone: it is read again from what is left.
+    bool raderat = false;
+    auto visa_det_som_är_kvar = [&] {
+        if (raderat)
+            hämta_namn();
+    };
     try {
-        radera_personlista(namn, [](const QString& fil) { openfile::radera_fil(fil); });
+        radera_personlista(namn, [&](const QString& fil) {
+            openfile::radera_fil(fil);
+            raderat = true;
+        });
+    } catch (const Raderingen_avbruten&) {
+        t.släpp();
+        visa_det_som_är_kvar();
+        m.msgbox(QStringLiteral("Raderingen avbröts. Personlistan ''") + namn
+                     + QStringLiteral("'' finns kvar med de filer som inte raderades."),
+                 ui::Knappar::OK, ui::Ikon::Information);
+        return;
     } catch (const Fel& fel) {
         t.släpp();
+        visa_det_som_är_kvar();
         const QString nr = QStringLiteral("[") + QString::number(fel.nummer) + QStringLiteral("] - ") + fel.beskrivning;
         if (fel.nummer == Fel::SokvagsAtkomst)
             m.msgbox(QStringLiteral("Radering misslyckades! Kan bero på att mappen du försöker radera innehåller en undermapp.\n"
@@ -911,6 +932,9 @@ void frmpersoner::mnuraderapers_Click()
         != ui::Svar::Ja)
         return;
     ListView1->setEnabled(false);
+    // The pictures and the person's file are one run: the trash question may
+    // be answered for the rest, or end it with the person left in the list.
+    const Skrivbord::Omgång omgång;
     try {
         // The pictures of the person being deleted: the shown fields when that is
         // the person shown, else its own file.
@@ -947,6 +971,9 @@ void frmpersoner::mnuraderapers_Click()
             m.msgbox(ui::listtext(QStringLiteral("Dessa bilder används av en film eller en person och raderades inte:\n"),
                                   används),
                      ui::Knappar::OK, ui::Ikon::Information);
+    } catch (const Raderingen_avbruten&) {
+        ListView1->setEnabled(true);
+        return;
     } catch (const Fel& fel) {
         ListView1->setEnabled(true);
         meddela_fel(fel, QStringLiteral("Ett fel uppstod under raderingen."), QStringLiteral("Personfönstret, radera person"));

@@ -15,6 +15,7 @@
 #include "core/ui/fonster.h"
 #include "core/ui/helbild.h"
 #include "core/ui/openfile.h"
+#include "core/ui/talfalt.h"
 #include "listview/listrader.h"
 #include "listview/ui/filmlistvy.h"
 #include "core/ui/ikoner.h"
@@ -159,7 +160,7 @@ frmThumbs::frmThumbs(QWidget* parent) : QDialog(parent)
         txtwidth = new QLineEdit(QStringLiteral("78"));
         txtwidth->setObjectName(QStringLiteral("txtwidth"));
         for (QLineEdit* f : {txtheight, txtwidth}) {
-            f->setMaxLength(5);
+            högst_tecken(f, 5);
             f->setFixedWidth(f->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
             storlek->addWidget(f);
             connect(f, &QLineEdit::textChanged, this, [this, f] { txtstorlek_Change(f); });

@@ -198,6 +198,52 @@ TEST_F(Tillaggstest, KompletteringMedanAnvändarenSkriver)
     });
 }
 
+// A field that takes a number keeps what is typed: the tape length is never
+// completed from its list, nor a date from the proposed one; with completion
+// switched off no field completes.
+TEST_F(Tillaggstest, EttSkrivetTalKompletterasInte)
+{
+    värdelistor().listor[0].sätt({QStringLiteral("Dokumentär"), QStringLiteral("Drama")});
+    värdelistor().listor[5].sätt({QStringLiteral("120"), QStringLiteral("180")});
+    skriv(1, tom_volym({"Film"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        // Shown, with the focus in each field: where a drop-down may complete.
+        e.show();
+        e.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        auto fokus = [](QLineEdit* rad) {
+            rad->setFocus();
+            ASSERT_TRUE(rad->hasFocus());
+            rad->clear();
+        };
+        e.välj_sida(0);
+        QLineEdit* bandtid = e.volym().txtbandtid->lineEdit();
+        fokus(bandtid);
+        QTest::keyClicks(bandtid, QStringLiteral("1"));
+        EXPECT_EQ(bandtid->text(), QStringLiteral("1"));
+        EXPECT_EQ(app().aktuell_volympost.bandtid, QStringLiteral("1"));
+
+        e.välj_sida(1);
+        QLineEdit* köpt = e.film().txtköpdatum->lineEdit();
+        ASSERT_GT(e.film().txtköpdatum->count(), 0);  // today's date proposed
+        for (int flik = 0; flik < e.film().SSTab_film->count() && !köpt->isVisible(); ++flik)
+            e.film().SSTab_film->setCurrentIndex(flik);
+        fokus(köpt);
+        QTest::keyClicks(köpt, QStringLiteral("2"));
+        EXPECT_EQ(köpt->text(), QStringLiteral("2"));
+
+        inställningar().sätt_autocomplete(0);
+        QLineEdit* kategori = e.film().combokategori->lineEdit();
+        for (int flik = 0; flik < e.film().SSTab_film->count() && !kategori->isVisible(); ++flik)
+            e.film().SSTab_film->setCurrentIndex(flik);
+        fokus(kategori);
+        QTest::keyClicks(kategori, QStringLiteral("Do"));
+        EXPECT_EQ(kategori->text(), QStringLiteral("Do"));
+        e.mnuavbryt_Click();
+    });
+}
+
 TEST_F(Tillaggstest, OmordningOchLuckorBehållerVärdenaByteFörByte)
 {
     volympost v = fyra_filmer();
@@ -567,8 +613,9 @@ TEST_F(Tillaggstest, VarjeFältLäsesTillbakaSomDetVisades)
 
 TEST_F(Tillaggstest, KompletteringGårGenomFältetsFilter)
 {
-    // A completed tape length keeps to four digits, as typing does; a list
-    // entry picked from the list likewise.
+    // A tape length is a number: typed, it is kept as typed, never completed
+    // from the list; an entry picked from the list keeps to four digits, as
+    // typing does.
     värdelistor().listor[5].sätt({QStringLiteral("2403009abc"), QStringLiteral("9x")});
     värdelistor().listor[0].sätt({QStringLiteral("Han \"sa\"")});
     skriv(1, tom_volym({"Film"}));
@@ -577,9 +624,8 @@ TEST_F(Tillaggstest, KompletteringGårGenomFältetsFilter)
         QLineEdit* band = e.volym().txtbandtid->lineEdit();
         band->clear();
         tangent(band, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
-        EXPECT_EQ(band->text(), QStringLiteral("2403"));
-        EXPECT_EQ(band->selectedText(), QStringLiteral("403"));
-        EXPECT_EQ(app().aktuell_volympost.bandtid, QStringLiteral("2403"));
+        EXPECT_EQ(band->text(), QStringLiteral("2"));
+        EXPECT_EQ(app().aktuell_volympost.bandtid, QStringLiteral("2"));
         e.volym().txtbandtid->setCurrentIndex(1);
         Q_EMIT e.volym().txtbandtid->activated(1);
         EXPECT_EQ(e.volym().txtbandtid->currentText(), QStringLiteral("9"));

@@ -163,6 +163,36 @@ TEST_F(Specialfonster, SearchAndReplaceRefusesARatingTheFieldCannotHoldBeforeAsk
     }
 }
 
+// The old value is the one typed, never one of the proposals it begins: "1"
+// changes the tape length 1 and leaves 120 alone.
+TEST_F(Specialfonster, SearchAndReplaceTakesTheOldValueAsTyped)
+{
+    volympost v = testvolym({"A"});
+    v.bandtid = QStringLiteral("1");
+    skriv_volym(1, v);
+    v.bandtid = QStringLiteral("120");
+    skriv_volym(2, v);
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::SokErsatt);
+    f.combovärde1->setCurrentIndex(2);  // the tape length
+    f.combovärde1_Click();
+    ASSERT_GT(f.combovärde2->count(), 0);
+    ASSERT_EQ(f.combovärde2->itemText(0), "120");
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.combovärde2->lineEdit()->setFocus();
+    ASSERT_TRUE(f.combovärde2->lineEdit()->hasFocus());
+    QTest::keyClicks(f.combovärde2->lineEdit(), QStringLiteral("1"));
+    EXPECT_EQ(f.combovärde2->currentText(), "1");
+    f.combovärde3->setText(QStringLiteral("90"));
+    svar().svara(ui::Svar::Ja);
+    f.cmdändrafleravärden->click();
+    EXPECT_EQ(svar().visade.at(0).text, "Vill du ändra alla Bandlängd från 1 till 90?");
+    EXPECT_EQ(läs(mapp + "0001.flm").bandtid, "90");
+    EXPECT_EQ(läs(mapp + "0002.flm").bandtid, "120");
+}
+
 TEST_F(Specialfonster, OrganiseFollowsTheMainListAndGapFreesANumber)
 {
     skriv_titlar(3, {"Casablanca"});

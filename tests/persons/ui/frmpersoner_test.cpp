@@ -3,6 +3,7 @@
 #include "persons/ui/frmpersoner_add.h"
 #include "persons/ui/koppla.h"
 #include "core/kommandon.h"
+#include "core/installningar.h"
 #include "platform/skal.h"
 #include "core/bildmapp.h"
 #include "filmlistmiljo.h"
@@ -469,6 +470,33 @@ TEST_F(Personfönster, PersonlistorSkapasBytsOchRaderas)
     EXPECT_EQ(rader().size(), 3);
     f().mnuraderapersonlista_Click();
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Du måste alltid ha minst en personlista kvar!"));
+}
+
+// A list's removal ended at the trash question keeps the list with the
+// persons left, and the window shows exactly those.
+TEST_F(Personfönster, RaderingAvPersonlistaSomAvslutasVisarDeKvarvarande)
+{
+    tre_personer();
+    skriv_fil("Pers/Barn/anna berg.skd", person("Anna Berg"));
+    skriv_fil("Pers/Barn/bertil ek.skd", person("Bertil Ek"));
+    skriv_fil("Pers/Barn/cecilia.skd", person("Cecilia"));
+    skriv_fil("hinder", "ingen mapp");
+    qputenv("XDG_DATA_HOME", sökväg("hinder/data").toUtf8());
+    inställningar().sätt_papperskorgen(1);
+    f().combopersonlista->setCurrentIndex(f().combopersonlista->findText(QStringLiteral("Barn")));
+    ASSERT_EQ(rader().size(), 3);
+
+    svar().svara(ui::Svar::Ja);      // remove the list
+    svar().svara(ui::Svar::Ja);      // its first file for good
+    svar().svara(ui::Svar::Avbryt);  // and no more
+    f().mnuraderapersonlista_Click();
+    EXPECT_TRUE(svar().svar.empty());
+    EXPECT_EQ(QDir(sökväg("Pers/Barn")).entryList(QDir::Files, QDir::Name),
+              QStringList({"bertil ek.skd", "cecilia.skd"}));
+    EXPECT_EQ(rader(), QStringList({"bertil ek.skd=Bertil Ek", "cecilia.skd=Cecilia"}));
+    EXPECT_EQ(f().combopersonlista->currentText(), QStringLiteral("Barn"));
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Raderingen avbröts. Personlistan ''Barn'' finns kvar med de filer som inte raderades."));
 }
 
 TEST_F(Personfönster, KommandonRegistrerasOchVäntandeFönsterKopplasIn)

@@ -2,6 +2,7 @@
 #include "core/bildmapp.h"
 #include "core/filmlistor.h"
 #include "core/kommandon.h"
+#include "core/ui/frmfilmlista.h"
 #include "editor/ui/frmedit.h"
 #include "filmlistmiljo.h"
 #include "listview/ui/filmlistvy.h"
@@ -390,6 +391,36 @@ TEST_F(Sokfonster, RaderaTräffarIVisadLista)
     EXPECT_EQ(huvudrader(), 1);
     EXPECT_EQ(f().lblkassettantal->text(), "(Antal volymer: 1)");
     EXPECT_EQ(f().lbltid->text(), "");
+}
+
+// A deletion ended at the trash question leaves the hits whose volume stays,
+// and only those, in the hit list and the selection; the main list is what the
+// folder holds.
+TEST_F(Sokfonster, RaderingSomAvslutasVidPapperskorgenLämnarDeKvarvarandeTräffarna)
+{
+    skriv_fil("hinder", "ingen mapp");
+    qputenv("XDG_DATA_HOME", sökväg("hinder/data").toUtf8());
+    inställningar().sätt_papperskorgen(1);
+    core::koppla();
+    sök(QStringLiteral("alien"));
+    ASSERT_EQ(f().träffar->antal(), 2);
+
+    svar().svara(ui::Svar::Ja);      // delete the hits
+    svar().svara(ui::Svar::Ja);      // 0001 for good
+    svar().svara(ui::Svar::Avbryt);  // the run ends at 0003
+    f().cmdraderasökresultat_Click();
+    EXPECT_TRUE(svar().svar.empty());
+    EXPECT_FALSE(QFileInfo::exists(standard + "0001.flm"));
+    EXPECT_TRUE(QFileInfo::exists(standard + "0003.flm"));
+    ASSERT_EQ(f().träffar->antal(), 1);
+    EXPECT_EQ(f().träffar->rad(0).nr, "0003");
+    ASSERT_EQ(d().fillista_urval.size(), 1);
+    EXPECT_TRUE(d().fillista_urval[0].startsWith("0003"));
+    EXPECT_EQ(svar().sista_text(), "Raderingen avbröts; volymerna som inte hann raderas finns kvar i sökresultatet:\n"
+                                   "1 volymer raderade\n0 lokala bilder raderade\n0 länkade bilder raderade\n\n");
+    EXPECT_EQ(huvudrader(), 2);  // 0002 and 0003, a film each
+    EXPECT_EQ(d().lblantalkassett, 2);
+    EXPECT_EQ(f().lblkassettantal->text(), "(Antal volymer: 2)");
 }
 
 TEST_F(Sokfonster, SöklistanOchFönstretRedigera)
