@@ -21,7 +21,6 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include <unistd.h>
 
 namespace {
 
@@ -382,8 +381,7 @@ TEST_F(Specialfonster, AFixOverVolumesThatFailNeverSaysItWentFine)
 // would change is named as not written, and the run does not say it went fine.
 TEST_F(Specialfonster, AFixOverAReadOnlyListNamesTheVolumesNotWritten)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into a folder without write permission";
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
     volympost v = testvolym({"A"});
     v.film[0].seddatum = QStringLiteral("01-02-03");
     for (int nr = 1; nr <= 40; ++nr)
