@@ -94,18 +94,35 @@ bool öppna_fil(const QString& adress_in, QWidget*)
     return false;
 }
 
-void skriv_ut_fil(const QString& sökväg, QWidget* ägare)
+namespace {
+// The print dialog over `ägare`: whether the user chose where to print.
+bool välj_skrivare(QPrinter& skrivaren, QWidget* ägare)
 {
-    if (!QFileInfo(sökväg).isFile()) {
-        app().meddelanden().msgbox(QStringLiteral("Sökvägen saknas!") + u'\n' + sökväg, ui::Knappar::OK, ui::Ikon::Utrop);
-        return;
-    }
-    QPrinter skrivaren;
     QPrintDialog dialog(&skrivaren, ägare);
     dialog.setObjectName(QStringLiteral("Skriv ut"));
     dialog.setWindowTitle(QStringLiteral("Skriv ut"));
-    if (app().meddelanden().kör_modalt(dialog) == QDialog::Accepted)
-        skrivare::skriv_ut(sökväg, skrivaren);
+    return app().meddelanden().kör_modalt(dialog) == QDialog::Accepted;
+}
+} // namespace
+
+skrivare::Utskrift skriv_ut(const skrivare::Sidritare& rita, QWidget* ägare)
+{
+    QPrinter skrivaren;
+    if (!välj_skrivare(skrivaren, ägare))
+        return {true, {}};
+    return skrivare::skriv_ut(skrivaren, rita);
+}
+
+skrivare::Utskrift skriv_ut_fil(const QString& sökväg, QWidget* ägare)
+{
+    if (!QFileInfo(sökväg).isFile()) {
+        app().meddelanden().msgbox(QStringLiteral("Sökvägen saknas!") + u'\n' + sökväg, ui::Knappar::OK, ui::Ikon::Utrop);
+        return {true, {}};
+    }
+    QPrinter skrivaren;
+    if (!välj_skrivare(skrivaren, ägare))
+        return {true, {}};
+    return skrivare::skriv_ut(sökväg, skrivaren);
 }
 
 void radera_fil(const QString& sökväg)

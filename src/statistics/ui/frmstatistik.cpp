@@ -812,8 +812,10 @@ void frmstatistik::cmdhtml_Click(int index)
     app().avbryt_begärt = false;
     if (index == 1) {
         if (app().meddelanden().msgbox(QStringLiteral("Vill du skriva ut nu?"), ui::Knappar::JaNej, ui::Ikon::Fråga,
-                                       QStringLiteral("Utskrift")) == ui::Svar::Ja)
-            openfile::skriv_ut_fil(sökväg, this);
+                                       QStringLiteral("Utskrift")) != ui::Svar::Ja)
+            return;
+        if (const std::optional<Fel> fel = openfile::skriv_ut_fil(sökväg, this).fel)
+            Module1::visa_felmeddelande(*fel, QStringLiteral("Ett fel uppstod!"), QStringLiteral("Statistik, html"));
     } else if (chkstart_html->isChecked())
         openfile::öppna_fil(sökväg, this);
 }

@@ -7,6 +7,7 @@
 #include "filmlistmiljo.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
+#include "pdfsvar.h"
 #include "platform/skal.h"
 #include "search_window/sokfil.h"
 #include "search_window/traffoperationer.h"
@@ -352,6 +353,18 @@ TEST_F(Sokfonster, Rapporter)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("Filmlista - \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d<"))
                     .match(QString::fromUtf8(sida))
                     .hasMatch());
+
+    // A print that cannot be written is told, and leaves no file.
+    skriv_fil(QStringLiteral("vanlig.txt"), "x");
+    const QString pdf = sökväg(QStringLiteral("vanlig.txt/träffar.pdf"));
+    svar().svara(ui::Svar::Ja);  // "Vill du skriva ut nu?"
+    svar().hantera(pdf_svar(pdf));
+    f().Command6_Click();
+    EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Felmeddelande"));
+    EXPECT_EQ(svar().sista_text(), "[76] - Utskriften kunde inte sparas i " + QDir::toNativeSeparators(pdf)
+                                       + ": Sökvägen hittades inte\n\nEtt fel uppstod då html-fil genererades!\n\n"
+                                         "Plats: Sök, skapa html");
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 
     // A page that cannot be written is neither opened nor called saved.
     QFile::remove(html);
