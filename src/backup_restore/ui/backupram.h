@@ -7,6 +7,7 @@
 // window checks when it loses the focus.
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -76,4 +77,8 @@ QLabel* stegsiffra(const QString& siffra);
 QLabel* text(const QString& t);
 // A message with the exclamation icon.
 void utrop(const QString& text, const QString& titel = QString());
+// The message that closes a run: its text, then the files or volumes it
+// announces (a long list shortened), with the exclamation icon when it tells
+// of a failure and the information icon otherwise.
+void slutmeddelande(const QString& text, const QStringList& lista, bool varning, const QString& titel = QString());
 }

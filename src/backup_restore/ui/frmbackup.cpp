@@ -510,7 +510,9 @@ void frmbackup::Command6_Click()
     visa_körning(false, 1);
     app().avbryt_begärt = false;
     combo2filmlista_Click();
-    info(återställningens_meddelande(r, lista, g.antal));
+    rapportera_speglingar(r);
+    const Slutmeddelande m = återställningens_meddelande(r, lista);
+    backupram::slutmeddelande(m.text, m.lista, m.varning);
 }
 
 void frmbackup::cmdupdate2_Click()
