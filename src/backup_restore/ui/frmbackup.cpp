@@ -508,7 +508,9 @@ void frmbackup::Command6_Click()
     visa_körning(false, 1);
     app().avbryt_begärt = false;
     combo2filmlista_Click();
-    app().meddelanden().msgbox(återställningens_meddelande(r, lista, g.antal), ui::Knappar::OK, ui::Ikon::Information);
+    rapportera_speglingar(r);
+    const Slutmeddelande m = återställningens_meddelande(r, lista);
+    backupram::slutmeddelande(m, m.varning);
 }
 
 void frmbackup::cmdupdate2_Click()

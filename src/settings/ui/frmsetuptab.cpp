@@ -7,6 +7,7 @@
 #include "settings/setupfil.h"
 
 #include "core/app.h"
+#include "core/backup.h"
 #include "core/installningar.h"
 #include "core/fel.h"
 #include "core/felruta.h"
@@ -576,6 +577,7 @@ void sida_backup(frmsetupTab& f, QVBoxLayout* v)
     v->addWidget(f.chkautobackup);
     v->addLayout(rad({{new QLabel(QStringLiteral("Backup-mapp:")), 0}, {f.txtbackupmapp, 1}, {f.cmdsökvägtext, 0}}));
     v->addWidget(f.lblautobackup);
+    v->addWidget(f.lblautobackup_fel);
     v->addWidget(f.chkautobackup_bilder);
 
     auto* synk = new QGroupBox(QStringLiteral("Synkronisera"));
@@ -775,6 +777,8 @@ void frmsetupTab::skapa_kontroller()
     txtbackupmapp->installEventFilter(this);
     lblautobackup = färgad_text("", Qt::red);
     lblautobackup->setWordWrap(true);
+    lblautobackup_fel = färgad_text("", Qt::red);
+    lblautobackup_fel->setWordWrap(true);
     chkautobackup_bilder->setEnabled(false);
     framesynkronisering = new QGroupBox;
     listsynkronisering = new QListWidget;
@@ -832,6 +836,13 @@ void frmsetupTab::koppla_handlare()
     });
     connect(txtknapprad_setup, &QLineEdit::textChanged, this, [this] { txtknapprad_setup_Change(); });
     connect(txtbackupmapp, &QLineEdit::textChanged, this, [this] { txtbackupmapp_Change(); });
+    auto visa_speglingsfel = [this] {
+        const QString t = backup::speglingsfel().sammanfattning();
+        lblautobackup_fel->setText(t);
+        lblautobackup_fel->setVisible(!t.isEmpty());
+    };
+    connect(&backup::speglingsfel(), &backup::Speglingsfel::andrat, this, visa_speglingsfel);
+    visa_speglingsfel();
 }
 
 void frmsetupTab::Form_Load()

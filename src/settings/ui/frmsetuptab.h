@@ -182,6 +182,8 @@ public:
     QToolButton* cmdsökvägtext;
     QCheckBox* chkautobackup_bilder;
     QLabel* lblautobackup;
+    // Red: the files whose automatic backup copy failed in this run.
+    QLabel* lblautobackup_fel;
     QPushButton* cmdbackup_synkronisera;
     QPushButton* cmdbackup_synkronisera2;
     QPushButton* cmdöppnabackupmapp;

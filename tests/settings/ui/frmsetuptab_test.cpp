@@ -168,12 +168,14 @@ TEST_F(Inställningsfönster, VarjeKryssrutaVisarLagrarOchSparasSinInställning)
         {&F::chkautobackup_bilder, &P::autobackup_bilder},
     };
     QDir().mkpath(sökväg("Pers/Alfa"));
+    QDir().mkpath(m_tmp.path() + QStringLiteral("/spegel"));
     for (const auto& rad : rutor) {
         for (const qint16 värde : {qint16(0), qint16(1)}) {
             QCheckBox* ruta = fönster().*rad.ruta;
             SCOPED_TRACE(ruta->text().toStdString() + " = " + std::to_string(värde));
             P post;
             post.autobackup = 1;  // so the pictures' box can be clicked
+            post.backupmapp = m_tmp.path() + QStringLiteral("/spegel/");  // where the copies go
             post.*rad.fält = värde;
             inställningar().ersätt(post);
             öppna([&](frmsetupTab& f) {
