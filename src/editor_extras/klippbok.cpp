@@ -105,10 +105,15 @@ bool giltigt_kopienamn(const QString& namn)
 {
     if (namn.isEmpty() || namn == u"." || namn == u"..")
         return false;
-    for (QChar c : namn)
-        if (QStringView(u"\\/:*?\"<>|").contains(c) || c.unicode() < 32)
-            return false;
-    return true;
+    return otillåtet_kopietecken(namn) < 0;
+}
+
+qsizetype otillåtet_kopietecken(const QString& namn)
+{
+    for (qsizetype i = 0; i < namn.size(); ++i)
+        if (QStringView(u"\\/:*?\"<>|").contains(namn[i]) || namn[i].unicode() < 32)
+            return i;
+    return -1;
 }
 
 QString kopia_innehåll(const filmpost& f)

@@ -28,6 +28,8 @@ QStringList kopianamn();
 // A copy name is one path component: not empty, none of \ / : * ? " < > | and
 // not "." or "..".
 bool giltigt_kopienamn(const QString& namn);
+// Where the first character a copy's name may not hold stands; -1 when none.
+qsizetype otillåtet_kopietecken(const QString& namn);
 inline const QString k_förbjudna_tecken = QStringLiteral("\\ / : * ? \" < > |");
 
 // The file's text for a film (the slogan is not carried).

@@ -8,6 +8,7 @@
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/felruta.h"
+#include "core/namnregler.h"
 #include "core/skrivbord.h"
 #include "core/textfil.h"
 #include "core/timglas.h"
@@ -441,8 +442,12 @@ void frmedit_tabort::cmdkopieraspecial_Click()
         return;
     }
     if (!editor_extras::giltigt_kopienamn(namn)) {
-        m.msgbox(QStringLiteral("Namnet innehåller ett otillåtet tecken. Följande tecken är otillåtna:\n\n") +
-                     editor_extras::k_förbjudna_tecken,
+        // The character is named, in words when it cannot be seen.
+        const qsizetype i = editor_extras::otillåtet_kopietecken(namn);
+        const QString vilket = i < 0 ? QString() : QStringLiteral(" (") + namnregler::tecknets_namn(namn[i]) + u')';
+        m.msgbox(QStringLiteral("Namnet innehåller ett otillåtet tecken") + vilket
+                     + QStringLiteral(". Följande tecken är otillåtna:\n\n") + editor_extras::k_förbjudna_tecken
+                     + QStringLiteral("\n\nsamt styrtecken, som radbrytning och tabb."),
                  ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }

@@ -20,6 +20,7 @@
 #include "core/filmlistor.h"
 #include "core/kommandon.h"
 #include "core/meddelanden.h"
+#include "core/namnregler.h"
 #include "core/systemfel.h"
 #include "core/ui/fonster.h"
 #include "core/ui/frmfilmlista.h"
@@ -466,11 +467,14 @@ void Startsekvens::välj_startlista()
         app().meddelanden().msgbox(k_saknad_lista_1 + namn + k_saknad_lista_2, ui::Knappar::OK, ui::Ikon::Utrop);
         inställningar().sätt_uppstart_lista(QString());
         chooser();
-        // The list chosen there is the start list from now on, in both modes.
+        // The list chosen there is the start list from now on, in both modes,
+        // when setup.ini can hold its name (else none is, rather than another).
         funnen = listnamn(app().aktuell_filmlistmapp);
-        inställningar().sätt_uppstart_lista(funnen);
-    } else if (argument) {
-        // An argument naming an existing list is also the start list at exit.
+        if (namnregler::lagras_i_inställning(funnen))
+            inställningar().sätt_uppstart_lista(funnen);
+    } else if (argument && namnregler::lagras_i_inställning(funnen)) {
+        // An argument naming an existing list is also the start list at exit,
+        // when setup.ini can hold its name.
         inställningar().sätt_uppstart_lista(funnen);
     }
     if (!frågeläge || argument)

@@ -320,8 +320,13 @@ TEST_F(Tillaggstest, KopieraOchKlistraInSpecial)
         i_dialog(e.menyer().mnukopieraspecial, [&](frmedit_tabort& d) {
             EXPECT_EQ(d.txtkopieraspecial->text(), QStringLiteral("../Två"));
             d.cmdkopieraspecial->click();
-            EXPECT_EQ(svar().sista_text(), QStringLiteral("Namnet innehåller ett otillåtet tecken. Följande tecken är "
-                                                           "otillåtna:\n\n\\ / : * ? \" < > |"));
+            const QString otillåtna = QStringLiteral(". Följande tecken är otillåtna:\n\n\\ / : * ? \" < > |\n\n"
+                                                     "samt styrtecken, som radbrytning och tabb.");
+            EXPECT_EQ(svar().sista_text(), QStringLiteral("Namnet innehåller ett otillåtet tecken (/)") + otillåtna);
+            // A character that cannot be seen is named in words.
+            d.txtkopieraspecial->setText(QStringLiteral("Ko\tpia"));
+            d.cmdkopieraspecial->click();
+            EXPECT_EQ(svar().sista_text(), QStringLiteral("Namnet innehåller ett otillåtet tecken (en tabb)") + otillåtna);
             d.txtkopieraspecial->setText(QStringLiteral("Kopia"));
             d.cmdkopieraspecial->click();
         });

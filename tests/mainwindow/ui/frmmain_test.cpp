@@ -190,6 +190,20 @@ TEST_F(FrmmainTest, KommandoradensListaGällerIBådaLägena)
     }
 }
 
+// A list setup.ini cannot name (a double quote would come back as an
+// apostrophe) opens from the command line but does not become the start list,
+// which would name another list at the next start.
+TEST_F(FrmmainTest, KommandoradensListaSomInställningenInteKanHållaBlirInteStartlista)
+{
+    QDir().mkpath(sökväg("Filmer/Standard"));
+    QDir().mkpath(sökväg("Filmer/Ut\"ifrån"));
+    skriv_inställningar(1, QStringLiteral("Standard"));
+    frmmain& f = starta(QStringLiteral("Ut\"ifrån"));
+    EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - Ut\"ifrån"));
+    EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Ut\"ifrån/"));
+    EXPECT_EQ(app().inställningar.uppstart_lista, QStringLiteral("Standard"));
+}
+
 TEST_F(FrmmainTest, SaknadListaGerMeddelandeOchVäljare)
 {
     struct Fall { int uppstart; const char* lista; const char* argument; const char* namn; };

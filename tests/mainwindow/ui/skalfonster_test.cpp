@@ -391,6 +391,29 @@ TEST_F(Skalfonster, AnteckningarStängsUtanAttSpara)
     EXPECT_EQ(f.Text[1]->toPlainText(), QStringLiteral("skrivet"));
 }
 
+// A page title is one line of the page list: a line break pasted into the
+// rename box, or left in the file by another writer, is a space, and the file
+// holds every title on one line.
+TEST_F(Skalfonster, AnteckningarnasSidtitelÄrEnRad)
+{
+    skriv_fil("notes.txt", "\"ett\"\r\n\"två\"\r\n\"tre\"\r\n\"fyra\"\r\n\"Gammal\ntitel\"\r\n");
+    frmnotes::visa();
+    frmnotes& f = app().del<frmnotes>();
+    EXPECT_EQ(f.List1->item(0)->text(), QStringLiteral("Gammal titel"));
+
+    // Renamed by a double click on the entry.
+    QListWidgetItem* andra = f.List1->item(1);
+    const QPoint mitt = f.List1->visualItemRect(andra).center();
+    svar().skriv(QStringLiteral("Att se\r\nigen"));
+    QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, {}, mitt);
+    QTest::mouseDClick(f.List1->viewport(), Qt::LeftButton, {}, mitt);
+    ASSERT_EQ(svar().frågade.size(), 1);
+    EXPECT_EQ(andra->text(), QStringLiteral("Att se igen"));
+    f.Command1->click();
+    EXPECT_EQ(läs_fil("notes.txt"), crlf({"\"ett\"", "\"tv\xe5\"", "\"tre\"", "\"fyra\"", "\"Gammal titel\"",
+                                          "\"Att se igen\"", "\"Sida 3\"", "\"Sida 4\""}));
+}
+
 // ---------------------------------------------------------------------------
 // Tip of the day
 
