@@ -22,6 +22,16 @@ struct Meddelande {
     Ikon ikon = Ikon::Ingen;
     int standardknapp = 1;  // 1 first button, 2 second, 3 third
     QString hjälpämne;      // when set, a Help button opens this help topic
+    // When set, a check box of this caption stands under the text: a question
+    // asked once per item of a run may then be answered for the rest of it
+    // (Meddelanden::visa_för_resten).
+    QString för_resten;
+};
+
+// An answer, and whether the user ticked the box to give it for the rest of the run.
+struct Svar_för_resten {
+    Svar svar = Svar::OK;
+    bool för_resten = false;
 };
 
 struct Inmatning {
@@ -44,12 +54,15 @@ public:
     virtual std::optional<QString> fråga_text(const Inmatning& in) = 0;
     // Shows a dialog modally and returns its result code.
     virtual int kör_modalt(QDialog& dialog) = 0;
+    // A box whose check box (Meddelande::för_resten) lets the answer hold for
+    // the rest of a run. Boxes that cannot show one answer unticked.
+    virtual Svar_för_resten visa_för_resten(const Meddelande& m) { return {visa(m), false}; }
 
     // The everyday call: a text, buttons, icon and an optional title.
     Svar msgbox(const QString& text, Knappar k = Knappar::OK, Ikon i = Ikon::Ingen,
                 const QString& titel = QString(), int standardknapp = 1, const QString& hjälpämne = QString())
     {
-        return visa({text, titel.isEmpty() ? programnamn() : titel, k, i, standardknapp, hjälpämne});
+        return visa({text, titel.isEmpty() ? programnamn() : titel, k, i, standardknapp, hjälpämne, QString()});
     }
     // An input box; cancel gives the empty text, as the classic input box does.
     QString inputbox(const QString& fråga, const QString& titel = QString(),

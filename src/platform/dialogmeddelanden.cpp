@@ -1,6 +1,7 @@
 #include "dialogmeddelanden.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -8,7 +9,9 @@
 
 namespace ui {
 
-Svar Dialogmeddelanden::visa(const Meddelande& m)
+Svar Dialogmeddelanden::visa(const Meddelande& m) { return visa_för_resten(m).svar; }
+
+Svar_för_resten Dialogmeddelanden::visa_för_resten(const Meddelande& m)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(m.titel);
@@ -50,13 +53,17 @@ Svar Dialogmeddelanden::visa(const Meddelande& m)
         hjälp->disconnect();
         QObject::connect(hjälp, &QAbstractButton::clicked, &box, [this, ämne = m.hjälpämne] { m_visa_hjälp(ämne); });
     }
+    auto* kryssruta = m.för_resten.isEmpty() ? nullptr : new QCheckBox(m.för_resten);
+    if (kryssruta)
+        box.setCheckBox(kryssruta);
     const int standard = qBound(1, m.standardknapp, int(skapade.size())) - 1;
     box.setDefaultButton(qobject_cast<QPushButton*>(skapade[standard]));
     box.setEscapeButton(skapade.size() == 1 ? skapade[0] : box.button(QMessageBox::Cancel) ? box.button(QMessageBox::Cancel) : box.button(QMessageBox::No));
     box.exec();
+    const bool för_resten = kryssruta && kryssruta->isChecked();
     const int i = skapade.indexOf(box.clickedButton());
-    if (i < 0) return knappar.back().svar;
-    return knappar[i].svar;
+    if (i < 0) return {knappar.back().svar, för_resten};
+    return {knappar[i].svar, för_resten};
 }
 
 std::optional<QString> Dialogmeddelanden::fråga_text(const Inmatning& in)

@@ -10,6 +10,7 @@ public:
     Svar visa(const Meddelande& m) override;
     std::optional<QString> fråga_text(const Inmatning& in) override;
     int kör_modalt(QDialog& dialog) override;
+    Svar_för_resten visa_för_resten(const Meddelande& m) override;
 
 private:
     std::function<void(const QString&)> m_visa_hjälp;

@@ -23,6 +23,16 @@ Svar Skriptmeddelanden::visa(const Meddelande& m)
     return Svar::OK;
 }
 
+Svar_för_resten Skriptmeddelanden::visa_för_resten(const Meddelande& m)
+{
+    Svar_för_resten s{visa(m), false};
+    if (!m.för_resten.isEmpty() && !kryss.empty()) {
+        s.för_resten = kryss.front();
+        kryss.pop_front();
+    }
+    return s;
+}
+
 std::optional<QString> Skriptmeddelanden::fråga_text(const Inmatning& in)
 {
     frågade.append(in);

@@ -102,6 +102,11 @@ public:
         stäng_splash();
         return m_inre->kör_modalt(dialog);
     }
+    ui::Svar_för_resten visa_för_resten(const ui::Meddelande& m) override
+    {
+        stäng_splash();
+        return m_inre->visa_för_resten(m);
+    }
 
 private:
     std::unique_ptr<ui::Meddelanden> m_inre;
