@@ -454,6 +454,24 @@ TEST_F(Tillaggstest, FilmlänkÖppnarDenLänkadeFilmenOchTöms)
     });
 }
 
+// A damaged link names its error in Swedish and leaves the editor where it is.
+TEST_F(Tillaggstest, SkadadFilmlänkSägsPåSvenska)
+{
+    volympost v = tom_volym({"Ett"});
+    v.film[0].filmlänk = QStringLiteral("abcd - 1 - Trasig|");
+    skriv(1, v);
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(1);
+        e.film().combolänk->setCurrentIndex(0);
+        e.film().cmdfilmlänk->click();
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Ett fel uppstod: Typerna stämmer inte överens\nFelkod: 13"));
+        EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Felmeddelande"));
+        EXPECT_EQ(e.aktuellt_volymnummer, 1);
+        e.mnuavbryt_Click();
+    });
+}
+
 TEST_F(Tillaggstest, FilmlänkenStannarNärSparandetVägras)
 {
     // Yes to saving first, and a playing time the save refuses: the editor
