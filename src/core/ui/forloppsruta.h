@@ -6,6 +6,12 @@
 // usual progress (avbryt_vid_begäran()): pending events run every few
 // milliseconds and a cancel is heard at the next call. A cancel the run did
 // not hear is dropped when the box goes, so it cannot stop the next run.
+//
+// The box opens only from its callback, between two steps of the run, so it
+// never comes up over a question the run asks; while such a question is open
+// (Undan) it stands aside. Esc in the window it stands over cancels the run
+// too, before the box has opened or while that window has the keyboard.
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <functional>
 
@@ -19,5 +25,28 @@ public:
     // (done, in all): false once the run is to stop.
     std::function<bool(qint32, qint32)> framsteg();
 
+    // While it lives, the box is hidden; it comes back at the run's next step.
+    // A null box is allowed (no run is going on).
+    class Undan {
+    public:
+        explicit Undan(Förloppsruta* ruta);
+        ~Undan();
+        Undan(const Undan&) = delete;
+        Undan& operator=(const Undan&) = delete;
+
+    private:
+        Förloppsruta* m_ruta;
+    };
+
     QPushButton* cmdavbryt = nullptr;  // "Avbryt"
+
+protected:
+    // Esc, and a close from the title bar, cancel the run like "Avbryt".
+    void keyPressEvent(QKeyEvent* e) override;
+    void reject() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QElapsedTimer m_tid;
+    int m_undan = 0;
 };

@@ -364,7 +364,8 @@ void frmimport1::cmdok_Click()
     }
     // The question names one volume; its check box answers it for every later
     // line whose volume exists, and the import keeps that answer.
-    val.befintlig = [](int nr, const QString&) {
+    val.befintlig = [this](int nr, const QString&) {
+        const Förloppsruta::Undan undan(förlopp);
         ui::Meddelande m;
         m.text = QStringLiteral("Volym %1 finns redan i filmlistan.\nVill du ersätta den?\n\n"
                                 "Ja ersätter volymen, Nej hoppar över raden och Avbryt avslutar inmatningen.")
