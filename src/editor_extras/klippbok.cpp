@@ -2,8 +2,12 @@
 
 #include "core/app.h"
 #include "core/postfil.h"
+#include "core/systemfel.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 
 namespace editor_extras {
 
@@ -99,6 +103,15 @@ QStringList kopianamn()
     for (const QString& f : filer)
         namn << f.chopped(5);
     return namn;
+}
+
+std::optional<QString> ta_bort_kopia(const QString& namn)
+{
+    QFile fil(kopiafil(namn));
+    if (!QFileInfo::exists(fil.fileName()) || fil.remove())
+        return std::nullopt;
+    const int nr = errno;
+    return systemfel_text(fil.error(), nr);
 }
 
 bool giltigt_kopienamn(const QString& namn)

@@ -508,7 +508,10 @@ void frmedit_tabort::cmdklistrainspecial_Click()
             m_editor.markera_film_ändrad(slot);
             m_editor.visa_posten_igen();
             if (chkklistrainspecial_tabort->isChecked())
-                QFile::remove(fil);
+                if (const auto orsak = editor_extras::ta_bort_kopia(rad->text()))
+                    m.msgbox(QStringLiteral("Informationen har klistrats in, men kopieringen ''") + rad->text()
+                                 + QStringLiteral("'' kunde inte tas bort: ") + *orsak + u'.',
+                             ui::Knappar::OK, ui::Ikon::Utrop);
         }
     } catch (const Fel& fel) {
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."), QStringLiteral("Film, klistra in special"));
@@ -532,9 +535,9 @@ void frmedit_tabort::cmdklistrain_radera_Click()
         m.msgbox(QStringLiteral("Filen saknas. Kan inte ta bort den."), ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
-    if (!QFile::remove(fil)) {
-        Module1::visa_felmeddelande(Fel(75), QStringLiteral("Ett fel uppstod då den markerade raden skulle tas bort."),
-                                    QString());
+    if (const auto orsak = editor_extras::ta_bort_kopia(list_klistrainspecial->item(r)->text())) {
+        Module1::visa_felmeddelande(Fel(Fel::SokvagsAtkomst, *orsak),
+                                    QStringLiteral("Ett fel uppstod då den markerade raden skulle tas bort."), QString());
         return;
     }
     delete list_klistrainspecial->takeItem(r);
@@ -546,10 +549,20 @@ void frmedit_tabort::cmdklistrain_clear_Click()
     if (app().meddelanden().msgbox(QStringLiteral("Vill du ta bort alla rader från listan?"), ui::Knappar::JaNej,
                                    ui::Ikon::Fråga, QStringLiteral("Ta bort alla")) != ui::Svar::Ja)
         return;
-    for (int r = 0; r < list_klistrainspecial->count(); ++r) {
-        const QString fil = editor_extras::kopiafil(list_klistrainspecial->item(r)->text());
-        if (QFileInfo::exists(fil))
-            QFile::remove(fil);
+    // A copy that cannot be deleted keeps its row; all of them are named once.
+    QStringList kvar;
+    for (int r = list_klistrainspecial->count() - 1; r >= 0; --r) {
+        const QString namn = list_klistrainspecial->item(r)->text();
+        if (const auto orsak = editor_extras::ta_bort_kopia(namn))
+            kvar.prepend(namn + QStringLiteral(": ") + *orsak);
+        else
+            delete list_klistrainspecial->takeItem(r);
     }
-    list_klistrainspecial->clear();
+    if (kvar.isEmpty())
+        return;
+    list_klistrainspecial->setCurrentRow(0);
+    app().meddelanden().msgbox(ui::listtext(QStringLiteral("Ett fel uppstod då listan skulle tömmas.\nDessa kopieringar "
+                                                           "kunde inte tas bort och står kvar i listan:\n"),
+                                            kvar),
+                               ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
 }

@@ -1,6 +1,7 @@
 // The shell's small windows: internet search, notes, tip of the day, about box
 // and version check.
 #include "mainwindow/ui/frmimdb.h"
+#include <QDir>
 #include "mainwindow/ui/frmnotes.h"
 #include "mainwindow/ui/frmom.h"
 #include "mainwindow/ui/frmuppdatera_version.h"
@@ -240,6 +241,22 @@ TEST_F(Skalfonster, InställningarLäggTillTaBortStandard)
     f.listtitel->setCurrentIndex(1);
     f.cmdstandard_Click(internetsok::Titel);
     EXPECT_EQ(läs_fil("internet_search_standard.ini"), QByteArray("EzyDVD\r\nFilmdelta\r\n"));
+}
+
+// A default site that cannot be stored is said at once, not lost at the next start.
+TEST_F(Skalfonster, StandardSomInteKanSparasSägs)
+{
+    skriv_sidlistor();
+    frmimdb& f = frmimdb::instans();
+    ASSERT_TRUE(QDir().mkpath(sökväg("internet_search_standard.ini")));  // a folder where the file should be
+    svar().visade.clear();
+    f.listtitel->setCurrentIndex(1);
+    f.cmdstandard_titel->click();
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().visade[0].titel, QStringLiteral("Felmeddelande"));
+    EXPECT_TRUE(svar().sista_text().endsWith(QStringLiteral("Plats: IMDb, standard"))) << svar().sista_text().toStdString();
+    // The window keeps the choice for as long as it is open.
+    EXPECT_EQ(f.listtitel->currentIndex(), 1);
 }
 
 TEST_F(Skalfonster, SkadadSidfilRapporterasEnGångOchLagasVidTillägg)
