@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -175,8 +176,13 @@ frmkopierakassett::frmkopierakassett()
     Command2->setObjectName(QStringLiteral("Command2"));
     cmdhelp = new QToolButton;
     QHBoxLayout* knappar = volymfönster::knapprad(this, cmdhelp, Command1, Command2);
+    ProgressBar1 = new QProgressBar;
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
     auto* allt = new QVBoxLayout(this);
     allt->addWidget(ramar, 1);
+    allt->addWidget(ProgressBar1);
     allt->addLayout(knappar);
 
     connect(combometod, &QComboBox::currentIndexChanged, this, [this] { combometod_Click(); });
@@ -359,12 +365,25 @@ void frmkopierakassett::kopiera_en()
     const bool flytta = combometod->currentIndex() == 1;
     const Volymkopiering::Resultat r =
         kör_kopiering({{källplats(Label4->text()), målfil}}, Volymkopiering::Befintlig::Ersätt);
-    if (r.kopierade.isEmpty()) {
+    if (r.kopierade.isEmpty() && !r.avbruten) {
         // Nothing came over: the window stays open.
         utrop(ingenting_kopierat(r.fel + r.hoppade));
         return;
     }
     avsluta(r, flytta);
+}
+
+void frmkopierakassett::lås(bool på, int antal)
+{
+    m_kör = på;
+    app().avbryt_begärt = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{ramar, Command1, cmdhelp})
+        w->setEnabled(!på);
+    ProgressBar1->setVisible(på);
+    if (på) {
+        ProgressBar1->setRange(0, qMax(1, antal));
+        ProgressBar1->setValue(0);
+    }
 }
 
 Volymkopiering::Resultat frmkopierakassett::kör_kopiering(const QList<Volymkopiering::Volym>& volymer,
@@ -379,19 +398,62 @@ Volymkopiering::Resultat frmkopierakassett::kör_kopiering(const QList<Volymkopi
     in.flytta = flytta;
     in.befintlig = befintlig;
     in.bildmapp = [](const QString&) { return app().filmbildmapp; };
-    Timglas timglas;
-    const Volymkopiering::Resultat r = Volymkopiering(std::move(in)).kör();
-    timglas.släpp();
+    lås(true, int(volymer.size()));
+    Volymkopiering::Resultat r;
+    {
+        Timglas timglas;
+        const Volymvandring::Framsteg avbryt = avbryt_vid_begäran();
+        r = Volymkopiering(std::move(in)).kör([&](qint32 klara, qint32 totalt) {
+            ProgressBar1->setRange(0, qMax(1, int(totalt)));
+            ProgressBar1->setValue(int(klara));
+            return avbryt(klara, totalt);
+        });
+    }
+    // The run is over: a late "Avbryt" asks nothing and cannot reach the
+    // reload below.
+    lås(false);
     if (flytta && !r.kopierade.isEmpty())
         Module1::ladda_om_från_mappen();
     return r;
 }
 
+void frmkopierakassett::cmdavbryt_Click()
+{
+    if (app().meddelanden().msgbox(QStringLiteral("Vill du avbryta?"), ui::Knappar::JaNej, ui::Ikon::Fråga,
+                                   QStringLiteral("Avbryta?"))
+            == ui::Svar::Ja
+        && m_kör)
+        app().avbryt_begärt = true;
+}
+
+void frmkopierakassett::reject()
+{
+    // "Avbryt", Esc and the close box stop a run rather than close the window.
+    if (m_kör) {
+        cmdavbryt_Click();
+        return;
+    }
+    QDialog::reject();
+}
+
+void frmkopierakassett::done(int r)
+{
+    if (m_kör)
+        return;
+    QDialog::done(r);
+}
+
 void frmkopierakassett::avsluta(const volymoperationer::Volymkopiering::Resultat& r, bool flytta)
 {
-    if (const ui::Listtext text = kopieringens_fel(r); !text.isEmpty())
-        utrop(text);
-    visa_bilder_finns(r);
+    if (r.avbruten) {
+        const bool fel = !r.fel.isEmpty() || !r.originalet_kvar.isEmpty();
+        app().meddelanden().msgbox(kopieringens_avbrott(r, flytta), ui::Knappar::OK,
+                                   fel ? ui::Ikon::Utrop : ui::Ikon::Information);
+    } else {
+        if (const ui::Listtext text = kopieringens_fel(r); !text.isEmpty())
+            utrop(text);
+        visa_bilder_finns(r);
+    }
     if (flytta)
         efter_flytt();
     else
@@ -407,6 +469,10 @@ void frmkopierakassett::kopiera_multi()
     for (int i = 0; i < listnr->count(); ++i)
         volymer.append({källplats(listnr->item(i)->text()), QString()});
     const Volymkopiering::Resultat r = kör_kopiering(volymer, Volymkopiering::Befintlig::Hoppa);
+    if (r.avbruten) {
+        avsluta(r, flytta);
+        return;
+    }
     if (const ui::Listtext text = kopieringens_hoppade(r); !text.isEmpty())
         app().meddelanden().msgbox(text);
     if (r.kopierade.isEmpty() && !r.fel.isEmpty()) {

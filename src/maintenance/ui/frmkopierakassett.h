@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -38,8 +39,9 @@ public:
     QPushButton* cmdtabortnummer = nullptr;    // "<--"
     QPushButton* cmdokej = nullptr;            // the panel's "OK"
     QPushButton* Command1 = nullptr;      // "&OK"
-    QPushButton* Command2 = nullptr;      // "&Avbryt"
+    QPushButton* Command2 = nullptr;      // "&Avbryt": closes the window, or asks to cancel a run
     QToolButton* cmdhelp = nullptr;
+    QProgressBar* ProgressBar1 = nullptr; // the volumes done, shown while a run goes on
 
     // The target list's folder and picture folder, set when a target is chosen.
     QString målmapp;
@@ -57,24 +59,38 @@ public:
     void Command1_Click();
     void kopiera_multi();
     void cmdhelp_Click();
+    // "Avbryt" while a run goes on: asks, and a Ja stops the run before the
+    // next volume.
+    void cmdavbryt_Click();
 
     // Whether the panel is shown.
     bool panel_visas() const;
+    // Whether a copy or move runs.
+    bool kör() const { return m_kör; }
+
+    void reject() override;
+    void done(int r) override;
 
     // Opens the window modally with the method 0 (copy) or 1 (move).
     static void visa(int metod);
 
 private:
     void kopiera_en();
-    // Copies (or moves, as chosen) the volumes into the chosen film list under
-    // the hourglass; the main list is reloaded when volumes were moved out.
+    // Copies (or moves, as chosen) the volumes into the chosen film list, the
+    // progress shown and "Avbryt" able to stop it between volumes; the main
+    // list is reloaded when volumes were moved out.
     volymoperationer::Volymkopiering::Resultat kör_kopiering(const QList<volymoperationer::Volymkopiering::Volym>& volymer,
                                                              volymoperationer::Volymkopiering::Befintlig befintlig);
-    // After a run that copied something: names what failed and the pictures
-    // left out, then closes (and after a move, unloads).
+    // After a run that copied something, or was cancelled: names what failed
+    // and the pictures left out (after a cancel, in one message that says so),
+    // then closes (and after a move, unloads).
     void avsluta(const volymoperationer::Volymkopiering::Resultat& r, bool flytta);
     // After a move: the window hides, the main list is reloaded, and the
     // window is unloaded once its modal run ended.
     void efter_flytt();
+    // The window while a run goes on: every control but "Avbryt" locked, the
+    // progress shown.
+    void lås(bool på, int antal = 0);
     bool m_avlasta = false;
+    bool m_kör = false;
 };

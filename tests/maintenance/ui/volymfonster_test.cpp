@@ -28,10 +28,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
 
 namespace {
 
@@ -221,6 +224,70 @@ TEST_F(Volymfonster, KopieraFleraVolymer)
         EXPECT_EQ(f.Label4->text(), "0002");
         EXPECT_EQ(f.listnr->count(), 0);
     });
+}
+
+// A move of several volumes shows its progress with "Avbryt"; a cancel after
+// the first volume leaves every volume whole in one list, no plan behind, the
+// main list as the folder is, and a message that says what was moved.
+TEST_F(Volymfonster, AvbrutenFlyttAvFleraVolymer)
+{
+    for (int n : {1, 2, 5})
+        skriv_titlar(n, {"Film"});
+    const QString källa = mapp;
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    filmlista(QStringLiteral("Standard"));
+    visa_listan();
+    välj("0002");
+    const QByteArray ett = filens_bytes(källa + "0001.flm");
+    const std::chrono::milliseconds förr = händelseintervall();
+    sätt_händelseintervall(std::chrono::milliseconds(0));
+    const auto återställ = qScopeGuard([&] { sätt_händelseintervall(förr); });
+
+    bool under_körningen = false;
+    kör(kommando::flytta_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmkopierakassett&>(d);
+        f.combofilmlista->setCurrentIndex(f.combofilmlista->findText("Mål"));
+        f.combofilmlista_Click();
+        f.Label4->click();
+        for (int i = 0; i < f.combonummer->count(); ++i)
+            f.combonummer->item(i)->setSelected(true);
+        f.cmdläggtillnummer->click();
+        f.cmdokej->click();
+        ASSERT_FALSE(f.ProgressBar1->isVisible());
+        // Once the bar shows the first volume done, "Avbryt" is clicked and
+        // its question answered Ja.
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            if (under_körningen || !f.kör() || f.ProgressBar1->value() < 1)
+                return;
+            under_körningen = true;
+            EXPECT_TRUE(f.ProgressBar1->isVisible());
+            EXPECT_EQ(f.ProgressBar1->maximum(), 3);
+            EXPECT_FALSE(f.Command1->isEnabled());
+            EXPECT_TRUE(f.Command2->isEnabled());
+            svar().svara(ui::Svar::Ja);
+            f.Command2->click();
+        });
+        t.start(0);
+        f.Command1->click();
+    });
+    ASSERT_TRUE(under_körningen);
+    const QStringList texter = svar().texter_visade();
+    ASSERT_GE(texter.size(), 2);
+    EXPECT_EQ(texter[texter.size() - 2], "Vill du avbryta?");
+    EXPECT_EQ(svar().sista_text(), "Flyttningen avbröts.\nDessa volymer hann flyttas:\n0001.flm\n\n"
+                                   "De andra volymerna finns kvar i filmlistan.");
+    EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Information);
+    EXPECT_EQ(filens_bytes(mål + "0001.flm"), ett);
+    EXPECT_EQ(på_disken(), QStringList({"0002", "0005"}));
+    EXPECT_FALSE(QFileInfo::exists(mål + "0002.flm"));
+    EXPECT_FALSE(QFileInfo::exists(mål + "0005.flm"));
+    // Nothing is left to finish: no plan in either folder.
+    EXPECT_TRUE(QDir(källa).entryList({QStringLiteral("*.kvplan")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(mål).entryList({QStringLiteral("*.kvplan")}, QDir::Files).isEmpty());
+    EXPECT_EQ(rader(), QStringList({"0002", "0005"}));
+    EXPECT_EQ(app().finns<frmkopierakassett>(), nullptr);
+    EXPECT_FALSE(app().avbryt_begärt);
 }
 
 TEST_F(Volymfonster, ÄndraNummer)
