@@ -11,6 +11,7 @@
 #include "core/meddelanden.h"
 #include "core/timglas.h"
 #include "core/ui/fonster.h"
+#include "core/ui/forloppsruta.h"
 #include "core/ui/openfile.h"
 
 #include <QCheckBox>
@@ -23,8 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressBar>
+#include <QCloseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -176,13 +178,8 @@ frmkopierakassett::frmkopierakassett()
     Command2->setObjectName(QStringLiteral("Command2"));
     cmdhelp = new QToolButton;
     QHBoxLayout* knappar = volymfönster::knapprad(this, cmdhelp, Command1, Command2);
-    ProgressBar1 = new QProgressBar;
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->hide();
     auto* allt = new QVBoxLayout(this);
     allt->addWidget(ramar, 1);
-    allt->addWidget(ProgressBar1);
     allt->addLayout(knappar);
 
     connect(combometod, &QComboBox::currentIndexChanged, this, [this] { combometod_Click(); });
@@ -373,17 +370,10 @@ void frmkopierakassett::kopiera_en()
     avsluta(r, flytta);
 }
 
-void frmkopierakassett::lås(bool på, int antal)
+void frmkopierakassett::lås(bool på)
 {
-    m_kör = på;
-    app().avbryt_begärt = false;
     for (QWidget* w : std::initializer_list<QWidget*>{ramar, Command1, cmdhelp})
         w->setEnabled(!på);
-    ProgressBar1->setVisible(på);
-    if (på) {
-        ProgressBar1->setRange(0, qMax(1, antal));
-        ProgressBar1->setValue(0);
-    }
 }
 
 Volymkopiering::Resultat frmkopierakassett::kör_kopiering(const QList<Volymkopiering::Volym>& volymer,
@@ -398,39 +388,29 @@ Volymkopiering::Resultat frmkopierakassett::kör_kopiering(const QList<Volymkopi
     in.flytta = flytta;
     in.befintlig = befintlig;
     in.bildmapp = [](const QString&) { return app().filmbildmapp; };
-    lås(true, int(volymer.size()));
     Volymkopiering::Resultat r;
     {
-        Timglas timglas;
-        const Volymvandring::Framsteg avbryt = avbryt_vid_begäran();
-        r = Volymkopiering(std::move(in)).kör([&](qint32 klara, qint32 totalt) {
-            ProgressBar1->setRange(0, qMax(1, int(totalt)));
-            ProgressBar1->setValue(int(klara));
-            return avbryt(klara, totalt);
+        Förloppsruta ruta(this, flytta ? QStringLiteral("Flyttar volymer...") : QStringLiteral("Kopierar volymer..."));
+        förlopp = &ruta;
+        lås(true);
+        const auto slut = qScopeGuard([this] {
+            förlopp = nullptr;
+            lås(false);
         });
+        Timglas timglas;
+        r = Volymkopiering(std::move(in)).kör(ruta.framsteg());
     }
-    // The run is over: a late "Avbryt" asks nothing and cannot reach the
-    // reload below.
-    lås(false);
     if (flytta && !r.kopierade.isEmpty())
         Module1::ladda_om_från_mappen();
     return r;
 }
 
-void frmkopierakassett::cmdavbryt_Click()
-{
-    if (app().meddelanden().msgbox(QStringLiteral("Vill du avbryta?"), ui::Knappar::JaNej, ui::Ikon::Fråga,
-                                   QStringLiteral("Avbryta?"))
-            == ui::Svar::Ja
-        && m_kör)
-        app().avbryt_begärt = true;
-}
-
 void frmkopierakassett::reject()
 {
-    // "Avbryt", Esc and the close box stop a run rather than close the window.
-    if (m_kör) {
-        cmdavbryt_Click();
+    // While a run goes on, "Avbryt" and Esc stop it, as the progress box's
+    // own "Avbryt" does; the window stays until the run has ended.
+    if (förlopp) {
+        app().avbryt_begärt = true;
         return;
     }
     QDialog::reject();
@@ -438,9 +418,19 @@ void frmkopierakassett::reject()
 
 void frmkopierakassett::done(int r)
 {
-    if (m_kör)
+    if (förlopp)
         return;
     QDialog::done(r);
+}
+
+void frmkopierakassett::closeEvent(QCloseEvent* e)
+{
+    if (förlopp) {
+        app().avbryt_begärt = true;
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
 }
 
 void frmkopierakassett::avsluta(const volymoperationer::Volymkopiering::Resultat& r, bool flytta)

@@ -293,7 +293,7 @@ void frmsok::Command7_Click()
             visa_volymantal();
     }
     // Copied into the list the main window shows: it shows the new volumes.
-    if (!r.kopierade.isEmpty() && QDir::cleanPath(målmapp) == QDir::cleanPath(app().aktuell_filmlistmapp))
+    if (r.volymer > 0 && QDir::cleanPath(målmapp) == QDir::cleanPath(app().aktuell_filmlistmapp))
         Module1::ladda_om_från_mappen();
     if (const ui::Listtext text = bildmapp::saknade_bildmappar(saknade); !text.isEmpty())
         utrop(text);

@@ -14,6 +14,7 @@
 #include "maintenance/ui/frmradera_kassett.h"
 #include "maintenance/ui/koppla.h"
 #include "core/ui/frmfilmlista.h"
+#include "core/ui/forloppsruta.h"
 #include "core/volymvandring.h"
 
 #include <QCheckBox>
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -226,9 +226,10 @@ TEST_F(Volymfonster, KopieraFleraVolymer)
     });
 }
 
-// A move of several volumes shows its progress with "Avbryt"; a cancel after
-// the first volume leaves every volume whole in one list, no plan behind, the
-// main list as the folder is, and a message that says what was moved.
+// A move of several volumes runs under a progress box; its "Avbryt" after the
+// first volume leaves every volume whole in one list, no plan behind, the main
+// list as the folder is, and a message that says what was moved. Nothing
+// closes the window while the run goes on.
 TEST_F(Volymfonster, AvbrutenFlyttAvFleraVolymer)
 {
     for (int n : {1, 2, 5})
@@ -244,8 +245,10 @@ TEST_F(Volymfonster, AvbrutenFlyttAvFleraVolymer)
     const auto återställ = qScopeGuard([&] { sätt_händelseintervall(förr); });
 
     bool under_körningen = false;
+    int stängd = 0;
     kör(kommando::flytta_volym, [&](QDialog& d) {
         auto& f = static_cast<frmkopierakassett&>(d);
+        QObject::connect(&f, &QDialog::finished, &f, [&] { ++stängd; });
         f.combofilmlista->setCurrentIndex(f.combofilmlista->findText("Mål"));
         f.combofilmlista_Click();
         f.Label4->click();
@@ -253,28 +256,26 @@ TEST_F(Volymfonster, AvbrutenFlyttAvFleraVolymer)
             f.combonummer->item(i)->setSelected(true);
         f.cmdläggtillnummer->click();
         f.cmdokej->click();
-        ASSERT_FALSE(f.ProgressBar1->isVisible());
-        // Once the bar shows the first volume done, "Avbryt" is clicked and
-        // its question answered Ja.
+        EXPECT_EQ(f.förlopp, nullptr);
+        // Once the box shows the first volume done, the window's own close
+        // is tried, then the box's "Avbryt" clicked.
         QTimer t;
         QObject::connect(&t, &QTimer::timeout, [&] {
-            if (under_körningen || !f.kör() || f.ProgressBar1->value() < 1)
+            if (under_körningen || !f.förlopp || f.förlopp->value() < 1)
                 return;
             under_körningen = true;
-            EXPECT_TRUE(f.ProgressBar1->isVisible());
-            EXPECT_EQ(f.ProgressBar1->maximum(), 3);
+            EXPECT_EQ(f.förlopp->maximum(), 3);
             EXPECT_FALSE(f.Command1->isEnabled());
-            EXPECT_TRUE(f.Command2->isEnabled());
-            svar().svara(ui::Svar::Ja);
-            f.Command2->click();
+            f.accept();
+            EXPECT_FALSE(app().avbryt_begärt);
+            f.förlopp->cmdavbryt->click();
         });
         t.start(0);
         f.Command1->click();
+        EXPECT_EQ(stängd, 1);
     });
     ASSERT_TRUE(under_körningen);
-    const QStringList texter = svar().texter_visade();
-    ASSERT_GE(texter.size(), 2);
-    EXPECT_EQ(texter[texter.size() - 2], "Vill du avbryta?");
+    ASSERT_EQ(svar().visade.size(), 1);
     EXPECT_EQ(svar().sista_text(), "Flyttningen avbröts.\nDessa volymer hann flyttas:\n0001.flm\n\n"
                                    "De andra volymerna finns kvar i filmlistan.");
     EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Information);

@@ -693,7 +693,7 @@ TEST_F(Sokfonster, AvbrutenKopieringSägerVadSomKopierades)
     bool klickat = false;
     QTimer t;
     QObject::connect(&t, &QTimer::timeout, [&] {
-        if (!klickat && f().ProgressBar1->isVisible() && f().ProgressBar1->value() == 1) {
+        if (!klickat && !f().ProgressBar1->isHidden() && f().ProgressBar1->value() == 1) {
             klickat = true;
             svar().svara(ui::Svar::Ja);
             f().cmdavbryt->click();
@@ -714,6 +714,50 @@ TEST_F(Sokfonster, AvbrutenKopieringSägerVadSomKopierades)
     EXPECT_FALSE(f().cmdavbryt->isVisible());
 }
 
+// Hits copied into the main window's film list while its list loads (F5):
+// the main list shows them once that load has ended, through a second load
+// that runs after the first, never inside it.
+TEST_F(Sokfonster, KopieringUnderHuvudlistansLaddningVisasEfterDen)
+{
+    mapp = standard;
+    for (int nr = 6; nr <= 12; ++nr)
+        skriv_titlar(nr, {"Film"});
+    sök(QStringLiteral("alien"), QStringLiteral("Arkiv"));
+    ASSERT_EQ(f().träffar->antal(), 1);
+    f().SSTab1->setCurrentIndex(2);
+    f().combo_kopieraresultat->setCurrentIndex(f().combo_kopieraresultat->findText(QStringLiteral("Standard")));
+    f().chkkopierabilder->setChecked(false);
+    const std::chrono::milliseconds förr = händelseintervall();
+    sätt_händelseintervall(std::chrono::milliseconds(0));
+    const auto återställ = qScopeGuard([&] { sätt_händelseintervall(förr); });
+    QList<bool> upptagen;
+    QObject::connect(&d(), &Filmlistdata::upptagen_andrad, &f(), [&](bool b) { upptagen << b; });
+    bool under_laddningen = false;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (under_laddningen || !d().laddar)
+            return;
+        under_laddningen = true;
+        f().Command7->click();
+    });
+    t.start(0);
+    svar().visade.clear();
+    filmlistvy().mnuupdate_Click();
+    t.stop();
+    ASSERT_TRUE(under_laddningen);
+    EXPECT_TRUE(QFileInfo::exists(standard + "0004.flm"));
+    EXPECT_EQ(svar().texter_visade(),
+              QStringList{"Kopieringen till ''Standard'' gick fint:\nKopierade volymer: 1\nKopierade bilder: 0"});
+    QStringList volymer;
+    for (int r = 0; r < huvudrader(); ++r)
+        volymer << filmlistvy().modell->rad(r).kolumntext(0);
+    volymer.removeDuplicates();
+    EXPECT_TRUE(volymer.contains("0004")) << volymer.join(u' ').toStdString();
+    EXPECT_EQ(volymer.size(), 11);
+    EXPECT_EQ(upptagen, QList<bool>({true, false, true, false}));
+    EXPECT_FALSE(d().laddar);
+}
+
 // The picture folders of the hits' lists are looked up only when pictures
 // are copied, and the missing ones are named once for the whole run.
 TEST_F(Sokfonster, SaknadeBildmapparNämnsEnGångPerKopiering)
@@ -722,6 +766,7 @@ TEST_F(Sokfonster, SaknadeBildmapparNämnsEnGångPerKopiering)
     bildmapp::skriv_egenskaper(arkiv, m_tmp.path() + QStringLiteral("/ocksåborta/"));
     const QString mål = filmlista(QStringLiteral("Mål"));
     filmlista(QStringLiteral("Standard"));
+    filmlistor::mängd().ladda_filmlistor();
     f().Form_Activate();
     f().chkallafilmlistor->setChecked(true);
     sök(QStringLiteral("alien"));
@@ -743,9 +788,9 @@ TEST_F(Sokfonster, SaknadeBildmapparNämnsEnGångPerKopiering)
     svar().visade.clear();
     f().Command7_Click();
     ASSERT_EQ(svar().visade.size(), 2);
-    EXPECT_EQ(svar().visade[0].text, "Angiven sökväg för bilder existerar inte för dessa filmlistor:\nStandard: "
-                                         + m_tmp.path() + "/borta/\nArkiv: " + m_tmp.path()
-                                         + "/ocksåborta/\n\nFilmlistornas egna mappar används istället.");
+    EXPECT_EQ(svar().visade[0].text, "Angiven sökväg för bilder existerar inte för dessa filmlistor:\nArkiv: "
+                                         + m_tmp.path() + "/ocksåborta/\nStandard: " + m_tmp.path()
+                                         + "/borta/\n\nFilmlistornas egna mappar används istället.");
     EXPECT_EQ(svar().visade[0].ikon, ui::Ikon::Utrop);
     EXPECT_TRUE(svar().sista_text().startsWith("Kopieringen till ''Mål'' gick fint:\nKopierade volymer: 3"));
 }
