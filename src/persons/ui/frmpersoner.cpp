@@ -1,6 +1,7 @@
 #include "frmpersoner.h"
 #include "frmpersoner_add.h"
 #include "core/kommandon.h"
+#include "core/ui/eliderande.h"
 #include "core/ui/kommandoknapp.h"
 
 #include "core/app.h"
@@ -199,8 +200,8 @@ void frmpersoner::Form_Activate()
             && personfiler(aktuell_personlistmapp).size() != ListView1->topLevelItemCount() && autospara())
             hämta_namn();
         for (const Skickapost& s : k_skicka)
-            menypost(QString::fromUtf8(s.namn))
-                ->setText(QStringLiteral("Skicka till ") + fälttitel(s.datafält) + QStringLiteral("-fältet"));
+            elidering::sätt_titelpost(menypost(QString::fromUtf8(s.namn)), QStringLiteral("Skicka till "),
+                                      fälttitel(s.datafält), QStringLiteral("-fältet"));
     } catch (...) {
     }
 }
