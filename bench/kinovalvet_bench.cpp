@@ -563,7 +563,7 @@ int main(int argc, char** argv)
         t.restart();
         frmexport f;
         f.fixa_sparasökväg_html();
-        const bool skriven = f.skapa_htmlfil(2);
+        const bool skriven = f.skapa_htmlfil(2) == frmexport::Körning::Klar;
         export_html = ms(t);
         const qint64 storlek = QFileInfo(f.lblsparafil).size();
         std::printf("export_html: %.1f ms (%.1f MB) ratio %.2f\n", export_html, double(storlek) / (1024.0 * 1024.0),

@@ -226,8 +226,8 @@ void slutför(const QByteArray& bytes)
     const QMap<QString, QByteArray> före = allt();
 
     const arbetsplan::Mappslutförande s = arbetsplan::slutför_i(plats->lista);
-    for (const arbetsplan::Plan& p : s.återställningar)
-        arbetsplan::ta_bort(p);
+    for (const arbetsplan::Avbruten_återställning& å : s.återställningar)
+        å.ta_bort();
     (void)s.meddelande();
 
     const QMap<QString, QByteArray> efter = allt();

@@ -1,16 +1,20 @@
 #include "sakerhetskopiefil.h"
 
+#include "core/app.h"
 #include "core/arbetsplan.h"
+#include "core/installningspost.h"
 #include "core/backup.h"
 #include "core/filmlistor.h"
 #include "core/postfil.h"
 #include "core/styckvis.h"
+#include "core/systemfel.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <optional>
 #include <vector>
@@ -257,7 +261,7 @@ QStringList Återställning::befintliga(const Granskning& g, const QString& mål
 {
     QStringList ut;
     for (const QString& namn : g.volymer)
-        if (QFileInfo::exists(målmapp + namn.left(4) + k_filändelse))
+        if (QFileInfo(målmapp + namn.left(4) + k_filändelse).isFile())
             ut.append(namn);
     return ut;
 }
@@ -279,23 +283,27 @@ QStringList Återställning::befintliga(const Granskning& g, const QString& mål
     for (const QString& namn : g.volymer)
         plan.steg.append({plan.mål, målmapp + namn.left(4) + k_filändelse, {}});
     arbetsplan::skriv(plan);
+    arbetsplan::stopp();
     // A stopped restore from the same file into this list, which this run
     // does again, is taken over only now that this run's own plan is in force.
     for (const arbetsplan::Plan& tidigare : arbetsplan::hitta(målmapp).planer)
-        if (tidigare.slag == arbetsplan::Slag::Återställning && tidigare.namn != plan.namn && tidigare.mål == plan.mål)
+        if (tidigare.slag == arbetsplan::Slag::Återställning && tidigare.namn != plan.namn && tidigare.mål == plan.mål) {
             arbetsplan::ta_bort(tidigare);
-    arbetsplan::stopp();
+            arbetsplan::stopp();
+        }
 
     // The file is read in order on the calling thread; the volumes are
     // written a batch at a time on the walk's threads, each whole with its
     // backup copy, and reported in the file's order.
     Resultat res;
+    res.antal = g.antal;
     const backup::Spegling spegel = backup::Spegling::nu();
     const int trådar = Volymvandring::standard_trådar();
     struct Skrivning {
         QString fil;
         volympost post;
         std::optional<Fel> fel;
+        backup::Utfall spegling{};
     };
     std::vector<Skrivning> sats;
     bool avbruten = false;
@@ -307,18 +315,24 @@ QStringList Återställning::befintliga(const Granskning& g, const QString& mål
                 Skrivning& s = sats[size_t(i)];
                 try {
                     Module3::skriv_volymfil(s.post, målmapp + s.fil);
-                    spegel.kopiera(målmapp + s.fil);
+                    s.spegling = spegel.kopiera(målmapp + s.fil);
                 } catch (const Fel& f) {
                     s.fel = f;
+                    // A folder in the volume's place is said as what it is.
+                    if (QFileInfo(målmapp + s.fil).isDir())
+                        s.fel->beskrivning = systemfel_text(EISDIR);
                 }
             },
             [&](qint32 i) {
                 const Skrivning& s = sats[size_t(i)];
+                // A failure is kept for the closing message: a message here
+                // would hold the run, and its cancel, at every volume.
                 if (s.fel) {
-                    Module3::visa_volymfil_skrivfel(*s.fel, målmapp + s.fil);
-                    res.fel.append(s.fil);
+                    res.fel.append(s.fel->felrad(s.fil));
                 } else {
                     res.skrivna.append(s.fil);
+                    if (s.spegling.misslyckad() || s.spegling.lyckad())
+                        res.speglingar.append({målmapp + s.fil, s.spegling});
                 }
                 arbetsplan::stopp();
             },
@@ -360,46 +374,66 @@ QString felmeddelande(const Fel& fel)
 
 Slutmeddelande sammanställningens_meddelande(const Sammanställning::Resultat& r, bool alla, qsizetype antal)
 {
+    Slutmeddelande m;
     const Sammanställning::Lista* sista = r.listor.isEmpty() ? nullptr : &r.listor.last();
-    if (r.fel)
-        return {felmeddelande(*r.fel), true};
-    if (sista && sista->avbruten)
-        return {QStringLiteral("Sammanställningen avbröts. Säkerhetskopian av ''") + sista->filmlista
-                    + QStringLiteral("'' har inte ändrats."),
-                true};
-    if (sista && !sista->fel.isEmpty())
-        return {QStringLiteral("Säkerhetskopian av ''") + sista->filmlista
-                    + QStringLiteral("'' har inte ändrats, eftersom följande volymfiler inte kunde läsas:\n")
-                    + sista->fel.join(u'\n'),
-                true};
-    QString äldre;
+    if (r.fel) {
+        m.text = felmeddelande(*r.fel);
+        m.varning = true;
+        return m;
+    }
+    if (sista && sista->avbruten) {
+        m.text = QStringLiteral("Sammanställningen avbröts. Säkerhetskopian av ''") + sista->filmlista
+                 + QStringLiteral("'' har inte ändrats.");
+        m.varning = true;
+        return m;
+    }
+    if (sista && !sista->fel.isEmpty()) {
+        m.lista(QStringLiteral("Säkerhetskopian av ''") + sista->filmlista
+                    + QStringLiteral("'' har inte ändrats, eftersom följande volymfiler inte kunde läsas:\n"),
+                sista->fel);
+        m.varning = true;
+        return m;
+    }
+    QStringList äldre;
     for (const Sammanställning::Lista& l : r.listor)
         for (const QString& f : l.äldre_format)
-            äldre += QStringLiteral("\n") + l.filmlista + QStringLiteral(": ") + f;
-    if (!äldre.isEmpty())
-        äldre = QStringLiteral("\n\nFöljande volymfiler har ett äldre format och kom inte med i säkerhetskopian "
-                               "(öppna filmlistan för att konvertera dem):")
-                + äldre;
+            äldre << l.filmlista + QStringLiteral(": ") + f;
     if (alla)
-        return {QStringLiteral("Klar med sammanställning av samtliga filmlistor (") + QString::number(antal)
-                + QStringLiteral(" st).") + äldre};
-    if (sista)
-        return {QStringLiteral("Klar med sammanställning av ''") + sista->filmlista + QStringLiteral("''.\n")
-                + QDir::toNativeSeparators(sista->sökväg) + QStringLiteral("\n\n") + QString::number(sista->volymer)
-                + QStringLiteral(" st volymer sparade i säkerhetskopia.") + äldre};
-    return {};
+        m.text = QStringLiteral("Klar med sammanställning av samtliga filmlistor (") + QString::number(antal)
+                 + QStringLiteral(" st).");
+    else if (sista)
+        m.text = QStringLiteral("Klar med sammanställning av ''") + sista->filmlista + QStringLiteral("''.\n")
+                 + QDir::toNativeSeparators(sista->sökväg) + QStringLiteral("\n\n") + QString::number(sista->volymer)
+                 + QStringLiteral(" st volymer sparade i säkerhetskopia.");
+    else
+        return m;
+    if (!äldre.isEmpty())
+        m.lista(QStringLiteral("\n\nFöljande volymfiler har ett äldre format och kom inte med i säkerhetskopian "
+                               "(öppna filmlistan för att konvertera dem):\n"),
+                äldre);
+    return m;
 }
 
-QString återställningens_meddelande(const Återställning::Resultat& r, const QString& lista, qint32 antal)
+void rapportera_speglingar(const Återställning::Resultat& r)
 {
-    QString text = QStringLiteral("Klar med återställning av filer till ''") + lista + QStringLiteral("''.\n")
-                   + QString::number(r.skrivna.size()) + QStringLiteral(" volymer återställdes från fil.");
+    for (const auto& [fil, utfall] : r.speglingar)
+        backup::speglingsfel().ta_emot(fil, utfall, app().inställningar.backupmapp);
+}
+
+Slutmeddelande återställningens_meddelande(const Återställning::Resultat& r, const QString& lista)
+{
+    Slutmeddelande m;
+    m.text = QStringLiteral("Klar med återställning av filer till ''") + lista + QStringLiteral("''.\n")
+             + QString::number(r.skrivna.size()) + QStringLiteral(" volymer återställdes från fil.");
     if (r.avbruten)
-        text += QStringLiteral("\nÅterställningen avbröts innan alla ") + QString::number(antal)
-                + QStringLiteral(" volymer var återställda.");
-    if (!r.fel.isEmpty())
-        text += QStringLiteral("\nFöljande volymer kunde inte skrivas: ") + r.fel.join(QStringLiteral(", "));
-    return text;
+        m.text += QStringLiteral("\nÅterställningen avbröts innan alla ") + QString::number(r.antal)
+                  + QStringLiteral(" volymer var återställda.");
+    if (!r.fel.isEmpty()) {
+        m.lista(QStringLiteral("\n\n") + QString::number(r.fel.size()) + QStringLiteral(" volymer kunde inte skrivas:\n"),
+                r.fel);
+        m.varning = true;
+    }
+    return m;
 }
 
 } // namespace säkerhetskopiering

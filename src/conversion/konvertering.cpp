@@ -52,12 +52,23 @@ QString till_aktuellt_format(const QString& text, const Stegfil& fil)
     return nu;
 }
 
-QString Konverteringsresultat::felrapport() const
+QStringList Konverteringsresultat::felrader() const
 {
     QStringList rader;
     for (const Konverteringsfel& f : fel)
         rader << Fel::felrad(f.namn(), f.nummer, f.text);
-    return rader.join(u'\n');
+    return rader;
+}
+
+QString Konverteringsresultat::felrapport() const { return felrader().join(u'\n'); }
+
+ui::Listtext Konverteringsresultat::meddelande(const QString& version) const
+{
+    ui::Listtext t(QString::number(konverterade.size()) + QStringLiteral(" filer har uppdaterats och kan nu köras med ")
+                   + version);
+    if (!fel.isEmpty())
+        t.lista(QStringLiteral("\n\nDessa filer kunde inte uppdateras och är oförändrade:\n"), felrader());
+    return t;
 }
 
 Filuppdatering::Filuppdatering(QString mapp, QStringList filer, Konverteringsval val)

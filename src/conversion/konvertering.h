@@ -12,6 +12,7 @@
 #include "steg.h"
 
 #include "core/filmlistor.h"
+#include "core/listtext.h"
 
 #include <QLocale>
 #include <QString>
@@ -60,6 +61,11 @@ struct Konverteringsresultat {
     // One line per failed file, "<file name>: [<nummer>] - <text>"; empty
     // when nothing failed.
     QString felrapport() const;
+    QStringList felrader() const;
+    // The message that closes the run: the files converted, for the version
+    // named, and the files that were not (the first of them, and all in the
+    // details).
+    ui::Listtext meddelande(const QString& version) const;
 };
 
 class Filuppdatering {

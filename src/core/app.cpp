@@ -26,7 +26,8 @@ public:
         case ui::Knappar::OKAvbryt: return m.standardknapp == 2 ? ui::Svar::Avbryt : ui::Svar::OK;
         case ui::Knappar::JaNej:
         case ui::Knappar::JaNejAvbryt: return m.standardknapp == 1 ? ui::Svar::Ja : (m.standardknapp == 2 ? ui::Svar::Nej : ui::Svar::Avbryt);
-        case ui::Knappar::FörsökIgenAvbryt: return ui::Svar::Avbryt;
+        case ui::Knappar::FörsökIgenAvbryt:
+        case ui::Knappar::JaNejFörAllaAvbryt: return ui::Svar::Avbryt;
         }
         return ui::Svar::OK;
     }

@@ -17,6 +17,8 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include <algorithm>
+
 namespace arbetsplan {
 
 namespace {
@@ -600,9 +602,14 @@ Mappslutförande slutför_i(const QString& mapp)
     Fynd fynd = hitta_bland(mapp, namn.planer);
     ut.oläsbara = fynd.fel;
     for (Plan& p : fynd.planer) {
-        if (p.slag == Slag::Återställning)
-            ut.återställningar << p;
-        else
+        if (p.slag == Slag::Återställning) {
+            auto samma = std::find_if(ut.återställningar.begin(), ut.återställningar.end(),
+                                      [&](const Avbruten_återställning& å) { return å.backupfil() == p.mål; });
+            if (samma == ut.återställningar.end())
+                ut.återställningar.append({{p}});
+            else
+                samma->planer << p;
+        } else
             ut.slutförda << slutför(p);
     }
     // What the plans left under a temporary name is finished by now; the
@@ -612,42 +619,63 @@ Mappslutförande slutför_i(const QString& mapp)
     return ut;
 }
 
-QString Mappslutförande::meddelande() const
+ui::Listtext Mappslutförande::meddelande() const
 {
-    QStringList delar;
+    ui::Listtext t;
+    const auto nytt_stycke = [&t] {
+        if (!t.isEmpty())
+            t += QStringLiteral("\n\n");
+    };
     for (const Slutförande& s : slutförda) {
-        QString text;
+        nytt_stycke();
         if (s.slag == Slag::Omnumrering) {
-            text = QStringLiteral("En avbruten omnumrering av volymer har slutförts.");
+            t += QStringLiteral("En avbruten omnumrering av volymer har slutförts.");
             if (!s.klara.isEmpty())
-                text += QStringLiteral(" Dessa volymer har nu sina nya nummer:\n") + förkortad_rapport(s.klara);
+                t.lista(QStringLiteral(" Dessa volymer har nu sina nya nummer:\n"), s.klara);
         } else if (s.klara.isEmpty() && !s.hoppade.isEmpty()) {
-            text = QStringLiteral("En avbruten flytt av volymer till filmlistan ''") + filmlistnamn_av(s.mål)
-                   + QStringLiteral("'' har inte slutförts.");
+            t += QStringLiteral("En avbruten flytt av volymer till filmlistan ''") + filmlistnamn_av(s.mål)
+                 + QStringLiteral("'' har inte slutförts.");
         } else {
-            text = QStringLiteral("En avbruten flytt av volymer till filmlistan ''") + filmlistnamn_av(s.mål)
-                   + QStringLiteral("'' har slutförts.");
+            t += QStringLiteral("En avbruten flytt av volymer till filmlistan ''") + filmlistnamn_av(s.mål)
+                 + QStringLiteral("'' har slutförts.");
             if (!s.klara.isEmpty())
-                text += QStringLiteral(" Dessa volymer ligger nu i den filmlistan:\n") + förkortad_rapport(s.klara);
+                t.lista(QStringLiteral(" Dessa volymer ligger nu i den filmlistan:\n"), s.klara);
         }
         if (!s.hoppade.isEmpty())
-            text += QStringLiteral("\n\nFöljande volymer flyttades inte, eftersom filen i målet har ändrats sedan "
-                                   "flytten påbörjades:\n")
-                    + förkortad_rapport(s.hoppade);
+            t.lista(QStringLiteral("\n\nFöljande volymer flyttades inte, eftersom filen i målet har ändrats sedan "
+                                   "flytten påbörjades:\n"),
+                    s.hoppade);
         if (!s.fel.isEmpty())
-            text += QStringLiteral("\n\nFöljande kunde inte slutföras")
-                    + (s.kvar ? QStringLiteral(" (det görs ett nytt försök nästa gång filmlistan laddas)") : QString())
-                    + QStringLiteral(":\n") + förkortad_rapport(s.fel);
-        delar << text;
+            t.lista(QStringLiteral("\n\nFöljande kunde inte slutföras")
+                        + (s.kvar ? QStringLiteral(" (det görs ett nytt försök nästa gång filmlistan laddas)") : QString())
+                        + QStringLiteral(":\n"),
+                    s.fel);
     }
-    if (!oläsbara.isEmpty())
-        delar << QStringLiteral("Följande planer för avbrutna åtgärder kunde inte läsas:\n") + förkortad_rapport(oläsbara);
-    if (!lösa.isEmpty())
-        delar << QStringLiteral("Följande volymfiler har ett tillfälligt namn och visas därför inte i filmlistan:\n")
-                     + förkortad_rapport(lösa)
-                     + QStringLiteral("\nDe ligger kvar i filmlistans mapp. Ge dem ett namn som slutar på .flm för att "
-                                      "visa dem igen.");
-    return delar.join(QStringLiteral("\n\n"));
+    if (!oläsbara.isEmpty()) {
+        nytt_stycke();
+        t.lista(QStringLiteral("Följande planer för avbrutna åtgärder kunde inte läsas:\n"), oläsbara);
+    }
+    if (!lösa.isEmpty()) {
+        nytt_stycke();
+        t.lista(QStringLiteral("Följande volymfiler har ett tillfälligt namn och visas därför inte i filmlistan:\n"), lösa);
+        t += QStringLiteral("\nDe ligger kvar i filmlistans mapp. Ge dem ett namn som slutar på .flm för att "
+                            "visa dem igen.");
+    }
+    return t;
+}
+
+bool Avbruten_återställning::ligger_kvar() const
+{
+    return std::any_of(planer.cbegin(), planer.cend(), [](const Plan& p) {
+        const QStringList m = p.mappar();
+        return std::all_of(m.cbegin(), m.cend(), [&](const QString& mapp) { return QFileInfo(mapp + p.namn).isFile(); });
+    });
+}
+
+void Avbruten_återställning::ta_bort() const
+{
+    for (const Plan& p : planer)
+        arbetsplan::ta_bort(p);
 }
 
 QString fråga_om_återställning(const Plan& plan)

@@ -26,6 +26,7 @@
 // it lies in every folder it works in: an operation whose plan could not be
 // written whole removes the copies it wrote and changes nothing, and a copy
 // found alone is removed and never acted on.
+#include "listtext.h"
 #include "fel.h"
 #include "volympost.h"
 
@@ -114,18 +115,32 @@ struct Slutförande {
 // left to do. A restore is not run here (kvar, nothing done).
 Slutförande slutför(Plan& plan);
 
+// A restore into a film list that was stopped part-way: the plans found there
+// of one backup file, oldest first. There are two when a run again was stopped
+// after it had written its own plan and before it had removed the stopped
+// one; they are one restore, offered once.
+struct Avbruten_återställning {
+    QList<Plan> planer;
+    const QString& backupfil() const { return planer.first().mål; }
+    // Whether one of its plans still lies in every folder it works in. A plan
+    // removed after it was found (a run again of the same backup file takes
+    // over the plans of the stopped one) is nothing to ask about.
+    bool ligger_kvar() const;
+    void ta_bort() const;
+};
+
 // Everything left in a folder: the renumberings and moves finished, the
 // restores that were stopped (each still lying there, for the caller to offer
 // again and remove), and the volume files under a temporary name that no plan
 // accounts for.
 struct Mappslutförande {
     QList<Slutförande> slutförda;
-    QList<Plan> återställningar;
+    QList<Avbruten_återställning> återställningar;
     QStringList oläsbara;  // plan files that could not be read
     QStringList lösa;      // "0012.tmp" files with no plan
     // The one message telling the user what was finished and what was found;
     // empty when there was nothing.
-    QString meddelande() const;
+    ui::Listtext meddelande() const;
     bool ändrat() const { return !slutförda.isEmpty(); }
 };
 Mappslutförande slutför_i(const QString& mapp);

@@ -37,11 +37,3 @@ const char* Fel::what() const noexcept
     m_what = QStringLiteral("[%1] - %2").arg(nummer).arg(beskrivning).toUtf8();
     return m_what.constData();
 }
-
-QString förkortad_rapport(const QStringList& rader, int högst)
-{
-    QString t = QStringList(rader.mid(0, högst)).join(u'\n');
-    if (rader.size() > högst)
-        t += QStringLiteral("\n... och ") + QString::number(rader.size() - högst) + QStringLiteral(" till.");
-    return t;
-}

@@ -48,8 +48,3 @@ struct Fel : std::exception {
 private:
     mutable QByteArray m_what;
 };
-
-// A report that names many things (failed files, pictures): the first `högst`
-// lines, then "... och N till." for the rest, one a line, no line break at the
-// end.
-QString förkortad_rapport(const QStringList& rader, int högst = 20);

@@ -15,6 +15,13 @@ void visa_felmeddelande(const Fel& fel, const QString& meddelande, const QString
                                ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
 }
 
+void visa_felmeddelande(const Fel& fel, const ui::Listtext& meddelande, const QString& plats)
+{
+    ui::Listtext t(felmeddelande_text(fel, meddelande.text, plats));
+    t.detaljer = meddelande.detaljer;
+    app().meddelanden().msgbox(t, ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
+}
+
 QString skrivfel_text(const Fel& fel, const QString& sökväg)
 {
     if (fel.nummer == Fel::SokvagSaknas)

@@ -1,6 +1,7 @@
 #pragma once
 // The common error box.
 #include "fel.h"
+#include "listtext.h"
 #include <QString>
 
 namespace Module1 {
@@ -9,6 +10,9 @@ namespace Module1 {
 QString felmeddelande_text(const Fel& fel, const QString& meddelande, const QString& plats);
 // Shows it with the title "Felmeddelande", the exclamation icon and one OK button.
 void visa_felmeddelande(const Fel& fel, const QString& meddelande, const QString& plats);
+// The same with a message that names files or volumes: the whole lists are the
+// box's details.
+void visa_felmeddelande(const Fel& fel, const ui::Listtext& meddelande, const QString& plats);
 // The message of a file that could not be written, by the error: the path when its
 // folder is missing (76), the write-protection hint when access is denied (75),
 // else "Fel vid skrivning till fil!".

@@ -4,6 +4,7 @@
 #include "backup.h"
 #include "felruta.h"
 #include "filmlistdata.h"
+#include "kommandon.h"
 #include "skrivbord.h"
 #include "postfil.h"
 #include "textfil.h"
@@ -360,8 +361,18 @@ void radera()
         return;
     const QString mapp = filmlistmapp(namn);
     const bool var_aktuell = app().aktuell_filmlistmapp == mapp;
+    // A removal that stops part-way leaves the main list showing volumes that
+    // are gone: it is loaded again from what is left.
+    bool raderat = false;
+    auto visa_det_som_är_kvar = [&] {
+        m.meddela_ändring();  // the window's information line shows what is left
+        if (var_aktuell && raderat)
+            app().kommandon().kör(kommando::uppdatera_filmlista);
+    };
     {
         Timglas t;
+        // One run: the trash question may be answered for the rest, or end it.
+        const Skrivbord::Omgång omgång;
         try {
             // Everything that would stop the removal of the folder is looked for
             // before the first file goes: a subfolder, a hidden file, a folder that
@@ -374,10 +385,19 @@ void radera()
             const QStringList filer = d.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
             if (allt.size() != filer.size() || !QFileInfo(mapp).isWritable() || !QFileInfo(filmermapp()).isWritable())
                 throw Fel(Fel::SokvagsAtkomst);
-            for (const QString& f : filer)
+            for (const QString& f : filer) {
                 app().skrivbord().radera_fil(mapp + f);
+                raderat = true;
+            }
             if (!QDir(filmermapp()).rmdir(namn))
                 throw Fel(Fel::SokvagsAtkomst);
+        } catch (const Raderingen_avbruten&) {
+            t.släpp();
+            visa_det_som_är_kvar();
+            rutor().msgbox(QStringLiteral("Raderingen avbröts. Filmlistan ''") + namn
+                               + QStringLiteral("'' finns kvar med de filer som inte raderades."),
+                           ui::Knappar::OK, ui::Ikon::Information);
+            return;
         } catch (const Fel& fel) {
             t.släpp();
             const QString felrad = QStringLiteral("[%1] - %2").arg(fel.nummer).arg(fel.beskrivning);
@@ -388,7 +408,7 @@ void radera()
                        + felrad;
             else
                 text = QStringLiteral("Radering misslyckades!\n\n") + felrad;
-            m.meddela_ändring();  // the window's information line shows what is left
+            visa_det_som_är_kvar();
             varna(text, QStringLiteral("Felmeddelande"));
             return;
         }

@@ -11,9 +11,10 @@ class QWidget;
 
 namespace ui {
 
-enum class Knappar { OK, OKAvbryt, JaNej, JaNejAvbryt, FörsökIgenAvbryt };
+// JaNejFörAllaAvbryt: Ja, "Ja till alla", Nej, "Nej till alla" and Avbryt (also Esc).
+enum class Knappar { OK, OKAvbryt, JaNej, JaNejAvbryt, FörsökIgenAvbryt, JaNejFörAllaAvbryt };
 enum class Ikon { Ingen, Kritisk, Fråga, Utrop, Information };
-enum class Svar { OK, Avbryt, Ja, Nej, FörsökIgen };
+enum class Svar { OK, Avbryt, Ja, Nej, FörsökIgen, JaTillAlla, NejTillAlla };
 
 struct Meddelande {
     QString text;
@@ -22,7 +23,12 @@ struct Meddelande {
     Ikon ikon = Ikon::Ingen;
     int standardknapp = 1;  // 1 first button, 2 second, 3 third
     QString hjälpämne;      // when set, a Help button opens this help topic
+    // The lists the text names only in part, whole (core/listtext.h); the box
+    // shows them in a scrollable part of its own.
+    QString detaljer = {};
 };
+
+struct Listtext;
 
 struct Inmatning {
     QString fråga;
@@ -51,6 +57,9 @@ public:
     {
         return visa({text, titel.isEmpty() ? programnamn() : titel, k, i, standardknapp, hjälpämne});
     }
+    // A text that names files or volumes, with the whole lists as the details.
+    Svar msgbox(const Listtext& t, Knappar k = Knappar::OK, Ikon i = Ikon::Ingen, const QString& titel = QString(),
+                int standardknapp = 1, const QString& hjälpämne = QString());
     // An input box; cancel gives the empty text, as the classic input box does.
     QString inputbox(const QString& fråga, const QString& titel = QString(),
                      const QString& standard = QString())

@@ -66,14 +66,16 @@ QString Vandringsfel::namn() const
     return QFileInfo(sökväg).fileName();
 }
 
-QString Vandringsresultat::felrapport() const
+QStringList Vandringsresultat::felrader() const
 {
     QStringList rader;
     rader.reserve(fel.size());
     for (const Vandringsfel& f : fel)
         rader << Fel::felrad(f.namn(), f.nummer, f.text);
-    return rader.join(u'\n');
+    return rader;
 }
+
+QString Vandringsresultat::felrapport() const { return felrader().join(u'\n'); }
 
 // ---- Sources --------------------------------------------------------------------
 
@@ -611,6 +613,18 @@ Volymvandring::Framsteg avbryt_vid_begäran()
             QCoreApplication::processEvents();
             senast->start();
         }
+        if (app().avbryt_begärt) {
+            app().avbryt_begärt = false;
+            return false;
+        }
+        return true;
+    };
+}
+
+Volymvandring::Framsteg avbryt_före_varje_steg()
+{
+    return [](qint32, qint32) {
+        QCoreApplication::processEvents();
         if (app().avbryt_begärt) {
             app().avbryt_begärt = false;
             return false;

@@ -63,6 +63,8 @@ struct Vandringsresultat {
     // One line per failed file: "<file name>: [<nummer>] - <text>", joined by
     // line breaks; empty when nothing failed.
     QString felrapport() const;
+    // The same lines as a list, for a message that names them (core/listtext.h).
+    QStringList felrader() const;
 };
 
 // A volume as a hit row names it: its film list and its number as the lists
@@ -240,6 +242,10 @@ private:
 // takes to read. So the window is served and a cancel is heard within the
 // interval and the time of one volume.
 Volymvandring::Framsteg avbryt_vid_begäran();
+// The same, letting pending events run before every place: for a run whose
+// every step changes files (a deletion), so that a cancel asked for while a
+// step ran is heard before the next step begins.
+Volymvandring::Framsteg avbryt_före_varje_steg();
 // How long the usual progress goes without letting events run: a few
 // milliseconds by default, 0 to let them run before every place (for a test
 // that acts at a given place). Program-wide; set it from the calling thread.

@@ -122,4 +122,25 @@ Lånerad lånerad(const QString& nr, const volympost& v, bool egen_titel, bool o
     return r;
 }
 
+ui::Listtext lånesökningens_fel(const Vandringsresultat& r, const QStringList& felaktiga_datum)
+{
+    QStringList rader = r.felrader();
+    for (const QString& fil : felaktiga_datum)
+        rader << fil + QStringLiteral(": datumet kan inte läsas som ett datum (ÅÅÅÅ-MM-DD)");
+    const QString äldre = r.äldre_format > 0 ? QString::number(r.äldre_format)
+                                                    + QStringLiteral(" volymfiler har ett äldre format och lästes inte.")
+                                              : QString();
+    if (rader.isEmpty() && äldre.isEmpty())
+        return {};
+    ui::Listtext t;
+    if (rader.isEmpty())
+        t += QStringLiteral("Ett fel uppstod.\n\n");
+    else
+        t.lista(QStringLiteral("Ett fel uppstod.\n\n"), rader);
+    if (!äldre.isEmpty())
+        t += (rader.isEmpty() ? QString() : QStringLiteral("\n")) + äldre;
+    t += QStringLiteral("\n\nPlats: Utlånad försenad, resultat");
+    return t;
+}
+
 } // namespace editor

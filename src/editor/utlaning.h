@@ -2,7 +2,9 @@
 // Loans of volumes: the loan label, dates and the due-date rule, the overdue
 // rule, and the rows of the list of lent and overdue volumes. Dates are texts
 // "yyyy-mm-dd" and are compared as texts; only the day counts read them as dates.
+#include "core/listtext.h"
 #include "core/volympost.h"
+#include "core/volymvandring.h"
 
 #include <QDate>
 #include <QString>
@@ -75,5 +77,11 @@ struct Lånerad {
 // asked for and it has one), each followed by "... ".
 QString lånetitel(const volympost& v, bool egen_titel, bool originaltitel);
 Lånerad lånerad(const QString& nr, const volympost& v, bool egen_titel, bool originaltitel, const QDate& idag);
+
+// The message after a search of the lent volumes that could not read every
+// volume or read a date: the files that failed and the files with a date that
+// is no date (`felaktiga_datum`, file names), then the count of files of
+// another format, and the place. Empty when there is nothing to say.
+ui::Listtext lånesökningens_fel(const Vandringsresultat& r, const QStringList& felaktiga_datum);
 
 } // namespace editor

@@ -83,15 +83,14 @@ Volymbidrag volymens_bidrag(const Volymplats& plats, const volympost& v, Volymst
     return b;
 }
 
-QString Laddningsresultat::felrapport() const
+QStringList Laddningsresultat::felrader() const
 {
     Vandringsresultat läsning;
     läsning.fel = läsfel;
-    QString rapport = läsning.felrapport();
-    if (!stegfel.isEmpty())
-        rapport += (rapport.isEmpty() ? QString() : QStringLiteral("\n")) + stegfel.join(u'\n');
-    return rapport;
+    return läsning.felrader() + stegfel;
 }
+
+QString Laddningsresultat::felrapport() const { return felrader().join(u'\n'); }
 
 Filmlistladdning::Filmlistladdning(Volymvandring vandring, bool urval, Laddningsval val)
     : m_vandring(std::move(vandring)), m_urval(urval), m_val(std::move(val))

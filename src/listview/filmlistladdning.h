@@ -104,6 +104,7 @@ struct Laddningsresultat {
 
     // One line per failure, read failures first; empty when nothing failed.
     QString felrapport() const;
+    QStringList felrader() const;
 };
 
 class Filmlistladdning {

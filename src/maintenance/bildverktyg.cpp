@@ -222,6 +222,7 @@ bool får_tas_bort(const QString& n, const QStringList& använda, Flyttresultat&
 Flyttresultat radera_oanvända(Listslag slag, const Lista& lista, const QStringList& namn)
 {
     Flyttresultat r;
+    const Skrivbord::Omgång omgång;
     const QStringList använda = använda_namn(slag, lista, namn);
     for (const QString& n : namn) {
         if (!får_tas_bort(n, använda, r))
@@ -239,6 +240,9 @@ Flyttresultat radera_oanvända(Listslag slag, const Lista& lista, const QStringL
         try {
             app().skrivbord().radera_fil(sökväg);
             r.klara << n;
+        } catch (const Raderingen_avbruten&) {
+            r.avbruten = true;
+            return r;
         } catch (const Fel& e) {
             r.fel << e.felrad(n);
         }
@@ -421,6 +425,7 @@ QStringList utanför_bildmappen(const QStringList& sökvägar, const QString& bi
 Flyttresultat radera_bildfiler(const QStringList& sökvägar)
 {
     Flyttresultat r;
+    const Skrivbord::Omgång omgång;
     QSet<QString> sedda;
     for (const QString& s : sökvägar) {
         if (sedda.contains(s))
@@ -442,6 +447,9 @@ Flyttresultat radera_bildfiler(const QStringList& sökvägar)
         try {
             app().skrivbord().radera_fil(s);
             r.klara << s;
+        } catch (const Raderingen_avbruten&) {
+            r.avbruten = true;
+            return r;
         } catch (const Fel& e) {
             r.fel << e.felrad(s);
         }
@@ -453,64 +461,86 @@ namespace {
 const QString crlf = QStringLiteral("\r\n");
 } // namespace
 
-QString felrader(const QStringList& fel)
+ui::Listtext felrader(const QStringList& fel)
 {
     if (fel.isEmpty())
         return {};
-    return crlf + crlf + QStringLiteral("Följande filer kunde inte hanteras:") + crlf + fel.join(crlf);
+    ui::Listtext t;
+    t.lista(crlf + crlf + QStringLiteral("Följande filer kunde inte hanteras:") + crlf, fel, ui::k_listrader, crlf);
+    return t;
 }
 
-QString använda_rader(const QStringList& använda, const QString& inte_gjort)
+ui::Listtext använda_rader(const QStringList& använda, const QString& inte_gjort)
 {
     if (använda.isEmpty())
         return {};
-    return crlf + crlf + QStringLiteral("Dessa bilder används av en film eller en person och ") + inte_gjort
-           + QStringLiteral(":") + crlf + förkortad_rapport(använda).replace(u'\n', crlf);
+    ui::Listtext t;
+    t.lista(crlf + crlf + QStringLiteral("Dessa bilder används av en film eller en person och ") + inte_gjort
+                + QStringLiteral(":") + crlf,
+            använda, ui::k_listrader, crlf);
+    return t;
 }
 
-QString oanvända_meddelande(const Oanvända& o, Listslag slag, const QString& namn)
+namespace {
+// A message that begins with the failures: without the blank line before them.
+ui::Listtext utan_inledande_rad(ui::Listtext t)
+{
+    t.text = t.text.mid(4);
+    return t;
+}
+} // namespace
+
+ui::Listtext oanvända_meddelande(const Oanvända& o, Listslag slag, const QString& namn)
 {
     const bool pers = slag == Listslag::Person;
     const qsizetype n = o.filer.size();
-    const QString fel = felrader(o.fel);
+    const ui::Listtext fel = felrader(o.fel);
     if (o.sökta.isEmpty() && n > 0)
-        return fel.mid(4);
+        return utan_inledande_rad(fel);
     const QString inga = QStringLiteral("Det finns ") + QString::number(n) + QStringLiteral(" icke associerade bilder.")
                          + crlf
                          + (pers ? QStringLiteral("Alla bilder i personlistan används alltså av någon personfil.")
                                  : QStringLiteral("Alla bilder i filmlistan används alltså av någon film."));
-    if (o.sökta.isEmpty())
-        return inga + fel;
-    QString sökta;
-    for (const QString& s : o.sökta)
-        sökta += s + crlf;
-    const QString rubrik = QStringLiteral("Följande ")
-                           + (pers ? QStringLiteral("personlistor") : QStringLiteral("filmlistor"))
-                           + QStringLiteral(" har sökts igenom eftersom de använder samma bildmapp:") + crlf + crlf
-                           + namn + crlf + sökta;
-    return (n > 0 ? rubrik : inga + crlf + rubrik) + fel;
+    ui::Listtext t;
+    if (o.sökta.isEmpty()) {
+        t += inga;
+    } else {
+        QString sökta;
+        for (const QString& s : o.sökta)
+            sökta += s + crlf;
+        const QString rubrik = QStringLiteral("Följande ")
+                               + (pers ? QStringLiteral("personlistor") : QStringLiteral("filmlistor"))
+                               + QStringLiteral(" har sökts igenom eftersom de använder samma bildmapp:") + crlf
+                               + crlf + namn + crlf + sökta;
+        t += n > 0 ? rubrik : inga + crlf + rubrik;
+    }
+    t += fel;
+    return t;
 }
 
-QString raderade_meddelande(const Flyttresultat& r)
+ui::Listtext raderade_meddelande(const Flyttresultat& r)
 {
-    return QString::number(r.klara.size()) + QStringLiteral(" bilder är raderade.")
-           + använda_rader(r.används, QStringLiteral("raderades inte")) + felrader(r.fel);
+    ui::Listtext t(QString::number(r.klara.size()) + QStringLiteral(" bilder är raderade.")
+                   + (r.avbruten ? QStringLiteral(" Raderingen avbröts; de övriga bilderna finns kvar.") : QString()));
+    t += använda_rader(r.används, QStringLiteral("raderades inte"));
+    t += felrader(r.fel);
+    return t;
 }
 
-QString flyttade_meddelande(const Flyttresultat& r)
+ui::Listtext flyttade_meddelande(const Flyttresultat& r)
 {
-    QString text = QString::number(r.klara.size()) + QStringLiteral(" bilder är flyttade (")
+    ui::Listtext t(QString::number(r.klara.size()) + QStringLiteral(" bilder är flyttade (")
                    + QString::number(r.upptagna.size() + r.används.size() + r.fel.size())
-                   + QStringLiteral(" ej flyttade bilder).");
+                   + QStringLiteral(" ej flyttade bilder)."));
     if (!r.upptagna.isEmpty())
-        text += crlf + QStringLiteral("Att vissa bilder inte är flyttade kan bero på att en fil") + crlf
-                + QStringLiteral("med samma namn redan finns i mappen med bilder.") + crlf;
-    text += använda_rader(r.används, QStringLiteral("flyttades inte"));
-    text += felrader(r.fel);
-    text += crlf + QStringLiteral("Vill du öppna mappen med bilder nu?");
-    return text;
+        t += crlf + QStringLiteral("Att vissa bilder inte är flyttade kan bero på att en fil") + crlf
+             + QStringLiteral("med samma namn redan finns i mappen med bilder.") + crlf;
+    t += använda_rader(r.används, QStringLiteral("flyttades inte"));
+    t += felrader(r.fel);
+    t += crlf + QStringLiteral("Vill du öppna mappen med bilder nu?");
+    return t;
 }
 
-QString kontrollens_meddelande(const Bildkontroll& k) { return felrader(k.fel).mid(4); }
+ui::Listtext kontrollens_meddelande(const Bildkontroll& k) { return utan_inledande_rad(felrader(k.fel)); }
 
 } // namespace bildverktyg

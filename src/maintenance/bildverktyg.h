@@ -13,6 +13,7 @@
 // The operations only read what they are given and touch no shared record:
 // volumes go through the volume walk, persons are read into an own record.
 // Every file that could not be read, moved or deleted is named in the result.
+#include "core/listtext.h"
 #include "core/volymvandring.h"
 
 #include <QString>
@@ -95,6 +96,9 @@ struct Flyttresultat {
     // Still named by a film or a person (bildanvandning.h): left where it was.
     QStringList används;
     QStringList fel;        // "<name>: <why>"
+    // A deletion ended at the trash question: the file asked about and the
+    // rest stay, in none of the lists above.
+    bool avbruten = false;
 };
 
 // Deletes the named files of the list's picture folder through the desktop
@@ -102,7 +106,9 @@ struct Flyttresultat {
 // bare picture file name is refused and named in `fel`, never deleted. A file
 // that a film or a person of the list, or of a list sharing its picture
 // folder, still names stays, and is named in `används`: the search may have
-// left those lists out, or counted a full path as no use.
+// left those lists out, or counted a full path as no use. The deletion is one
+// run (Skrivbord::Omgång): the trash question may be answered for the rest of
+// it, or end it (`avbruten`).
 Flyttresultat radera_oanvända(Listslag slag, const Lista& lista, const QStringList& namn);
 // Moves the named files into `mål` (created when missing) under their own
 // names. A file of that name in `mål` is never replaced: the picture stays and
@@ -161,30 +167,30 @@ Referensradering ta_bort_bildreferenser(Listslag slag, const Lista& lista, bool 
 QStringList utanför_bildmappen(const QStringList& sökvägar, const QString& bildmapp);
 
 // Deletes collected picture files through the desktop (to the trash when the
-// settings say so), each path once. Only files of a picture type are deleted;
-// anything else is refused and named. A file already gone is named in
-// `saknades`, not taken for a failure.
+// settings say so), each path once, as one run like radera_oanvända. Only
+// files of a picture type are deleted; anything else is refused and named. A
+// file already gone is named in `saknades`, not taken for a failure.
 Flyttresultat radera_bildfiler(const QStringList& sökvägar);
 
 // ---- Messages ------------------------------------------------------------------------
 // The pages' messages use CR LF between their lines.
 
 // The failures of a run, for the end of its message; empty when none.
-QString felrader(const QStringList& fel);
+ui::Listtext felrader(const QStringList& fel);
 // The pictures left because a film or a person still uses them (`inte_gjort`
 // says what was not done to them), for the end of a message; empty when none.
-QString använda_rader(const QStringList& använda, const QString& inte_gjort);
+ui::Listtext använda_rader(const QStringList& använda, const QString& inte_gjort);
 // The message after the search for unused pictures of the list `namn`: the
 // lists the multi-check searched (or, with nothing found and none searched,
 // that every picture is used), then the files that could not be read. Empty
 // when pictures were found and nothing else is to be said.
-QString oanvända_meddelande(const Oanvända& o, Listslag slag, const QString& namn);
-// The message after unused pictures were deleted.
-QString raderade_meddelande(const Flyttresultat& r);
+ui::Listtext oanvända_meddelande(const Oanvända& o, Listslag slag, const QString& namn);
+// The message after unused pictures were deleted (or the deletion ended).
+ui::Listtext raderade_meddelande(const Flyttresultat& r);
 // The message after unused pictures were moved into `mål`, ending in the
 // question whether to open that folder.
-QString flyttade_meddelande(const Flyttresultat& r);
+ui::Listtext flyttade_meddelande(const Flyttresultat& r);
 // The message after a picture check: the files it could not read; empty when none.
-QString kontrollens_meddelande(const Bildkontroll& k);
+ui::Listtext kontrollens_meddelande(const Bildkontroll& k);
 
 } // namespace bildverktyg

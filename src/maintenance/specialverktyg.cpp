@@ -72,9 +72,7 @@ Resultat kör_ändring(const Volymvandring& vandring, const Ändring& ändra, bo
         framsteg);
     r.äldre_format = vr.äldre_format;
     r.avbruten = vr.avbruten;
-    const QString läsfel = vr.felrapport();
-    if (!läsfel.isEmpty())
-        r.fel = läsfel.split(u'\n') + r.fel;
+    r.fel = vr.felrader() + r.fel;
     return r;
 }
 
@@ -162,16 +160,31 @@ QList<int> valda_filmer(const Volymplats& plats, const volympost& v)
     return ut;
 }
 
-QString Resultat::tillägg() const
+ui::Listtext Resultat::tillägg() const
 {
-    QStringList delar;
+    ui::Listtext t;
     if (äldre_format > 0)
-        delar << QString::number(äldre_format)
-                     + QStringLiteral(" volymfiler har ett annat format och lämnades orörda.");
+        t += QString::number(äldre_format) + QStringLiteral(" volymfiler har ett annat format och lämnades orörda.");
     if (!fel.isEmpty())
-        delar << QStringLiteral("Dessa volymer kunde inte ändras:\n") + fel.join(u'\n');
-    return delar.join(QStringLiteral("\n\n"));
+        t.lista((t.isEmpty() ? QString() : QStringLiteral("\n\n")) + QStringLiteral("Dessa volymer kunde inte ändras:\n"),
+                fel);
+    return t;
 }
+
+namespace {
+
+// A tool's own text followed by what the run did not handle.
+ui::Listtext med_tillägg(const QString& text, const Resultat& r)
+{
+    ui::Listtext t(text);
+    if (const ui::Listtext till = r.tillägg(); !till.isEmpty()) {
+        t += QStringLiteral("\n\n");
+        t += till;
+    }
+    return t;
+}
+
+} // namespace
 
 // ---- Search and replace -------------------------------------------------------------
 
@@ -354,14 +367,15 @@ QString Sökersätt::vägran() const
         .arg(ersättningsfältets_namn(m_e.fält), område, m_e.nytt);
 }
 
-QString Omdöpning::felmeddelande(const Resultat& r)
+ui::Listtext Omdöpning::felmeddelande(const Resultat& r)
 {
     if (r.klar())
         return {};
-    return QStringLiteral("Ett fel uppstod! ")
-           + (r.återställd ? QStringLiteral("Inga volymnummer ändrades.")
-                           : QStringLiteral("Alla namnbyten kunde inte återställas."))
-           + QStringLiteral("\n\n") + r.fel.join(u'\n');
+    return ui::listtext(QStringLiteral("Ett fel uppstod! ")
+                            + (r.återställd ? QStringLiteral("Inga volymnummer ändrades.")
+                                            : QStringLiteral("Alla namnbyten kunde inte återställas."))
+                            + QStringLiteral("\n\n"),
+                        r.fel);
 }
 
 QString Lucka::vägrans_text(int n) const
@@ -388,24 +402,64 @@ QString Organisering::vägrans_text() const
     return {};
 }
 
-QString länkfix_meddelande(const Resultat& r)
+ui::Listtext länkfix_meddelande(const Resultat& r)
 {
     QString text = QStringLiteral("Antal ändrade värden: ") + QString::number(r.antal);
     if (r.antal > 0)
         text += QStringLiteral("\nDu måste uppdatera filmlistan för att se ändringarna.");
-    return text;
+    return med_tillägg(text, r);
 }
 
-QString sökersätt_meddelande(const Resultat& r)
+ui::Listtext sökersätt_meddelande(const Resultat& r)
 {
     if (!r.vägran.isEmpty())
-        return r.vägran;
+        return ui::Listtext(r.vägran);
     QString text = r.avbruten ? QStringLiteral("Körningen avbröts. Antal ändrade värden innan dess: ")
                               : QStringLiteral("Antal ändrade värden: ");
     text += QString::number(r.antal);
     if (r.antal >= 1)
         text += QStringLiteral("\nDu måste uppdatera filmlistan för att se ändringarna.");
-    return text;
+    return med_tillägg(text, r);
+}
+
+ui::Listtext verktygets_meddelande(Verktyg v, const Resultat& r)
+{
+    const bool felfri = r.fel.isEmpty();
+    const QString antal = QString::number(r.antal);
+    QString text;
+    if (v == Verktyg::Växla) {
+        const QString uppdatera = QStringLiteral("\nDu måste uppdatera filmlistan för att se ändringarna.");
+        if (felfri && !r.avbruten)
+            text = QStringLiteral("Informationen flyttad.") + uppdatera;
+        else
+            text = (felfri ? QStringLiteral("Proceduren avbröts! ")
+                           : QStringLiteral("Informationen kunde inte flyttas i alla volymer! "))
+                   + QStringLiteral("Informationen flyttades i ") + antal + QStringLiteral(" filmer.")
+                   + (r.antal > 0 ? uppdatera : QString());
+        return med_tillägg(text, r);
+    }
+    struct Ord {
+        const char* räknat;
+        const char* uppdatera;
+    };
+    static const Ord k_ord[] = {
+        {" st datum ändrade.", "\n\nDu måste uppdatera din filmlista för att se de nya datumen."},
+        {" st volymer ändrade.", "\n\nDu måste uppdatera din filmlista för att se de nya tiderna."},
+        {" st tider beräknade.", ""},
+        {" st titlar ändrade.", ""},
+    };
+    const Ord& ord = k_ord[int(v)];
+    if (felfri)
+        text = r.avbruten ? QStringLiteral("Proceduren avbröts!\n") : QStringLiteral("Proceduren gick fint!\n");
+    else
+        text = r.avbruten ? QStringLiteral("Proceduren avbröts, och alla volymer kunde inte ändras!\n")
+                          : QStringLiteral("Proceduren är klar, men alla volymer kunde inte ändras!\n");
+    text += antal + QString::fromUtf8(ord.räknat);
+    // A run that went through says what to do next as always; another only
+    // when it changed something.
+    if ((felfri && !r.avbruten) || r.antal > 0)
+        text += QString::fromUtf8(ord.uppdatera);
+    return med_tillägg(text, r);
 }
 
 Resultat Sökersätt::kör(const Framsteg& framsteg) const

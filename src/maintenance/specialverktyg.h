@@ -10,6 +10,7 @@
 // it wrote, which it skipped as another format (never written) and which
 // failed, each failure a line naming its file. A failure of one volume never
 // ends the run: that volume is named and left as it was.
+#include "core/listtext.h"
 #include "core/textfalt.h"
 #include "core/volympost.h"
 #include "core/volymvandring.h"
@@ -51,7 +52,7 @@ struct Resultat {
 
     // "<count> volymfiler har ett annat format ..." and the failures, for the
     // end of a tool's message; empty when every volume was handled.
-    QString tillägg() const;
+    ui::Listtext tillägg() const;
 };
 
 // ---- Search and replace -------------------------------------------------------------
@@ -107,8 +108,8 @@ private:
 
 // The message that closes a run: the refusal, or the number of values changed
 // (a stopped run says so and counts what it changed before), with the request
-// to reload the list after a change.
-QString sökersätt_meddelande(const Resultat& r);
+// to reload the list after a change, and what was not handled (tillägg).
+ui::Listtext sökersätt_meddelande(const Resultat& r);
 
 // ---- Title tools ----------------------------------------------------------------------
 
@@ -136,8 +137,8 @@ bool utan_länkar(const QString& länkar);
 // one of its values changed.
 Resultat länkfix(const QString& mapp, const Framsteg& framsteg = {});
 // The message that closes it: the number of values emptied, with the request
-// to reload the list after a change.
-QString länkfix_meddelande(const Resultat& r);
+// to reload the list after a change, and what was not handled (tillägg).
+ui::Listtext länkfix_meddelande(const Resultat& r);
 
 // ---- Year and free-time fixes -------------------------------------------------------------
 
@@ -163,6 +164,18 @@ QString stopptid(double minuter);
 // `ändra_befintliga`. `antal` counts the films.
 Resultat start_stopptider(const Källa& källa, bool ändra_befintliga, const Framsteg& framsteg = {});
 
+// ---- Closing messages ------------------------------------------------------------------
+
+// The tools whose run closes with "Proceduren gick fint!" when it went through
+// every volume: the year fix, the free-time recompute, start and stop times,
+// the title tool, and the swap of text fields with its own words.
+enum class Verktyg { Årtal, LedigTid, Tider, Titlar, Växla };
+// The message that closes a run of such a tool, made from its result: the
+// success text only for a run that handled every volume; a stopped run and
+// one where volumes could not be changed say so, with what was counted and the
+// volumes that failed (tillägg).
+ui::Listtext verktygets_meddelande(Verktyg v, const Resultat& r);
+
 // ---- Renumbering --------------------------------------------------------------------------
 
 // Renames volume files of one folder as planned, through temporary names that
@@ -186,7 +199,7 @@ public:
     };
     // The message after a run that did not finish: whether the numbers were
     // put back, then why. Empty after one that finished.
-    static QString felmeddelande(const Resultat& r);
+    static ui::Listtext felmeddelande(const Resultat& r);
 
     // Pairs of volume numbers (old, new).
     Omdöpning(QString mapp, QList<QPair<int, int>> plan) : m_mapp(std::move(mapp)), m_plan(std::move(plan)) {}

@@ -23,9 +23,6 @@ namespace volymoperationer {
 
 namespace {
 
-// At most this many pictures are named in a question; the rest are counted.
-constexpr int k_högst_i_frågan = 20;
-
 const QString k_ingen_bild = QStringLiteral("ingen bildfil, raderas inte");
 const QString k_kunde_inte_kopieras = QStringLiteral("kunde inte kopieras");
 const QString k_läses_ej = QStringLiteral("volymen kunde inte läsas; den och dess bilder lämnas kvar");
@@ -338,39 +335,40 @@ Omnumreringsval omnumrering(const QString& mapp, const QString& gammalt, const Q
     return val;
 }
 
-QString ingenting_kopierat(const QStringList& rader)
+ui::Listtext ingenting_kopierat(const QStringList& rader)
 {
-    return QStringLiteral("Ett fel uppstod under kopieringen:\n") + förkortad_rapport(rader);
+    return ui::listtext(QStringLiteral("Ett fel uppstod under kopieringen:\n"), rader);
 }
 
-QString kopieringens_hoppade(const Volymkopiering::Resultat& r)
+ui::Listtext kopieringens_hoppade(const Volymkopiering::Resultat& r)
 {
     if (r.hoppade.isEmpty())
         return {};
-    QString t = QStringLiteral("Följande volymer fanns redan, och kunde inte kopieras:\n");
+    QStringList namn;
     for (const QString& h : r.hoppade)
-        t += h.section(u'/', -1) + u'\n';
+        namn << h.section(u'/', -1);
+    return ui::listtext(QStringLiteral("Följande volymer fanns redan, och kunde inte kopieras:\n"), namn);
+}
+
+ui::Listtext kopieringens_fel(const Volymkopiering::Resultat& r)
+{
+    ui::Listtext t;
+    if (!r.fel.isEmpty())
+        t.lista(QStringLiteral("Kopieringen är klar, men allt kunde inte kopieras:\n"), r.fel);
+    // The copy stands; only the source could not be removed.
+    if (!r.originalet_kvar.isEmpty())
+        t.lista((t.isEmpty() ? QString() : QStringLiteral("\n\n"))
+                    + QStringLiteral("Kopian är gjord, men originalet kunde inte tas bort och finns kvar:\n"),
+                r.originalet_kvar);
     return t;
 }
 
-QString kopieringens_fel(const Volymkopiering::Resultat& r)
-{
-    QStringList delar;
-    if (!r.fel.isEmpty())
-        delar << QStringLiteral("Kopieringen är klar, men allt kunde inte kopieras:\n") + förkortad_rapport(r.fel);
-    // The copy stands; only the source could not be removed.
-    if (!r.originalet_kvar.isEmpty())
-        delar << QStringLiteral("Kopian är gjord, men originalet kunde inte tas bort och finns kvar:\n")
-                     + förkortad_rapport(r.originalet_kvar);
-    return delar.join(QStringLiteral("\n\n"));
-}
-
-QString kopieringens_bilder_finns(const Volymkopiering::Resultat& r)
+ui::Listtext kopieringens_bilder_finns(const Volymkopiering::Resultat& r)
 {
     if (r.bilder_finns.isEmpty())
         return {};
-    return QStringLiteral("Följande bilder fanns redan i den valda filmlistans bildmapp och kopierades inte:\n")
-           + förkortad_rapport(r.bilder_finns);
+    return ui::listtext(QStringLiteral("Följande bilder fanns redan i den valda filmlistans bildmapp och kopierades inte:\n"),
+                        r.bilder_finns);
 }
 
 QString omnumrering_meddelande(const Omnumrering::Resultat& r)
@@ -594,15 +592,14 @@ QStringList Volymborttagning::utanför() const
     return ut;
 }
 
-QString bilder_utanför(const QStringList& utanför)
+ui::Listtext bilder_utanför(const QStringList& utanför)
 {
-    return QStringLiteral("Dessa bilder ligger utanför filmlistans bildmapp och raderas också:\n")
-        + förkortad_rapport(utanför, k_högst_i_frågan);
+    return ui::listtext(QStringLiteral("Dessa bilder ligger utanför filmlistans bildmapp och raderas också:\n"), utanför);
 }
 
-QString fråga_utanför(const QStringList& utanför)
+ui::Listtext fråga_utanför(const QStringList& utanför)
 {
-    return bilder_utanför(utanför) + QStringLiteral("\n\nVill du fortsätta?");
+    return bilder_utanför(utanför) += QStringLiteral("\n\nVill du fortsätta?");
 }
 
 Volymborttagning::Resultat Volymborttagning::kör(const Framsteg& framsteg)
@@ -611,6 +608,8 @@ Volymborttagning::Resultat Volymborttagning::kör(const Framsteg& framsteg)
         förbered();
     Resultat r;
     Skrivbord& skrivbord = app().skrivbord();
+    // One run: the trash question may be answered for the rest of it, or end it.
+    const Skrivbord::Omgång omgång;
     // The references of pictures a later volume of the run still named, by
     // file key: they learn what became of the file when it is decided.
     QHash<QString, QList<qsizetype>> väntande;
@@ -637,6 +636,9 @@ Volymborttagning::Resultat Volymborttagning::kör(const Framsteg& framsteg)
             try {
                 skrivbord.radera_fil(fil);
                 b.utfall = Bildutfall::Raderad;
+            } catch (const Raderingen_avbruten&) {
+                // The run ends here: this picture and everything after it stay.
+                r.avbruten = true;
             } catch (const Fel& f) {
                 r.fel << f.felrad(fil);
             }
@@ -668,6 +670,10 @@ Volymborttagning::Resultat Volymborttagning::kör(const Framsteg& framsteg)
         try {
             skrivbord.radera_fil(fil);
             r.raderade << i;
+        } catch (const Raderingen_avbruten&) {
+            // Ended at the question: this volume and the rest stay whole.
+            r.avbruten = true;
+            return r;
         } catch (const Fel& f) {
             // The volume stays, and so do its pictures.
             r.fel << f.felrad(fil);
@@ -679,12 +685,13 @@ Volymborttagning::Resultat Volymborttagning::kör(const Framsteg& framsteg)
                 if (const QString b = bildfil(ref, m_in.bildmapp); !b.isEmpty())
                     if (auto av = m_namnges_av.find(bildanvändning::nyckel(b)); av != m_namnges_av.end())
                         av->remove(fil);
-        if (m_in.länkade)
-            for (const QString& ref : v.bilder.länkade)
-                radera_bild(ref, true);
-        if (m_in.lokala)
-            for (const QString& ref : v.bilder.lokala)
-                radera_bild(ref, false);
+        for (const auto& [länkad, refs] : {std::pair{true, &v.bilder.länkade}, std::pair{false, &v.bilder.lokala}})
+            if (länkad ? m_in.länkade : m_in.lokala)
+                for (const QString& ref : *refs) {
+                    radera_bild(ref, länkad);
+                    if (r.avbruten)
+                        return r;
+                }
     }
     return r;
 }
@@ -726,13 +733,13 @@ Volymradering::Resultat Volymradering::kör(const Framsteg& framsteg)
     return r;
 }
 
-QString raderingens_meddelande(const Volymradering::Resultat& r, bool en_volym)
+ui::Listtext raderingens_meddelande(const Volymradering::Resultat& r, bool en_volym)
 {
     if (en_volym && r.raderade.isEmpty())
-        return QStringLiteral("Ett fel uppstod under raderingen. Följande kunde inte tas bort:\n") + förkortad_rapport(r.fel);
+        return ui::listtext(QStringLiteral("Ett fel uppstod under raderingen. Följande kunde inte tas bort:\n"), r.fel);
     if (r.fel.isEmpty())
         return {};
-    return QStringLiteral("Följande kunde inte tas bort:\n") + förkortad_rapport(r.fel);
+    return ui::listtext(QStringLiteral("Följande kunde inte tas bort:\n"), r.fel);
 }
 
 } // namespace volymoperationer

@@ -12,6 +12,7 @@
 // window's: an operation never replaces a volume file it was not told to, never
 // copies a file onto itself and never overwrites a picture. Volumes are read
 // into the operation's own record, never the shared one.
+#include "core/listtext.h"
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/volympost.h"
@@ -154,14 +155,14 @@ struct Filfel {
 // The messages that close a copy or a move, each empty when it has nothing
 // to say. Nothing copied: the lines (the failures, with the skipped volumes
 // where a skip is a failure too) after "Ett fel uppstod under kopieringen:".
-QString ingenting_kopierat(const QStringList& rader);
+ui::Listtext ingenting_kopierat(const QStringList& rader);
 // The volumes left out because the target held one of that number, by file name.
-QString kopieringens_hoppade(const Volymkopiering::Resultat& r);
+ui::Listtext kopieringens_hoppade(const Volymkopiering::Resultat& r);
 // A copy that went but not whole: what could not be copied, and the sources
 // of a move that stay.
-QString kopieringens_fel(const Volymkopiering::Resultat& r);
+ui::Listtext kopieringens_fel(const Volymkopiering::Resultat& r);
 // The pictures the target's picture folder held another file for.
-QString kopieringens_bilder_finns(const Volymkopiering::Resultat& r);
+ui::Listtext kopieringens_bilder_finns(const Volymkopiering::Resultat& r);
 
 // ---- Renumbering ---------------------------------------------------------------------------
 
@@ -293,7 +294,10 @@ public:
     // until that volume is gone too (a volume that stays, or is not reached
     // after a cancel, keeps every picture it names). Every file goes through
     // the desktop's delete (to the trash when the setting says so); a file
-    // that cannot go stays and is named.
+    // that cannot go stays and is named. The whole run is one deletion run
+    // (Skrivbord::Omgång): the trash question may be answered for the rest of
+    // it, and ending it there stops the run as a cancel does (`avbruten`):
+    // the file asked about and every one after it stay, unnamed.
     Resultat kör(const Framsteg& framsteg = {});
 
     const QList<Volymplats>& platser() const { return m_in.platser; }
@@ -351,12 +355,12 @@ private:
 // The message after a deletion that left files behind: each with its error;
 // for the deletion of one volume whose file stayed (`en_volym`), said as an
 // error of the deletion. Empty when everything went.
-QString raderingens_meddelande(const Volymradering::Resultat& r, bool en_volym);
+ui::Listtext raderingens_meddelande(const Volymradering::Resultat& r, bool en_volym);
 
 // The lines that name pictures outside the picture folder before they are
 // deleted: the first ones named, the rest counted. No line break at the end.
-QString bilder_utanför(const QStringList& utanför);
+ui::Listtext bilder_utanför(const QStringList& utanför);
 // The question before such pictures are deleted with a volume.
-QString fråga_utanför(const QStringList& utanför);
+ui::Listtext fråga_utanför(const QStringList& utanför);
 
 } // namespace volymoperationer

@@ -5,19 +5,20 @@
 
 namespace Module1 {
 
-QString påminnelse_text(const QStringList& filmlistor)
+ui::Listtext påminnelse_text(const QStringList& filmlistor)
 {
-    QString lista;
+    QStringList lista;
     for (const QString& namn : filmlistor) {
         const int n = läs_ändringsräknare(filmlistor::filmlistmapp(namn));
         if (n >= 10)
-            lista += QStringLiteral("\n") + namn + QStringLiteral(" (*") + QString::number(n) + u')';
+            lista << namn + QStringLiteral(" (*") + QString::number(n) + u')';
     }
     if (lista.isEmpty())
-        return QString();
-    return QStringLiteral("Följande filmlistor bör säkerhetskopieras nu:\n") + lista
-           + QStringLiteral("\n\n[* = antal ändringar]\n\nVill du köra säkerhetskopieringen nu?\n"
-                            "(du väljer själv vilka listor du vill säkerhetskopiera)");
+        return {};
+    ui::Listtext t = ui::listtext(QStringLiteral("Följande filmlistor bör säkerhetskopieras nu:\n\n"), lista);
+    t += QStringLiteral("\n\n[* = antal ändringar]\n\nVill du köra säkerhetskopieringen nu?\n"
+                        "(du väljer själv vilka listor du vill säkerhetskopiera)");
+    return t;
 }
 
 } // namespace Module1

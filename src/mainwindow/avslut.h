@@ -2,6 +2,7 @@
 // The backup reminder at exit: film lists changed 10 times or more since their
 // last backup.
 #include "core/backup.h"
+#include "core/listtext.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,6 @@ using backup::läs_ändringsräknare;
 
 // The reminder's question for these film lists (in this order), or an empty text
 // when none has 10 changes or more.
-QString påminnelse_text(const QStringList& filmlistor);
+ui::Listtext påminnelse_text(const QStringList& filmlistor);
 
 } // namespace Module1

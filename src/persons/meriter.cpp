@@ -360,14 +360,14 @@ Synkresultat synkronisera_meritlistor(const QString& personmapp, const Volymvand
     return r;
 }
 
-QString synkresultat_text(const QString& personlista, const Synkresultat& r)
+ui::Listtext synkresultat_text(const QString& personlista, const Synkresultat& r)
 {
-    QString t = QStringLiteral("Personernas meritlistor i personlistan ''") + personlista
-                + QStringLiteral("'' har uppdaterats.\nAntal nya meriter: ") + QString::number(r.nya_meriter);
+    ui::Listtext t(QStringLiteral("Personernas meritlistor i personlistan ''") + personlista
+                   + QStringLiteral("'' har uppdaterats.\nAntal nya meriter: ") + QString::number(r.nya_meriter));
     if (r.skrivfel > 0)
         t += QStringLiteral("\nPersonfiler som inte kunde sparas: ") + QString::number(r.skrivfel);
     if (!r.vandring.fel.isEmpty())
-        t += QStringLiteral("\n\nFiler som inte kunde läsas:\n") + r.vandring.felrapport();
+        t.lista(QStringLiteral("\n\nFiler som inte kunde läsas:\n"), r.vandring.felrader());
     return t;
 }
 

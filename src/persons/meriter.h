@@ -3,6 +3,7 @@
 // merit search, the synchronisation of a whole person list, the collection of
 // names over a film list, their import as persons, and the persons of a film.
 // Every walk over volumes reads into the walk's own record.
+#include "core/listtext.h"
 #include "core/volymvandring.h"
 #include "core/volympost.h"
 
@@ -69,7 +70,7 @@ Synkresultat synkronisera_meritlistor(const QString& personmapp, const Volymvand
                                       bool originaltitel, const Volymvandring::Framsteg& framsteg = {});
 // "Personernas meritlistor i personlistan ''<list>'' har uppdaterats." and the
 // count, with a line for files not written and the walk's failures when any.
-QString synkresultat_text(const QString& personlista, const Synkresultat& r);
+ui::Listtext synkresultat_text(const QString& personlista, const Synkresultat& r);
 
 // ---- Collecting names --------------------------------------------------------
 

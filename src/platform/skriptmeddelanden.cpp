@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 namespace ui {
 
 Svar Skriptmeddelanden::visa(const Meddelande& m)
@@ -19,6 +21,8 @@ Svar Skriptmeddelanden::visa(const Meddelande& m)
     case Knappar::JaNej: return m.standardknapp == 2 ? Svar::Nej : Svar::Ja;
     case Knappar::JaNejAvbryt: return m.standardknapp == 1 ? Svar::Ja : m.standardknapp == 2 ? Svar::Nej : Svar::Avbryt;
     case Knappar::FörsökIgenAvbryt: return Svar::Avbryt;
+    case Knappar::JaNejFörAllaAvbryt:
+        return std::array{Svar::Ja, Svar::JaTillAlla, Svar::Nej, Svar::NejTillAlla, Svar::Avbryt}[qBound(1, m.standardknapp, 5) - 1];
     }
     return Svar::OK;
 }

@@ -1,6 +1,7 @@
 #include "sokmotor.h"
 #include "kriterier.h"
 
+#include "core/listtext.h"
 #include "core/app.h"
 #include "core/installningspost.h"
 #include "core/fel.h"
@@ -66,7 +67,6 @@ bool giltigt_datum(const QString& text)
 
 ui::Meddelande oläsbara_filer(const QList<Vandringsfel>& fel, bool flera_listor)
 {
-    constexpr int k_högst = 20;
     QStringList rader;
     for (const Vandringsfel& f : fel) {
         QString namn = f.namn();
@@ -74,10 +74,10 @@ ui::Meddelande oläsbara_filer(const QList<Vandringsfel>& fel, bool flera_listor
             namn = QFileInfo(f.sökväg).dir().dirName() + u'/' + namn;
         rader << Fel::felrad(namn, f.nummer, f.text);
     }
-    QString text = k_oläsbara;
-    if (!rader.isEmpty())
-        text += u'\n' + förkortad_rapport(rader, k_högst);
-    return utrop(text);
+    const ui::Listtext t = rader.isEmpty() ? ui::Listtext(k_oläsbara) : ui::listtext(k_oläsbara + u'\n', rader);
+    ui::Meddelande m = utrop(t.text);
+    m.detaljer = t.detaljer;
+    return m;
 }
 
 bool tidsfält(int fältkod)

@@ -24,11 +24,14 @@ Radering::Radering(const Indata& in)
 {
 }
 
-QString Radering::fråga() const
+ui::Listtext Radering::fråga() const
 {
-    QString t = k_radera_fråga_början + QString::number(m_antal) + QStringLiteral(" st).");
-    if (const QStringList utanför = m_borttagning.utanför(); !utanför.isEmpty())
-        t += QStringLiteral("\n\n") + volymoperationer::bilder_utanför(utanför) + u'\n';
+    ui::Listtext t(k_radera_fråga_början + QString::number(m_antal) + QStringLiteral(" st)."));
+    if (const QStringList utanför = m_borttagning.utanför(); !utanför.isEmpty()) {
+        t += QStringLiteral("\n\n");
+        t += volymoperationer::bilder_utanför(utanför);
+        t += QStringLiteral("\n");
+    }
     t += QStringLiteral("\nVill du göra detta?");
     return t;
 }
@@ -39,6 +42,8 @@ Radering::Resultat Radering::kör(const Framsteg& framsteg)
     const Volymborttagning::Resultat b = m_borttagning.kör(framsteg);
     Resultat r;
     r.volymer = int(b.raderade.size());
+    for (qsizetype i : b.raderade)
+        r.raderade << m_borttagning.platser()[i].volymtext();
     // The references not deleted (missing, no picture, or failed) are listed
     // under "Ej raderade:" by kind.
     for (const Volymborttagning::Bild& bild : b.bilder) {
@@ -52,15 +57,22 @@ Radering::Resultat Radering::kör(const Framsteg& framsteg)
     return r;
 }
 
-QString Radering::meddelande(const Resultat& r)
+ui::Listtext Radering::meddelande(const Resultat& r)
 {
     const QString antal = QString::number(r.volymer) + QStringLiteral(" volymer raderade\n")
         + QString::number(r.lokala) + QStringLiteral(" lokala bilder raderade\n") + QString::number(r.länkade)
         + QStringLiteral(" länkade bilder raderade\n\n");
+    if (r.avbruten) {
+        ui::Listtext t(QStringLiteral("Raderingen avbröts; volymerna som inte hann raderas finns kvar i sökresultatet:\n")
+                       + antal);
+        if (!r.fel.isEmpty())
+            t.lista(QStringLiteral("Följande raderades inte:\n"), r.fel);
+        return t;
+    }
     if (r.fel.isEmpty())
-        return QStringLiteral("Raderingen gick fint:\n") + antal;
-    return QStringLiteral("Allt kunde inte raderas:\n") + antal + QStringLiteral("Följande raderades inte:\n")
-           + förkortad_rapport(r.fel);
+        return ui::Listtext(QStringLiteral("Raderingen gick fint:\n") + antal);
+    return ui::listtext(QStringLiteral("Allt kunde inte raderas:\n") + antal + QStringLiteral("Följande raderades inte:\n"),
+                        r.fel);
 }
 
 // ---- Bildlistning --------------------------------------------------------------------------
@@ -81,7 +93,7 @@ Bildlistning::Resultat Bildlistning::kör(const Framsteg& framsteg) const
         },
         framsteg);
     r.avbruten = vr.avbruten;
-    r.felrapport = vr.felrapport();
+    r.fel = vr.felrader();
     if (r.avbruten) {
         r.lokala << k_lokala_rubrik;
         r.länkade << k_länkade_rubrik;
@@ -128,25 +140,26 @@ Kopiering::Resultat Kopiering::kör(const Framsteg& framsteg) const
     return r;
 }
 
-QString Kopiering::meddelande(const Resultat& r, const QString& mål)
+ui::Listtext Kopiering::meddelande(const Resultat& r, const QString& mål)
 {
-    const QString antal = QStringLiteral("\nKopierade volymer: ") + QString::number(r.volymer)
-        + QStringLiteral("\nKopierade bilder: ") + QString::number(r.bilder);
+    ui::Listtext t(QStringLiteral("Kopieringen till ''") + mål
+                   + (r.fel.isEmpty() ? QStringLiteral("'' gick fint:")
+                                      : QStringLiteral("'' är klar, men allt kunde inte kopieras:"))
+                   + QStringLiteral("\nKopierade volymer: ") + QString::number(r.volymer)
+                   + QStringLiteral("\nKopierade bilder: ") + QString::number(r.bilder));
     // Volumes whose number the target already holds are named, not only left out.
-    const QString hoppade = r.hoppade.isEmpty()
-        ? QString()
-        : QStringLiteral("\n\nFöljande volymer kopierades inte, eftersom ''") + mål
-            + QStringLiteral("'' redan har en volym med samma nummer:\n") + förkortad_rapport(r.hoppade);
+    if (!r.hoppade.isEmpty())
+        t.lista(QStringLiteral("\n\nFöljande volymer kopierades inte, eftersom ''") + mål
+                    + QStringLiteral("'' redan har en volym med samma nummer:\n"),
+                r.hoppade);
     // Pictures are never copied over another file of the same name.
-    const QString bilder_finns = r.bilder_finns.isEmpty()
-        ? QString()
-        : QStringLiteral("\n\nFöljande bilder kopierades inte, eftersom ''") + mål
-            + QStringLiteral("'' redan har en annan bild med samma namn:\n") + förkortad_rapport(r.bilder_finns);
-    if (r.fel.isEmpty())
-        return QStringLiteral("Kopieringen till ''") + mål + QStringLiteral("'' gick fint:") + antal + hoppade
-               + bilder_finns;
-    return QStringLiteral("Kopieringen till ''") + mål + QStringLiteral("'' är klar, men allt kunde inte kopieras:")
-           + antal + hoppade + bilder_finns + QStringLiteral("\n\nFöljande kopierades inte:\n") + förkortad_rapport(r.fel);
+    if (!r.bilder_finns.isEmpty())
+        t.lista(QStringLiteral("\n\nFöljande bilder kopierades inte, eftersom ''") + mål
+                    + QStringLiteral("'' redan har en annan bild med samma namn:\n"),
+                r.bilder_finns);
+    if (!r.fel.isEmpty())
+        t.lista(QStringLiteral("\n\nFöljande kopierades inte:\n"), r.fel);
+    return t;
 }
 
 // ---- NyFilmlista ---------------------------------------------------------------------------

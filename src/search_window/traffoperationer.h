@@ -5,6 +5,7 @@
 // object: set up with what the window holds, run with a progress callback that
 // may cancel, and answering what was done and what failed, each failure named.
 // Volumes are read into the operation's own record, never the shared one.
+#include "core/listtext.h"
 #include "core/volympost.h"
 #include "core/volymvandring.h"
 #include "maintenance/volymoperationer.h"
@@ -67,6 +68,7 @@ public:
         // Every volume or picture that could not be deleted (or read), with why.
         QStringList fel;
         bool avbruten = false;
+        QStringList raderade;  // the numbers ("0012") of the volumes whose file is gone, in order
     };
 
     explicit Radering(const Indata& in);
@@ -76,7 +78,7 @@ public:
     bool förbered(const Framsteg& framsteg = {}) { return m_borttagning.förbered(framsteg); }
     // The question: the number of volumes and, when pictures go too, the linked
     // pictures that lie outside the film list's picture folder.
-    QString fråga() const;
+    ui::Listtext fråga() const;
     // Existing pictures that would be deleted outside the picture folder.
     QStringList utanför() const { return m_borttagning.utanför(); }
 
@@ -89,8 +91,8 @@ public:
     Resultat kör(const Framsteg& framsteg = {});
 
     // The message that closes a deletion: what was deleted and, when `fel`
-    // holds anything, what could not be.
-    static QString meddelande(const Resultat& r);
+    // holds anything, what could not be; a cancelled run says so first.
+    static ui::Listtext meddelande(const Resultat& r);
 
 private:
     int m_antal = 0;  // the selection entries, as the question counts them
@@ -104,7 +106,7 @@ public:
     struct Resultat {
         QStringList lokala;   // one line per reference, the header line first
         QStringList länkade;
-        QString felrapport;   // the volumes that could not be read
+        QStringList fel;      // the volumes that could not be read, one line each
         bool avbruten = false;
     };
     Bildlistning(QString volymmapp, QStringList urvalsrader);
@@ -162,7 +164,7 @@ public:
     // The message that closes a copy into the film list `mål`: what was
     // copied, the volumes and pictures the target already held and, when
     // `fel` holds anything, what else could not be copied.
-    static QString meddelande(const Resultat& r, const QString& mål);
+    static ui::Listtext meddelande(const Resultat& r, const QString& mål);
 
 private:
     Indata m_in;

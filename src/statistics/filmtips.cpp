@@ -83,12 +83,15 @@ Tipsutfall dra_tips(const QString& mapp, const QString& filmlista, const std::fu
     return ut;
 }
 
-QString tipsets_meddelande(const Tipsutfall& u)
+ui::Listtext tipsets_meddelande(const Tipsutfall& u)
 {
     switch (u.slag) {
-    case Tipsutfall::Slag::Tom: return QStringLiteral("Det finns inga filmer att välja mellan!");
-    case Tipsutfall::Slag::Oläsbar:
-        return QStringLiteral("Kan inte läsa denna fil: ") + u.oläsbara.join(QStringLiteral("\r\n"));
+    case Tipsutfall::Slag::Tom: return ui::Listtext(QStringLiteral("Det finns inga filmer att välja mellan!"));
+    case Tipsutfall::Slag::Oläsbar: {
+        ui::Listtext t;
+        t.lista(QStringLiteral("Kan inte läsa denna fil: "), u.oläsbara, ui::k_listrader, QStringLiteral("\r\n"));
+        return t;
+    }
     case Tipsutfall::Slag::Tips: break;
     }
     return {};

@@ -2,6 +2,7 @@
 // The film tip: a volume drawn at random from a film list, a film drawn from
 // it, and the texts the tip window shows of that film. The volume is read into
 // the tip's own record; the shared volume record is left alone.
+#include "core/listtext.h"
 #include "core/volympost.h"
 
 #include <QString>
@@ -42,6 +43,6 @@ Tipsutfall dra_tips(const QString& mapp, const QString& filmlista, const std::fu
                     int försök = 10);
 // The message after a draw that gave no tip: no films to choose from, or the
 // files drawn that could not be read, one a line. Empty after a tip.
-QString tipsets_meddelande(const Tipsutfall& u);
+ui::Listtext tipsets_meddelande(const Tipsutfall& u);
 
 } // namespace statistik

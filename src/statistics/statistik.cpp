@@ -490,16 +490,14 @@ int kolumnbredd(const QList<Rad>& rader, QString Rad::*fält, int minst)
 
 } // namespace
 
-QString ofullständiga_volymer(const Vandringsresultat& res, const QStringList& okänd_bandtid)
+ui::Listtext ofullständiga_volymer(const Vandringsresultat& res, const QStringList& okänd_bandtid)
 {
-    QStringList problem;
-    for (const Vandringsfel& f : res.fel)
-        problem << f.namn() + QStringLiteral(": [") + QString::number(f.nummer) + QStringLiteral("] - ") + f.text;
+    QStringList problem = res.felrader();
     for (const QString& nr : okänd_bandtid)
         problem << nr + QStringLiteral(".flm: bandlängden är inget tal och räknades som okänd");
     if (problem.isEmpty())
         return {};
-    return QStringLiteral("Följande volymer kunde inte räknas fullt ut:\n") + problem.join(u'\n');
+    return ui::listtext(QStringLiteral("Följande volymer kunde inte räknas fullt ut:\n"), problem);
 }
 
 QStringList textrader(const QString& statusrad, const QString& urvalstext, const QList<Rad>& allmänt,

@@ -2,6 +2,7 @@
 // The statistics of a film list: the counters that the gathering pass fills
 // (general measures and the category tables), the rows the statistics window
 // shows of them, and the pass itself over the volume walk. No widgets here.
+#include "core/listtext.h"
 #include "core/volympost.h"
 #include "core/volymvandring.h"
 
@@ -124,7 +125,7 @@ struct Statistikpass {
 // The message that closes a pass that could not count every volume in full:
 // the files it could not read, each with its error, then the volumes whose
 // tape length is no number (`okänd_bandtid`). Empty when every volume counted.
-QString ofullständiga_volymer(const Vandringsresultat& res, const QStringList& okänd_bandtid);
+ui::Listtext ofullständiga_volymer(const Vandringsresultat& res, const QStringList& okänd_bandtid);
 
 // The text output's lines (without line ends). Its columns are as wide as
 // their longest text and two blanks (the general labels at least 27

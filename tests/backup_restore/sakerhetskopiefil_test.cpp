@@ -242,27 +242,52 @@ TEST(Sakerhetskopiefilmeddelanden, Sammanställning)
         const Slutmeddelande m = sammanställningens_meddelande(f.r, f.alla, f.antal);
         EXPECT_EQ(m.text, f.text);
         EXPECT_EQ(m.varning, f.varning) << f.text.toStdString();
+        EXPECT_TRUE(m.detaljer.isEmpty());
     }
+
+    // Three hundred volume files that could not be read: the first fifteen and
+    // the count, all of them in the details.
+    Sammanställning::Lista många = oläslig;
+    många.fel.clear();
+    for (int nr = 1; nr <= 300; ++nr)
+        många.fel << QStringLiteral("%1.flm: [62] - Läsning efter filslut").arg(nr, 4, 10, QChar(u'0'));
+    const Slutmeddelande m = sammanställningens_meddelande({{många}}, false, 1);
+    const QStringList rader = m.text.split(u'\n');
+    ASSERT_EQ(rader.size(), 17);
+    EXPECT_EQ(rader[0], "Säkerhetskopian av ''Standard'' har inte ändrats, eftersom följande volymfiler inte kunde läsas:");
+    EXPECT_EQ(rader[16], "… och 285 till (300 i allt).");
+    EXPECT_EQ(m.detaljer, rader[0] + u'\n' + många.fel.join(u'\n'));
+    EXPECT_TRUE(m.varning);
 }
 
+// The restore's closing message: how many of the file's volumes were written,
+// a cancel, and the volumes that could not be written, with why, as its list.
 TEST(Sakerhetskopiefilmeddelanden, Återställning)
 {
     struct Fall {
         Återställning::Resultat r;
-        qint32 antal;
         QString text;
+        bool varning;
     };
     const QString klar = QStringLiteral("Klar med återställning av filer till ''Mål''.\n");
+    const QStringList fel = {"0002.flm: [75] - Fel vid åtkomst till sökväg/fil", "0004.flm: [61] - Disken är full"};
     const Fall fall[] = {
-        {{{"0001.flm", "0002.flm", "0003.flm"}, {}, false}, 3, klar + "3 volymer återställdes från fil."},
-        {{{"0001.flm"}, {}, true}, 5,
-         klar + "1 volymer återställdes från fil.\nÅterställningen avbröts innan alla 5 volymer var återställda."},
-        {{{"0001.flm"}, {"0002.flm", "0004.flm"}, false}, 3,
-         klar + "1 volymer återställdes från fil.\nFöljande volymer kunde inte skrivas: 0002.flm, 0004.flm"},
-        {{{}, {"0002.flm"}, true}, 2,
-         klar + "0 volymer återställdes från fil.\nÅterställningen avbröts innan alla 2 volymer var återställda."
-             "\nFöljande volymer kunde inte skrivas: 0002.flm"},
+        {{3, {"0001.flm", "0002.flm", "0003.flm"}, {}, false, {}}, klar + "3 volymer återställdes från fil.", false},
+        {{5, {"0001.flm"}, {}, true, {}},
+         klar + "1 volymer återställdes från fil.\nÅterställningen avbröts innan alla 5 volymer var återställda.",
+         false},
+        {{3, {"0001.flm"}, fel, false, {}},
+         klar + "1 volymer återställdes från fil.\n\n2 volymer kunde inte skrivas:", true},
+        {{4, {}, fel.mid(0, 1), true, {}},
+         klar + "0 volymer återställdes från fil.\nÅterställningen avbröts innan alla 4 volymer var återställda."
+             "\n\n1 volymer kunde inte skrivas:",
+         true},
     };
-    for (const Fall& f : fall)
-        EXPECT_EQ(återställningens_meddelande(f.r, QStringLiteral("Mål"), f.antal), f.text);
+    for (const Fall& f : fall) {
+        // The failures follow the text one a line.
+        const Slutmeddelande m = återställningens_meddelande(f.r, QStringLiteral("Mål"));
+        EXPECT_EQ(m.text, f.text + (f.r.fel.isEmpty() ? QString() : u'\n' + f.r.fel.join(u'\n')));
+        EXPECT_TRUE(m.detaljer.isEmpty());
+        EXPECT_EQ(m.varning, f.varning) << f.text.toStdString();
+    }
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <map>
 
 using namespace zipbackup;
@@ -48,7 +49,7 @@ protected:
             return false;
         const bool ok = j.vänta();
         if (fel)
-            *fel = j.felText();
+            *fel = j.felText().text;
         return ok;
     }
     // Makes an archive of the given files (relative to a scratch folder) with
@@ -81,7 +82,7 @@ TEST_F(Zipbackup, RundturÄrByteIdentiskOchRoterar)
     EXPECT_TRUE(QDir(backupmapp).entryList(QDir::Files | QDir::Hidden).size() == 2);
 
     const Granskning g = granska(k_standard_unzip, backupmapp + k_arkiv);
-    EXPECT_TRUE(g.vägran.isEmpty()) << g.vägran.toStdString();
+    EXPECT_TRUE(g.vägran.isEmpty()) << g.vägran.text.toStdString();
     EXPECT_FALSE(g.namn.contains("Pers/Skådisar/x.skd"));
     EXPECT_EQ(g.befintliga.size(), qsizetype(före.size()));
 
@@ -107,24 +108,211 @@ TEST_F(Zipbackup, MisslyckatVerktygGerIngetArkivOchRapporteras)
     EXPECT_FALSE(j.starta());
     EXPECT_FALSE(j.felText().isEmpty());
 
-    // An archive that is none, or is cut off, is refused in Swedish first, the
-    // tool's own words after; nothing is extracted.
-    QFile::copy(backupmapp + k_arkiv, backupmapp + "inget.zip");
+    // Any failure of the listing that says nothing of the archive is no
+    // verdict on it.
     ASSERT_TRUE(kör(Zipjobb::Slag::Zip, k_standard_zip));
-    const QByteArray helt = läs_fil("Backup/backup.zip");
-    skriv_fil("Backup/avkortat.zip", helt.left(helt.size() / 2));
-    for (const char* namn : {"inget.zip", "avkortat.zip"}) {
-        const Granskning g = granska(k_standard_unzip, backupmapp + QString::fromUtf8(namn));
-        EXPECT_TRUE(g.vägran.startsWith("Arkivet är skadat och kunde inte läsas.\n\nProgrammet " + k_standard_unzip
-                                        + " avslutades med felkod "))
-            << namn << ": " << g.vägran.toStdString();
-        EXPECT_TRUE(g.namn.isEmpty());
+    try {
+        granska(QStringLiteral("/bin/false"), backupmapp + k_arkiv);
+        ADD_FAILURE() << "granskat";
+    } catch (const Fel& f) {
+        EXPECT_EQ(f.beskrivning, "Programmet /bin/false avslutades med felkod 1.");
     }
-    // Any other failure of the tool is no verdict on the archive.
-    EXPECT_THROW(granska(QStringLiteral("/bin/false"), backupmapp + k_arkiv), Fel);
     skriv_fil("Backup/backup.zip", "förra");
     EXPECT_FALSE(kör(Zipjobb::Slag::Unzip, k_standard_unzip, &fel));
     EXPECT_FALSE(fel.isEmpty());
+}
+
+// A damaged archive is refused before anything is written, in the program's
+// words: one that is no archive, one cut off, and one whose directory is whole
+// but whose data is not (the tool would unpack that file as it is).
+TEST_F(Zipbackup, SkadatArkivVägrasInnanNågotSkrivs)
+{
+    QByteArray slump;
+    for (int i = 0; i < 3000; ++i)
+        slump += char('a' + (i * 7919 + i / 13) % 26);
+    skriv_fil("Filmer/Standard/0001.flm", slump);
+    ASSERT_TRUE(kör(Zipjobb::Slag::Zip, k_standard_zip));
+    const QByteArray helt = läs_fil("Backup/backup.zip");
+    QByteArray trasigt = helt;
+    trasigt.replace(200, 40, QByteArray(40, 'X'));
+    QDir(m_programmapp + "Filmer/Standard").removeRecursively();
+
+    const QString inget_arkiv = "Arkivet är skadat och kunde inte läsas.\n"
+                                "Filen är inget zip-arkiv, eller så är den avkortad.\n"
+                                "Ingenting har återställts.";
+    struct Fall {
+        const char* namn;
+        QByteArray innehåll;
+        QString vägran;
+    };
+    const Fall fall[] = {
+        {"inget arkiv", "inget arkiv", inget_arkiv},
+        {"avkortat", helt.left(helt.size() / 2), inget_arkiv},
+        {"skadade data", trasigt,
+         "Arkivet är skadat och kunde inte läsas.\nEn eller flera filer i arkivet är skadade.\n"
+         "Ingenting har återställts."},
+    };
+    for (const Fall& f : fall) {
+        skriv_fil("Backup/backup.zip", f.innehåll);
+        EXPECT_EQ(granska(k_standard_unzip, backupmapp + k_arkiv).vägran.text, f.vägran) << f.namn;
+        EXPECT_FALSE(QFileInfo::exists(m_programmapp + "Filmer/Standard/0001.flm")) << f.namn;
+    }
+}
+
+// Where the archive would unpack into something that is no folder, the
+// restore is refused and names the film list (or Filmer) and why; a folder
+// that is missing is made by the tool and is no hindrance.
+TEST_F(Zipbackup, MålSomÄrEnFilVägras)
+{
+    skriv_titlar(1, {"Ett"});
+    filmlista("Mål");
+    skriv_titlar(6, {"Sex"});
+    ASSERT_TRUE(kör(Zipjobb::Slag::Zip, k_standard_zip));
+    const QString filmer = m_programmapp + "Filmer";
+    struct Fall {
+        const char* namn;
+        const char* fil;  // a plain file put where a folder was
+        QString vägran;
+    };
+    const Fall fall[] = {
+        {"en lista saknas", nullptr, ""},
+        {"en lista är en fil", "Filmer/Mål",
+         "Zipfilen kan inte återställas.\nFilmlistan ''Mål'' kan inte skrivas till: Inte en mapp\n"
+         "Ingenting har återställts."},
+        {"Filmer är en fil", "Filmer",
+         "Zipfilen kan inte återställas.\nMappen Filmer kan inte skrivas till: Inte en mapp\n"
+         "Ingenting har återställts."},
+    };
+    for (const Fall& f : fall) {
+        QDir(filmer).removeRecursively();
+        QFile::remove(filmer);
+        QDir().mkpath(filmer + "/Standard");
+        if (f.fil) {
+            QDir(sökväg(f.fil)).removeRecursively();
+            skriv_fil(f.fil, "ingen mapp");
+        }
+        EXPECT_EQ(granska(k_standard_unzip, backupmapp + k_arkiv).vägran.text, f.vägran) << f.namn;
+    }
+    // The zip backup into a folder that lies under a plain file, or is missing.
+    skriv_fil("fil", "ingen mapp");
+    EXPECT_EQ(zipvägran(m_programmapp + "fil/Backup/").text,
+              "Mappen för säkerhetskopior kan inte skrivas till: Inte en mapp\n" + m_programmapp + "fil/Backup/");
+    EXPECT_EQ(zipvägran(m_programmapp + "saknas/").text,
+              "Mappen för säkerhetskopior finns inte:\n" + m_programmapp + "saknas/");
+}
+
+// What the program may not write or read, only where permissions decide.
+TEST_F(Zipbackup, SkrivskyddatOchOläsbartNämns)
+{
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
+    skriv_titlar(1, {"Ett"});
+    filmlista("Mål");
+    skriv_titlar(6, {"Sex"});
+    ASSERT_TRUE(kör(Zipjobb::Slag::Zip, k_standard_zip));
+    const QString mål = m_programmapp + "Filmer/Mål";
+    const QString filmer = m_programmapp + "Filmer";
+    const auto läsbar = QFileDevice::Permissions(0x7755);
+    const auto skrivskyddad = QFileDevice::Permissions(0x5555);
+    const QString målet = "Zipfilen kan inte återställas.\nFilmlistan ''Mål'' kan inte skrivas till: Åtkomst nekad\n"
+                          "Ingenting har återställts.";
+
+    QFile::setPermissions(mål, skrivskyddad);
+    EXPECT_EQ(granska(k_standard_unzip, backupmapp + k_arkiv).vägran.text, målet);
+    // Made read-only while the tool ran: its failure names the list.
+    const QString falskt = sökväg("unzip-50.sh");
+    skriv_fil("unzip-50.sh", "#!/bin/sh\necho 'error:  cannot delete old Filmer/Mål/0006.flm' >&2\nexit 50\n");
+    QFile::setPermissions(falskt, läsbar);
+    {
+        Zipjobb j(Zipjobb::Slag::Unzip, falskt, backupmapp);
+        j.sätt_granskning(granska(k_standard_unzip, backupmapp + k_arkiv));
+        ASSERT_TRUE(j.starta());
+        EXPECT_FALSE(j.vänta());
+        EXPECT_EQ(j.felText().text, "Filmlistan ''Mål'' kan inte skrivas till: Åtkomst nekad");
+    }
+    QFile::setPermissions(mål, läsbar);
+
+    // A list the archive holds that is not there must be made in Filmer.
+    QDir(mål).removeRecursively();
+    QFile::setPermissions(filmer, skrivskyddad);
+    EXPECT_EQ(granska(k_standard_unzip, backupmapp + k_arkiv).vägran.text,
+              "Zipfilen kan inte återställas.\nMappen Filmer kan inte skrivas till: Åtkomst nekad\n"
+              "Ingenting har återställts.");
+    QFile::setPermissions(filmer, läsbar);
+
+    QFile::setPermissions(backupmapp + k_arkiv, QFileDevice::Permissions());
+    EXPECT_EQ(granska(k_standard_unzip, backupmapp + k_arkiv).vägran.text,
+              "Zipfilen " + backupmapp + k_arkiv + " kan inte läsas.\nÅtkomst nekad.\nIngenting har återställts.");
+    QFile::setPermissions(backupmapp + k_arkiv, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    // The zip backup: a folder it may not write, a volume it may not read.
+    QFile::setPermissions(backupmapp, skrivskyddad);
+    EXPECT_EQ(zipvägran(backupmapp).text, "Mappen för säkerhetskopior kan inte skrivas till: Åtkomst nekad\n" + backupmapp);
+    QFile::setPermissions(backupmapp, läsbar);
+    const QString volym = m_programmapp + "Filmer/Standard/0001.flm";
+    QFile::setPermissions(volym, QFileDevice::Permissions());
+    EXPECT_EQ(zipvägran(backupmapp).text, "Följande filer och mappar i Filmer kan inte läsas:\n" + volym + ": Åtkomst nekad");
+    QFile::setPermissions(volym, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// An archive that unpacks to more than the disk has room for is refused
+// before anything is written. The listing is a stand-in's, which tells of a
+// size no disk here holds.
+TEST_F(Zipbackup, FullDiskVägras)
+{
+    skriv_fil("unzip-stor.sh",
+              "#!/bin/sh\n"
+              "case \"$1\" in\n"
+              "-Z1) echo Filmer/Standard/0001.flm ;;\n"
+              "-Z) echo '-rw-r--r--  3.0 unx 9007199254740992 tx defN 26-Jan-01 12:00 Filmer/Standard/0001.flm'\n"
+              "    echo '1 file, 9007199254740992 bytes uncompressed, 100 bytes compressed:  0.0%' ;;\n"
+              "-tqq) ;;\n"
+              "*) echo 'unexpected call' >&2; exit 99 ;;\n"
+              "esac\n");
+    QFile::setPermissions(sökväg("unzip-stor.sh"), QFileDevice::Permissions(0x7755));
+    skriv_fil("Backup/backup.zip", "ett arkiv");
+    const QString vägran = granska(sökväg("unzip-stor.sh"), backupmapp + k_arkiv).vägran.text;
+    const QRegularExpression väntad(
+        "^Zipfilen kan inte återställas\\.\n"
+        "Disken har inte plats för filerna i zipfilen: de behöver 8\u00a0388\u00a0608,0 GB, och bara "
+        "[0-9\u00a0]+(,[0-9])? (kB|MB|GB) är ledigt\\.\n"
+        "Ingenting har återställts\\.$");
+    EXPECT_TRUE(väntad.match(vägran).hasMatch()) << vägran.toStdString();
+}
+
+// What a tool printed is never the message: a failure says what the tool's
+// documented exit code means, or names the program and its code.
+TEST_F(Zipbackup, VerktygetsFelSägsMedProgrammetsOrd)
+{
+    skriv_titlar(1, {"Ett"});
+    skriv_fil("Backup/backup.zip", "förra");
+    using S = Zipjobb::Slag;
+    struct Fall {
+        S slag;
+        const char* slut;  // how the stand-in ends
+        QString fel;
+    };
+    const QString verktyg = sökväg("verktyg.sh");
+    const Fall fall[] = {
+        {S::Zip, "exit 14", "Den kunde inte skrivas färdigt i mappen för säkerhetskopior."},
+        {S::Zip, "exit 12", "Det fanns inget att lägga i zipfilen."},
+        {S::Zip, "exit 18", "En fil i mappen Filmer kunde inte läsas."},
+        {S::Unzip, "exit 50", "Disken är full."},
+        {S::Unzip, "exit 51", "Arkivet tar slut för tidigt: det är avkortat."},
+        {S::Unzip, "exit 77", "Programmet " + verktyg + " avslutades med felkod 77."},
+        {S::Unzip, "kill -9 $$", "Programmet " + verktyg + " avbröts."},
+    };
+    for (const Fall& f : fall) {
+        skriv_fil("verktyg.sh", QByteArray("#!/bin/sh\n"
+                                           "echo 'zip I/O error: No space left on device' >&2\n"
+                                           "echo 'error:  cannot delete old Filmer/Mål/0006.flm' >&2\n"
+                                           "echo '        Permission denied'\n")
+                                    + f.slut + '\n');
+        QFile::setPermissions(verktyg, QFileDevice::Permissions(0x7755));
+        QString fel;
+        EXPECT_FALSE(kör(f.slag, verktyg, &fel)) << f.slut;
+        EXPECT_EQ(fel, f.fel) << f.slut;
+        EXPECT_EQ(läs_fil("Backup/backup.zip"), QByteArray("förra")) << f.slut;
+    }
 }
 
 TEST_F(Zipbackup, NamnUtanförFilmerVägras)
@@ -148,7 +336,7 @@ TEST_F(Zipbackup, NamnUtanförFilmerVägras)
     QFile::link("/tmp", skrap + "Filmer/länk");
     gör_arkiv(skrap, {"Filmer", "Filmer/länk"});
     const Granskning g = granska(k_standard_unzip, backupmapp + k_arkiv);
-    EXPECT_TRUE(g.vägran.contains("länk")) << g.vägran.toStdString();
+    EXPECT_TRUE(g.vägran.text.contains("länk")) << g.vägran.text.toStdString();
 }
 
 TEST_F(Zipbackup, InställningarnaLäsesOchSkrivs)
@@ -185,5 +373,5 @@ TEST(Zipmeddelanden, EfterKörningen)
          "Återställningen från zipfilen misslyckades. Filer kan redan ha skrivits.\nAvbrutet."},
     };
     for (const Fall& f : fall)
-        EXPECT_EQ(jobbets_meddelande(f.slag, f.ok, f.fel, QStringLiteral("/backup/zip/")), f.text);
+        EXPECT_EQ(jobbets_meddelande(f.slag, f.ok, ui::Listtext(f.fel), QStringLiteral("/backup/zip/")).text, f.text);
 }

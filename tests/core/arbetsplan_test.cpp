@@ -144,7 +144,7 @@ TEST_F(Arbetsplan, APlanReachingOutsideTheFilmListsIsUnreadableAndTouchesNothing
         EXPECT_EQ(s.oläsbara.size(), 1);
         if (s.oläsbara.size() == 1)
             EXPECT_TRUE(s.oläsbara[0].startsWith(lista + "plan-1.kvplan: [13] - planen ")) << s.oläsbara[0].toStdString();
-        EXPECT_TRUE(s.meddelande().startsWith("Följande planer för avbrutna åtgärder kunde inte läsas:\n" + lista
+        EXPECT_TRUE(s.meddelande().text.startsWith("Följande planer för avbrutna åtgärder kunde inte läsas:\n" + lista
                                               + "plan-1.kvplan"));
     }
 }
@@ -170,7 +170,7 @@ TEST_F(Arbetsplan, AMoveIntoAListWhosePictureFolderLiesElsewhereIsStillFinished)
     p.steg = {{lista + "0001.flm", andra + "0001.flm", lista}};
     skriv(p);
     const Mappslutförande s = slutför_i(lista);
-    EXPECT_TRUE(s.oläsbara.isEmpty()) << s.meddelande().toStdString();
+    EXPECT_TRUE(s.oläsbara.isEmpty()) << s.meddelande().text.toStdString();
     ASSERT_EQ(s.slutförda.size(), 1);
     EXPECT_EQ(s.slutförda[0].klara, QStringList{"0001.flm"});
     EXPECT_EQ(läs_fil("p/Filmer/Andra/0001.flm"), volym);
@@ -300,7 +300,7 @@ TEST_F(Flyttplan, APlanNotLyingInEveryFolderItNamesIsRemovedAndNeverActedOn)
     ASSERT_TRUE(QFile::remove(standard + p.namn));
     const Mappslutförande s = slutför_i(barn);
     EXPECT_TRUE(s.slutförda.isEmpty());
-    EXPECT_EQ(s.meddelande(), QString());
+    EXPECT_EQ(s.meddelande().text, QString());
     EXPECT_EQ(läs_fil("p/Filmer/Standard/0003.flm"), "tre");
     EXPECT_FALSE(QFile::exists(barn + "0032.flm"));
     EXPECT_EQ(planer_i(barn), QStringList());
@@ -375,7 +375,7 @@ TEST_F(Flyttplan, AStepWhoseTargetIsNoLongerWhatThePlanFoundIsLeftOutAndNamed)
 
         const Mappslutförande s = slutför_i(standard);
         ASSERT_EQ(s.slutförda.size(), 1);
-        const QString text = s.meddelande();
+        const QString text = s.meddelande().text;
         if (f.flyttas) {
             EXPECT_EQ(läs_fil("p/Filmer/Barnfilmer/0032.flm"), "tre");
             EXPECT_FALSE(QFile::exists(standard + "0003.flm"));

@@ -3,6 +3,8 @@
 #include "core/skrivbord.h"
 #include "core/volympost.h"
 #include "filmlistmiljo.h"
+#include "core/kommandon.h"
+#include "lastskrivbord.h"
 
 #include <QDir>
 #include <QFile>
@@ -331,6 +333,43 @@ TEST_F(Filmlistor_, RaderaMedUndermappRaderarIngenting)
     filmlistor::radera();
     EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("Radering misslyckades! Kan bero på")));
     EXPECT_TRUE(finns("Filmer/Barn/0001.flm"));
+}
+
+// A removal of the current list that stops part-way, ended at the trash
+// question or failing, keeps the list with what is left and has the main list
+// loaded again from it; a removal refused before any file went reloads nothing.
+TEST_F(Filmlistor_, RaderingSomAvbrytsLaddarOmHuvudlistanMedDetSomÄrKvar)
+{
+    int omladdningar = 0;
+    app().kommandon().registrera(kommando::uppdatera_filmlista, [&] { ++omladdningar; });
+    app().sätt_skrivbord(std::make_unique<KorglösSkrivbord>());
+    for (const char* f : {"Filmer/Standard/0001.flm", "Filmer/Standard/0002.flm", "Filmer/Standard/0003.flm"})
+        skriv_fil(QString::fromUtf8(f), "x");
+    välj("Standard");
+    for (Svar s : {Svar::Ja, Svar::Ja, Svar::Avbryt})
+        svar().svara(s);
+    filmlistor::radera();
+    EXPECT_TRUE(svar().svar.empty());
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Raderingen avbröts. Filmlistan ''Standard'' finns kvar med de filer som inte raderades."));
+    EXPECT_FALSE(finns("Filmer/Standard/0001.flm"));
+    EXPECT_TRUE(finns("Filmer/Standard/0002.flm"));
+    EXPECT_EQ(m().valt_namn(), QStringLiteral("Standard"));
+    EXPECT_EQ(aktuell(), QStringLiteral("Filmer/Standard/"));
+    EXPECT_EQ(omladdningar, 1);
+
+    // Nej keeps a file and fails the removal after another went: reloaded too.
+    for (Svar s : {Svar::Ja, Svar::Ja, Svar::Nej})
+        svar().svara(s);
+    filmlistor::radera();
+    EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("Radering misslyckades!")));
+    EXPECT_FALSE(finns("Filmer/Standard/0002.flm"));
+    EXPECT_TRUE(finns("Filmer/Standard/0003.flm"));
+    EXPECT_EQ(omladdningar, 2);
+    QDir().mkpath(sökväg("Filmer/Standard/Old"));
+    svar().svara(Svar::Ja);
+    filmlistor::radera();
+    EXPECT_EQ(omladdningar, 2);
 }
 
 TEST_F(Filmlistor_, RaderaAktuellListaVäxlarTillDenFörsta)

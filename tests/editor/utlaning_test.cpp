@@ -148,3 +148,34 @@ TEST(Utlaning, IdagKanSättas)
     sätt_idag(QDate());
     EXPECT_EQ(idag(), QDate::currentDate());
 }
+
+// What a search of lent volumes could not read: each file named, the first
+// fifteen shown and all of them in the details, the other format counted.
+TEST(Utlaning, SökningensFelmeddelande)
+{
+    Vandringsresultat tom;
+    EXPECT_TRUE(editor::lånesökningens_fel(tom, {}).isEmpty());
+
+    Vandringsresultat r;
+    r.fel = {{QStringLiteral("/l/0003.flm"), 62, QStringLiteral("Indata efter filslut"), {}}};
+    r.äldre_format = 2;
+    EXPECT_EQ(editor::lånesökningens_fel(r, {QStringLiteral("0005.flm")}).text,
+              "Ett fel uppstod.\n\n0003.flm: [62] - Indata efter filslut\n"
+              "0005.flm: datumet kan inte läsas som ett datum (ÅÅÅÅ-MM-DD)\n"
+              "2 volymfiler har ett äldre format och lästes inte.\n\nPlats: Utlånad försenad, resultat");
+    Vandringsresultat äldre;
+    äldre.äldre_format = 1;
+    EXPECT_EQ(editor::lånesökningens_fel(äldre, {}).text,
+              "Ett fel uppstod.\n\n1 volymfiler har ett äldre format och lästes inte.\n\nPlats: Utlånad försenad, resultat");
+
+    Vandringsresultat många;
+    for (int nr = 1; nr <= 300; ++nr)
+        många.fel.append({QStringLiteral("/l/%1.flm").arg(nr, 4, 10, QChar(u'0')), 62,
+                          QStringLiteral("Indata efter filslut"), {}});
+    const ui::Listtext t = editor::lånesökningens_fel(många, {});
+    const QStringList rader = t.text.split(u'\n');
+    ASSERT_EQ(rader.size(), 2 + 15 + 1 + 2);
+    EXPECT_EQ(rader[17], "… och 285 till (300 i allt).");
+    EXPECT_EQ(rader.last(), "Plats: Utlånad försenad, resultat");
+    EXPECT_EQ(t.detaljer, "Ett fel uppstod.\n" + många.felrapport());
+}

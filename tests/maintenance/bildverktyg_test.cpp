@@ -186,6 +186,53 @@ TEST_F(Bildverktyg, DeletingUnusedPicturesRefusesAndNamesFailures)
         EXPECT_TRUE(QFileInfo::exists(rot() + QString::fromUtf8(kvar))) << kvar;
 }
 
+// Both picture deletions are one run each: the trash question, answered for
+// the rest of it, asks once; ended there, it leaves that file and the rest.
+TEST_F(Bildverktyg, DeletingPicturesEndsOrGoesOnAtTheTrashQuestion)
+{
+    app().sätt_skrivbord(std::make_unique<KorglösSkrivbord>());
+    const QString m = rot() + QStringLiteral("bilder/");
+    const QStringList namn = {"a.jpg", "b.jpg", "c.jpg"};
+    const struct {
+        const char* namn;
+        std::vector<ui::Svar> svar;
+        QStringList klara;
+        int fel;
+        bool avbruten;
+    } fall[] = {
+        {"nej, avbryt", {ui::Svar::Nej, ui::Svar::Avbryt}, {}, 1, true},
+        {"ja till alla", {ui::Svar::JaTillAlla}, {"a.jpg", "b.jpg", "c.jpg"}, 0, false},
+    };
+    for (bool oanvända : {true, false})
+        for (const auto& f : fall) {
+            SCOPED_TRACE(std::string(f.namn) + (oanvända ? " (oanvända)" : " (insamlade)"));
+            QStringList sökvägar;
+            for (const QString& n : namn) {
+                fil(m + n);
+                sökvägar << m + n;
+            }
+            svar().visade.clear();
+            for (ui::Svar s : f.svar)
+                svar().svara(s);
+            const Flyttresultat r =
+                oanvända ? radera_oanvända(Listslag::Film, lista("A", m), namn) : radera_bildfiler(sökvägar);
+            EXPECT_EQ(svar().visade.size(), f.svar.size());
+            QStringList klara = r.klara;
+            for (QString& k : klara)
+                k = QFileInfo(k).fileName();
+            EXPECT_EQ(klara, f.klara);
+            EXPECT_EQ(r.fel.size(), f.fel);
+            EXPECT_EQ(r.avbruten, f.avbruten);
+            for (const QString& n : namn)
+                EXPECT_EQ(QFileInfo::exists(m + n), !f.klara.contains(n)) << n.toStdString();
+        }
+    Flyttresultat avbruten;
+    avbruten.klara = {"a.jpg"};
+    avbruten.avbruten = true;
+    EXPECT_EQ(raderade_meddelande(avbruten).text,
+              QStringLiteral("1 bilder är raderade. Raderingen avbröts; de övriga bilderna finns kvar."));
+}
+
 TEST_F(Bildverktyg, MovingAsideNeverReplacesAFile)
 {
     const QString m = rot() + QStringLiteral("bilder/");
@@ -391,7 +438,7 @@ TEST(Bildmeddelanden, OanvändaBilder)
         o.filer = f.filer;
         o.sökta = f.sökta;
         o.fel = f.fel;
-        EXPECT_EQ(oanvända_meddelande(o, f.slag, QStringLiteral("Standard")), f.text);
+        EXPECT_EQ(oanvända_meddelande(o, f.slag, QStringLiteral("Standard")).text, f.text);
     }
 }
 
@@ -399,27 +446,27 @@ TEST(Bildmeddelanden, RaderadeFlyttadeOchKontrollerade)
 {
     Flyttresultat klar;
     klar.klara = {"a.jpg", "b.jpg"};
-    EXPECT_EQ(raderade_meddelande(klar), "2 bilder är raderade.");
-    EXPECT_EQ(flyttade_meddelande(klar), "2 bilder är flyttade (0 ej flyttade bilder).\r\nVill du öppna mappen med bilder nu?");
+    EXPECT_EQ(raderade_meddelande(klar).text, "2 bilder är raderade.");
+    EXPECT_EQ(flyttade_meddelande(klar).text, "2 bilder är flyttade (0 ej flyttade bilder).\r\nVill du öppna mappen med bilder nu?");
 
     Flyttresultat delvis = klar;
     delvis.upptagna = {"c.jpg"};
     delvis.används = {"d.jpg", "e.jpg"};
     delvis.fel = {"f.jpg: [70] - Åtkomst nekad"};
     const QString fel = "\r\n\r\nFöljande filer kunde inte hanteras:\r\nf.jpg: [70] - Åtkomst nekad";
-    EXPECT_EQ(raderade_meddelande(delvis),
+    EXPECT_EQ(raderade_meddelande(delvis).text,
               "2 bilder är raderade.\r\n\r\nDessa bilder används av en film eller en person och raderades inte:\r\n"
               "d.jpg\r\ne.jpg"
                   + fel);
-    EXPECT_EQ(flyttade_meddelande(delvis),
+    EXPECT_EQ(flyttade_meddelande(delvis).text,
               "2 bilder är flyttade (4 ej flyttade bilder).\r\nAtt vissa bilder inte är flyttade kan bero på att en fil"
               "\r\nmed samma namn redan finns i mappen med bilder.\r\n\r\n\r\nDessa bilder används av en film eller en "
               "person och flyttades inte:\r\nd.jpg\r\ne.jpg"
                   + fel + "\r\nVill du öppna mappen med bilder nu?");
 
     Bildkontroll k;
-    EXPECT_EQ(kontrollens_meddelande(k), "");
+    EXPECT_EQ(kontrollens_meddelande(k).text, "");
     k.fel = {"0002.flm: [62] - Läsning efter filslut", "0003.flm: [53] - Filen saknas"};
-    EXPECT_EQ(kontrollens_meddelande(k),
+    EXPECT_EQ(kontrollens_meddelande(k).text,
               "Följande filer kunde inte hanteras:\r\n0002.flm: [62] - Läsning efter filslut\r\n0003.flm: [53] - Filen saknas");
 }

@@ -156,7 +156,8 @@ TEST_F(Specialverktyg, ReplaceChangesOneFieldWritesOnlyChangedVolumesAndLeavesOt
     EXPECT_EQ(filer(), före);
     for (int nr : {1, 2, 4})
         EXPECT_EQ(ändrad(vol(nr)), k_förr) << nr;
-    EXPECT_EQ(sökersätt_meddelande(alla), QStringLiteral("Antal ändrade värden: 0"));
+    EXPECT_EQ(sökersätt_meddelande(alla).text,
+              QStringLiteral("Antal ändrade värden: 0\n\n1 volymfiler har ett annat format och lämnades orörda."));
 }
 
 TEST_F(Specialverktyg, ReplaceOfNumberAndFlagEntries)
@@ -226,7 +227,7 @@ TEST_F(Specialverktyg, ReplaceRefusesANewValueTheFieldCannotHoldBeforeTouchingAF
         EXPECT_EQ(s.vägran(), väntat);
         const Resultat r = s.kör();
         EXPECT_EQ(r.vägran, väntat);
-        EXPECT_EQ(sökersätt_meddelande(r), väntat);
+        EXPECT_EQ(sökersätt_meddelande(r).text, väntat);
         EXPECT_EQ(r.antal, 0);
         EXPECT_TRUE(r.skrivna.isEmpty());
         EXPECT_EQ(filer(), före) << f.e.nytt.toStdString();
@@ -318,7 +319,7 @@ TEST_F(Specialverktyg, AStoppedReplaceSaysSoAndCountsWhatItChangedBefore)
         EXPECT_TRUE(r.avbruten);
         EXPECT_EQ(r.antal, 4);
         EXPECT_EQ(bytes(vol(3)), tre);
-        EXPECT_EQ(sökersätt_meddelande(r), QStringLiteral("Körningen avbröts. Antal ändrade värden innan dess: 4\n"
+        EXPECT_EQ(sökersätt_meddelande(r).text, QStringLiteral("Körningen avbröts. Antal ändrade värden innan dess: 4\n"
                                                           "Du måste uppdatera filmlistan för att se ändringarna."));
     }
     // On several threads a volume written ahead of the cancel is counted too:
@@ -338,10 +339,10 @@ TEST_F(Specialverktyg, AStoppedReplaceSaysSoAndCountsWhatItChangedBefore)
     EXPECT_EQ(bytes(vol(3)) == tre, !r.skrivna.contains(vol(3)));
     Resultat inget;
     inget.avbruten = true;
-    EXPECT_EQ(sökersätt_meddelande(inget), QStringLiteral("Körningen avbröts. Antal ändrade värden innan dess: 0"));
+    EXPECT_EQ(sökersätt_meddelande(inget).text, QStringLiteral("Körningen avbröts. Antal ändrade värden innan dess: 0"));
     Resultat klar;
     klar.antal = 1;
-    EXPECT_EQ(sökersätt_meddelande(klar),
+    EXPECT_EQ(sökersätt_meddelande(klar).text,
               QStringLiteral("Antal ändrade värden: 1\nDu måste uppdatera filmlistan för att se ändringarna."));
 }
 
@@ -825,29 +826,106 @@ TEST_F(Specialverktyg, ReplaceRefusesTheSameValue)
         EXPECT_EQ(s.vägran(), f.vägran);
         if (!f.vägran.isEmpty()) {
             const Resultat r = s.kör();
-            EXPECT_EQ(sökersätt_meddelande(r), f.vägran);
+            EXPECT_EQ(sökersätt_meddelande(r).text, f.vägran);
             EXPECT_TRUE(r.skrivna.isEmpty());
         }
     }
     EXPECT_EQ(filer(), före);
 }
 
+// A run's closing message says it went fine only when it handled every
+// volume; a stopped run and one with volumes that could not be changed say so,
+// with the count and the volumes named.
+TEST(Specialmeddelanden, VerktygensSlutmeddelandenFöljerResultatet)
+{
+    const QString fel = QStringLiteral("/f/0001.flm: [75] - Fel vid åtkomst till sökväg/fil");
+    const struct {
+        Verktyg v;
+        int antal;
+        bool fel;
+        bool avbruten;
+        int äldre;
+        const char* text;
+    } fall[] = {
+        {Verktyg::Årtal, 3, false, false, 0,
+         "Proceduren gick fint!\n3 st datum ändrade.\n\nDu måste uppdatera din filmlista för att se de nya datumen."},
+        {Verktyg::Årtal, 0, false, false, 2,
+         "Proceduren gick fint!\n0 st datum ändrade.\n\nDu måste uppdatera din filmlista för att se de nya datumen.\n\n"
+         "2 volymfiler har ett annat format och lämnades orörda."},
+        {Verktyg::LedigTid, 0, true, false, 0,
+         "Proceduren är klar, men alla volymer kunde inte ändras!\n0 st volymer ändrade.\n\n"
+         "Dessa volymer kunde inte ändras:\n/f/0001.flm: [75] - Fel vid åtkomst till sökväg/fil"},
+        {Verktyg::LedigTid, 2, true, false, 1,
+         "Proceduren är klar, men alla volymer kunde inte ändras!\n2 st volymer ändrade.\n\n"
+         "Du måste uppdatera din filmlista för att se de nya tiderna.\n\n"
+         "1 volymfiler har ett annat format och lämnades orörda.\n\n"
+         "Dessa volymer kunde inte ändras:\n/f/0001.flm: [75] - Fel vid åtkomst till sökväg/fil"},
+        {Verktyg::LedigTid, 4, false, true, 0,
+         "Proceduren avbröts!\n4 st volymer ändrade.\n\nDu måste uppdatera din filmlista för att se de nya tiderna."},
+        {Verktyg::Årtal, 0, false, true, 0, "Proceduren avbröts!\n0 st datum ändrade."},
+        {Verktyg::Tider, 1, true, true, 0,
+         "Proceduren avbröts, och alla volymer kunde inte ändras!\n1 st tider beräknade.\n\n"
+         "Dessa volymer kunde inte ändras:\n/f/0001.flm: [75] - Fel vid åtkomst till sökväg/fil"},
+        {Verktyg::Tider, 5, false, false, 0, "Proceduren gick fint!\n5 st tider beräknade."},
+        {Verktyg::Titlar, 2, false, false, 0, "Proceduren gick fint!\n2 st titlar ändrade."},
+        {Verktyg::Titlar, 0, true, false, 0,
+         "Proceduren är klar, men alla volymer kunde inte ändras!\n0 st titlar ändrade.\n\n"
+         "Dessa volymer kunde inte ändras:\n/f/0001.flm: [75] - Fel vid åtkomst till sökväg/fil"},
+        {Verktyg::Växla, 6, false, false, 0,
+         "Informationen flyttad.\nDu måste uppdatera filmlistan för att se ändringarna."},
+        {Verktyg::Växla, 0, true, false, 0,
+         "Informationen kunde inte flyttas i alla volymer! Informationen flyttades i 0 filmer.\n\n"
+         "Dessa volymer kunde inte ändras:\n/f/0001.flm: [75] - Fel vid åtkomst till sökväg/fil"},
+        {Verktyg::Växla, 2, false, true, 0,
+         "Proceduren avbröts! Informationen flyttades i 2 filmer.\n"
+         "Du måste uppdatera filmlistan för att se ändringarna."},
+    };
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.text);
+        Resultat r;
+        r.antal = f.antal;
+        r.avbruten = f.avbruten;
+        r.äldre_format = f.äldre;
+        if (f.fel)
+            r.fel << fel;
+        const ui::Listtext t = verktygets_meddelande(f.v, r);
+        EXPECT_EQ(t.text, QString::fromUtf8(f.text));
+        EXPECT_TRUE(t.detaljer.isEmpty());
+    }
+    // Three hundred volumes that could not be changed: the first fifteen, the
+    // count, and the whole list in the details.
+    Resultat r;
+    for (int nr = 1; nr <= 300; ++nr)
+        r.fel << QStringLiteral("/f/%1.flm: [75] - Fel vid åtkomst till sökväg/fil").arg(nr, 4, 10, QChar(u'0'));
+    for (const Verktyg v : {Verktyg::Årtal, Verktyg::LedigTid, Verktyg::Tider, Verktyg::Titlar, Verktyg::Växla}) {
+        const ui::Listtext t = verktygets_meddelande(v, r);
+        EXPECT_FALSE(t.text.contains(QStringLiteral("gick fint")));
+        EXPECT_FALSE(t.text.contains(QStringLiteral("flyttad.")));
+        EXPECT_TRUE(t.text.endsWith(r.fel[14] + QStringLiteral("\n… och 285 till (300 i allt).")));
+        EXPECT_EQ(t.detaljer, QStringLiteral("Dessa volymer kunde inte ändras:\n") + r.fel.join(u'\n'));
+    }
+    EXPECT_EQ(sökersätt_meddelande(r).text, QStringLiteral("Antal ändrade värden: 0\n\nDessa volymer kunde inte ändras:\n")
+                                                + QStringList(r.fel.mid(0, 15)).join(u'\n')
+                                                + QStringLiteral("\n… och 285 till (300 i allt)."));
+    EXPECT_EQ(sökersätt_meddelande(r).detaljer, verktygets_meddelande(Verktyg::Årtal, r).detaljer);
+}
+
 TEST(Specialmeddelanden, LänkfixOchOmdöpning)
 {
     Resultat r;
-    EXPECT_EQ(länkfix_meddelande(r), "Antal ändrade värden: 0");
+    EXPECT_EQ(länkfix_meddelande(r).text, "Antal ändrade värden: 0");
     r.antal = 3;
-    EXPECT_EQ(länkfix_meddelande(r), "Antal ändrade värden: 3\nDu måste uppdatera filmlistan för att se ändringarna.");
+    EXPECT_EQ(länkfix_meddelande(r).text, "Antal ändrade värden: 3\nDu måste uppdatera filmlistan för att se ändringarna.");
 
     Omdöpning::Resultat klar;
     klar.bytta = {"0001 --> 0002"};
-    EXPECT_EQ(Omdöpning::felmeddelande(klar), "");
+    EXPECT_EQ(Omdöpning::felmeddelande(klar).text, "");
     Omdöpning::Resultat tillbaka;
     tillbaka.fel = {"0003.flm: [70] - Åtkomst nekad"};
     tillbaka.återställd = true;
-    EXPECT_EQ(Omdöpning::felmeddelande(tillbaka), "Ett fel uppstod! Inga volymnummer ändrades.\n\n0003.flm: [70] - Åtkomst nekad");
+    EXPECT_EQ(Omdöpning::felmeddelande(tillbaka).text, "Ett fel uppstod! Inga volymnummer ändrades.\n\n0003.flm: [70] - Åtkomst nekad");
     Omdöpning::Resultat halvt;
     halvt.fel = {"0003.flm: [70] - Åtkomst nekad", "0002.flm: [70] - Åtkomst nekad"};
-    EXPECT_EQ(Omdöpning::felmeddelande(halvt), "Ett fel uppstod! Alla namnbyten kunde inte återställas.\n\n"
+    EXPECT_EQ(Omdöpning::felmeddelande(halvt).text, "Ett fel uppstod! Alla namnbyten kunde inte återställas.\n\n"
                                                "0003.flm: [70] - Åtkomst nekad\n0002.flm: [70] - Åtkomst nekad");
 }

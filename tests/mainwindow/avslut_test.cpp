@@ -14,7 +14,7 @@ TEST_F(AvslutTest, PåminnelseNämnerListorMedTioÄndringarEllerFler)
     skriv_fil("Filmer/Gamma/backup_info.ini", "25\r\n");
     skriv_fil("Filmer/Delta/backup_info.ini", "inget tal\r\n");
     QDir().mkpath(sökväg("Filmer/Epsilon"));
-    const QString text = Module1::påminnelse_text({"Alfa", "Beta", "Gamma", "Delta", "Epsilon"});
+    const QString text = Module1::påminnelse_text({"Alfa", "Beta", "Gamma", "Delta", "Epsilon"}).text;
     EXPECT_EQ(text,
               QStringLiteral("Följande filmlistor bör säkerhetskopieras nu:\n\nAlfa (*12)\nGamma (*25)\n\n"
                              "[* = antal ändringar]\n\nVill du köra säkerhetskopieringen nu?\n"
@@ -26,12 +26,12 @@ TEST_F(AvslutTest, IngenPåminnelseUnderTio)
     skriv_fil("Filmer/Alfa/backup_info.ini", "9\r\n");
     EXPECT_TRUE(Module1::påminnelse_text({"Alfa", "Saknas"}).isEmpty());
     skriv_fil("Filmer/Alfa/backup_info.ini", "10\r\n");
-    EXPECT_EQ(Module1::påminnelse_text({"Alfa"}).split(u'\n').at(2), QStringLiteral("Alfa (*10)"));
+    EXPECT_EQ(Module1::påminnelse_text({"Alfa"}).text.split(u'\n').at(2), QStringLiteral("Alfa (*10)"));
     // A counter beyond its 16 bits is as many changes as it can hold: the
     // reminder names the list, as the editor's count goes on from there.
     skriv_fil("Filmer/Alfa/backup_info.ini", "40000\r\n");
     EXPECT_EQ(Module1::läs_ändringsräknare(sökväg("Filmer/Alfa/")), 32767);
-    EXPECT_EQ(Module1::påminnelse_text({"Alfa"}).split(u'\n').at(2), QStringLiteral("Alfa (*32767)"));
+    EXPECT_EQ(Module1::påminnelse_text({"Alfa"}).text.split(u'\n').at(2), QStringLiteral("Alfa (*32767)"));
 }
 
 TEST_F(AvslutTest, Programtitel)

@@ -99,7 +99,7 @@ TEST_F(Meriter, SynkroniseringLäggerTillNyaTitlarEnGång)
     EXPECT_EQ(r.nya_meriter, 2);
     EXPECT_EQ(r.uppdaterade, 2);
     EXPECT_EQ(r.vandring.äldre_format, 1);
-    EXPECT_EQ(synkresultat_text(QStringLiteral("Standard"), r),
+    EXPECT_EQ(synkresultat_text(QStringLiteral("Standard"), r).text,
               QStringLiteral("Personernas meritlistor i personlistan ''Standard'' har uppdaterats.\n"
                              "Antal nya meriter: 2"));
 
@@ -181,7 +181,7 @@ TEST_F(Meriter, PersonfilSomInteKanSkrivasRäknasInteSomUppdaterad)
     EXPECT_EQ(r.uppdaterade, 0);
     EXPECT_EQ(r.nya_meriter, 0);
     EXPECT_EQ(läs(QStringLiteral("Bo Ek")).meritlista, QString());
-    EXPECT_TRUE(synkresultat_text(QStringLiteral("Standard"), r).contains(QStringLiteral("inte kunde sparas: 1")));
+    EXPECT_TRUE(synkresultat_text(QStringLiteral("Standard"), r).text.contains(QStringLiteral("inte kunde sparas: 1")));
 }
 
 TEST_F(Meriter, MeritsökningenGerEnRadPerFilm)

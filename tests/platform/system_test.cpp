@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <unistd.h>
 
 class Plattform : public Testmiljo {};
 
@@ -191,8 +190,7 @@ TEST_F(Plattform, PapperskorgensHinderSägsPåSvenska)
     EXPECT_EQ(r.orsak, QStringLiteral("Papperskorgens info-fil kunde inte skrivas: Namnet är för långt"));
     EXPECT_TRUE(QFileInfo::exists(sökväg(lång)));
 
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may move a file out of a folder it cannot write";
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
     // The file's own folder cannot be written: the file cannot leave it.
     skriv_fil("skyddad/b.jpg", "b");
     const QString skyddad = sökväg("skyddad");

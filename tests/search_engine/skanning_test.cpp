@@ -242,7 +242,7 @@ TEST_F(Skanning, OläsbaraVolymerHoppasÖverOchNämnsEfteråt)
     EXPECT_TRUE(r.lbltid.endsWith(QStringLiteral(" 5 träffar.")));
 }
 
-TEST_F(Skanning, MångaOläsbaraRäknasUtöverTjugo)
+TEST_F(Skanning, MångaOläsbaraRäknasUtöverFemton)
 {
     for (int nr = 1; nr <= 23; ++nr) {
         QDir().mkpath(listmapp());
@@ -254,8 +254,9 @@ TEST_F(Skanning, MångaOläsbaraRäknasUtöverTjugo)
     EXPECT_EQ(r.fel.size(), 23);
     ASSERT_TRUE(r.meddelande);
     const QStringList rad = r.meddelande->text.split(u'\n');
-    ASSERT_EQ(rad.size(), 22);
-    EXPECT_EQ(rad.last(), QStringLiteral("... och 3 till."));
+    ASSERT_EQ(rad.size(), 17);
+    EXPECT_EQ(rad.last(), QStringLiteral("… och 8 till (23 i allt)."));
+    EXPECT_EQ(r.meddelande->detaljer.split(u'\n').size(), 24);
     EXPECT_TRUE(r.lbltid.endsWith(QStringLiteral(" 0 träffar.")));
 }
 

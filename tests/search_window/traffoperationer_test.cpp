@@ -51,7 +51,7 @@ TEST_F(Traffoperationer, RaderaTräffarMedDeladeBilder)
     Radering r({mapp, mapp, {hel("0001"), hel("0002"), hel("0005")}, true, true});
     ASSERT_TRUE(r.förbered());
     EXPECT_EQ(r.utanför(), QStringList({extern_mapp() + "utanför.jpg"}));
-    EXPECT_EQ(r.fråga(), "Detta kommer att radera alla volymer i sökresultatet (3 st).\n\n"
+    EXPECT_EQ(r.fråga().text, "Detta kommer att radera alla volymer i sökresultatet (3 st).\n\n"
                          "Dessa bilder ligger utanför filmlistans bildmapp och raderas också:\n"
                              + extern_mapp() + "utanför.jpg\n\nVill du göra detta?");
 
@@ -118,7 +118,7 @@ TEST_F(Traffoperationer, RaderaUtanBilderLäserIngetOchAvbryts)
     EXPECT_EQ(res.volymer, 2);
     EXPECT_EQ(res.lokala + res.länkade, 0);
     EXPECT_TRUE(res.ej_lokala.isEmpty() && res.ej_länkade.isEmpty() && res.fel.isEmpty());
-    EXPECT_EQ(utan.fråga(), "Detta kommer att radera alla volymer i sökresultatet (2 st).\nVill du göra detta?");
+    EXPECT_EQ(utan.fråga().text, "Detta kommer att radera alla volymer i sökresultatet (2 st).\nVill du göra detta?");
 
     skriv_titlar(3, {"Casablanca"});
     Radering avbruten({mapp, mapp, {hel("0003")}, false, false});
@@ -221,11 +221,11 @@ TEST_F(Traffoperationer, ListaBilder)
     Bildlistning::Resultat r = Bildlistning(mapp, {hel("0001"), hel("0002")}).kör();
     EXPECT_EQ(r.lokala, QStringList({"-LOKALA, 2 st-", "a.jpg", "a.jpg"}));
     EXPECT_EQ(r.länkade, QStringList({"-LÄNKADE, 1 st-", "/bilder/b.jpg"}));
-    EXPECT_TRUE(r.felrapport.isEmpty());
+    EXPECT_TRUE(r.fel.isEmpty());
     // A missing volume is named.
     r = Bildlistning(mapp, {hel("0007")}).kör();
     EXPECT_EQ(r.lokala, QStringList({"-LOKALA, 0 st-"}));
-    EXPECT_TRUE(r.felrapport.startsWith("0007.flm"));
+    EXPECT_TRUE(r.fel.value(0).startsWith("0007.flm"));
 }
 
 TEST_F(Traffoperationer, KopieraSkriverAldrigÖver)
@@ -390,10 +390,16 @@ TEST(Traffmeddelanden, Radering)
     Radering::Resultat klar{3, 2, 1, {}, {}, {}, false};
     Radering::Resultat fel = klar;
     fel.fel = {QStringLiteral("/lista/0004.flm: [70] - Åtkomst nekad"), QStringLiteral("a.jpg: [70] - Åtkomst nekad")};
-    EXPECT_EQ(Radering::meddelande(klar), "Raderingen gick fint:\n" + antal);
-    EXPECT_EQ(Radering::meddelande(fel), "Allt kunde inte raderas:\n" + antal
+    EXPECT_EQ(Radering::meddelande(klar).text, "Raderingen gick fint:\n" + antal);
+    EXPECT_EQ(Radering::meddelande(fel).text, "Allt kunde inte raderas:\n" + antal
                                              + "Följande raderades inte:\n/lista/0004.flm: [70] - Åtkomst nekad\n"
                                                "a.jpg: [70] - Åtkomst nekad");
+    // A cancelled run says so, with what went and what failed before it.
+    Radering::Resultat avbruten = fel;
+    avbruten.avbruten = true;
+    EXPECT_EQ(Radering::meddelande(avbruten).text,
+              "Raderingen avbröts; volymerna som inte hann raderas finns kvar i sökresultatet:\n" + antal
+                  + "Följande raderades inte:\n/lista/0004.flm: [70] - Åtkomst nekad\na.jpg: [70] - Åtkomst nekad");
 }
 
 TEST(Traffmeddelanden, Kopiering)
@@ -426,6 +432,6 @@ TEST(Traffmeddelanden, Kopiering)
             r.bilder_finns = {QStringLiteral("/mål/a.jpg")};
         if (f.fel)
             r.fel = {QStringLiteral("Standard/0007.flm: [62] - Läsning efter filslut")};
-        EXPECT_EQ(Kopiering::meddelande(r, QStringLiteral("Mål")), f.text);
+        EXPECT_EQ(Kopiering::meddelande(r, QStringLiteral("Mål")).text, f.text);
     }
 }

@@ -216,7 +216,19 @@ TEST(Statistiktext, VolumesNotCountedInFull)
          "0004.flm: bandlängden är inget tal och räknades som okänd"},
     };
     for (const Fall& f : fall)
-        EXPECT_EQ(ofullständiga_volymer(f.res, f.okänd), f.text);
+        EXPECT_EQ(ofullständiga_volymer(f.res, f.okänd).text, f.text);
+
+    // Three hundred: the first fifteen and the count, all of them in the details.
+    Vandringsresultat många;
+    for (int nr = 1; nr <= 300; ++nr)
+        många.fel.append({QStringLiteral("/lista/%1.flm").arg(nr, 4, 10, QChar(u'0')), 62,
+                          QStringLiteral("Läsning efter filslut"), {}});
+    const ui::Listtext t = ofullständiga_volymer(många, {});
+    const QStringList rader = t.text.split(u'\n');
+    ASSERT_EQ(rader.size(), 17);
+    EXPECT_EQ(rader[15], "0015.flm: [62] - Läsning efter filslut");
+    EXPECT_EQ(rader[16], "… och 285 till (300 i allt).");
+    EXPECT_EQ(t.detaljer, "Följande volymer kunde inte räknas fullt ut:\n" + många.felrapport());
 }
 
 TEST(Statistiktext, TimesInHoursAndMinutes)
@@ -444,10 +456,10 @@ TEST(Statistiktext, FilmTipMessages)
 {
     Tipsutfall u;
     u.slag = Tipsutfall::Slag::Tom;
-    EXPECT_EQ(tipsets_meddelande(u), "Det finns inga filmer att välja mellan!");
+    EXPECT_EQ(tipsets_meddelande(u).text, "Det finns inga filmer att välja mellan!");
     u.slag = Tipsutfall::Slag::Oläsbar;
     u.oläsbara = {QStringLiteral("0002.flm: [62] - Läsning efter filslut"), QStringLiteral("0003.flm: äldre format")};
-    EXPECT_EQ(tipsets_meddelande(u), "Kan inte läsa denna fil: 0002.flm: [62] - Läsning efter filslut\r\n0003.flm: äldre format");
+    EXPECT_EQ(tipsets_meddelande(u).text, "Kan inte läsa denna fil: 0002.flm: [62] - Läsning efter filslut\r\n0003.flm: äldre format");
     u.slag = Tipsutfall::Slag::Tips;
-    EXPECT_EQ(tipsets_meddelande(u), "");
+    EXPECT_EQ(tipsets_meddelande(u).text, "");
 }

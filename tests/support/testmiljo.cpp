@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 void Testmiljo::SetUp()
 {
@@ -59,4 +60,20 @@ QStringList utf8_lista(std::initializer_list<const char*> texter)
     for (const char* t : texter)
         r << QString::fromUtf8(t);
     return r;
+}
+
+bool skrivskydd_gäller()
+{
+    static const bool gäller = [] {
+        QTemporaryDir d;
+        if (!d.isValid())
+            return true;
+        QFile::setPermissions(d.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile f(d.path() + QStringLiteral("/prov"));
+        const bool skrev = f.open(QIODevice::WriteOnly);
+        f.close();
+        QFile::setPermissions(d.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return !skrev;
+    }();
+    return gäller;
 }

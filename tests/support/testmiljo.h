@@ -46,3 +46,13 @@ QStringList utf8_lista(std::initializer_list<const char*> texter);
 
 // Joins lines with CR LF after each, for expected file bytes.
 QByteArray crlf(std::initializer_list<const char*> rader);
+
+// Whether a folder without write permission keeps this process out. Root with
+// its usual capabilities writes there all the same, so a test of what the
+// program does with such a folder proves nothing and skips (scripts/test.sh
+// runs the tests without those rights).
+bool skrivskydd_gäller();
+
+#define HOPPA_ÖVER_UTAN_SKRIVSKYDD()                                                                   \
+    if (!skrivskydd_gäller())                                                                          \
+    GTEST_SKIP() << "this process writes into folders without write permission (root)"

@@ -163,15 +163,19 @@ void frmbackup_zip::txtpath_LostFocus()
 
 void frmbackup_zip::cmdmapp_Click()
 {
-    txtpath->setText(openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp")));
+    // A folder the settings file cannot hold is refused and the field stays.
+    if (const auto mapp = openfile::välj_mapp_att_spara(QStringLiteral("Välj Mapp"), namnregler::Lagring::Post))
+        txtpath->setText(*mapp);
 }
 
 void frmbackup_zip::Command4_Click()
 {
     // The folder that holds both tools.
-    const QString m = openfile::välj_fil(QString(), false, true, QStringLiteral("Välj mappen med zip och unzip"));
-    if (m.isEmpty())
+    const auto vald =
+        openfile::välj_mapp_att_spara(QStringLiteral("Välj mappen med zip och unzip"), namnregler::Lagring::Post);
+    if (!vald || vald->isEmpty())
         return;
+    const QString m = *vald;
     const bool båda = verktyg_finns(m + QStringLiteral("zip")) && verktyg_finns(m + QStringLiteral("unzip"));
     lblfilerfunna->setText(båda ? QStringLiteral("Filer funna: JA") : QStringLiteral("Filer funna: NEJ"));
     txtwzzip->setText(m + QStringLiteral("zip"));
@@ -194,6 +198,10 @@ void frmbackup_zip::Command8_Click()
 
 void frmbackup_zip::Command2_Click()
 {
+    // Paths the settings file would give back as others are not stored.
+    for (const QString& sökväg : {txtwzzip->text(), txtwzunzip->text(), txtpath->text()})
+        if (!openfile::sökväg_kan_sparas(sökväg, namnregler::Lagring::Post))
+            return;
     try {
         spara_inställningar({txtwzzip->text(), txtwzunzip->text(), txtpath->text()});
     } catch (const Fel& fel) {
@@ -219,13 +227,17 @@ void frmbackup_zip::låst(bool på)
     }
 }
 
-void frmbackup_zip::starta(Zipjobb::Slag slag, const QString& verktyg)
+void frmbackup_zip::starta(Zipjobb::Slag slag, const QString& verktyg, const Granskning& g)
 {
     m_slag = slag;
     m_jobb = std::make_unique<Zipjobb>(slag, verktyg, lblpath->text());
-    connect(m_jobb.get(), &Zipjobb::klart, this, [this](bool ok, const QString& fel) { jobb_klart(ok, fel); });
+    m_jobb->sätt_granskning(g);
+    connect(m_jobb.get(), &Zipjobb::klart, this, [this](bool ok) {
+        const ui::Listtext fel = m_jobb->felText();
+        jobb_klart(ok, fel);
+    });
     if (!m_jobb->starta()) {
-        const QString fel = m_jobb->felText();
+        const QString fel = m_jobb->felText().text;
         m_jobb.reset();
         Module1::visa_felmeddelande(Fel(Fel::FilenSaknas, fel), QStringLiteral("Ett fel uppstod."),
                                     slag == Zipjobb::Slag::Zip ? QStringLiteral("Backup2, sammanställ")
@@ -242,8 +254,17 @@ void frmbackup_zip::cmdsammanställ_Click()
         SSTab1->setCurrentIndex(2);
         return;
     }
-    if (!QFileInfo(lblpath->text()).isDir()) {
-        utrop(QStringLiteral("Mappen för säkerhetskopior finns inte:\n") + lblpath->text());
+    ui::Listtext vägran(QStringLiteral("Zipfilen kan inte skapas.\n"));
+    {
+        Timglas t;
+        const ui::Listtext hinder = zipvägran(lblpath->text());
+        if (hinder.isEmpty())
+            vägran = {};
+        else
+            vägran += hinder;
+    }
+    if (!vägran.isEmpty()) {
+        utrop(vägran);
         return;
     }
     starta(Zipjobb::Slag::Zip, txtwzzip->text());
@@ -264,10 +285,10 @@ void frmbackup_zip::cmdavbryt_Click()
         m_jobb->avbryt();
 }
 
-void frmbackup_zip::jobb_klart(bool ok, const QString& fel)
+void frmbackup_zip::jobb_klart(bool ok, const ui::Listtext& fel)
 {
     låst(false);
-    const QString text = jobbets_meddelande(m_slag, ok, fel, lblpath->text());
+    const ui::Listtext text = jobbets_meddelande(m_slag, ok, fel, lblpath->text());
     if (text.isEmpty())
         return;
     if (ok)
@@ -309,7 +330,7 @@ void frmbackup_zip::cmdåterställ_Click()
                != ui::Svar::Ja)
         return;
     chkåterställning = true;
-    starta(Zipjobb::Slag::Unzip, txtwzunzip->text());
+    starta(Zipjobb::Slag::Unzip, txtwzunzip->text(), g);
 }
 
 void frmbackup_zip::cmdtilldiskett_Click()

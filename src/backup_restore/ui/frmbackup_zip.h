@@ -65,8 +65,8 @@ protected:
     void avbryt_körningen() override { cmdavbryt_Click(); }
 
 private:
-    void starta(zipbackup::Zipjobb::Slag slag, const QString& verktyg);
-    void jobb_klart(bool ok, const QString& fel);
+    void starta(zipbackup::Zipjobb::Slag slag, const QString& verktyg, const zipbackup::Granskning& g = {});
+    void jobb_klart(bool ok, const ui::Listtext& fel);
     void låst(bool på);
     std::unique_ptr<zipbackup::Zipjobb> m_jobb;
     zipbackup::Zipjobb::Slag m_slag = zipbackup::Zipjobb::Slag::Zip;

@@ -214,11 +214,7 @@ void frmupdate::Command1_Click()
     lbl->setText(QStringLiteral("Uppdatering klar!"));
 
     const Konverteringsresultat& r = *m_resultat;
-    QString text = QString::number(r.konverterade.size()) +
-                   QStringLiteral(" filer har uppdaterats och kan nu köras med ") + lblupdate_version->text();
-    if (!r.fel.isEmpty())
-        text += QStringLiteral("\n\nDessa filer kunde inte uppdateras och är oförändrade:\n") + r.felrapport();
-    m.msgbox(text, ui::Knappar::OK, r.fel.isEmpty() ? ui::Ikon::Information : ui::Ikon::Utrop,
+    m.msgbox(r.meddelande(lblupdate_version->text()), ui::Knappar::OK, r.fel.isEmpty() ? ui::Ikon::Information : ui::Ikon::Utrop,
              QStringLiteral("Uppdatering klar"));
     // The files named here are passed over by the reload that follows. Those
     // whose content could not be converted are not offered again while they

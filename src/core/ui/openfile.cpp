@@ -1,4 +1,5 @@
 #include "openfile.h"
+#include "core/skrivbord.h"
 #include "core/app.h"
 #include "core/installningspost.h"
 #include "core/felruta.h"
@@ -93,18 +94,35 @@ bool öppna_fil(const QString& adress_in, QWidget*)
     return false;
 }
 
-void skriv_ut_fil(const QString& sökväg, QWidget* ägare)
+namespace {
+// The print dialog over `ägare`: whether the user chose where to print.
+bool välj_skrivare(QPrinter& skrivaren, QWidget* ägare)
 {
-    if (!QFileInfo(sökväg).isFile()) {
-        app().meddelanden().msgbox(QStringLiteral("Sökvägen saknas!") + u'\n' + sökväg, ui::Knappar::OK, ui::Ikon::Utrop);
-        return;
-    }
-    QPrinter skrivaren;
     QPrintDialog dialog(&skrivaren, ägare);
     dialog.setObjectName(QStringLiteral("Skriv ut"));
     dialog.setWindowTitle(QStringLiteral("Skriv ut"));
-    if (app().meddelanden().kör_modalt(dialog) == QDialog::Accepted)
-        skrivare::skriv_ut(sökväg, skrivaren);
+    return app().meddelanden().kör_modalt(dialog) == QDialog::Accepted;
+}
+} // namespace
+
+skrivare::Utskrift skriv_ut(const skrivare::Sidritare& rita, QWidget* ägare)
+{
+    QPrinter skrivaren;
+    if (!välj_skrivare(skrivaren, ägare))
+        return {true, {}};
+    return skrivare::skriv_ut(skrivaren, rita);
+}
+
+skrivare::Utskrift skriv_ut_fil(const QString& sökväg, QWidget* ägare)
+{
+    if (!QFileInfo(sökväg).isFile()) {
+        app().meddelanden().msgbox(QStringLiteral("Sökvägen saknas!") + u'\n' + sökväg, ui::Knappar::OK, ui::Ikon::Utrop);
+        return {true, {}};
+    }
+    QPrinter skrivaren;
+    if (!välj_skrivare(skrivaren, ägare))
+        return {true, {}};
+    return skrivare::skriv_ut(sökväg, skrivaren);
 }
 
 void radera_fil(const QString& sökväg)
@@ -120,9 +138,8 @@ void radera_fil(const QString& sökväg)
         QString text = QStringLiteral("Filen kunde inte flyttas till papperskorgen:\n") + sökväg + QStringLiteral("\n\n");
         if (!flytt.papperskorg.isEmpty())
             text += QStringLiteral("Papperskorgen: ") + flytt.papperskorg + u'\n';
-        text += flytt.orsak + QStringLiteral("\n\nVill du radera filen för gott?");
-        if (app().meddelanden().msgbox(text, ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Papperskorgen"), 2)
-            != ui::Svar::Ja)
+        text += flytt.orsak;
+        if (!app().skrivbord().radera_för_gott_ändå(text))
             throw Fel(Fel::SokvagsAtkomst, QStringLiteral("Filen raderades inte"));
     }
     if (!skal::radera(sökväg, false))

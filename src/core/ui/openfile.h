@@ -1,5 +1,7 @@
 #pragma once
 // Help topics, opening and printing documents, and deleting files.
+#include "platform/skrivare.h"
+
 #include <QString>
 
 class QWidget;
@@ -25,13 +27,20 @@ bool öppna_fil(const QString& adress, QWidget* ägare = nullptr);
 // The message when the desktop could not open an address or a folder.
 QString kunde_inte_öppna_text(const QString& adress);
 
-// Prints an HTML or text file after the print dialog.
-void skriv_ut_fil(const QString& sökväg, QWidget* ägare = nullptr);
+// The print dialog, then the job on the printer chosen (skrivare::skriv_ut).
+// A cancelled dialog is `avbruten`; a job that did not start or finish comes
+// back with its error, for the caller to report with its own message.
+skrivare::Utskrift skriv_ut(const skrivare::Sidritare& rita, QWidget* ägare = nullptr);
+// An HTML or text file printed the same way. A missing file gives "Sökvägen
+// saknas!" and the path, and is `avbruten`.
+skrivare::Utskrift skriv_ut_fil(const QString& sökväg, QWidget* ägare = nullptr);
 
 // Deletes one file, to the trash when the setting papperskorgen is on. When the
 // trash cannot take it the user is told why and asked whether to delete it for
-// good. Throws Fel (53 missing, 75 could not delete or the user kept it) so the
-// caller reports it.
+// good (Skrivbord::radera_för_gott_ändå: inside a run of many deletions the
+// answer may hold for the rest of it, or end it). Throws Fel (53 missing, 75
+// could not delete or the user kept it, Raderingen_avbruten) so the caller
+// reports it.
 void radera_fil(const QString& sökväg);
 
 } // namespace openfile

@@ -36,7 +36,6 @@
 
 namespace {
 enum Kolumn { Nr = 0, Titel, Till, Utlånad, Återlämnas, Försenad, Antal };
-const char* const k_plats_resultat = "Utlånad försenad, resultat";
 } // namespace
 
 frmutlanad_forsenad::frmutlanad_forsenad(QWidget* förälder)
@@ -220,18 +219,8 @@ void frmutlanad_forsenad::cmdresultat_Click()
     if (m_sorterad)
         sortera();
 
-    QStringList rapport;
-    if (!resultat.fel.isEmpty())
-        rapport.append(resultat.felrapport());
-    for (const QString& fil : felaktiga_datum)
-        rapport.append(fil + QStringLiteral(": datumet kan inte läsas som ett datum (ÅÅÅÅ-MM-DD)"));
-    if (resultat.äldre_format > 0)
-        rapport.append(QString::number(resultat.äldre_format) +
-                       QStringLiteral(" volymfiler har ett äldre format och lästes inte."));
-    if (!rapport.isEmpty())
-        app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod.\n\n") + rapport.join(u'\n') +
-                                       QStringLiteral("\n\nPlats: ") + QString::fromUtf8(k_plats_resultat),
-                                   ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
+    if (const ui::Listtext rapport = editor::lånesökningens_fel(resultat, felaktiga_datum); !rapport.isEmpty())
+        app().meddelanden().msgbox(rapport, ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
 }
 
 void frmutlanad_forsenad::sortera()

@@ -2,6 +2,7 @@
 
 #include "core/ui/eliderande.h"
 #include "valuelists/datafalt.h"
+#include "core/ui/talfalt.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +27,8 @@ QComboBox* redigerbar(const char* namn)
     auto* c = ny<QComboBox>(namn);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // Only the editor's own type-ahead completes, while its setting is on.
+    utan_komplettering(c);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(8);
     return c;

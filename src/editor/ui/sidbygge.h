@@ -29,7 +29,8 @@ template <class T> T* ny(const char* namn, QWidget* förälder = nullptr)
 }
 
 QLabel* etikett(const QString& text, const char* namn = nullptr);
-// An editable drop-down that never adds what is typed to its list.
+// An editable drop-down that never adds what is typed to its list, nor
+// completes it from the list by itself (core/ui/talfalt.h).
 QComboBox* redigerbar(const char* namn);
 QComboBox* lista(const char* namn);
 QPushButton* knapp(const char* namn, const QString& text, const QString& tips = QString());

@@ -5,6 +5,7 @@
 
 #include "core/volympost.h"
 #include "core/ui/eliderande.h"
+#include "core/ui/talfalt.h"
 #include "editor/bandtid.h"
 #include "editor/textregler.h"
 
@@ -43,7 +44,7 @@ Volymsida::Volymsida(Etiketter& lbl)
     g->setVerticalSpacing(3);
     lblkassettnrrubrik = etikett(QStringLiteral("Volymnr."), "lblkassettnrrubrik");
     txtkassettnr = ny<QLineEdit>("txtkassettnr");
-    txtkassettnr->setMaxLength(4);
+    högst_tecken(txtkassettnr, 4);
     txtkassettnr->setText(QStringLiteral("1"));
     txtkassettnr->setFixedWidth(txtkassettnr->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 12);
     Command2 = knapp("Command2", QStringLiteral("..."), QStringLiteral("Se lediga nummer"));

@@ -1,5 +1,6 @@
 #include "frmedit_tabort.h"
 
+#include "core/listtext.h"
 #include "core/ui/eliderande.h"
 #include "core/app.h"
 #include "core/volympost.h"
@@ -7,6 +8,8 @@
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/felruta.h"
+#include "core/namnregler.h"
+#include "core/skrivbord.h"
 #include "core/textfil.h"
 #include "core/timglas.h"
 #include "core/ui/openfile.h"
@@ -336,23 +339,32 @@ void frmedit_tabort::cmdtabort_Click()
         }
         bool ja = true;
         if (!utanför.isEmpty())
-            ja = app().meddelanden().msgbox(QStringLiteral("Följande bilder ligger utanför bildmappen och tas bort:\n\n") +
-                                                utanför.join(u'\n'),
-                                            ui::Knappar::JaNej, ui::Ikon::Fråga) == ui::Svar::Ja;
+            ja = app().meddelanden().msgbox(
+                     ui::listtext(QStringLiteral("Följande bilder ligger utanför bildmappen och tas bort:\n\n"), utanför),
+                     ui::Knappar::JaNej, ui::Ikon::Fråga)
+                 == ui::Svar::Ja;
         if (ja) {
+            // One run: the trash question may be answered for the rest, or end it.
+            const Skrivbord::Omgång omgång;
             for (const QString& s : filer) {
                 try {
                     openfile::radera_fil(s);
+                } catch (const Raderingen_avbruten&) {
+                    break;  // this picture and the rest stay
                 } catch (const Fel& fel) {
                     Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då informationen togs bort!"),
                                                 QString());
                 }
             }
-            if (!används.isEmpty())
+            if (!används.isEmpty()) {
+                QStringList namn;
+                for (const QString& s : används)
+                    namn << QDir::toNativeSeparators(s);
                 app().meddelanden().msgbox(
-                    QStringLiteral("Dessa bilder används av en film eller en person och raderades inte:\n")
-                        + QDir::toNativeSeparators(används.join(u'\n')),
+                    ui::listtext(QStringLiteral("Dessa bilder används av en film eller en person och raderades inte:\n"),
+                                 namn),
                     ui::Knappar::OK, ui::Ikon::Information);
+            }
         }
     }
     if (chkluckor->isChecked())
@@ -430,8 +442,12 @@ void frmedit_tabort::cmdkopieraspecial_Click()
         return;
     }
     if (!editor_extras::giltigt_kopienamn(namn)) {
-        m.msgbox(QStringLiteral("Namnet innehåller ett otillåtet tecken. Följande tecken är otillåtna:\n\n") +
-                     editor_extras::k_förbjudna_tecken,
+        // The character is named, in words when it cannot be seen.
+        const qsizetype i = editor_extras::otillåtet_kopietecken(namn);
+        const QString vilket = i < 0 ? QString() : QStringLiteral(" (") + namnregler::tecknets_namn(namn[i]) + u')';
+        m.msgbox(QStringLiteral("Namnet innehåller ett otillåtet tecken") + vilket
+                     + QStringLiteral(". Följande tecken är otillåtna:\n\n") + editor_extras::k_förbjudna_tecken
+                     + QStringLiteral("\n\nsamt styrtecken, som radbrytning och tabb."),
                  ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
@@ -492,7 +508,10 @@ void frmedit_tabort::cmdklistrainspecial_Click()
             m_editor.markera_film_ändrad(slot);
             m_editor.visa_posten_igen();
             if (chkklistrainspecial_tabort->isChecked())
-                QFile::remove(fil);
+                if (const auto orsak = editor_extras::ta_bort_kopia(rad->text()))
+                    m.msgbox(QStringLiteral("Informationen har klistrats in, men kopieringen ''") + rad->text()
+                                 + QStringLiteral("'' kunde inte tas bort: ") + *orsak + u'.',
+                             ui::Knappar::OK, ui::Ikon::Utrop);
         }
     } catch (const Fel& fel) {
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."), QStringLiteral("Film, klistra in special"));
@@ -516,9 +535,9 @@ void frmedit_tabort::cmdklistrain_radera_Click()
         m.msgbox(QStringLiteral("Filen saknas. Kan inte ta bort den."), ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
-    if (!QFile::remove(fil)) {
-        Module1::visa_felmeddelande(Fel(75), QStringLiteral("Ett fel uppstod då den markerade raden skulle tas bort."),
-                                    QString());
+    if (const auto orsak = editor_extras::ta_bort_kopia(list_klistrainspecial->item(r)->text())) {
+        Module1::visa_felmeddelande(Fel(Fel::SokvagsAtkomst, *orsak),
+                                    QStringLiteral("Ett fel uppstod då den markerade raden skulle tas bort."), QString());
         return;
     }
     delete list_klistrainspecial->takeItem(r);
@@ -530,10 +549,20 @@ void frmedit_tabort::cmdklistrain_clear_Click()
     if (app().meddelanden().msgbox(QStringLiteral("Vill du ta bort alla rader från listan?"), ui::Knappar::JaNej,
                                    ui::Ikon::Fråga, QStringLiteral("Ta bort alla")) != ui::Svar::Ja)
         return;
-    for (int r = 0; r < list_klistrainspecial->count(); ++r) {
-        const QString fil = editor_extras::kopiafil(list_klistrainspecial->item(r)->text());
-        if (QFileInfo::exists(fil))
-            QFile::remove(fil);
+    // A copy that cannot be deleted keeps its row; all of them are named once.
+    QStringList kvar;
+    for (int r = list_klistrainspecial->count() - 1; r >= 0; --r) {
+        const QString namn = list_klistrainspecial->item(r)->text();
+        if (const auto orsak = editor_extras::ta_bort_kopia(namn))
+            kvar.prepend(namn + QStringLiteral(": ") + *orsak);
+        else
+            delete list_klistrainspecial->takeItem(r);
     }
-    list_klistrainspecial->clear();
+    if (kvar.isEmpty())
+        return;
+    list_klistrainspecial->setCurrentRow(0);
+    app().meddelanden().msgbox(ui::listtext(QStringLiteral("Ett fel uppstod då listan skulle tömmas.\nDessa kopieringar "
+                                                           "kunde inte tas bort och står kvar i listan:\n"),
+                                            kvar),
+                               ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
 }

@@ -32,13 +32,15 @@ struct Listfält {
 };
 
 // The editor's list fields, by the value list each shows: whether typing
-// completes from the list, and whether Enter stays in the field.
+// completes from the list, and whether Enter stays in the field. The tape
+// length (list 5) takes a number, which is kept as typed: "1" never becomes a
+// listed "180".
 class Listtangenter : public QObject {
 public:
     explicit Listtangenter(frmedit& f) : QObject(&f), m_f(f)
     {
         const Listfält fält[] = {{0, true, true},   {1, true, true},   {2, true, true},   {3, true, false},
-                                 {4, true, true},   {5, true, false},  {6, true, true},   {7, true, true},
+                                 {4, true, true},   {5, false, false},  {6, true, true},   {7, true, true},
                                  {8, true, true},   {9, true, true},   {10, false, true}, {11, true, true},
                                  {12, true, true},  {13, true, true},  {14, true, true},  {15, true, true},
                                  {16, true, false}, {17, true, false}, {18, true, false}, {19, true, false}};
@@ -227,8 +229,9 @@ public:
             !m_f.mnuspara_Click())
             return;
         if (!l.giltig) {
-            m.msgbox(QStringLiteral("Ett fel uppstod: Type mismatch\nFelkod: 13"), ui::Knappar::OK, ui::Ikon::Utrop,
-                     QStringLiteral("Felmeddelande"));
+            m.msgbox(QStringLiteral("Ett fel uppstod: ") + Fel::standardtext(Fel::TypFel) + QStringLiteral("\nFelkod: ")
+                         + QString::number(Fel::TypFel),
+                     ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
             return;
         }
         m_f.öppna_länkad_film(l.volym, l.film);

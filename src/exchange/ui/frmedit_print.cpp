@@ -16,6 +16,7 @@
 #include "core/volymvandring.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
+#include "core/ui/talfalt.h"
 #include "exchange/etiketter.h"
 #include "listview/ui/filmlistvy.h"
 #include "valuelists/datafalt.h"
@@ -33,8 +34,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -89,7 +88,7 @@ frmedit_print::frmedit_print(const QString& volymnummer, QWidget* förälder)
     txtsökväg = namngiven(new QLineEdit, "txtsökväg");
     chkimdb = namngiven(new QCheckBox(QStringLiteral("Länka titel till IMDb")), "chkimdb");
     txtkolumn1bredd = namngiven(new QLineEdit(QStringLiteral("30")), "txtkolumn1bredd");
-    txtkolumn1bredd->setMaxLength(2);
+    högst_tecken(txtkolumn1bredd, 2);
     txtkolumn1bredd->setFixedWidth(36);
     chkanvändbilder = namngiven(new QCheckBox(QStringLiteral("Använd bilder")), "chkanvändbilder");
     chkanvändbilder->setChecked(true);
@@ -322,7 +321,8 @@ void frmedit_print::chkhelafilmlistan_Click()
 
 void frmedit_print::Command3_Click()
 {
-    txtsökväg->setText(välj_sparmapp());
+    if (const auto mapp = välj_sparmapp())
+        txtsökväg->setText(*mapp);
 }
 
 void frmedit_print::cmdhelp_Click() { openfile::visa_hjälp(QStringLiteral("Spara/Skriv ut markerad")); }
@@ -413,11 +413,15 @@ void frmedit_print::upptagen_av()
     m_upptagen = false;
 }
 
-// After a whole page: open it (index 1) or offer to print it (index 0).
-void frmedit_print::avsluta_sida(int index)
+// After a whole page: open it (index 1) or offer to print it (index 0). A print
+// that failed is told, and the window stays open for another try.
+bool frmedit_print::avsluta_sida(int index)
 {
-    efter_sidan(index == 1 ? Efter_sidan::Öppna : Efter_sidan::Erbjud_utskrift, chkhtmlstart->isChecked(),
-                lblsparafil, this);
+    const std::optional<Fel> fel = efter_sidan(index == 1 ? Efter_sidan::Öppna : Efter_sidan::Erbjud_utskrift,
+                                               chkhtmlstart->isChecked(), lblsparafil, this);
+    if (fel)
+        Module1::visa_felmeddelande(*fel, QStringLiteral("Ett fel uppstod!"), k_plats);
+    return !fel;
 }
 
 bool frmedit_print::print_kassett(int index)
@@ -457,8 +461,7 @@ bool frmedit_print::print_kassett(int index)
         Module1::visa_felmeddelande(*r.fel, QStringLiteral("Ett fel uppstod!"), k_plats);
         return false;
     }
-    avsluta_sida(index);
-    return true;
+    return avsluta_sida(index);
 }
 
 bool frmedit_print::print_film(int index)
@@ -472,8 +475,7 @@ bool frmedit_print::print_film(int index)
         Module1::visa_felmeddelande(*r.fel, QStringLiteral("Ett fel uppstod!"), k_plats);
         return false;
     }
-    avsluta_sida(index);
-    return true;
+    return avsluta_sida(index);
 }
 
 bool frmedit_print::print_etiketter(int)
@@ -502,18 +504,14 @@ bool frmedit_print::print_etiketter(int)
     mall.frame_printetikett->setFrameShape(QFrame::NoFrame);
     mall.fyll(etikettext(m_volym, ev), bild);
 
-    QPrinter skrivaren;
-    QPrintDialog dialog(&skrivaren, this);
-    dialog.setObjectName(QStringLiteral("Skriv ut"));
-    dialog.setWindowTitle(QStringLiteral("Skriv ut"));
-    if (app().meddelanden().kör_modalt(dialog) != QDialog::Accepted)
-        return false;
-    try {
-        mall.skriv_ut(skrivaren);
-    } catch (const Fel& f) {
-        Module1::visa_felmeddelande(f, QStringLiteral("Ett fel uppstod!"), k_plats);
+    const skrivare::Utskrift utskrift =
+        openfile::skriv_ut([&mall](QPagedPaintDevice& enhet) { mall.skriv_ut(enhet); }, this);
+    if (utskrift.fel) {
+        Module1::visa_felmeddelande(*utskrift.fel, QStringLiteral("Ett fel uppstod!"), k_plats);
         return false;
     }
+    if (!utskrift.klar())
+        return false;
     if (!saknad.isEmpty())
         app().meddelanden().msgbox(QStringLiteral("Etiketterna skrevs ut utan bild. Bilden saknas eller kan inte läsas:\n")
                                        + QDir::toNativeSeparators(saknad),

@@ -86,10 +86,11 @@ public:
     // The output path into lblsparafil (a missing folder warns and gives the fallback).
     void fixa_sparasökväg_html();
     // The writers with their follow-up (index 0 print, 1 save); true when the
-    // page was written whole.
+    // page was written whole and, when printed, the print finished.
     bool print_kassett(int index);
     bool print_film(int index);
-    // Fills the label template and prints it; true when it was printed.
+    // Fills the label template and prints it; true when it was printed. A print
+    // that did not start or finish is told ("Ett fel uppstod!").
     bool print_etiketter(int index);
 
     // The main window's command "Spara/Skriv ut markerad...".
@@ -101,7 +102,7 @@ protected:
 private:
     void upptagen_på(int max);
     void upptagen_av();
-    void avsluta_sida(int index);
+    bool avsluta_sida(int index);
     int etikettindex() const;
 
     volympost m_volym;

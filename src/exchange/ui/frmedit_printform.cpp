@@ -7,7 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 using twips::tw;
 
@@ -95,13 +95,13 @@ void frmedit_printform::fyll(const QString& text, const QImage& bild)
     resize(width(), tw(3885));
 }
 
-void frmedit_printform::skriv_ut(QPrinter& skrivare)
+void frmedit_printform::skriv_ut(QPagedPaintDevice& enhet)
 {
     QPainter målare;
-    if (!målare.begin(&skrivare))
-        throw Fel(Fel::IOFel, QStringLiteral("Skrivaren kunde inte startas"));
+    if (!målare.begin(&enhet))
+        throw Fel(Fel::IOFel, QStringLiteral("Utskriften kunde inte startas"));
     // The template at its true size: its pixels are 1/96 inch apart.
-    const double skala = double(skrivare.resolution()) * twips::twips_per_pixel() / 1440.0;
+    const double skala = double(enhet.logicalDpiX()) * twips::twips_per_pixel() / 1440.0;
     målare.scale(skala, skala);
     render(&målare, QPoint(), QRegion(QRect(0, 0, width(), tw(3885))), QWidget::DrawChildren | QWidget::DrawWindowBackground);
     målare.end();

@@ -10,7 +10,7 @@
 
 class QFrame;
 class QLabel;
-class QPrinter;
+class QPagedPaintDevice;
 
 class frmedit_printform : public QWidget {
     Q_OBJECT
@@ -26,6 +26,6 @@ public:
     // Both labels' text, and the picture (a null image: no picture and no border).
     void fyll(const QString& text, const QImage& bild);
     // The printed part of the template (the two label boxes) on one page at its
-    // true size. Throws Fel when the printer cannot be drawn on.
-    void skriv_ut(QPrinter& skrivare);
+    // true size. Throws Fel when the device cannot be drawn on.
+    void skriv_ut(QPagedPaintDevice& enhet);
 };

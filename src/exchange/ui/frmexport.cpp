@@ -50,6 +50,8 @@ using namespace exchange;
 namespace {
 
 const QString k_titel_fel = QStringLiteral("Felmeddelande");
+const QString k_fel_personlista = QStringLiteral("Ett fel uppstod.");
+const QString k_plats_personlista = QStringLiteral("Export, skapa html");
 
 QString inställningsfil() { return programmapp() + k_inställningsfil; }
 
@@ -519,8 +521,16 @@ void frmexport::cmdtips_Click()
         ui::Knappar::OK, ui::Ikon::Information, QStringLiteral("Extra text/HTML"));
 }
 
-void frmexport::cmdsökväghtml_Click() { txtsökväghtml->setText(välj_sparmapp()); }
-void frmexport::cmdsökvägtext_Click() { txtsökvägtext->setText(välj_sparmapp()); }
+void frmexport::cmdsökväghtml_Click()
+{
+    if (const auto mapp = välj_sparmapp())
+        txtsökväghtml->setText(*mapp);
+}
+void frmexport::cmdsökvägtext_Click()
+{
+    if (const auto mapp = välj_sparmapp())
+        txtsökvägtext->setText(*mapp);
+}
 
 void frmexport::chkautonamn_Click()
 {
@@ -721,16 +731,18 @@ Personunderlag frmexport::personunderlag() const
 }
 
 namespace {
-// After a whole HTML file: open it (läge 0), offer to print it (läge 1).
-void uppföljning_html(frmexport& f, int läge)
+// After a whole HTML file: open it (läge 0), offer to print it (läge 1). Returns
+// why the print failed.
+std::optional<Fel> uppföljning_html(frmexport& f, int läge)
 {
-    if (läge == 0 || läge == 1)
-        efter_sidan(läge == 0 ? Efter_sidan::Öppna : Efter_sidan::Erbjud_utskrift, f.chkhtmlstart->isChecked(),
-                    f.lblsparafil, &f);
+    if (läge != 0 && läge != 1)
+        return std::nullopt;
+    return efter_sidan(läge == 0 ? Efter_sidan::Öppna : Efter_sidan::Erbjud_utskrift, f.chkhtmlstart->isChecked(),
+                       f.lblsparafil, &f);
 }
 } // namespace
 
-bool frmexport::skapa_htmlfil(int läge)
+frmexport::Körning frmexport::skapa_htmlfil(int läge)
 {
     const Listunderlag u = filmunderlag();
     upptagen_på(int(u.radantal()));
@@ -738,10 +750,13 @@ bool frmexport::skapa_htmlfil(int läge)
     upptagen_av();
     if (!r.klar()) {
         visa_skrivfel(*r.fel);
-        return false;
+        return Körning::Ej_skriven;
     }
-    uppföljning_html(*this, läge);
-    return true;
+    if (const std::optional<Fel> fel = uppföljning_html(*this, läge)) {
+        visa_skrivfel(*fel);
+        return Körning::Ej_utskriven;
+    }
+    return Körning::Klar;
 }
 
 bool frmexport::text_enkel2()
@@ -751,7 +766,7 @@ bool frmexport::text_enkel2()
     return öppna_textfil(exchange::text_enkel2(u, val(), lblsparafil, framsteg()));
 }
 
-bool frmexport::skapa_htmlfil_pers(int läge)
+frmexport::Körning frmexport::skapa_htmlfil_pers(int läge)
 {
     const Personunderlag u = personunderlag();
     upptagen_på(int(u.filer.size()));
@@ -759,11 +774,14 @@ bool frmexport::skapa_htmlfil_pers(int läge)
         exchange::skapa_htmlfil_pers(u, val(), app().inställningar.hemsida, lblsparafil, framsteg());
     upptagen_av();
     if (!r.klar()) {
-        Module1::visa_felmeddelande(*r.fel, QStringLiteral("Ett fel uppstod."), QStringLiteral("Export, skapa html"));
-        return false;
+        Module1::visa_felmeddelande(*r.fel, k_fel_personlista, k_plats_personlista);
+        return Körning::Ej_skriven;
     }
-    uppföljning_html(*this, läge);
-    return true;
+    if (const std::optional<Fel> fel = uppföljning_html(*this, läge)) {
+        Module1::visa_felmeddelande(*fel, k_fel_personlista, k_plats_personlista);
+        return Körning::Ej_utskriven;
+    }
+    return Körning::Klar;
 }
 
 bool frmexport::text_enkel2_pers()
@@ -793,8 +811,9 @@ void frmexport::Command6_Click()
 
 void frmexport::Command4_Click()
 {
-    if (fixa_sparasökväg_html())
-        personläge() ? skapa_htmlfil_pers(1) : skapa_htmlfil(1);
+    if (fixa_sparasökväg_html()
+        && (personläge() ? skapa_htmlfil_pers(1) : skapa_htmlfil(1)) == Körning::Ej_utskriven)
+        return;
     stäng();
 }
 

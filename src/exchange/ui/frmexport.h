@@ -105,11 +105,16 @@ public:
     bool fixa_sparasökväg_html();
     bool fixa_sparasökväg_text();
     void ladda_inställningar();
-    // The writers with their follow-up: läge 0 save, 1 print, 2 at exit. True
-    // when the file was written whole.
-    bool skapa_htmlfil(int läge);
+    // How an HTML writer's run ended: the file written and followed up; the file
+    // not written (told, and the window closes as after a page); or the file
+    // written and its print failed (told, and the window stays open for another
+    // try).
+    enum class Körning { Klar, Ej_skriven, Ej_utskriven };
+    // The writers with their follow-up: läge 0 save, 1 print, 2 at exit. The
+    // text writers give true when the file was written whole.
+    Körning skapa_htmlfil(int läge);
     bool text_enkel2();
-    bool skapa_htmlfil_pers(int läge);
+    Körning skapa_htmlfil_pers(int läge);
     bool text_enkel2_pers();
     // The end of a text export: the window freed, a failed write reported, a
     // written file opened.

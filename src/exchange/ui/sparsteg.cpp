@@ -23,7 +23,10 @@ QString programmapp()
     return p;
 }
 
-QString välj_sparmapp() { return openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp")); }
+std::optional<QString> välj_sparmapp()
+{
+    return openfile::välj_mapp_att_spara(QStringLiteral("Välj Mapp"), namnregler::Lagring::Rad);
+}
 
 void autonamn_ändrat(const QCheckBox* autonamn, std::initializer_list<QLineEdit*> filnamn)
 {
@@ -65,16 +68,18 @@ void spara_inställningsfil(const QString& fil, const QStringList& rader, const 
     Module1::kopiera_till_backup(fil);
 }
 
-void efter_sidan(Efter_sidan efter, bool öppna, const QString& fil, QWidget* ägare)
+std::optional<Fel> efter_sidan(Efter_sidan efter, bool öppna, const QString& fil, QWidget* ägare)
 {
     if (efter == Efter_sidan::Öppna) {
         if (öppna)
             openfile::öppna_fil(fil, ägare);
-    } else if (app().meddelanden().msgbox(QStringLiteral("Vill du skriva ut nu?"), ui::Knappar::JaNej,
-                                          ui::Ikon::Fråga, QStringLiteral("Utskrift"))
-               == ui::Svar::Ja) {
-        openfile::skriv_ut_fil(fil, ägare);
+        return std::nullopt;
     }
+    if (app().meddelanden().msgbox(QStringLiteral("Vill du skriva ut nu?"), ui::Knappar::JaNej, ui::Ikon::Fråga,
+                                   QStringLiteral("Utskrift"))
+        != ui::Svar::Ja)
+        return std::nullopt;
+    return openfile::skriv_ut_fil(fil, ägare).fel;
 }
 
 void rader_ur_listan(Listunderlag& u, const listview::Listmodell& m, const QList<int>& kolumner)

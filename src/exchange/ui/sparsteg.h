@@ -3,6 +3,7 @@
 // (the folder button, the automatic-name box, a missing folder), the window's
 // own settings file, what follows a written page, and the main list as the
 // rows of a list file.
+#include "core/fel.h"
 #include "exchange/exportval.h"
 #include "exchange/listexport.h"
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -31,8 +33,10 @@ template <class T> T* namngiven(T* w, const char* namn)
 // The program folder, always ending in "/".
 QString programmapp();
 
-// The folder the user picks with a folder button ("Välj Mapp"); empty when cancelled.
-QString välj_sparmapp();
+// The folder the user picks with a folder button ("Välj Mapp"); empty when
+// cancelled; nothing when the window's settings file (one value a line) cannot
+// hold its path, which the user has been told, so the field stays as it was.
+std::optional<QString> välj_sparmapp();
 
 // The automatic-name box changed: ticked, it clears the file-name fields and
 // locks them; unticked, it frees them.
@@ -53,8 +57,11 @@ void spara_inställningsfil(const QString& fil, const QStringList& rader, const 
 // What follows a page written whole.
 enum class Efter_sidan { Öppna, Erbjud_utskrift };
 
-// Opens the page when `öppna` is set, or asks "Vill du skriva ut nu?" and prints it.
-void efter_sidan(Efter_sidan efter, bool öppna, const QString& fil, QWidget* ägare);
+// Opens the page when `öppna` is set, or asks "Vill du skriva ut nu?" and prints
+// it. Returns why the print did not start or finish, for the window to report
+// with its own message; empty after an opening, a No, a cancelled print dialog
+// or a print that finished.
+std::optional<Fel> efter_sidan(Efter_sidan efter, bool öppna, const QString& fil, QWidget* ägare);
 
 // The rows of the main list's model for the columns `kolumner` (model columns,
 // in the file's order), read in place as the writer goes: the list must not

@@ -8,6 +8,7 @@
 #include "core/installningspost.h"
 #include "core/fel.h"
 #include "core/felruta.h"
+#include "core/listtext.h"
 #include "core/filmlistor.h"
 #include "core/kommandon.h"
 #include "core/textfil.h"
@@ -42,8 +43,6 @@ namespace {
 
 const QString k_filmlistkolumn = QStringLiteral("Filmlista");
 constexpr double k_kolumnbredd = 400;  // twips, each column as built
-// At most this many lines of the load's report go into its message.
-constexpr int k_max_rapportrader = 25;
 
 // The one window, from its first use until its close box or the end of the program.
 struct Sammanställningsfönster {
@@ -309,8 +308,7 @@ void frmfilmlista_alla::hämta_film_detaljerat()
     m_laddar = false;
 
     if (!s.fel.isEmpty()) {
-        app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod under inladdning av filmfiler.\n\n") +
-                                       förkortad_rapport(s.fel, k_max_rapportrader),
+        app().meddelanden().msgbox(ui::listtext(QStringLiteral("Ett fel uppstod under inladdning av filmfiler.\n\n"), s.fel),
                                    ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Kinovalvet - Felmeddelande"));
     }
 }

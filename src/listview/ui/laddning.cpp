@@ -15,6 +15,7 @@
 #include "core/volymvandring.h"
 #include "listview/filmlistladdning.h"
 #include "core/meddelanden.h"
+#include "core/listtext.h"
 #include "settings/inforuta.h"
 #include "settings/kolumner.h"
 #include "settings/ui/kolumnvy.h"
@@ -145,12 +146,11 @@ void fyll_filmlista()
     lämna_rader(resultat);
     timglas.reset();
     // Every file that failed, each with its own error; then the other steps.
-    QString rapport = resultat.felrapport();
+    QStringList rapport = resultat.felrader();
     try {
         Module2::fixa_valda_kolumner();
     } catch (const Fel& f) {
-        rapport += (rapport.isEmpty() ? QString() : QStringLiteral("\n")) +
-                   QStringLiteral("[%1] - %2").arg(f.nummer).arg(f.beskrivning);
+        rapport << QStringLiteral("[%1] - %2").arg(f.nummer).arg(f.beskrivning);
     }
     vy.filmlista2->show();
     if (modell.radantal() > 0)
@@ -161,7 +161,7 @@ void fyll_filmlista()
     vy.ProgressBar->hide();
     vy.visa_avbryt(false);
     if (!rapport.isEmpty())
-        app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod under inladdning av filmfiler.\n\n") + rapport,
+        app().meddelanden().msgbox(ui::listtext(QStringLiteral("Ett fel uppstod under inladdning av filmfiler.\n\n"), rapport),
                                    ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Kinovalvet - Felmeddelande"));
 }
 
@@ -249,7 +249,7 @@ bool slutför_avbrutna_åtgärder()
     textfil::rensa_tillfälliga_filer(mapp + filmlistor::k_oldmapp);
     const arbetsplan::Mappslutförande s = arbetsplan::slutför_i(mapp);
     bool ändrat = s.ändrat();
-    const QString text = s.meddelande();
+    const ui::Listtext text = s.meddelande();
     if (!text.isEmpty()) {
         bool fel = !s.oläsbara.isEmpty() || !s.lösa.isEmpty();
         for (const arbetsplan::Slutförande& f : s.slutförda)
@@ -258,18 +258,23 @@ bool slutför_avbrutna_åtgärder()
     }
     if (!app().kommandon().finns(kommando::återställ_igen))
         return ändrat;
-    for (const arbetsplan::Plan& p : s.återställningar) {
-        const ui::Svar svar = app().meddelanden().msgbox(arbetsplan::fråga_om_återställning(p), ui::Knappar::JaNej,
-                                                         ui::Ikon::Fråga, QStringLiteral("Återställ"));
+    for (const arbetsplan::Avbruten_återställning& å : s.återställningar) {
+        // Asked only while it is still there: a plan gone since it was found
+        // was taken over or removed meanwhile.
+        if (!å.ligger_kvar())
+            continue;
+        const ui::Svar svar = app().meddelanden().msgbox(arbetsplan::fråga_om_återställning(å.planer.first()),
+                                                         ui::Knappar::JaNej, ui::Ikon::Fråga,
+                                                         QStringLiteral("Återställ"));
         if (svar != ui::Svar::Ja) {
-            arbetsplan::ta_bort(p);
+            å.ta_bort();
             continue;
         }
         // The stopped restore's plan stays until the run again has written a
         // plan of its own (which takes it over) or has finished: a run that
         // fails or is stopped before that is offered again at the next load.
         arbetsplan::stopp();
-        app().kommandon().kör(kommando::återställ_igen, p.mål, mapp);
+        app().kommandon().kör(kommando::återställ_igen, å.backupfil(), mapp);
         ändrat = true;
     }
     return ändrat;

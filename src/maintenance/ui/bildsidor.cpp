@@ -215,7 +215,7 @@ void oanvanda_bilder_sida::sök(bool pers)
         for (QPushButton* b : {cmdorphanhelbild, cmdraderaorphan, cmdflyttaorphan})
             b->setEnabled(true);
 
-    const QString text = oanvända_meddelande(o, pers ? Listslag::Person : Listslag::Film, vald.namn);
+    const ui::Listtext text = oanvända_meddelande(o, pers ? Listslag::Person : Listslag::Film, vald.namn);
     if (!text.isEmpty())
         m().msgbox(text, ui::Knappar::OK, o.fel.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop,
                    o.sökta.isEmpty() ? QString() : QStringLiteral("Multikontroll"));
@@ -292,7 +292,7 @@ void oanvanda_bilder_sida::cmdflyttaorphan_Click()
         r = flytta_oanvända(personer() ? Listslag::Person : Listslag::Film, lista(), markerade(), mål);
     }
     ta_bort(r.klara + r.används);
-    const QString text = flyttade_meddelande(r);
+    const ui::Listtext text = flyttade_meddelande(r);
     if (m().msgbox(text, ui::Knappar::JaNej, r.fel.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop) == ui::Svar::Ja)
         app().skrivbord().öppna_fil(mål);
 }
@@ -453,7 +453,8 @@ void radera_bilder_sida::cmdraderabilder_Click()
     m_fönster.låsupp_knappar();
     list_raderabilder->addItems(r.insamlade);
     QStringList fel = r.fel;
-    QString använda;
+    ui::Listtext använda;
+    QString avbruten;
     if (optbildradera_fil->isChecked() && !r.insamlade.isEmpty()) {
         // Each file once, none that something still uses; the files outside
         // the list's picture folder are named before anything is deleted.
@@ -462,21 +463,25 @@ void radera_bilder_sida::cmdraderabilder_Click()
             if (!filer.contains(s) && !r.använda.contains(s))
                 filer << s;
         använda = använda_rader(r.använda, QStringLiteral("raderades inte"));
-        QString fråga = QStringLiteral("Samtliga hänvisningar till bilder är nu borttagna och ")
-                        + QString::number(filer.size())
-                        + QStringLiteral(" bilder är insamlade och kommer att raderas. Vill du fortsätta?");
+        ui::Listtext fråga(QStringLiteral("Samtliga hänvisningar till bilder är nu borttagna och ")
+                           + QString::number(filer.size())
+                           + QStringLiteral(" bilder är insamlade och kommer att raderas. Vill du fortsätta?"));
         const QStringList utanför = utanför_bildmappen(filer, lista.bildmapp);
         if (!utanför.isEmpty())
-            fråga += crlf + crlf + QStringLiteral("Dessa bilder ligger utanför listans bildmapp:") + crlf
-                     + utanför.join(crlf);
+            fråga.lista(crlf + crlf + QStringLiteral("Dessa bilder ligger utanför listans bildmapp:") + crlf, utanför,
+                        ui::k_listrader, crlf);
         if (!filer.isEmpty()
             && m().msgbox(fråga, ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Radera bilder"))
                    == ui::Svar::Ja) {
             Timglas timglas;
-            fel << radera_bildfiler(filer).fel;
+            const Flyttresultat raderade = radera_bildfiler(filer);
+            fel << raderade.fel;
+            if (raderade.avbruten)
+                avbruten = crlf + crlf + QStringLiteral("Raderingen avbröts; de bilder som inte hann raderas finns kvar.");
         }
     }
-    const QString tillägg = felrader(fel);
-    m().msgbox(QStringLiteral("Klar!") + använda + tillägg, ui::Knappar::OK,
-               tillägg.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop);
+    ui::Listtext text(QStringLiteral("Klar!") + avbruten);
+    text += använda;
+    text += felrader(fel);
+    m().msgbox(text, ui::Knappar::OK, fel.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop);
 }

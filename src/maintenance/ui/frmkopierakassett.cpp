@@ -41,6 +41,8 @@ void utrop(const QString& text, const QString& titel = QString())
     app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop, titel);
 }
 
+void utrop(const ui::Listtext& text) { app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop); }
+
 // A click on a label.
 class Klick : public QObject {
 public:
@@ -326,7 +328,7 @@ Volymplats källplats(const QString& nr)
 // The pictures the target holds another file for, named after a copy.
 void visa_bilder_finns(const Volymkopiering::Resultat& r)
 {
-    if (const QString text = kopieringens_bilder_finns(r); !text.isEmpty())
+    if (const ui::Listtext text = kopieringens_bilder_finns(r); !text.isEmpty())
         app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Information);
 }
 
@@ -387,7 +389,7 @@ Volymkopiering::Resultat frmkopierakassett::kör_kopiering(const QList<Volymkopi
 
 void frmkopierakassett::avsluta(const volymoperationer::Volymkopiering::Resultat& r, bool flytta)
 {
-    if (const QString text = kopieringens_fel(r); !text.isEmpty())
+    if (const ui::Listtext text = kopieringens_fel(r); !text.isEmpty())
         utrop(text);
     visa_bilder_finns(r);
     if (flytta)
@@ -405,7 +407,7 @@ void frmkopierakassett::kopiera_multi()
     for (int i = 0; i < listnr->count(); ++i)
         volymer.append({källplats(listnr->item(i)->text()), QString()});
     const Volymkopiering::Resultat r = kör_kopiering(volymer, Volymkopiering::Befintlig::Hoppa);
-    if (const QString text = kopieringens_hoppade(r); !text.isEmpty())
+    if (const ui::Listtext text = kopieringens_hoppade(r); !text.isEmpty())
         app().meddelanden().msgbox(text);
     if (r.kopierade.isEmpty() && !r.fel.isEmpty()) {
         // Nothing came over: the window stays open.

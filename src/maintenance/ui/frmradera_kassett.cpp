@@ -284,6 +284,8 @@ void frmradera_kassett::cmdradera_kassett_Click()
     timglas.släpp();
     objekt_öppna();
     m_kör = false;
+    if (r.raderade.isEmpty() && r.avbruten)
+        return;  // ended at the trash question: nothing changed, the dialog stays
     if (r.raderade.isEmpty()) {
         // Nothing was deleted: the list, the selection and the counts stay. Each
         // line names its file with its own error.
@@ -305,7 +307,7 @@ void frmradera_kassett::cmdradera_kassett_Click()
     if (position >= 0)
         volymfönster::välj_position(position > 0 ? position - 1 : 0);
     Module2::räkna_volymer_och_filmer();
-    if (const QString text = raderingens_meddelande(r, false); !text.isEmpty())
+    if (const ui::Listtext text = raderingens_meddelande(r, false); !text.isEmpty())
         app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop);
     accept();
 }
@@ -355,15 +357,22 @@ void frmradera_kassett::cmdradera_allt_Click()
         return;
     }
     Timglas timglas;
-    const Volymradering::Resultat r = radering.kör(avbryt_vid_begäran());
-    // Run to the end or cancelled: the main list shows what is left.
+    // Events run before every volume, so an Esc pressed while one is deleted
+    // is heard before the next.
+    const Volymradering::Resultat r = radering.kör(avbryt_före_varje_steg());
+    // The run is over: from here Esc asks nothing, and a cancel asked for
+    // late cannot reach the reload below and leave the list half loaded.
+    app().avbryt_begärt = false;
+    cmdavbryt->setEnabled(false);
+    // Run to the end or cancelled (by Esc or at the trash question): the main
+    // list shows what is left in the folder, and the counts are its own.
     d.stäng_av_urval();
     d.töm_urval();
     Module1::ladda_om_från_mappen();
     Module2::räkna_volymer_och_filmer();
     timglas.släpp();
     slut();
-    if (const QString text = raderingens_meddelande(r, false); !text.isEmpty())
+    if (const ui::Listtext text = raderingens_meddelande(r, false); !text.isEmpty())
         app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop);
     accept();
 }

@@ -20,6 +20,7 @@
 #include "core/ui/eliderande.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
+#include "core/ui/talfalt.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -300,6 +301,9 @@ void frmspecial1::bygg_sidor()
         // entered keep the drop-downs' width whatever their length.
         elidering::håll_bredden(combovärde1, 20);
         elidering::håll_bredden(combovärde2, 20);
+        // The old value is searched for as typed: "1" is never filled out to
+        // a proposed "180".
+        utan_komplettering(combovärde2);
         combovärde3 = new QLineEdit(s);
         combovärde3->setObjectName(QStringLiteral("combovärde3"));
         chkvärde_ändraalla = new QCheckBox(QStringLiteral("Ändra alla värden"), s);
@@ -621,14 +625,12 @@ Framsteg frmspecial1::starta_körning(qint32 antal, bool avbrytbar)
     };
 }
 
-void frmspecial1::slutmeddelande(const QString& text, const Resultat& r, const QString& titel)
+void frmspecial1::slutmeddelande(const ui::Listtext& text, const Resultat& r, ui::Ikon ikon)
 {
-    const QString tillägg = r.tillägg();
-    m().msgbox(tillägg.isEmpty() ? text : text + QStringLiteral("\n\n") + tillägg, ui::Knappar::OK,
-               r.fel.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop, titel);
+    m().msgbox(text, ui::Knappar::OK, r.fel.isEmpty() ? ikon : ui::Ikon::Utrop);
 }
 
-void frmspecial1::kör_verktyg(qint32 antal, const std::function<Resultat(const Framsteg&)>& verktyg, const QString& efter)
+void frmspecial1::kör_verktyg(qint32 antal, const std::function<Resultat(const Framsteg&)>& verktyg, Verktyg v)
 {
     if (antal == 0) {
         m().msgbox(k_tom_procedur, ui::Knappar::OK, ui::Ikon::Utrop);
@@ -640,21 +642,22 @@ void frmspecial1::kör_verktyg(qint32 antal, const std::function<Resultat(const 
         r = verktyg(starta_körning(antal, true));
     }
     låsupp_knappar();
-    slutmeddelande(QStringLiteral("Proceduren gick fint!\n") + QString::number(r.antal) + efter, r);
+    const bool information = v == Verktyg::Årtal || v == Verktyg::LedigTid || v == Verktyg::Tider;
+    slutmeddelande(verktygets_meddelande(v, r), r, information ? ui::Ikon::Information : ui::Ikon::Ingen);
 }
 
 void frmspecial1::Command1_Click()
 {
     kör_verktyg(
         Volymvandring::filmlista(vald_filmlistmapp).antal(), [&](const Framsteg& f) { return årtalsfix(vald_filmlistmapp, f); },
-        QStringLiteral(" st datum ändrade.\n\nDu måste uppdatera din filmlista för att se de nya datumen."));
+        Verktyg::Årtal);
 }
 
 void frmspecial1::cmdledigtid_Click()
 {
     kör_verktyg(
         Volymvandring::filmlista(vald_filmlistmapp).antal(), [&](const Framsteg& f) { return ledigtid(vald_filmlistmapp, f); },
-        QStringLiteral(" st volymer ändrade.\n\nDu måste uppdatera din filmlista för att se de nya tiderna."));
+        Verktyg::LedigTid);
 }
 
 void frmspecial1::Command4_Click()
@@ -662,7 +665,7 @@ void frmspecial1::Command4_Click()
     const Källa k = källa();
     kör_verktyg(
         k.antal(), [&](const Framsteg& f) { return start_stopptider(k, chkändrabefintligastartstopptider->isChecked(), f); },
-        QStringLiteral(" st tider beräknade."));
+        Verktyg::Tider);
 }
 
 void frmspecial1::combovärde1_Click()
@@ -746,7 +749,7 @@ void frmspecial1::cmdändrafilmtitlar_versal_Click()
     const Källa k = källa();
     kör_verktyg(
         k.antal(), [&](const Framsteg& f) { return versala_titlar(k, f); },
-        QStringLiteral(" st titlar ändrade."));
+        Verktyg::Titlar);
 }
 
 void frmspecial1::list_växlatextfält_Click(bool andra)
@@ -800,7 +803,7 @@ void frmspecial1::cmdväxlatextfält_Click()
         r = växla_textfält(k, a, b, starta_körning(antal, true));
     }
     låsupp_knappar();
-    slutmeddelande(QStringLiteral("Informationen flyttad.\nDu måste uppdatera filmlistan för att se ändringarna."), r);
+    slutmeddelande(verktygets_meddelande(Verktyg::Växla, r), r);
 }
 
 void frmspecial1::cmdlänkfix_Click()

@@ -5,6 +5,7 @@
 // and the person lists' pages). Built anew at every opening, destroyed on close;
 // it refuses to close while a tool runs.
 #ifndef Q_MOC_RUN
+#include "core/meddelanden.h"
 #include "maintenance/specialverktyg.h"
 #endif
 
@@ -133,13 +134,14 @@ private:
     // Locks, shows the progress bar (and the cancel button) and gives the
     // walk's progress: the bar follows, pending events run, a cancel stops.
     specialverktyg::Framsteg starta_körning(qint32 antal, bool avbrytbar);
-    // The message that ends a run, with what was skipped or failed after it.
-    void slutmeddelande(const QString& text, const specialverktyg::Resultat& r, const QString& titel = {});
+    // Shows the message that ends a run: with the exclamation icon when
+    // volumes failed, else with `ikon`.
+    void slutmeddelande(const ui::Listtext& text, const specialverktyg::Resultat& r, ui::Ikon ikon = ui::Ikon::Ingen);
     // Runs a tool over `antal` volumes with progress and cancel (an empty list
-    // is refused), then says "Proceduren gick fint!", the count and `efter`.
+    // is refused), then shows the tool's closing message made from the result.
     void kör_verktyg(qint32 antal,
                      const std::function<specialverktyg::Resultat(const specialverktyg::Framsteg&)>& verktyg,
-                     const QString& efter);
+                     specialverktyg::Verktyg v);
     // Whether the run may go on with the main window's film list when another
     // is chosen here.
     bool huvudlistans_filmlista();

@@ -7,6 +7,7 @@
 #include "core/filmlistdata.h"
 #include "core/kommandon.h"
 #include "core/ui/fonster.h"
+#include "core/ui/talfalt.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
 
@@ -75,6 +76,8 @@ QComboBox* nytt_nummerval(const QString& namn)
     val->setObjectName(namn);
     val->setEditable(true);
     val->setInsertPolicy(QComboBox::NoInsert);
+    // A typed number stays as typed, never filled out to a listed one.
+    utan_komplettering(val);
     val->setToolTip(QStringLiteral("Listan visar lediga kassettnummer"));
     return val;
 }

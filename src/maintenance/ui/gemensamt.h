@@ -24,7 +24,8 @@ namespace volymfönster {
 void gör_nummerfält(QLineEdit* fält, std::function<QString()> vid_tomt = {});
 
 // An editable drop-down for a volume number whose entries are proposals
-// ("Listan visar lediga kassettnummer"); a typed text is not added to them.
+// ("Listan visar lediga kassettnummer"); a typed text is not added to them,
+// and is never completed to one of them (core/ui/talfalt.h).
 QComboBox* nytt_nummerval(const QString& namn);
 // Replaces a number drop-down's entries: `först`, then the numbers no volume
 // file of the folder uses (`nästa`: one above the highest too), four digits each.

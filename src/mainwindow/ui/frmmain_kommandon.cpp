@@ -89,7 +89,7 @@ void frmmain::backup_automatik()
 {
     if (app().inställningar.backuppåminnelse == 0)
         return;
-    const QString text = Module1::påminnelse_text(m_verktyg->filmlistor());
+    const ui::Listtext text = Module1::påminnelse_text(m_verktyg->filmlistor());
     if (text.isEmpty())
         return;
     if (app().meddelanden().msgbox(text, ui::Knappar::JaNej, ui::Ikon::Fråga,

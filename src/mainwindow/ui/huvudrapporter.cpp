@@ -138,7 +138,7 @@ void Huvudrapporter::mnutaglines_Click()
     if (!resultat.fel.isEmpty()) {
         const Vandringsfel& första = resultat.fel.first();
         Module1::visa_felmeddelande(Fel(första.nummer, första.text),
-                                    QStringLiteral("Ett fel uppstod under kontrollen\n") + resultat.felrapport(),
+                                    ui::listtext(QStringLiteral("Ett fel uppstod under kontrollen\n"), resultat.felrader()),
                                     QStringLiteral("Main"));
         return;
     }

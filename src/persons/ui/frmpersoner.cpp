@@ -1,5 +1,6 @@
 #include "frmpersoner.h"
 #include "frmpersoner_add.h"
+#include "core/listtext.h"
 #include "core/kommandon.h"
 #include "core/ui/eliderande.h"
 #include "core/ui/kommandoknapp.h"
@@ -7,6 +8,7 @@
 #include "core/app.h"
 #include "core/bildmapp.h"
 #include "core/felruta.h"
+#include "core/skrivbord.h"
 #include "core/text.h"
 #include "core/timglas.h"
 #include "core/ui/bildruta.h"
@@ -21,6 +23,7 @@
 #include "persons/personfalt.h"
 #include "persons/personpost.h"
 #include "core/meddelanden.h"
+#include "core/namnregler.h"
 #include "settings/ui/listutseende_ui.h"
 #include "valuelists/datafalt.h"
 #include "valuelists/vardelistor.h"
@@ -194,14 +197,24 @@ void frmpersoner::Form_Activate()
         anpassa_kolumner();
         if (combopersonlista->currentIndex() < 0 && combopersonlista->count() > 0)
             combopersonlista->setCurrentIndex(0);
-        // Persons added meanwhile by other windows appear; the person shown is
-        // offered for saving first, and stays when it cannot be saved.
-        if (!aktuell_personlistmapp.isEmpty() && m_visning == Visning::Alla
-            && personfiler(aktuell_personlistmapp).size() != ListView1->topLevelItemCount() && autospara())
-            hämta_namn();
+        // Persons added meanwhile by other windows appear. The rows of a fill
+        // under way are not yet the folder's: they are compared once it has ended.
+        m_fyllning.efteråt([this] { fyll_om_filerna_ändrats(); });
         for (const Skickapost& s : k_skicka)
             elidering::sätt_titelpost(menypost(QString::fromUtf8(s.namn)), QStringLiteral("Skicka till "),
                                       fälttitel(s.datafält), QStringLiteral("-fältet"));
+    } catch (...) {
+    }
+}
+
+void frmpersoner::fyll_om_filerna_ändrats()
+{
+    // The person shown is offered for saving first, and stays when it cannot be
+    // saved.
+    try {
+        if (!aktuell_personlistmapp.isEmpty() && m_visning == Visning::Alla
+            && personfiler(aktuell_personlistmapp).size() != ListView1->topLevelItemCount() && autospara())
+            hämta_namn();
     } catch (...) {
     }
 }
@@ -397,10 +410,30 @@ void frmpersoner::mnuraderapersonlista_Click()
         != ui::Svar::Ja)
         return;
     Timglas t;
+    // One run: the trash question may be answered for the rest, or end it.
+    const Skrivbord::Omgång omgång;
+    // A removal that stops part-way leaves the list showing persons that are
+    // gone: it is read again from what is left.
+    bool raderat = false;
+    auto visa_det_som_är_kvar = [&] {
+        if (raderat)
+            hämta_namn();
+    };
     try {
-        radera_personlista(namn, [](const QString& fil) { openfile::radera_fil(fil); });
+        radera_personlista(namn, [&](const QString& fil) {
+            openfile::radera_fil(fil);
+            raderat = true;
+        });
+    } catch (const Raderingen_avbruten&) {
+        t.släpp();
+        visa_det_som_är_kvar();
+        m.msgbox(QStringLiteral("Raderingen avbröts. Personlistan ''") + namn
+                     + QStringLiteral("'' finns kvar med de filer som inte raderades."),
+                 ui::Knappar::OK, ui::Ikon::Information);
+        return;
     } catch (const Fel& fel) {
         t.släpp();
+        visa_det_som_är_kvar();
         const QString nr = QStringLiteral("[") + QString::number(fel.nummer) + QStringLiteral("] - ") + fel.beskrivning;
         if (fel.nummer == Fel::SokvagsAtkomst)
             m.msgbox(QStringLiteral("Radering misslyckades! Kan bero på att mappen du försöker radera innehåller en undermapp.\n"
@@ -488,9 +521,17 @@ void frmpersoner::sätt_rubrik()
 
 void frmpersoner::hämta_namn()
 {
+    m_fyllning.fyll([this] { fyll_listan(); });
+}
+
+void frmpersoner::fyll_listan()
+{
+    // The folder as it is when the fill starts: a list opened while it reads
+    // (events run between the files) is filled after it, from its own folder.
+    const QString mapp = aktuell_personlistmapp;
     // A reload of the same list keeps the person shown; only when that person is
     // gone does the first row take its place.
-    const QString förra_fil = m_visad_mapp == aktuell_personlistmapp ? m_visad_fil : QString();
+    const QString förra_fil = m_visad_mapp == mapp ? m_visad_fil : QString();
     töm_personfält();
     Module4::töm_personpost();
     QString lista = combopersonlista->currentText();
@@ -507,7 +548,7 @@ void frmpersoner::hämta_namn()
         ListView1->addTopLevelItems(poster);
     };
     try {
-        hämta_personrader(aktuell_personlistmapp, m_visning, rader,
+        hämta_personrader(mapp, m_visning, rader,
                           [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     } catch (const Fel& fel) {
         visa_rader();
@@ -872,10 +913,9 @@ void frmpersoner::mnunyperson_Click()
     sätt_rubrik();
     t.släpp();
     if (!finns_redan.isEmpty()) {
-        QString text = QStringLiteral("Följande namn kunde inte sparas, eftersom de redan finns:\n");
-        for (const QString& n : finns_redan)
-            text += n + u'\n';
-        app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop);
+        app().meddelanden().msgbox(
+            ui::listtext(QStringLiteral("Följande namn kunde inte sparas, eftersom de redan finns:\n"), finns_redan),
+            ui::Knappar::OK, ui::Ikon::Utrop);
     }
 }
 
@@ -894,6 +934,9 @@ void frmpersoner::mnuraderapers_Click()
         != ui::Svar::Ja)
         return;
     ListView1->setEnabled(false);
+    // The pictures and the person's file are one run: the trash question may
+    // be answered for the rest, or end it with the person left in the list.
+    const Skrivbord::Omgång omgång;
     try {
         // The pictures of the person being deleted: the shown fields when that is
         // the person shown, else its own file.
@@ -911,12 +954,13 @@ void frmpersoner::mnuraderapers_Click()
         bilder.radera.removeIf([&](const QString& bild) { return används.contains(bild); });
         bool raderas = true;
         if (!bilder.radera.isEmpty()) {
-            QString text;
-            if (!bilder.andra.isEmpty())
-                text = QStringLiteral("Dessa filer raderas inte, eftersom de inte är bilder i personlistans bildmapp:\n")
-                    + bilder.andra.join(u'\n') + QStringLiteral("\n\n");
-            text += QStringLiteral("Vill du även radera bilden/bilderna som är associerad till namnet?\n")
-                + bilder.radera.join(u'\n');
+            ui::Listtext text;
+            if (!bilder.andra.isEmpty()) {
+                text.lista(QStringLiteral("Dessa filer raderas inte, eftersom de inte är bilder i personlistans bildmapp:\n"),
+                           bilder.andra);
+                text += QStringLiteral("\n\n");
+            }
+            text.lista(QStringLiteral("Vill du även radera bilden/bilderna som är associerad till namnet?\n"), bilder.radera);
             raderas = m.msgbox(text, ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Radera bild?"), 2)
                       == ui::Svar::Ja;
             if (raderas)
@@ -926,9 +970,12 @@ void frmpersoner::mnuraderapers_Click()
         }
         openfile::radera_fil(aktuell_personlistmapp + fil);
         if (raderas && !används.isEmpty())
-            m.msgbox(QStringLiteral("Dessa bilder används av en film eller en person och raderades inte:\n")
-                         + används.join(u'\n'),
+            m.msgbox(ui::listtext(QStringLiteral("Dessa bilder används av en film eller en person och raderades inte:\n"),
+                                  används),
                      ui::Knappar::OK, ui::Ikon::Information);
+    } catch (const Raderingen_avbruten&) {
+        ListView1->setEnabled(true);
+        return;
     } catch (const Fel& fel) {
         ListView1->setEnabled(true);
         meddela_fel(fel, QStringLiteral("Ett fel uppstod under raderingen."), QStringLiteral("Personfönstret, radera person"));
@@ -1093,8 +1140,9 @@ void frmpersoner::cmdlänk_ändra_Click()
     QListWidgetItem* post = listlänkar->currentItem();
     if (!post)
         return;
-    const QString svar =
-        app().meddelanden().inputbox(QStringLiteral("Här kan du ändra länken."), QStringLiteral("Ändra länk"), post->text());
+    // A link is one line of the list: a line break pasted into the box is a space.
+    const QString svar = namnregler::en_rad(
+        app().meddelanden().inputbox(QStringLiteral("Här kan du ändra länken."), QStringLiteral("Ändra länk"), post->text()));
     if (svar.isEmpty() || svar == post->text())
         return;
     if (svar.contains(u'"')) {

@@ -8,6 +8,7 @@
 // the quick-find box may move the selection away from it; saving always writes
 // the shown person into its own file, and deleting offers the pictures of the
 // person being deleted.
+#include "core/fyllningsvakt.h"
 #include "persons/personlistor.h"
 
 #include <QDialog>
@@ -120,6 +121,8 @@ public:
     bool spara_person(const QString& filnamn);
     void töm_personfält();
     void editera_namn();
+    // Fills the list from the list's folder. Asked while a fill runs (events run
+    // between the files), it fills again once that fill has ended, never inside it.
     void hämta_namn();
     void listview_bakgrund();
     void flytta_standardmapp();
@@ -196,6 +199,11 @@ private:
     void öppna_bilddialog(int index);
     QStringList radnamn() const;
     void stega(int steg);
+    // The fill of the list itself; hämta_namn() runs it through m_fyllning.
+    void fyll_listan();
+    // The activation's reload: when the folder holds another number of person
+    // files than the list has rows.
+    void fyll_om_filerna_ändrats();
     // Whether the focus is in one of the fields of the person shown.
     bool personfält_har_fokus() const;
 
@@ -215,4 +223,7 @@ private:
     bool m_aktiveras = false;
     bool m_frågar = false;                // the save question is open
     bool m_aktivera_efter_fråga = false;  // an activation came while it was
+    // The list is filled once at a time: the fill lets events run, and an
+    // activation or a command run meanwhile must not fill it inside the fill.
+    Fyllningsvakt m_fyllning;
 };

@@ -5,6 +5,7 @@
 #include "persons/personfalt.h"
 #include "valuelists/datafalt.h"
 
+#include "core/listtext.h"
 #include "core/app.h"
 #include "core/installningspost.h"
 #include "core/fel.h"
@@ -15,6 +16,7 @@
 #include "core/timglas.h"
 #include "core/ui/fonster.h"
 #include "core/meddelanden.h"
+#include "core/namnregler.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -249,7 +251,7 @@ void frmpersoner_meritlista::Command1_Click()
         ListView1->resizeColumnToContents(c);
     lås(false);
     if (!batch && !s.vandring.fel.isEmpty())
-        m.msgbox(QStringLiteral("Dessa filer kunde inte läsas:\n") + s.vandring.felrapport(), ui::Knappar::OK,
+        m.msgbox(ui::listtext(QStringLiteral("Dessa filer kunde inte läsas:\n"), s.vandring.felrader()), ui::Knappar::OK,
                  ui::Ikon::Utrop);
 }
 
@@ -343,7 +345,9 @@ void frmpersoner_meritlista::cmdavancerad_Click(int index)
 void frmpersoner_meritlista::cmdläggtill2_Click()
 {
     QString svar = app().meddelanden().inputbox(QStringLiteral("Skriv in en ny merit:"), QStringLiteral("Lägg till merit"));
-    // A merit is stored inside one quoted value and the list is split at "||".
+    // A merit is one line of the list, stored inside one quoted value, and the
+    // list is split at "||".
+    svar = namnregler::en_rad(svar);
     svar.replace(u'"', u'\'');
     while (svar.contains(QStringLiteral("||")))
         svar.replace(QStringLiteral("||"), QStringLiteral("|"));

@@ -6,6 +6,7 @@
 #include "persons/personpost.h"
 #include "valuelists/datafalt.h"
 
+#include "core/listtext.h"
 #include "core/app.h"
 #include "core/installningspost.h"
 #include "core/fel.h"
@@ -131,7 +132,7 @@ void namninsamling_sida::Command5_Click()
     m_värd.låsupp_knappar();
     listan11 = s.namn;
     if (!s.vandring.fel.isEmpty())
-        m.msgbox(QStringLiteral("Dessa filer kunde inte läsas:\n") + s.vandring.felrapport(), ui::Knappar::OK,
+        m.msgbox(ui::listtext(QStringLiteral("Dessa filer kunde inte läsas:\n"), s.vandring.felrader()), ui::Knappar::OK,
                  ui::Ikon::Utrop);
     if (listan11.isEmpty()) {
         m.msgbox(QStringLiteral("Inga namn insamlade."), ui::Knappar::OK, ui::Ikon::Information);

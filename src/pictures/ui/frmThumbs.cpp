@@ -15,11 +15,13 @@
 #include "core/ui/fonster.h"
 #include "core/ui/helbild.h"
 #include "core/ui/openfile.h"
+#include "core/ui/talfalt.h"
 #include "listview/listrader.h"
 #include "listview/ui/filmlistvy.h"
 #include "core/ui/ikoner.h"
 #include "persons/personlistor.h"
 #include "persons/ui/frmpersoner.h"
+#include "core/listtext.h"
 #include "core/meddelanden.h"
 #include "platform/twips.h"
 
@@ -158,7 +160,7 @@ frmThumbs::frmThumbs(QWidget* parent) : QDialog(parent)
         txtwidth = new QLineEdit(QStringLiteral("78"));
         txtwidth->setObjectName(QStringLiteral("txtwidth"));
         for (QLineEdit* f : {txtheight, txtwidth}) {
-            f->setMaxLength(5);
+            högst_tecken(f, 5);
             f->setFixedWidth(f->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
             storlek->addWidget(f);
             connect(f, &QLineEdit::textChanged, this, [this, f] { txtstorlek_Change(f); });
@@ -483,7 +485,7 @@ void frmThumbs::ladda()
     lås(false);
     m_laddar = false;
     if (!m_felrapport.isEmpty())
-        app().meddelanden().msgbox(QStringLiteral("Följande filer kunde inte läsas:\n\n") + m_felrapport.join(u'\n'),
+        app().meddelanden().msgbox(ui::listtext(QStringLiteral("Följande filer kunde inte läsas:\n\n"), m_felrapport),
                                    ui::Knappar::OK, ui::Ikon::Utrop);
     if (m_stäng_efter) {
         m_stäng_efter = false;
@@ -511,8 +513,7 @@ void frmThumbs::samla_fel(const bilder::Samlingsresultat& r)
 {
     Vandringsresultat v;
     v.fel = r.fel;
-    if (!r.fel.isEmpty())
-        m_felrapport << v.felrapport();
+    m_felrapport << v.felrader();
 }
 
 void frmThumbs::laddabild_film()

@@ -789,9 +789,9 @@ void frmsok::upptagen(bool ja, int max)
     menyrad->setEnabled(!ja);
 }
 
-Volymvandring::Framsteg frmsok::framsteg()
+Volymvandring::Framsteg frmsok::framsteg(bool varje_steg)
 {
-    const Volymvandring::Framsteg vanlig = avbryt_vid_begäran();
+    const Volymvandring::Framsteg vanlig = varje_steg ? avbryt_före_varje_steg() : avbryt_vid_begäran();
     return [this, vanlig](qint32 klara, qint32 totalt) {
         if (ProgressBar1->maximum() != totalt)
             ProgressBar1->setMaximum(qMax(0, totalt));

@@ -247,7 +247,8 @@ private:
     // A long loop runs: the cancel button and the progress bar show, the
     // commands are disabled. The progress callback moves the bar.
     void upptagen(bool ja, int max = 0);
-    Volymvandring::Framsteg framsteg();
+    // `varje_steg`: events run before every step (a deletion), not only every few ms.
+    Volymvandring::Framsteg framsteg(bool varje_steg = false);
     // The picture folder of a film list (the current one's for the empty name).
     static QString bildmapp_för(const QString& filmlista);
     // The rows' film list and its folder, for the work on the hit volumes.

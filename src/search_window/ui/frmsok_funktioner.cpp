@@ -27,6 +27,7 @@ using namespace träffoperationer;
 
 
 void utrop(const QString& text) { app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop); }
+void utrop(const ui::Listtext& text) { app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop); }
 
 } // namespace
 
@@ -150,16 +151,26 @@ void frmsok::cmdraderasökresultat_Click()
     listlokala->clear();
     listlänkade->clear();
     upptagen(true, int(d.fillista_urval.size()));
-    const Radering::Resultat r = radering.kör(framsteg());
+    const Radering::Resultat r = radering.kör(framsteg(true));
     upptagen(false);
-    if (r.avbruten) {
-        Module2::hämta_bildmapp();
-        return;
-    }
 
-    töm_träfflistan();
-    d.töm_urval();
-    List22.clear();
+    if (r.avbruten) {
+        // Cancelled (or ended at the trash question): the hits whose volume is
+        // gone leave the list and the selection; the others stay, on disk and
+        // in the list.
+        träffar->ta_bort_volymer(r.raderade);
+        auto utan_raderade = [&](QStringList& rader) {
+            rader.removeIf([&](const QString& rad) { return r.raderade.contains(rad.left(4)); });
+        };
+        utan_raderade(d.fillista_urval);
+        utan_raderade(List22);
+        if (träffar->tom())
+            töm_träfflistan();
+    } else {
+        töm_träfflistan();
+        d.töm_urval();
+        List22.clear();
+    }
     // The searched film list holds fewer volumes now.
     fillista.uppdatera();
     if (!chkallafilmlistor->isChecked())
@@ -212,8 +223,8 @@ void frmsok::cmdladdabilder_Click()
     listlokala->addItems(r.lokala);
     listlänkade->addItems(r.länkade);
     Module2::hämta_bildmapp();
-    if (!r.felrapport.isEmpty())
-        utrop(QStringLiteral("Följande volymer kunde inte läsas:\n") + r.felrapport);
+    if (!r.fel.isEmpty())
+        utrop(ui::listtext(QStringLiteral("Följande volymer kunde inte läsas:\n"), r.fel));
 }
 
 // ---- Copy -----------------------------------------------------------------------------------

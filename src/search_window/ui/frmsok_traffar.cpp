@@ -113,8 +113,10 @@ void frmsok::Command8_Click()
     if (optprint != 0) {
         if (app().meddelanden().msgbox(träffrapport::k_fråga_skriv_ut, ui::Knappar::JaNej, ui::Ikon::Fråga,
                                        träffrapport::k_fråga_skriv_ut_titel)
-            == ui::Svar::Ja)
-            openfile::skriv_ut_fil(sökväg, this);
+            != ui::Svar::Ja)
+            return;
+        if (const std::optional<Fel> fel = openfile::skriv_ut_fil(sökväg, this).fel)
+            Module1::visa_felmeddelande(*fel, träffrapport::k_html_fel, träffrapport::k_html_plats);
         return;
     }
     if (app().meddelanden().msgbox(träffrapport::k_fråga_öppna, ui::Knappar::JaNej, ui::Ikon::Fråga,

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include <QSet>
+
 Traffmodell::Traffmodell(QObject* parent) : QAbstractTableModel(parent)
 {
     m_rubriker = {QStringLiteral("Nr"), QStringLiteral("Titel"), QStringLiteral("---"), QStringLiteral("Filmlista"),
@@ -76,6 +78,27 @@ void Traffmodell::sätt(std::vector<Träffrad> rader, QStringList filmlistor)
 }
 
 void Traffmodell::töm() { sätt({}, {}); }
+
+void Traffmodell::ta_bort_volymer(const QStringList& nummer)
+{
+    const QSet<QString> borta(nummer.begin(), nummer.end());
+    beginResetModel();
+    // Each row kept gets its new index; the shown order keeps the rows kept.
+    std::vector<qint32> ny_plats(m_rader.size(), -1);
+    std::vector<Träffrad> kvar;
+    for (size_t i = 0; i < m_rader.size(); ++i)
+        if (!borta.contains(m_rader[i].nr)) {
+            ny_plats[i] = qint32(kvar.size());
+            kvar.push_back(std::move(m_rader[i]));
+        }
+    std::vector<qint32> ordning;
+    for (qint32 i : m_ordning)
+        if (ny_plats[size_t(i)] >= 0)
+            ordning.push_back(ny_plats[size_t(i)]);
+    m_rader = std::move(kvar);
+    m_ordning = std::move(ordning);
+    endResetModel();
+}
 
 void Traffmodell::sätt_rubrik(int kolumn, const QString& text)
 {

@@ -28,6 +28,9 @@ public:
     // Replaces the rows with a search result's (in the engine's order).
     void sätt(std::vector<Träffrad> rader, QStringList filmlistor);
     void töm();
+    // Removes every row of these volume numbers ("0012"); the rest keep their
+    // order. For a result of one film list.
+    void ta_bort_volymer(const QStringList& nummer);
     bool tom() const { return m_rader.empty(); }
     int antal() const { return int(m_ordning.size()); }
 

@@ -601,7 +601,7 @@ void frmstatistik::cmdstatistik_Click()
                         QString::number((QDateTime::currentMSecsSinceEpoch() - m_start_ms) / 1000.0, 'f', 3) +
                         QStringLiteral(" sek."));
     // What could not be counted is named, not silently left out.
-    const QString problem = ofullständiga_volymer(res, räknare.okänd_bandtid);
+    const ui::Listtext problem = ofullständiga_volymer(res, räknare.okänd_bandtid);
     räknare.okänd_bandtid.clear();
     if (!problem.isEmpty())
         app().meddelanden().msgbox(problem, ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Statistik"));
@@ -812,16 +812,21 @@ void frmstatistik::cmdhtml_Click(int index)
     app().avbryt_begärt = false;
     if (index == 1) {
         if (app().meddelanden().msgbox(QStringLiteral("Vill du skriva ut nu?"), ui::Knappar::JaNej, ui::Ikon::Fråga,
-                                       QStringLiteral("Utskrift")) == ui::Svar::Ja)
-            openfile::skriv_ut_fil(sökväg, this);
+                                       QStringLiteral("Utskrift")) != ui::Svar::Ja)
+            return;
+        if (const std::optional<Fel> fel = openfile::skriv_ut_fil(sökväg, this).fel)
+            Module1::visa_felmeddelande(*fel, QStringLiteral("Ett fel uppstod!"), QStringLiteral("Statistik, html"));
     } else if (chkstart_html->isChecked())
         openfile::öppna_fil(sökväg, this);
 }
 
 void frmstatistik::cmdmapp_Click(int index)
 {
-    const QString mapp = openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp"));
-    (index == 0 ? txtsökväg_textfil : txtsökväg_html)->setText(mapp);
+    // A folder the settings file cannot hold is refused and the field stays.
+    const auto mapp = openfile::välj_mapp_att_spara(QStringLiteral("Välj Mapp"), namnregler::Lagring::Rad);
+    if (!mapp)
+        return;
+    (index == 0 ? txtsökväg_textfil : txtsökväg_html)->setText(*mapp);
     Form_Activate();
 }
 

@@ -6,6 +6,7 @@
 // list files, and checks and trims lists against the current film list's data.
 // Created once and kept; its buttons hide it. Closing it through the title bar
 // discards its unsaved edits: the next use loads the lists from the files again.
+#include "core/fyllningsvakt.h"
 #include "valuelists/listkontroll.h"
 #include "valuelists/vardelistor.h"
 
@@ -89,6 +90,9 @@ public:
     void chkallalistor_MouseUp();
     void cmdkopieralista_Click();
     void cmdklistrainlista_Click();
+    // The check panel's scans (a list's check, every list's, the trim) let events
+    // run while they read the volumes; one asked for meanwhile runs after the
+    // running one, never inside it.
     void cmdlistkontroll_Click();
     void cmdlistkontroll2_Click();
     bool cmdlistkontroll_läggtill_Click();
@@ -117,9 +121,14 @@ private:
         const std::function<valuelists::Kontrollresultat(int, const QString&, const valuelists::Framsteg&)>& skanna);
     QStringList markerade_värden() const;
     valuelists::Framsteg framsteg();
+    void lista_saknade_värden();
+    void lista_oanvända_värden();
+    void kontrollera_alla_listor();
     double m_skala = 1.0;  // the window's growth with a large font
     bool m_laddad = false;
     bool m_mussläpp = false;
+    // The check panel's list is filled by one scan at a time.
+    Fyllningsvakt m_kontroll;
 };
 
 namespace valuelists {

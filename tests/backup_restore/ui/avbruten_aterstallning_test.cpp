@@ -5,6 +5,7 @@
 #include "backup_restore/ui/koppla.h"
 #include "core/arbetsplan.h"
 #include "core/installningar.h"
+#include "core/volymvandring.h"
 #include "filmlistmiljo.h"
 #include "planstopp.h"
 #include "listview/ui/filmlistvy.h"
@@ -12,9 +13,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 #include <functional>
 #include <map>
-#include <unistd.h>
 
 using namespace säkerhetskopiering;
 
@@ -82,6 +84,7 @@ protected:
         ut.removeDuplicates();
         return ut;
     }
+    QStringList planer() const { return QDir(mapp).entryList({"*" + arbetsplan::k_ändelse}, QDir::Files); }
     QString fråga() const
     {
         return "Återställningen från säkerhetskopian ''" + QDir::toNativeSeparators(fil)
@@ -180,34 +183,123 @@ TEST_F(AvbrutenÅterställning, YesRemovesTheStoppedPlanOnlyOnceTheRunAgainHasIt
     EXPECT_EQ(planer(), QStringList());
 }
 
-// Killed once the run again has written its plan: the one plan left is the
-// run's, and the restore is offered once.
+// Killed once the run again has written its plan: before it has removed the
+// stopped restore's plan (two plans of one backup file lie there) or after
+// (the run's alone). Either way the next load asks once and restores once.
 TEST_F(AvbrutenÅterställning, TheRunAgainTakesOverTheStoppedPlanOnceItsOwnIsWritten)
 {
     Vandringstrådar en(1);
+    struct Fall {
+        int stopp;  // the load's own stop is the first, then the run's
+        qsizetype planer;
+    };
+    for (const Fall f : {Fall{1, 2}, Fall{2, 1}}) {
+        SCOPED_TRACE(testing::Message() << "laddningen stoppad efter steg " << f.stopp);
+        återställ_standard();
+        ASSERT_TRUE(stoppa_efter(2, [&] { Återställning::kör(fil, mapp); }));
+        const QStringList stoppad = planer();
+        ASSERT_EQ(stoppad.size(), 1);
+        svar().svara(ui::Svar::Ja);
+        ASSERT_TRUE(stoppa_efter(f.stopp, [&] { ladda(); }));
+        const QStringList kvar = planer();
+        ASSERT_EQ(kvar.size(), f.planer);
+        EXPECT_EQ(kvar.contains(stoppad.first()), f.planer == 2);
+
+        // Enough answers for the question twice: it must come once.
+        svar().svara(ui::Svar::Ja);
+        svar().svara(ui::Svar::Ja);
+        ladda();
+        svar().svar.clear();
+        ASSERT_EQ(svar().visade.size(), 2);
+        EXPECT_EQ(svar().visade[0].text, fråga());
+        EXPECT_EQ(svar().visade[1].text,
+                  "Klar med återställning av filer till ''Standard''.\n5 volymer återställdes från fil.");
+        for (int nr = 1; nr <= 9; ++nr)
+            EXPECT_EQ(bytes(mapp + volymfilnamn(nr)), nr <= 5 ? återställd[nr] : egen[nr]) << nr;
+        EXPECT_EQ(planer(), QStringList());
+    }
+}
+
+// Two restores from different backup files were stopped; the second's plan is
+// gone by the time the first has been run again (whoever removed it): it is
+// not asked about.
+TEST_F(AvbrutenÅterställning, APlanGoneBeforeItsQuestionIsNotAskedAbout)
+{
+    Vandringstrådar en(1);
+    filmlista(QStringLiteral("Annan"));
+    skriv_titlar(11, {QStringLiteral("Annan 11")});
+    ASSERT_TRUE(Sammanställning({{QStringLiteral("Annan")}, backupmapp, {}}).kör().listor.value(0).skriven);
+    const QString annan = backupmapp + QStringLiteral("Annan.flm");
+    filmlista(QStringLiteral("Standard"));
     återställ_standard();
     ASSERT_TRUE(stoppa_efter(2, [&] { Återställning::kör(fil, mapp); }));
-    const QStringList stoppad = QDir(mapp).entryList({"*" + arbetsplan::k_ändelse}, QDir::Files);
-    ASSERT_EQ(stoppad.size(), 1);
-    svar().svara(ui::Svar::Ja);
-    ASSERT_TRUE(stoppa_efter(1, [&] { ladda(); }));
-    const QStringList planer = QDir(mapp).entryList({"*" + arbetsplan::k_ändelse}, QDir::Files);
-    ASSERT_EQ(planer.size(), 1);
-    EXPECT_NE(planer, stoppad);
+    ASSERT_TRUE(stoppa_efter(0, [&] { Återställning::kör(annan, mapp); }));
+    ASSERT_EQ(planer().size(), 2);
 
+    // Once the first question is answered, the other restore's plan goes.
+    int stopp = 0;
+    arbetsplan::sätt_stopp([&] {
+        if (stopp++ > 0)
+            return;
+        for (const arbetsplan::Plan& p : arbetsplan::hitta(mapp).planer)
+            if (!svar().sista_text().contains(QDir::toNativeSeparators(p.mål)))
+                arbetsplan::ta_bort(p);
+    });
+    svar().svara(ui::Svar::Ja);
     svar().svara(ui::Svar::Ja);
     ladda();
+    arbetsplan::sätt_stopp({});
+    svar().svar.clear();
     ASSERT_EQ(svar().visade.size(), 2);
+    EXPECT_EQ(svar().visade[0].knappar, ui::Knappar::JaNej);
+    EXPECT_TRUE(svar().visade[1].text.startsWith("Klar med återställning av filer till ''Standard''."))
+        << svar().visade[1].text.toStdString();
+    EXPECT_EQ(planer(), QStringList());
+}
+
+// The run again at load says what it could not write once, at its end, and
+// hears a cancel between volumes (the progress window's "Avbryt" sets the
+// program's cancel flag).
+TEST_F(AvbrutenÅterställning, TheRunAgainSaysItsFailuresOnceAndHearsACancel)
+{
+    återställ_standard();
+    ASSERT_TRUE(stoppa_efter(0, [&] { Återställning::kör(fil, mapp); }));
+    ASSERT_TRUE(QDir().mkpath(mapp + "0002.flm"));
+    ASSERT_TRUE(QDir().mkpath(mapp + "0003.flm"));
+    svar().svara(ui::Svar::Ja);
+    ladda();
+    ASSERT_EQ(svar().visade.size(), 2) << svar().texter_visade().join("\n---\n").toStdString();
     EXPECT_EQ(svar().visade[0].text, fråga());
-    EXPECT_EQ(svar().visade[1].text,
-              "Klar med återställning av filer till ''Standard''.\n5 volymer återställdes från fil.");
-    EXPECT_EQ(QDir(mapp).entryList({"*" + arbetsplan::k_ändelse}, QDir::Files), QStringList());
+    EXPECT_EQ(svar().visade[1].ikon, ui::Ikon::Utrop);
+    EXPECT_EQ(svar().visade[1].text, "Klar med återställning av filer till ''Standard''.\n3 volymer återställdes "
+                                     "från fil.\n\n2 volymer kunde inte skrivas:\n"
+                                     "0002.flm: [75] - Det är en mapp\n"
+                                     "0003.flm: [75] - Det är en mapp");
+    EXPECT_EQ(planer(), QStringList());
+    ASSERT_TRUE(QDir(mapp + "0002.flm").removeRecursively());
+    ASSERT_TRUE(QDir(mapp + "0003.flm").removeRecursively());
+
+    // Cancelled as the run begins: nothing written, and said so.
+    återställ_standard();
+    ASSERT_TRUE(stoppa_efter(0, [&] { Återställning::kör(fil, mapp); }));
+    const std::chrono::milliseconds förr = händelseintervall();
+    sätt_händelseintervall(std::chrono::milliseconds(0));
+    QTimer::singleShot(0, [] { app().avbryt_begärt = true; });
+    svar().svara(ui::Svar::Ja);
+    ladda();
+    sätt_händelseintervall(förr);
+    ASSERT_EQ(svar().visade.size(), 2) << svar().texter_visade().join("\n---\n").toStdString();
+    EXPECT_EQ(svar().visade[1].ikon, ui::Ikon::Information);
+    EXPECT_EQ(svar().visade[1].text, "Klar med återställning av filer till ''Standard''.\n0 volymer återställdes "
+                                     "från fil.\nÅterställningen avbröts innan alla 5 volymer var återställda.");
+    for (int nr = 4; nr <= 9; ++nr)
+        EXPECT_EQ(bytes(mapp + volymfilnamn(nr)), egen[nr]) << nr;
+    EXPECT_FALSE(QFileInfo::exists(mapp + "0001.flm"));
 }
 
 TEST_F(AvbrutenÅterställning, IntoAListThatCannotBeWrittenTheFailureNamesTheList)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "run as root, which writes into read-only folders";
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
     återställ_standard();
     const QStringList före = QDir(mapp).entryList(QDir::Files | QDir::Hidden);
     QFile::setPermissions(mapp, QFileDevice::Permissions(0x5555));

@@ -22,7 +22,6 @@
 #include <QPushButton>
 
 #include <functional>
-#include <unistd.h>
 
 namespace {
 
@@ -201,12 +200,43 @@ TEST_F(Konverteringsfonster_skrivfel, OldÄrEnFil)
 
 TEST_F(Konverteringsfonster_skrivfel, MappenÄrSkrivskyddad)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "run as root: a folder without write permission is written all the same";
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
     const auto rättigheter = QFile::permissions(mapp);
     prova([&] { ASSERT_TRUE(QFile::setPermissions(mapp, QFileDevice::ReadOwner | QFileDevice::ExeOwner)); },
           [&] { ASSERT_TRUE(QFile::setPermissions(mapp, rättigheter)); });
     QFile::setPermissions(mapp, rättigheter);
+}
+
+// Three hundred files that cannot be converted (no copy can be made in OLD):
+// the closing message names the first and counts the rest, and holds them
+// all in its details.
+TEST_F(Konverteringsfonster, MångaFilerSomInteUppdateradesNämnsDeFörstaAv)
+{
+    for (int nr = 1; nr <= 300; ++nr)
+        äldre(nr, "Kinovalvet520");
+    skriv_fil(QStringLiteral("Filmer/Standard/OLD"), "ingen mapp");
+    svar().hantera([&](QDialog& d) {
+        svar().svara(ui::Svar::Ja);  // "Vill du fortsätta?"
+        svar().svara(ui::Svar::OK);
+        static_cast<frmupdate&>(d).Command1->click();
+    });
+    Module1::ladda_filmlista();
+    ASSERT_EQ(svar().modala.size(), 1);
+    const ui::Meddelande* klar = nullptr;
+    for (const ui::Meddelande& m : svar().visade)
+        if (m.titel == QStringLiteral("Uppdatering klar"))
+            klar = &m;
+    ASSERT_TRUE(klar);
+    const QStringList rader = klar->text.split(u'\n');
+    ASSERT_EQ(rader.size(), 3 + 15 + 1);
+    EXPECT_EQ(rader[0], QStringLiteral("0 filer har uppdaterats och kan nu köras med Kinovalvet v6.0"));
+    EXPECT_EQ(rader[2], QStringLiteral("Dessa filer kunde inte uppdateras och är oförändrade:"));
+    EXPECT_TRUE(rader[3].startsWith(QStringLiteral("0001.flm: ["))) << rader[3].toStdString();
+    EXPECT_EQ(rader.last(), QStringLiteral("… och 285 till (300 i allt)."));
+    const QStringList detaljer = klar->detaljer.split(u'\n');
+    ASSERT_EQ(detaljer.size(), 301);
+    EXPECT_EQ(detaljer[0], rader[2]);
+    EXPECT_TRUE(detaljer.last().startsWith(QStringLiteral("0300.flm: ["))) << detaljer.last().toStdString();
 }
 
 TEST_F(Konverteringsfonster, AvbrytOchNejAndrarIngenting)

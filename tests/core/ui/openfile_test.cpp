@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QWindow>
 
+
 class Openfile : public Testmiljo {
 protected:
     void SetUp() override
@@ -343,14 +344,77 @@ TEST_F(Openfile, HjälpsidornaHarIngaFyraPunkter)
     }
 }
 
-TEST_F(Openfile, UtskriftTillPdf)
+// A PDF file is written whole or not at all: a target that cannot take it is
+// left as it was (nothing where there was nothing, the old bytes where there
+// was a file), with no temporary file beside it, and the reason in words.
+TEST_F(Openfile, UtskriftTillPdfHelEllerInte)
 {
     skriv_fil("lista.html", "<html><body><h1>Filmlista</h1><p>S\xE5ngen</p></body></html>");
-    const QString pdf = sökväg("ut.pdf");
-    ASSERT_TRUE(skrivare::skriv_ut_pdf(sökväg("lista.html"), pdf));
-    const QByteArray b = läs_fil("ut.pdf");
-    EXPECT_TRUE(b.startsWith("%PDF"));
-    EXPECT_FALSE(skrivare::skriv_ut_pdf(sökväg("saknas.html"), sökväg("x.pdf")));
+    skriv_fil("vanlig.txt", "x");
+    skriv_fil("ersätts.pdf", "gammal");
+    skriv_fil("skyddad.pdf", "gammal");
+    QFile::setPermissions(sökväg("skyddad.pdf"), QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    QDir().mkpath(sökväg("mapp.pdf"));
+
+    for (const char* namn : {"ny.pdf", "ersätts.pdf"}) {
+        const skrivare::Utskrift r = skrivare::skriv_ut_pdf(sökväg("lista.html"), sökväg(namn));
+        EXPECT_TRUE(r.klar()) << namn << ": " << (r.fel ? r.fel->beskrivning.toStdString() : std::string());
+        EXPECT_TRUE(läs_fil(namn).startsWith("%PDF")) << namn;
+    }
+
+    const struct {
+        const char* mål;
+        int nummer;
+        const char* orsak;
+        const char* kvar;  // the bytes left at the path; null: nothing
+    } fall[] = {
+        {"vanlig.txt/ut.pdf", 76, "Sökvägen hittades inte", nullptr},
+        {"saknas/ut.pdf", 76, "Sökvägen hittades inte", nullptr},
+        {"skyddad.pdf", 75, "Filen är skrivskyddad", "gammal"},
+        {"mapp.pdf", 75, "Det är en mapp", nullptr},
+    };
+    for (const auto& f : fall) {
+        const QString mål = sökväg(QString::fromUtf8(f.mål));
+        const skrivare::Utskrift r = skrivare::skriv_ut_pdf(sökväg("lista.html"), mål);
+        ASSERT_TRUE(r.fel) << f.mål;
+        EXPECT_FALSE(r.klar());
+        EXPECT_EQ(r.fel->nummer, f.nummer) << f.mål;
+        EXPECT_EQ(r.fel->beskrivning, QStringLiteral("Utskriften kunde inte sparas i ") + QDir::toNativeSeparators(mål)
+                                          + QStringLiteral(": ") + QString::fromUtf8(f.orsak));
+        if (f.kvar)
+            EXPECT_EQ(läs_fil(QString::fromUtf8(f.mål)), QByteArray(f.kvar)) << f.mål;
+        else
+            EXPECT_FALSE(QFileInfo(mål).isFile()) << f.mål;
+    }
+    EXPECT_TRUE(QFileInfo(sökväg("mapp.pdf")).isDir());
+    EXPECT_EQ(QDir(m_programmapp).entryList({QStringLiteral("*.kvtmp-*")}, QDir::Files | QDir::Hidden), QStringList());
+
+    // A page that cannot be read: the reader's error, and no file.
+    const skrivare::Utskrift saknas = skrivare::skriv_ut_pdf(sökväg("saknas.html"), sökväg("x.pdf"));
+    ASSERT_TRUE(saknas.fel);
+    EXPECT_EQ(saknas.fel->nummer, Fel::FilenSaknas);
+    EXPECT_FALSE(QFileInfo::exists(sökväg("x.pdf")));
+}
+
+// A folder the user may not write: neither a new file nor a changed old one.
+TEST_F(Openfile, UtskriftTillPdfIMappSomInteFårSkrivas)
+{
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
+    skriv_fil("lista.html", "<p>Filmlista</p>");
+    QDir().mkpath(sökväg("låst"));
+    skriv_fil("låst/gammal.pdf", "gammal");
+    QFile::setPermissions(sökväg("låst"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    for (const char* namn : {"låst/ny.pdf", "låst/gammal.pdf"}) {
+        const QString mål = sökväg(QString::fromUtf8(namn));
+        const skrivare::Utskrift r = skrivare::skriv_ut_pdf(sökväg("lista.html"), mål);
+        ASSERT_TRUE(r.fel) << namn;
+        EXPECT_EQ(r.fel->nummer, Fel::SokvagsAtkomst);
+        EXPECT_EQ(r.fel->beskrivning, QStringLiteral("Utskriften kunde inte sparas i ") + QDir::toNativeSeparators(mål)
+                                          + QStringLiteral(": Fel vid åtkomst till sökväg/fil"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(sökväg("låst/ny.pdf")));
+    EXPECT_EQ(läs_fil("låst/gammal.pdf"), QByteArray("gammal"));
+    QFile::setPermissions(sökväg("låst"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(Openfile, SkrivUtFilGårGenomUtskriftsdialogen)
@@ -365,14 +429,17 @@ TEST_F(Openfile, SkrivUtFilGårGenomUtskriftsdialogen)
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(pdf);
     });
-    openfile::skriv_ut_fil(sökväg("lista.txt"));
+    EXPECT_TRUE(openfile::skriv_ut_fil(sökväg("lista.txt")).klar());
     EXPECT_TRUE(läs_fil("lista.pdf").startsWith("%PDF"));
-    // Cancelling the dialog prints nothing; a missing file never reaches it.
+    // Cancelling the dialog prints nothing and is no failure; a missing file
+    // never reaches it.
     QFile::remove(pdf);
     svar().hantera([](QDialog& d) { d.reject(); });
-    openfile::skriv_ut_fil(sökväg("lista.txt"));
+    skrivare::Utskrift r = openfile::skriv_ut_fil(sökväg("lista.txt"));
+    EXPECT_TRUE(r.avbruten && !r.fel);
     EXPECT_FALSE(QFile::exists(pdf));
-    openfile::skriv_ut_fil(sökväg("saknas.txt"));
+    r = openfile::skriv_ut_fil(sökväg("saknas.txt"));
+    EXPECT_TRUE(r.avbruten && !r.fel);
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Sökvägen saknas!\n") + sökväg("saknas.txt"));
     EXPECT_EQ(svar().modala, (QStringList{QStringLiteral("Skriv ut"), QStringLiteral("Skriv ut")}));
 }

@@ -203,6 +203,28 @@ TEST_F(Redigerartest, NyVolymFårNummerOchFrågarFöreÖverskrivning)
     EXPECT_EQ(editor::läs_ändringsräknare(mapp), 2);
 }
 
+// The volume number box holds four characters: a paste that would not fit is
+// refused whole, never cut to a number nobody typed; typing stops at four.
+TEST_F(Redigerartest, VolymnumretVägrarDetRutanInteRymmer)
+{
+    ladda();
+    svar().hantera([](QDialog& d) {
+        auto& e = static_cast<frmedit&>(d);
+        QLineEdit* nr = e.volym().txtkassettnr;
+        nr->selectAll();
+        nr->insert(QStringLiteral("12345"));
+        EXPECT_EQ(nr->text(), QStringLiteral("1"));
+        nr->selectAll();
+        nr->insert(QStringLiteral("0042"));
+        EXPECT_EQ(nr->text(), QStringLiteral("42"));
+        nr->selectAll();
+        QTest::keyClicks(nr, QStringLiteral("98765"));
+        EXPECT_EQ(nr->text(), QStringLiteral("9876"));
+        e.mnuavbryt_Click();
+    });
+    editor::ny_volym_från_huvudlistan();
+}
+
 TEST_F(Redigerartest, HögstaNummerPasserar9999)
 {
     skriv(9999, tom_volym({"Sist"}));

@@ -8,6 +8,7 @@
 #include "listview/ui/filmlistvy.h"
 #include "platform/skal.h"
 #include "platform/twips.h"
+#include "pdfsvar.h"
 #include "utbytesmiljo.h"
 
 #include <QCheckBox>
@@ -19,12 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
+
 
 namespace {
 
@@ -64,16 +64,7 @@ protected:
         EXPECT_TRUE(körd);
     }
     // The print dialog answered with a PDF file.
-    void skriv_till_pdf(const QString& pdf)
-    {
-        svar().hantera([pdf](QDialog& d) {
-            auto* dialog = qobject_cast<QPrintDialog*>(&d);
-            ASSERT_NE(dialog, nullptr);
-            d.accept();
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(pdf);
-        });
-    }
+    void skriv_till_pdf(const QString& pdf) { svar().hantera(pdf_svar(pdf)); }
     bool stängd = false;  // the window closed during the last opening
 };
 
@@ -221,6 +212,67 @@ TEST_F(Utskriftsfonster, MisslyckadSkrivningVisasOchFönstretStårKvar)
         f.Command2->click();
     });
     EXPECT_TRUE(öppnade.isEmpty());
+}
+
+// A print that cannot be written is told in the common error box and leaves no
+// file; the window stays open with its controls free, for another try.
+TEST_F(Utskriftsfonster, MisslyckadUtskriftVisasOchLämnarIngenFil)
+{
+    skriv_titlar(1, {"Alfa", "Beta"});
+    välj(1);
+    skriv_fil(QStringLiteral("vanlig.txt"), "x");
+    const struct {
+        bool etiketter;  // else the volume page
+        const char* pdf;
+    } fall[] = {
+        {true, "vanlig.txt/etiketter.pdf"},
+        {true, "saknas/etiketter.pdf"},
+        {false, "vanlig.txt/sida.pdf"},
+        {false, "saknas/sida.pdf"},
+    };
+    for (const auto& u : fall) {
+        const QString pdf = sökväg(QString::fromUtf8(u.pdf));
+        kör([&](frmedit_print& f) {
+            f.List1->setCurrentRow(u.etiketter ? f.List1->count() - 1 : 0);
+            svar().svara(ui::Svar::Ja);  // "Vill du skriva ut etiketter för denna volym?" or "Vill du skriva ut nu?"
+            skriv_till_pdf(pdf);
+            f.cmdhtml[0]->click();
+            ASSERT_FALSE(svar().visade.isEmpty());
+            EXPECT_EQ(svar().visade.back().titel, "Felmeddelande") << u.pdf;
+            EXPECT_EQ(svar().sista_text(), "[76] - Utskriften kunde inte sparas i " + QDir::toNativeSeparators(pdf)
+                                               + ": Sökvägen hittades inte\n\n"
+                                                 "Ett fel uppstod!\n\nPlats: edit_print, html");
+            EXPECT_FALSE(stängd) << u.pdf;
+            EXPECT_TRUE(f.cmdhtml[0]->isEnabled() && f.Command2->isEnabled() && f.List1->isEnabled());
+            EXPECT_FALSE(f.cmdavbryt->isVisibleTo(&f));
+            f.Command2->click();
+        });
+        EXPECT_FALSE(QFileInfo::exists(pdf)) << u.pdf;
+    }
+}
+
+TEST_F(Utskriftsfonster, EtiketterTillMappSomInteFårSkrivas)
+{
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
+    skriv_titlar(1, {"Alfa"});
+    välj(1);
+    QDir().mkpath(sökväg(QStringLiteral("låst")));
+    QFile::setPermissions(sökväg(QStringLiteral("låst")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString pdf = sökväg(QStringLiteral("låst/etiketter.pdf"));
+    kör([&](frmedit_print& f) {
+        f.List1->setCurrentRow(f.List1->count() - 1);
+        svar().svara(ui::Svar::Ja);
+        skriv_till_pdf(pdf);
+        f.cmdhtml[0]->click();
+        EXPECT_EQ(svar().sista_text(), "[75] - Utskriften kunde inte sparas i " + QDir::toNativeSeparators(pdf)
+                                           + ": Fel vid åtkomst till sökväg/fil\n\n"
+                                             "Ett fel uppstod!\n\nPlats: edit_print, html");
+        EXPECT_FALSE(stängd);
+        f.Command2->click();
+    });
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    QFile::setPermissions(sökväg(QStringLiteral("låst")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(Utskriftsfonster, SkrivUtVolymsidanTillPdf)

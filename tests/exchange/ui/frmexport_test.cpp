@@ -7,6 +7,7 @@
 #include "listview/ui/filmlistvy.h"
 #include "persons/personpost.h"
 #include "platform/skal.h"
+#include "pdfsvar.h"
 #include "utbytesmiljo.h"
 
 #include <QCheckBox>
@@ -162,6 +163,41 @@ TEST_F(Exportfonster, SkrivUtTillPdf)
     EXPECT_TRUE(utskriven);
     EXPECT_EQ(svar().visade.back().text, "Vill du skriva ut nu?");
     EXPECT_EQ(pdfsidor(pdf), 1);
+}
+
+// A print that cannot be written is told with each list's own message and
+// leaves no file; the window stays open for another try.
+TEST_F(Exportfonster, MisslyckadUtskriftVisasOchFönstretStårKvar)
+{
+    skriv_titlar(1, {"Alien"});
+    visa_listan();
+    QDir().mkpath(sökväg(QStringLiteral("Pers/Standard")));
+    skriv_fil(QStringLiteral("vanlig.txt"), "x");
+    const QString pdf = sökväg(QStringLiteral("vanlig.txt/lista.pdf"));
+    const QString orsak =
+        "Utskriften kunde inte sparas i " + QDir::toNativeSeparators(pdf) + ": Sökvägen hittades inte";
+    const struct {
+        const Kommando<void()>& öppna;
+        QString text;
+    } fall[] = {
+        {kommando::visa_export, "Ett fel uppstod: " + orsak + "\rFelkod: 76"},
+        {kommando::exportera_personlista, "[76] - " + orsak + "\n\nEtt fel uppstod.\n\nPlats: Export, skapa html"},
+    };
+    for (const auto& u : fall) {
+        kör(u.öppna, [&](frmexport& f) {
+            bool stängd = false;
+            QObject::connect(&f, &QDialog::finished, &f, [&stängd] { stängd = true; });
+            svar().svara(ui::Svar::Ja);  // "Vill du skriva ut nu?"
+            svar().hantera(pdf_svar(pdf));
+            f.Command4->click();
+            EXPECT_EQ(svar().visade.back().titel, "Felmeddelande");
+            EXPECT_EQ(svar().sista_text(), u.text);
+            EXPECT_FALSE(stängd);
+            EXPECT_TRUE(f.Command4->isEnabled() && f.Command2->isEnabled());
+            f.Command2->click();
+        });
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+    }
 }
 
 TEST_F(Exportfonster, InställningarSparasVidStängningOchLaddasNästaGång)

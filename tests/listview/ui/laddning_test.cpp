@@ -443,3 +443,27 @@ TEST_F(Laddning, WhatKilledWritesLeftIsRemovedAndNeverShown)
     EXPECT_EQ(kolumn(0), QStringList({"0001", "0003"}));
     EXPECT_EQ(kolumn(3), QStringList({"Alien", "Casablanca"}));
 }
+
+// A film list of 300 damaged files: the load's message names the first and
+// counts the rest, and holds them all in its details.
+TEST_F(Laddning, MångaSkadadeFilerNämnsDeFörstaAv)
+{
+    volym("0001.flm", {"Hel"});
+    for (int nr = 2; nr <= 301; ++nr)
+        skriv_fil(QStringLiteral("Filmer/Standard/%1.flm").arg(nr, 4, 10, QChar(u'0')), "\"Kinovalvet600\"\r\n\"A\"\r\n");
+    Module1::ladda_filmlista();
+    EXPECT_EQ(kolumn(0), QStringList({"0001"}));
+    EXPECT_EQ(data().lblfilmlistainfo, "301 volymer med totalt 1 filmer.");
+    ASSERT_EQ(svar().visade.size(), 1);
+    const ui::Meddelande& m = svar().visade[0];
+    const QStringList rader = m.text.split(u'\n');
+    ASSERT_EQ(rader.size(), 2 + 15 + 1);
+    EXPECT_EQ(rader[0], "Ett fel uppstod under inladdning av filmfiler.");
+    EXPECT_EQ(rader[2], "0002.flm: [62] - Indata efter filslut");
+    EXPECT_EQ(rader[16], "0016.flm: [62] - Indata efter filslut");
+    EXPECT_EQ(rader[17], "… och 285 till (300 i allt).");
+    const QStringList detaljer = m.detaljer.split(u'\n');
+    ASSERT_EQ(detaljer.size(), 301);
+    EXPECT_EQ(detaljer[0], "Ett fel uppstod under inladdning av filmfiler.");
+    EXPECT_EQ(detaljer[300], "0301.flm: [62] - Indata efter filslut");
+}

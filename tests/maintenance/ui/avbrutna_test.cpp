@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <functional>
 #include <map>
-#include <unistd.h>
 
 using planstopp::stoppa_efter;
 
@@ -302,14 +301,9 @@ TEST_F(Avbrutna, TheGapToolFinishesAStoppedRenumberingBeforeItPlans)
     EXPECT_EQ(QDir(mapp).entryList({"*.tmp", "*.kvplan"}, QDir::Files), QStringList());
 }
 
-// Root writes into a folder whatever its permissions say.
-#define HOPPA_ÖVER_SOM_ROOT()                                                                          \
-    if (geteuid() == 0)                                                                                \
-    GTEST_SKIP() << "run as root, which writes into read-only folders"
-
 TEST_F(Avbrutna, AMoveIntoAReadOnlyListIsRefusedAndNeverCarriedOutLater)
 {
-    HOPPA_ÖVER_SOM_ROOT();
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
     standard_och_barnfilmer();
     misslyckad_flytt_görs_aldrig(
         "Barnfilmer", [&] { QFile::setPermissions(barn, QFileDevice::Permissions(0x5555)); },
@@ -318,7 +312,7 @@ TEST_F(Avbrutna, AMoveIntoAReadOnlyListIsRefusedAndNeverCarriedOutLater)
 
 TEST_F(Avbrutna, AMoveOutOfAReadOnlyListNamesThatListNotTheTarget)
 {
-    HOPPA_ÖVER_SOM_ROOT();
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
     standard_och_barnfilmer();
     misslyckad_flytt_görs_aldrig(
         "Standard", [&] { QFile::setPermissions(standard, QFileDevice::Permissions(0x5555)); },
@@ -337,7 +331,7 @@ TEST_F(Avbrutna, AMoveIntoAListThatIsGoneIsRefusedAndNeverCarriedOutLater)
 
 TEST_F(Avbrutna, ARenumberingWhosePlanCannotBeWrittenNamesTheListAndRenamesNothing)
 {
-    HOPPA_ÖVER_SOM_ROOT();
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
     for (int nr : {1, 2, 3})
         skriv_titlar(nr, {QStringLiteral("Volym %1").arg(nr)});
     const auto före = filer(mapp);

@@ -21,6 +21,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+
 namespace {
 
 volympost läs(const QString& sökväg)
@@ -161,6 +162,36 @@ TEST_F(Specialfonster, SearchAndReplaceRefusesARatingTheFieldCannotHoldBeforeAsk
     }
 }
 
+// The old value is the one typed, never one of the proposals it begins: "1"
+// changes the tape length 1 and leaves 120 alone.
+TEST_F(Specialfonster, SearchAndReplaceTakesTheOldValueAsTyped)
+{
+    volympost v = testvolym({"A"});
+    v.bandtid = QStringLiteral("1");
+    skriv_volym(1, v);
+    v.bandtid = QStringLiteral("120");
+    skriv_volym(2, v);
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::SokErsatt);
+    f.combovärde1->setCurrentIndex(2);  // the tape length
+    f.combovärde1_Click();
+    ASSERT_GT(f.combovärde2->count(), 0);
+    ASSERT_EQ(f.combovärde2->itemText(0), "120");
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.combovärde2->lineEdit()->setFocus();
+    ASSERT_TRUE(f.combovärde2->lineEdit()->hasFocus());
+    QTest::keyClicks(f.combovärde2->lineEdit(), QStringLiteral("1"));
+    EXPECT_EQ(f.combovärde2->currentText(), "1");
+    f.combovärde3->setText(QStringLiteral("90"));
+    svar().svara(ui::Svar::Ja);
+    f.cmdändrafleravärden->click();
+    EXPECT_EQ(svar().visade.at(0).text, "Vill du ändra alla Bandlängd från 1 till 90?");
+    EXPECT_EQ(läs(mapp + "0001.flm").bandtid, "90");
+    EXPECT_EQ(läs(mapp + "0002.flm").bandtid, "120");
+}
+
 TEST_F(Specialfonster, OrganiseFollowsTheMainListAndGapFreesANumber)
 {
     skriv_titlar(3, {"Casablanca"});
@@ -286,4 +317,84 @@ TEST_F(Specialfonster, LockedWhileAToolRunsAndTheSwapPairsTheLargeFields)
     f.cmdväxlatextfält->click();
     EXPECT_EQ(svar().sista_text(), "Vill du växla informationen i textfälten Studio och Textspråk?");
     visa_bild(f, "sida9");
+}
+
+// The year fix and the free-time recompute over a list where 300 volumes
+// cannot be read: the closing message never says the run went fine, names
+// the first volumes and counts the rest, and holds them all in its details.
+TEST_F(Specialfonster, AFixOverVolumesThatFailNeverSaysItWentFine)
+{
+    volympost v = testvolym({"A"});
+    v.film[0].köpdatum = QStringLiteral("99-05-03");
+    v.bandtid = QStringLiteral("180");
+    v.film[0].filmtid = QStringLiteral("90");
+    v.ledigtid = QStringLiteral("0");
+    skriv_volym(1, v);
+    skriv_volym(2, v);
+    for (int nr = 3; nr <= 302; ++nr) {
+        // Cut short after its marker.
+        QFile fil(mapp + volymfilnamn(nr));
+        ASSERT_TRUE(fil.open(QIODevice::WriteOnly));
+        fil.write("\"Kinovalvet600\"\r\n");
+    }
+    frmspecial1 f;
+    struct {
+        QPushButton* knapp;
+        const char* början;
+    } körningar[] = {
+        {f.Command1, "Proceduren är klar, men alla volymer kunde inte ändras!\n2 st datum ändrade.\n\n"
+                     "Du måste uppdatera din filmlista för att se de nya datumen.\n\n"
+                     "Dessa volymer kunde inte ändras:\n"},
+        {f.cmdledigtid, "Proceduren är klar, men alla volymer kunde inte ändras!\n2 st volymer ändrade.\n\n"
+                        "Du måste uppdatera din filmlista för att se de nya tiderna.\n\n"
+                        "Dessa volymer kunde inte ändras:\n"},
+    };
+    for (const auto& k : körningar) {
+        SCOPED_TRACE(k.början);
+        k.knapp->click();
+        const ui::Meddelande& m = svar().visade.back();
+        EXPECT_TRUE(m.text.startsWith(QString::fromUtf8(k.början))) << m.text.left(300).toStdString();
+        EXPECT_FALSE(m.text.contains(QStringLiteral("gick fint")));
+        const QStringList rader = m.text.split(u'\n');
+        EXPECT_EQ(rader.last(), QStringLiteral("… och 285 till (300 i allt)."));
+        EXPECT_TRUE(rader.at(rader.size() - 16).startsWith(QStringLiteral("0003.flm: [62] - ")));
+        EXPECT_EQ(m.ikon, ui::Ikon::Utrop);
+        const QStringList detaljer = m.detaljer.split(u'\n');
+        ASSERT_EQ(detaljer.size(), 301);
+        EXPECT_EQ(detaljer.first(), QStringLiteral("Dessa volymer kunde inte ändras:"));
+        EXPECT_TRUE(detaljer.last().startsWith(QStringLiteral("0302.flm: [62] - ")));
+        EXPECT_TRUE(f.Command2->isEnabled());
+    }
+    EXPECT_EQ(läs(mapp + "0001.flm").film[0].köpdatum, "1999-05-03");
+    EXPECT_EQ(läs(mapp + "0002.flm").ledigtid, "90");
+
+    // A run that handled every volume says so, as always.
+    for (int nr = 3; nr <= 302; ++nr)
+        QFile::remove(mapp + volymfilnamn(nr));
+    f.Command1->click();
+    EXPECT_EQ(svar().sista_text(),
+              "Proceduren gick fint!\n0 st datum ändrade.\n\nDu måste uppdatera din filmlista för att se de nya datumen.");
+    EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Information);
+}
+
+// The same over a film list whose folder cannot be written: every volume that
+// would change is named as not written, and the run does not say it went fine.
+TEST_F(Specialfonster, AFixOverAReadOnlyListNamesTheVolumesNotWritten)
+{
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
+    volympost v = testvolym({"A"});
+    v.film[0].seddatum = QStringLiteral("01-02-03");
+    for (int nr = 1; nr <= 40; ++nr)
+        skriv_volym(nr, v);
+    frmspecial1 f;
+    QFile::setPermissions(mapp, QFile::ReadOwner | QFile::ExeOwner);
+    f.Command1->click();
+    QFile::setPermissions(mapp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const ui::Meddelande& m = svar().visade.back();
+    EXPECT_TRUE(m.text.startsWith("Proceduren är klar, men alla volymer kunde inte ändras!\n0 st datum ändrade.\n\n"
+                                  "Dessa volymer kunde inte ändras:\n"))
+        << m.text.left(300).toStdString();
+    EXPECT_TRUE(m.text.endsWith("\n… och 25 till (40 i allt)."));
+    EXPECT_EQ(m.detaljer.split(u'\n').size(), 41);
+    EXPECT_EQ(läs(mapp + "0040.flm").film[0].seddatum, "01-02-03");
 }

@@ -13,6 +13,8 @@
 #include "maintenance/ui/frmkopierakassett.h"
 #include "maintenance/ui/frmradera_kassett.h"
 #include "maintenance/ui/koppla.h"
+#include "core/ui/frmfilmlista.h"
+#include "core/volymvandring.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +24,8 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,6 +85,14 @@ protected:
     {
         const int r = vy().vald_rad();
         return r < 0 ? QString() : vy().modell->rad(r).kolumntext(0);
+    }
+    // The volume numbers the film list's folder holds, in order.
+    QStringList på_disken() const
+    {
+        QStringList ut;
+        for (const QString& f : QDir(mapp).entryList({QStringLiteral("*.flm")}, QDir::Files, QDir::Name))
+            ut << f.left(4);
+        return ut;
     }
     // Runs a command with the window handed to `f` while it is shown.
     template <class F> void kör(const Kommando<void()>& k, F f)
@@ -198,7 +210,7 @@ TEST_F(Volymfonster, KopieraFleraVolymer)
         EXPECT_FALSE(f.txtkassettnr->isEnabled());
         f.Command1->click();
     });
-    EXPECT_EQ(svar().sista_text(), "Följande volymer fanns redan, och kunde inte kopieras:\n0001.flm\n");
+    EXPECT_EQ(svar().sista_text(), "Följande volymer fanns redan, och kunde inte kopieras:\n0001.flm");
     EXPECT_EQ(filens_bytes(mål + "0001.flm"), målett);
     EXPECT_EQ(filens_bytes(mål + "0005.flm"), filens_bytes(källa + "0005.flm"));
     EXPECT_FALSE(QFileInfo::exists(mål + "0002.flm"));
@@ -313,6 +325,80 @@ TEST_F(Volymfonster, Klona)
         EXPECT_EQ(filens_bytes(mapp + QStringLiteral("%1.flm").arg(n, 4, 10, QChar('0'))), filens_bytes(mapp + "0002.flm")) << n;
     EXPECT_EQ(rader(), QStringList({"0001", "0002", "0003", "0004", "0005", "0006", "0007"}));
     EXPECT_EQ(vald(), "0002");
+}
+
+namespace {
+
+// Types a text into a number drop-down as a user does, key by key, over what
+// it held, in its shown window with the focus in the field (where a drop-down
+// may complete what is typed).
+void skriv_in(QComboBox* val, const QString& text)
+{
+    QWidget* fönster = val->window();
+    fönster->show();
+    fönster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fönster));
+    QLineEdit* rad = val->lineEdit();
+    rad->setFocus();
+    ASSERT_TRUE(rad->hasFocus());
+    rad->selectAll();
+    QTest::keyClick(rad, Qt::Key_Delete);
+    QTest::keyClicks(rad, text);
+}
+
+} // namespace
+
+// A number typed into a drop-down of proposals is never filled out to one of
+// them: the clone and the copy get what was typed, and refuse it as typed.
+TEST_F(Volymfonster, EttSkrivetNummerKompletterasAldrig)
+{
+    for (int n : {1, 2, 4, 7})
+        skriv_titlar(n, {"Film " + QString::number(n)});
+    const QString källa = mapp;
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    skriv_titlar(1, {"Annan"});
+    skriv_titlar(2, {"Annan"});
+    filmlista(QStringLiteral("Standard"));
+    visa_listan();
+    välj("0002");
+    const QString ogiltigt = QStringLiteral("'' är inte ett giltigt volymnummer!\nVälj ett nummer mellan 1 - 9999");
+    const QStringList före = QDir(källa).entryList(QDir::Files);
+
+    kör(kommando::klona_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmklonakassett&>(d);
+        ASSERT_EQ(f.txtkassett->itemText(0), "0003");
+        for (const QString typat : {"0", "00"}) {
+            SCOPED_TRACE(typat.toStdString());
+            skriv_in(f.txtkassett, typat);
+            EXPECT_EQ(f.txtkassett->currentText(), typat);
+            f.Command1->click();
+            EXPECT_EQ(svar().sista_text(), "''" + typat + ogiltigt);
+            EXPECT_EQ(QDir(källa).entryList(QDir::Files), före);
+        }
+        skriv_in(f.txtkassett, "3");
+        EXPECT_EQ(f.txtkassett->currentText(), "3");
+        f.Command1->click();
+    });
+    EXPECT_EQ(filens_bytes(källa + "0003.flm"), filens_bytes(källa + "0002.flm"));
+
+    välj("0002");
+    kör(kommando::kopiera_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmkopierakassett&>(d);
+        f.combofilmlista->setCurrentIndex(f.combofilmlista->findText("Mål"));
+        f.combofilmlista_Click();
+        ASSERT_EQ(f.txtkassettnr->itemText(1), "0003");
+        for (const QString typat : {"0", "00"}) {
+            SCOPED_TRACE(typat.toStdString());
+            skriv_in(f.txtkassettnr, typat);
+            EXPECT_EQ(f.txtkassettnr->currentText(), typat);
+            f.Command1->click();
+            EXPECT_EQ(svar().sista_text(), "''" + typat + ogiltigt);
+        }
+        skriv_in(f.txtkassettnr, "3");
+        f.Command1->click();
+    });
+    EXPECT_EQ(QDir(mål).entryList(QDir::Files), QStringList({"0001.flm", "0002.flm", "0003.flm"}));
+    EXPECT_EQ(filens_bytes(mål + "0003.flm"), filens_bytes(källa + "0002.flm"));
 }
 
 TEST_F(Volymfonster, RaderaEnVolymIDetaljeratLäge)
@@ -443,6 +529,110 @@ TEST_F(Volymfonster, AvbrutenRaderingLaddarOmListan)
     EXPECT_EQ(rader(), QStringList({"0002", "0003"}));
     EXPECT_EQ(app().del<Filmlistdata>().lblantalkassett, 2);
     EXPECT_FALSE(app().avbryt_begärt);
+}
+
+namespace {
+
+// Deletes as the locking desktop does and, after the first file, presses Esc
+// in the delete dialog, as a user does while the run goes on.
+class EscSkrivbord : public LåstSkrivbord {
+public:
+    QWidget* fönster = nullptr;
+    int raderade = 0;
+    void radera_fil(const QString& sökväg) override
+    {
+        LåstSkrivbord::radera_fil(sökväg);
+        if (++raderade == 1 && fönster)
+            QCoreApplication::postEvent(fönster, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    }
+};
+
+} // namespace
+
+// An Esc pressed while a volume is deleted is heard before the next one, also
+// when the usual progress would let events wait; after the cancel the main
+// list shows exactly the volumes left, and the counts are theirs.
+TEST_F(Volymfonster, EscUnderRaderingenHörsFöreNästaVolym)
+{
+    for (int n = 1; n <= 6; ++n)
+        skriv_titlar(n, {"Film"});
+    visa_listan(1);
+    vy().välj_rad(0);
+    const std::chrono::milliseconds förr = händelseintervall();
+    sätt_händelseintervall(std::chrono::hours(1));
+    const auto återställ = qScopeGuard([&] { sätt_händelseintervall(förr); });
+    auto* skrivbord = new EscSkrivbord;
+    skrivbord->låsta = {"0005.flm"};  // a run that went on would leave this one
+    app().sätt_skrivbord(std::unique_ptr<Skrivbord>(skrivbord));
+    kör(kommando::radera_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmradera_kassett&>(d);
+        skrivbord->fönster = &f;
+        f.chkallakassetter->click();
+        svar().svara(ui::Svar::Ja);  // delete them all
+        svar().svara(ui::Svar::Ja);  // "Vill du avbryta?"
+        f.cmdradera_allt->click();
+        EXPECT_FALSE(f.kör());
+    });
+    EXPECT_EQ(svar().texter_visade().count(QStringLiteral("Vill du avbryta?")), 1);
+    EXPECT_EQ(på_disken(), QStringList({"0002", "0003", "0004", "0005", "0006"}));
+    EXPECT_EQ(rader(), på_disken());
+    EXPECT_EQ(app().del<Filmlistdata>().lblantalkassett, 5);
+    EXPECT_FALSE(app().avbryt_begärt);
+}
+
+// When the trash cannot take a volume, its question ends the run (Avbryt, as
+// Esc answers it) or is answered once for the rest of it; however the run
+// ends, the main list and the counts are what the folder holds.
+TEST_F(Volymfonster, PapperskorgensFrågaAvslutarRaderingenEllerGällerResten)
+{
+    // The trash cannot be made: its folder would lie under a plain file.
+    skriv_fil("hinder", "ingen mapp");
+    qputenv("XDG_DATA_HOME", sökväg("hinder/data").toUtf8());
+    inställningar().sätt_papperskorgen(1);
+    core::koppla();
+    const struct {
+        const char* namn;
+        bool alla;  // "Ta bort alla..." (else "Ta bort" on the first volume)
+        std::vector<ui::Svar> svar;
+        QStringList kvar;
+        int frågor;
+    } fall[] = {
+        {"nej, sedan avbryt", true, {ui::Svar::Nej, ui::Svar::Avbryt}, {"0001", "0002", "0003", "0004"}, 2},
+        {"ja till alla", true, {ui::Svar::JaTillAlla}, {}, 1},
+        {"ja, sedan nej till alla", true, {ui::Svar::Ja, ui::Svar::NejTillAlla}, {"0002", "0003", "0004"}, 2},
+        {"avbryt en volym", false, {ui::Svar::Avbryt}, {"0001", "0002", "0003", "0004"}, 1},
+    };
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.namn);
+        for (int n = 1; n <= 4; ++n)
+            skriv_titlar(n, {"Film"});
+        visa_listan(1);
+        vy().välj_rad(0);
+        svar().visade.clear();
+        kör(kommando::radera_volym, [&](QDialog& d) {
+            auto& fönster = static_cast<frmradera_kassett&>(d);
+            if (f.alla) {
+                fönster.chkallakassetter->click();
+                svar().svara(ui::Svar::Ja);
+            }
+            for (ui::Svar s : f.svar)
+                svar().svara(s);
+            (f.alla ? fönster.cmdradera_allt : fönster.cmdradera_kassett)->click();
+            // A single volume kept at the question leaves the dialog open.
+            EXPECT_EQ(fönster.result() == QDialog::Accepted, f.alla);
+        });
+        QList<ui::Meddelande> frågor;
+        for (const ui::Meddelande& m : svar().visade)
+            if (m.text.startsWith(QStringLiteral("Filen kunde inte flyttas till papperskorgen")))
+                frågor << m;
+        ASSERT_EQ(frågor.size(), f.frågor);
+        EXPECT_EQ(frågor[0].knappar, ui::Knappar::JaNejFörAllaAvbryt);
+        EXPECT_TRUE(svar().svar.empty());
+        EXPECT_EQ(på_disken(), f.kvar);
+        EXPECT_EQ(rader(), f.kvar);
+        EXPECT_EQ(app().del<Filmlistdata>().lblantalkassett, f.kvar.size());
+        EXPECT_FALSE(QFileInfo::exists(sökväg("hinder/data")));
+    }
 }
 
 // A linked picture outside the picture folder is named before it goes; No

@@ -3,6 +3,7 @@
 #include "persons/ui/frmpersoner_add.h"
 #include "persons/ui/koppla.h"
 #include "core/kommandon.h"
+#include "core/installningar.h"
 #include "platform/skal.h"
 #include "core/bildmapp.h"
 #include "filmlistmiljo.h"
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -219,6 +221,28 @@ TEST_F(Personfönster, OsäkraOchTommaNamnVägras)
     EXPECT_EQ(QDir(sökväg("Pers")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"Standard"}));
 }
 
+// A character that cannot be seen, pasted into "Ny personlista", is named in
+// words or by its code.
+TEST_F(Personfönster, NyPersonlistaNämnerTeckenSomInteSyns)
+{
+    f();
+    const struct {
+        const char* namn;
+        const char* text;
+    } fall[] = {
+        {"Rad1\nRad2", "En radbrytning är ett otillåtet tecken."},
+        {"Rad1\r\nRad2", "En radbrytning är ett otillåtet tecken."},
+        {"Ta\tbb", "En tabb är ett otillåtet tecken."},
+        {"Ring\a", "Tecknet med koden 7 är ett otillåtet tecken."},
+    };
+    for (const auto& c : fall) {
+        svar().skriv(QString::fromUtf8(c.namn));
+        f().Toolbar2_knappar[1]->trigger();
+        EXPECT_EQ(svar().sista_text(), QString::fromUtf8(c.text)) << c.namn;
+    }
+    EXPECT_EQ(QDir(sökväg("Pers")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"Standard"}));
+}
+
 TEST_F(Personfönster, MisslyckadSparningBehållerÄndringen)
 {
     tre_personer();
@@ -268,7 +292,7 @@ TEST_F(Personfönster, NyaPersonerArverIngentingOchBefintligaNämns)
     EXPECT_EQ(f().markerat_namn(), QStringLiteral("Erik Öst"));
     EXPECT_EQ(f().txtnamn->text(), QStringLiteral("Erik Öst"));
     EXPECT_TRUE(f().txtkommentarer->toPlainText().isEmpty());
-    EXPECT_EQ(svar().sista_text(), QStringLiteral("Följande namn kunde inte sparas, eftersom de redan finns:\nbertil ek\n"));
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Följande namn kunde inte sparas, eftersom de redan finns:\nbertil ek"));
     EXPECT_EQ(f().windowTitle(), QStringLiteral("Personer - 5 st."));
 
     // Cancelling creates nothing.
@@ -470,6 +494,33 @@ TEST_F(Personfönster, PersonlistorSkapasBytsOchRaderas)
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Du måste alltid ha minst en personlista kvar!"));
 }
 
+// A list's removal ended at the trash question keeps the list with the
+// persons left, and the window shows exactly those.
+TEST_F(Personfönster, RaderingAvPersonlistaSomAvslutasVisarDeKvarvarande)
+{
+    tre_personer();
+    skriv_fil("Pers/Barn/anna berg.skd", person("Anna Berg"));
+    skriv_fil("Pers/Barn/bertil ek.skd", person("Bertil Ek"));
+    skriv_fil("Pers/Barn/cecilia.skd", person("Cecilia"));
+    skriv_fil("hinder", "ingen mapp");
+    qputenv("XDG_DATA_HOME", sökväg("hinder/data").toUtf8());
+    inställningar().sätt_papperskorgen(1);
+    f().combopersonlista->setCurrentIndex(f().combopersonlista->findText(QStringLiteral("Barn")));
+    ASSERT_EQ(rader().size(), 3);
+
+    svar().svara(ui::Svar::Ja);      // remove the list
+    svar().svara(ui::Svar::Ja);      // its first file for good
+    svar().svara(ui::Svar::Avbryt);  // and no more
+    f().mnuraderapersonlista_Click();
+    EXPECT_TRUE(svar().svar.empty());
+    EXPECT_EQ(QDir(sökväg("Pers/Barn")).entryList(QDir::Files, QDir::Name),
+              QStringList({"bertil ek.skd", "cecilia.skd"}));
+    EXPECT_EQ(rader(), QStringList({"bertil ek.skd=Bertil Ek", "cecilia.skd=Cecilia"}));
+    EXPECT_EQ(f().combopersonlista->currentText(), QStringLiteral("Barn"));
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Raderingen avbröts. Personlistan ''Barn'' finns kvar med de filer som inte raderades."));
+}
+
 TEST_F(Personfönster, KommandonRegistrerasOchVäntandeFönsterKopplasIn)
 {
     tre_personer();
@@ -566,3 +617,63 @@ TEST_F(Personfönster, RadbrytningIAliasBlirEttBlanksteg)
     EXPECT_EQ(p.alias, QStringLiteral("Rad1 Rad2"));
     EXPECT_EQ(p.epostadress, QStringLiteral("a@b.se "));
 }
+
+// What runs while the list is being filled: the fill lets events run between the
+// files, and a handler run then must not fill the list inside it. Whatever came
+// meanwhile, the rows are the folder's files once, as the view shows them, and
+// the caption counts them.
+struct Underfyllning {
+    const char* namn;
+    std::function<void(frmpersoner&, const std::function<void(const char*, const QByteArray&)>&)> händer;
+    QStringList rader;
+};
+
+void PrintTo(const Underfyllning& u, std::ostream* ut) { *ut << u.namn; }
+
+class Personfyllning : public Personfönster, public ::testing::WithParamInterface<Underfyllning> {};
+
+TEST_P(Personfyllning, ListanFyllsEnGångMedMappensFiler)
+{
+    tre_personer();
+    f().visa();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
+    // A person added from outside; then the list's update button.
+    skriv_fil("Pers/Standard/aaron.skd", person("Aaron", {"", "aaron.jpg"}));
+    auto skriv = [this](const char* fil, const QByteArray& innehåll) {
+        skriv_fil(QStringLiteral("Pers/Standard/") + QString::fromUtf8(fil), innehåll);
+    };
+    // Posted now, it runs at the first file the fill reads.
+    QTimer::singleShot(0, &f(), [&] { GetParam().händer(f(), skriv); });
+    f().Toolbar1_knappar[10]->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rader(), GetParam().rader);
+    EXPECT_EQ(f().windowTitle(), QStringLiteral("Personer - %1 st.").arg(GetParam().rader.size()));
+    // The person shown is the selected row's.
+    EXPECT_FALSE(f().txtnamn->text().isEmpty());
+    EXPECT_EQ(f().txtnamn->text(), f().markerat_namn());
+    f().close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnderFyllningen, Personfyllning,
+    ::testing::Values(
+        // The window is activated (a click on it while it was not the active one).
+        Underfyllning{"Aktivering",
+                      [](frmpersoner& f, const auto&) {
+                          QEvent e(QEvent::ActivationChange);
+                          QApplication::sendEvent(&f, &e);
+                      },
+                      {"aaron.skd=Aaron", "anna berg.skd=Anna Berg", "bertil ek.skd=Bertil Ek", "cecilia.skd=Cecilia"}},
+        // A file comes after the fill has listed the folder: the activation's
+        // reload is not lost, it runs once the fill has ended.
+        Underfyllning{"NyFilOchAktivering",
+                      [](frmpersoner& f, const auto& skriv) {
+                          skriv("david.skd", person("David"));
+                          QEvent e(QEvent::ActivationChange);
+                          QApplication::sendEvent(&f, &e);
+                      },
+                      {"aaron.skd=Aaron", "anna berg.skd=Anna Berg", "bertil ek.skd=Bertil Ek", "cecilia.skd=Cecilia",
+                       "david.skd=David"}},
+        // Another view is chosen: the list shows that view, not both.
+        Underfyllning{"AnnanVy", [](frmpersoner& f, const auto&) { f.mnusortera_Click(1); }, {"aaron.skd=Aaron"}}),
+    [](const ::testing::TestParamInfo<Underfyllning>& i) { return std::string(i.param.namn); });

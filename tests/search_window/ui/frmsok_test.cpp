@@ -2,10 +2,12 @@
 #include "core/bildmapp.h"
 #include "core/filmlistor.h"
 #include "core/kommandon.h"
+#include "core/ui/frmfilmlista.h"
 #include "editor/ui/frmedit.h"
 #include "filmlistmiljo.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/laddning.h"
+#include "pdfsvar.h"
 #include "platform/skal.h"
 #include "search_window/sokfil.h"
 #include "search_window/traffoperationer.h"
@@ -34,7 +36,6 @@
 #include <QRegularExpression>
 #include <memory>
 
-#include <unistd.h>
 
 // Two film lists, Standard (shown in the main list) and Arkiv, and the search
 // window prepared as an opening prepares it.
@@ -353,6 +354,18 @@ TEST_F(Sokfonster, Rapporter)
                     .match(QString::fromUtf8(sida))
                     .hasMatch());
 
+    // A print that cannot be written is told, and leaves no file.
+    skriv_fil(QStringLiteral("vanlig.txt"), "x");
+    const QString pdf = sökväg(QStringLiteral("vanlig.txt/träffar.pdf"));
+    svar().svara(ui::Svar::Ja);  // "Vill du skriva ut nu?"
+    svar().hantera(pdf_svar(pdf));
+    f().Command6_Click();
+    EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Felmeddelande"));
+    EXPECT_EQ(svar().sista_text(), "[76] - Utskriften kunde inte sparas i " + QDir::toNativeSeparators(pdf)
+                                       + ": Sökvägen hittades inte\n\nEtt fel uppstod då html-fil genererades!\n\n"
+                                         "Plats: Sök, skapa html");
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
     // A page that cannot be written is neither opened nor called saved.
     QFile::remove(html);
     QDir().mkpath(html + QStringLiteral("/x"));
@@ -391,6 +404,36 @@ TEST_F(Sokfonster, RaderaTräffarIVisadLista)
     EXPECT_EQ(huvudrader(), 1);
     EXPECT_EQ(f().lblkassettantal->text(), "(Antal volymer: 1)");
     EXPECT_EQ(f().lbltid->text(), "");
+}
+
+// A deletion ended at the trash question leaves the hits whose volume stays,
+// and only those, in the hit list and the selection; the main list is what the
+// folder holds.
+TEST_F(Sokfonster, RaderingSomAvslutasVidPapperskorgenLämnarDeKvarvarandeTräffarna)
+{
+    skriv_fil("hinder", "ingen mapp");
+    qputenv("XDG_DATA_HOME", sökväg("hinder/data").toUtf8());
+    inställningar().sätt_papperskorgen(1);
+    core::koppla();
+    sök(QStringLiteral("alien"));
+    ASSERT_EQ(f().träffar->antal(), 2);
+
+    svar().svara(ui::Svar::Ja);      // delete the hits
+    svar().svara(ui::Svar::Ja);      // 0001 for good
+    svar().svara(ui::Svar::Avbryt);  // the run ends at 0003
+    f().cmdraderasökresultat_Click();
+    EXPECT_TRUE(svar().svar.empty());
+    EXPECT_FALSE(QFileInfo::exists(standard + "0001.flm"));
+    EXPECT_TRUE(QFileInfo::exists(standard + "0003.flm"));
+    ASSERT_EQ(f().träffar->antal(), 1);
+    EXPECT_EQ(f().träffar->rad(0).nr, "0003");
+    ASSERT_EQ(d().fillista_urval.size(), 1);
+    EXPECT_TRUE(d().fillista_urval[0].startsWith("0003"));
+    EXPECT_EQ(svar().sista_text(), "Raderingen avbröts; volymerna som inte hann raderas finns kvar i sökresultatet:\n"
+                                   "1 volymer raderade\n0 lokala bilder raderade\n0 länkade bilder raderade\n\n");
+    EXPECT_EQ(huvudrader(), 2);  // 0002 and 0003, a film each
+    EXPECT_EQ(d().lblantalkassett, 2);
+    EXPECT_EQ(f().lblkassettantal->text(), "(Antal volymer: 2)");
 }
 
 TEST_F(Sokfonster, SöklistanOchFönstretRedigera)
@@ -632,8 +675,7 @@ TEST_F(Sokfonster, KopieraTillListaMedEgenBildmapp)
 // A saved search whose file cannot be removed says why in the program's words.
 TEST_F(Sokfonster, SparadSökningSomInteKanRaderasSägerVarförPåSvenska)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root removes a file from a folder it cannot write";
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
     skriv_fil(QStringLiteral("Search/Kvar.search"), crlf({"\"5.00\"", "\"100\""}));
     f().ladda_sökfiler();
     const int rad = f().listsöksetup->row(f().listsöksetup->findItems(QStringLiteral("Kvar"), Qt::MatchExactly).value(0));

@@ -8,6 +8,7 @@
 #include "filmlistmiljo.h"
 #include "listview/ui/filmlistvy.h"
 #include "mainwindow/rapporter.h"
+#include "pdfsvar.h"
 #include "platform/skal.h"
 #include "statistics/ui/frmdubletter.h"
 #include "statistics/ui/frmfilmtips.h"
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -194,6 +196,35 @@ TEST_F(Statistikfonster, FirstOpeningCountsThenOutputs)
     });
     app().kommandon().kör(kommando::visa_statistik);
     EXPECT_TRUE(visad);
+}
+
+// A print that cannot be written is told in the common error box and leaves
+// no file; the page itself stays written.
+TEST_F(Statistikfonster, AFailedPrintIsToldAndLeavesNoFile)
+{
+    volymer();
+    skriv_fil(QStringLiteral("vanlig.txt"), "x");
+    const QString pdf = sökväg(QStringLiteral("vanlig.txt/statistik.pdf"));
+    bool visad = false;
+    svar().hantera([&](QDialog& d) {
+        visad = true;
+        auto& f = static_cast<frmstatistik&>(d);
+        d.show();
+        vänta_på_räkning(f);
+        svar().svara(ui::Svar::Ja);  // "Vill du skriva ut nu?"
+        svar().hantera(pdf_svar(pdf));
+        f.cmdhtml[1]->click();
+        EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Felmeddelande"));
+        EXPECT_EQ(svar().sista_text(), "[76] - Utskriften kunde inte sparas i " + QDir::toNativeSeparators(pdf)
+                                           + ": Sökvägen hittades inte\n\nEtt fel uppstod!\n\nPlats: Statistik, html");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(f.cmdhtml[1]->isEnabled());
+        d.reject();
+    });
+    app().kommandon().kör(kommando::visa_statistik);
+    EXPECT_TRUE(visad);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(läs_fil(QStringLiteral("statistik.html")).endsWith("</html>\r\n"));
 }
 
 TEST_F(Statistikfonster, DiagramTabShowsTheWholeDiagramInItsSpace)

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTest>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QToolButton>
 
 class Listfonster : public Filmlistmiljo {
@@ -198,6 +201,45 @@ TEST_F(Listfonster, KontrolleraOchTrimmaEnLista)
     EXPECT_EQ(f().lbllistkontroll->text(), QStringLiteral("1 st värden hittades, som inte redan finns i Kategori"));
 }
 
+// A scan lets events run while it reads the volumes; a check or a trim asked
+// for then (a second click) runs after it: the panel shows that one's values,
+// each once, and its button.
+TEST_F(Listfonster, EnKontrollSomBegärsUnderEnKontrollKörsEfterDen)
+{
+    skriv_volym(1, värdevolym({{"Drama", ""}, {"Western", ""}}));
+    skriv_volym(2, värdevolym({{"Musikal", ""}}));
+    skriv_fil("setup_filmkategorier.ini", crlf({"\"4.3\"", "\"Drama\"", "\"Action\"", "\"Komedi\""}));
+    const struct {
+        QPushButton* frmsetup_listor::*knapp;
+        QStringList värden;
+        QString text;
+        QPushButton* frmsetup_listor::*panelknapp;
+    } fall[] = {
+        {&frmsetup_listor::cmdlistkontroll, {"Musikal", "Western"},
+         QStringLiteral("2 st värden hittades, som inte redan finns i Kategori"),
+         &frmsetup_listor::cmdlistkontroll_läggtill},
+        {&frmsetup_listor::cmdtrimmalista, {"Action", "Komedi"},
+         QStringLiteral("2 st värden kan tas bort, eftersom de inte finns för någon film."),
+         &frmsetup_listor::cmdlistkontroll_tabort},
+    };
+    for (const auto& x : fall) {
+        SCOPED_TRACE(x.text.toStdString());
+        f().List1->setCurrentRow(0);
+        QTimer::singleShot(0, &f(), [&] { (f().*x.knapp)->click(); });
+        f().cmdlistkontroll->click();
+        QCoreApplication::processEvents();
+        QStringList visade;
+        for (int i = 0; i < f().listkontroll->count(); ++i)
+            visade << f().listkontroll->item(i)->text();
+        visade.sort();
+        EXPECT_EQ(visade, x.värden);
+        EXPECT_EQ(f().lbllistkontroll->text(), x.text);
+        EXPECT_TRUE((f().*x.panelknapp)->isVisible());
+        f().Command6_Click();
+    }
+    EXPECT_TRUE(svar().visade.isEmpty());
+}
+
 TEST_F(Listfonster, AutomatiskKontrollAvAllaListor)
 {
     f();
@@ -216,6 +258,69 @@ TEST_F(Listfonster, AutomatiskKontrollAvAllaListor)
     EXPECT_TRUE(lista(0).innehåller_exakt(QStringLiteral("Musikal")));
     EXPECT_EQ(lista(10).värden(), (QStringList{"robot", "rymd"}));
     EXPECT_EQ(f().List1->currentRow(), 19);
+}
+
+// The automatic check when the lists cannot be saved first: the save's own
+// message, and no check against files that do not hold the lists shown.
+TEST_F(Listfonster, AutomatiskKontrollUtanSparadeListorKörsInte)
+{
+    skriv_volym(1, värdevolym({{"Musikal", "rymd"}}));
+    f();
+    ASSERT_TRUE(QDir().mkpath(sökväg("setup_farg.ini")));  // a folder where a list file should be
+    svar().svara(ui::Svar::Ja);
+    f().cmdlistkontroll2_Click();
+    ASSERT_EQ(svar().visade.size(), 2);
+    EXPECT_TRUE(svar().sista_text().endsWith(QStringLiteral("Plats: Listor, spara listor")));
+    EXPECT_EQ(läs_fil("setup_filmkategorier.ini").count("Musikal"), 0);
+}
+
+// Lists whose files cannot be changed are named once in the closing message,
+// which no longer says that everything was added; a cancelled check says so
+// and what it had added.
+TEST_F(Listfonster, AutomatiskKontrollNämnerListorSomInteKundeÄndras)
+{
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
+    skriv_volym(1, värdevolym({{"Musikal", "rymd, robot"}}));
+    f();
+    const auto öppna = qScopeGuard([&] { QFile::setPermissions(sökväg(""), QFileDevice::Permissions(0x7755)); });
+    // The lists are saved first; the folder turns read-only during the scan.
+    QTimer::singleShot(0, [&] { QFile::setPermissions(sökväg(""), QFileDevice::Permissions(0x5555)); });
+    svar().svara(ui::Svar::Ja);
+    f().cmdlistkontroll2_Click();
+    ASSERT_EQ(svar().visade.size(), 2);
+    const QString text = svar().sista_text();
+    // Musikal, the tape length 0 of a volume without one, rymd and robot.
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Totalt hittades 4 saknade värden. 0 av dem lades till i listorna.\n\n"
+                                               "Dessa listor kunde inte ändras, och deras värden lades inte till:\n"
+                                               "''Kategori'': [")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n''Bandlängd'': [")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n''Nyckelord'': [")));
+    EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+    EXPECT_FALSE(lista(0).innehåller_exakt(QStringLiteral("Musikal")));
+}
+
+TEST_F(Listfonster, AvbrutenAutomatiskKontrollSägerSåOchVadSomLadesTill)
+{
+    skriv_volym(1, värdevolym({{"Musikal", "rymd"}}));
+    f();
+    // Cancelled as the progress box's "Avbryt" does, once the first list is done.
+    int skanningar = 0;
+    QTimer vakt;
+    QObject::connect(&vakt, &QTimer::timeout, [&] {
+        if (läs_fil("setup_filmkategorier.ini").contains("Musikal") && ++skanningar == 1)
+            app().avbryt_begärt = true;
+    });
+    vakt.start(0);
+    svar().svara(ui::Svar::Ja);
+    f().cmdlistkontroll2_Click();
+    vakt.stop();
+    ASSERT_EQ(svar().visade.size(), 2);
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Kontrollen avbröts innan alla listor hade gåtts igenom. Hittills "
+                                                  "hittades 1 saknade värden, och 1 av dem lades till i listorna."));
+    EXPECT_TRUE(lista(0).innehåller_exakt(QStringLiteral("Musikal")));
+    EXPECT_EQ(läs_fil("setup_nyckelord.ini").count("rymd"), 0);
+    EXPECT_LT(f().List1->currentRow(), 10);
 }
 
 TEST_F(Listfonster, KopieraOchKlistraIn)
