@@ -44,6 +44,7 @@
 #include <QStyledItemDelegate>
 #include <QPainter>
 #include <QPixmap>
+#include <QEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -574,6 +575,27 @@ void sida_knappraden(frmsetupTab& f, QVBoxLayout* v)
     v->addWidget(rubriklabel("Observera att skiljetecken (markerat som \"---\" i listan) inte visas/döljs förrän nästa uppstart."));
 }
 
+// Hides `ersatt` while the watched widget is shown, and shows it again when
+// the widget is hidden.
+class Platsbyte : public QObject {
+public:
+    Platsbyte(QWidget* ersatt, QObject* förälder) : QObject(förälder), m_ersatt(ersatt) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // Shown or hidden by the program, whether the window is on the screen yet or not.
+        if (e->type() == QEvent::ShowToParent)
+            m_ersatt->hide();
+        else if (e->type() == QEvent::HideToParent)
+            m_ersatt->show();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QWidget* m_ersatt;
+};
+
 void sida_backup(frmsetupTab& f, QVBoxLayout* v)
 {
     v->addWidget(f.chkautobackup);
@@ -582,17 +604,26 @@ void sida_backup(frmsetupTab& f, QVBoxLayout* v)
     v->addWidget(f.lblautobackup_fel);
     v->addWidget(f.chkautobackup_bilder);
 
+    // The buttons that start a run and the panel that shows one take the same
+    // place, one at a time: the window's size is fixed when it opens, and the
+    // panel needs the room for its list, its bars and Avbryt.
+    auto* knappdel = new QWidget;
+    auto* kv = new QVBoxLayout(knappdel);
+    kv->setContentsMargins(0, 0, 0, 0);
     auto* synk = new QGroupBox(QStringLiteral("Synkronisera"));
     auto* sv = new QVBoxLayout(synk);
     sv->addWidget(new QLabel(QStringLiteral("Se till att backup'en är identiskt med dina filer.")));
     sv->addLayout(rad({{f.cmdbackup_synkronisera, 0}, {f.cmdbackup_synkronisera2, 0}, {nullptr, 0}}));
-    v->addWidget(synk);
-    v->addLayout(rad({{f.cmdöppnabackupmapp, 0}, {nullptr, 0}}));
+    kv->addWidget(synk);
+    kv->addLayout(rad({{f.cmdöppnabackupmapp, 0}, {nullptr, 0}}));
+    v->addWidget(knappdel);
 
     auto* fv = new QVBoxLayout(f.framesynkronisering);
     for (QWidget* w : std::initializer_list<QWidget*>{f.listsynkronisering, f.progress1, f.progress2, f.cmdavbryt_backup})
         fv->addWidget(w);
+    f.listsynkronisering->setMinimumHeight(2 * f.listsynkronisering->fontMetrics().height() + 8);
     f.framesynkronisering->hide();
+    f.framesynkronisering->installEventFilter(new Platsbyte(knappdel, f.framesynkronisering));
     v->addWidget(f.framesynkronisering);
     v->addWidget(f.lblautobackup_info);
     v->addStretch();

@@ -844,3 +844,28 @@ TEST_F(Inställningsfönster, VarjeSidasRaderRymsIFönstret)
         f.close();
     });
 }
+
+// The backup page's synchronisation panel in the window's fixed size: while it
+// shows, it stands where the buttons that start a run stood, and its list, bars
+// and Avbryt each have their full height; when it hides, the buttons are back.
+TEST_F(Inställningsfönster, SynkroniseringspanelenFårSinFullaHöjd)
+{
+    öppna([](frmsetupTab& f) {
+        f.show();
+        f.listmeny->setCurrentRow(6);
+        f.framesynkronisering->show();
+        QApplication::processEvents();
+        EXPECT_FALSE(f.cmdbackup_synkronisera->isVisibleTo(&f));
+        EXPECT_FALSE(f.cmdöppnabackupmapp->isVisibleTo(&f));
+        for (QWidget* w : std::initializer_list<QWidget*>{f.listsynkronisering, f.progress1, f.progress2,
+                                                         f.cmdavbryt_backup})
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->metaObject()->className();
+        EXPECT_GE(f.listsynkronisering->height(), 2 * f.listsynkronisering->fontMetrics().height());
+        const QRect panel(f.framesynkronisering->mapTo(&f, QPoint(0, 0)), f.framesynkronisering->size());
+        EXPECT_TRUE(f.rect().contains(panel));
+        f.framesynkronisering->hide();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.cmdbackup_synkronisera->isVisibleTo(&f));
+        f.close();
+    });
+}
