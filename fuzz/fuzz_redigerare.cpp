@@ -7,8 +7,8 @@
 //   record cannot hold is refused rather than changed.
 // - The position read is applied to the window and saved; reading and saving
 //   that again writes the same file (the file holds twips, the window pixels, so
-//   the first save may round); a window left anywhere on the screens opens
-//   there again.
+//   the first save may round); a window left on a screen opens there again,
+//   one left off every screen opens on a screen.
 #include "rundtur.h"
 
 #include "core/fel.h"
@@ -17,6 +17,8 @@
 #include "editor_extras/klippbok.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <iterator>
 #include <limits>
@@ -107,8 +109,9 @@ void position(const QByteArray& bytes)
     kräv_lika(första, läs_fil(fil), "edit_position.ini");
 }
 
-// Wherever the user leaves the window (a second screen to the right or above
-// included), the next opening puts it back there.
+// The window left at a place opens there again when the place lies on a screen
+// (a second screen to the right or above included); left where no screen holds
+// all of it, it opens with all of it on a screen.
 void flyttad(const QByteArray& bytes)
 {
     if (bytes.size() < 4)
@@ -117,15 +120,26 @@ void flyttad(const QByteArray& bytes)
     // Up to four screens of 4K in either direction.
     const QPoint plats(tal(0) % 16384, tal(2) % 16384);
     fönster->move(plats);
+    const QRect lämnad = fönster->frameGeometry();
     fönster->spara_fönsterposition();
     fönster->move(0, 0);
     fönster->ladda_fönsterposition();
-    if (fönster->pos() != plats) {
-        std::fprintf(stderr, "the window left at %d,%d opens at %d,%d; the file holds %s\n", plats.x(), plats.y(),
-                     fönster->pos().x(), fönster->pos().y(),
+    const QRect öppnad = fönster->frameGeometry();
+    auto på_en_skärm = [](const QRect& ram) {
+        for (const QScreen* s : QGuiApplication::screens())
+            if (s->availableGeometry().contains(ram))
+                return true;
+        return false;
+    };
+    const bool rätt = på_en_skärm(lämnad) ? öppnad.topLeft() == plats : på_en_skärm(öppnad);
+    if (!rätt) {
+        std::fprintf(stderr, "the window left at %d,%d (%dx%d) opens at %d,%d (%dx%d); the file holds %s\n", plats.x(),
+                     plats.y(), lämnad.width(), lämnad.height(), öppnad.x(), öppnad.y(), öppnad.width(), öppnad.height(),
                      visa(QString::fromLatin1(läs_fil(app().programmapp + QStringLiteral("edit_position.ini"))))
                          .c_str());
-        kräv(false, "edit_position.ini", "the window does not open where it was left");
+        kräv(false, "edit_position.ini",
+             på_en_skärm(lämnad) ? "the window does not open where it was left on a screen"
+                                 : "the window left off the screens does not open on a screen");
     }
 }
 

@@ -64,6 +64,21 @@ QString utan_crlf(QString text)
     return text;
 }
 
+QString kortad_rubrik(const QString& text, int tecken)
+{
+    QString rad = text;
+    for (QChar& c : rad)
+        if (c == u'\r' || c == u'\n')
+            c = u' ';
+    if (rad.size() <= tecken)
+        return rad;
+    // A surrogate pair is kept whole or left out.
+    qsizetype n = qMax(0, tecken - 1);
+    if (n > 0 && rad[n - 1].isHighSurrogate())
+        --n;
+    return rad.left(n) + u'…';
+}
+
 double ledande_tal(QStringView text, bool tabb_är_blank)
 {
     qsizetype i = 0;

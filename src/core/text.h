@@ -29,6 +29,12 @@ QString med_crlf(QString text);
 // Line breaks as a text box holds them: every CR LF becomes LF.
 QString utan_crlf(QString text);
 
+// A user's text where room is counted in characters (a column header, a menu
+// entry): at most `tecken` characters on one line, cut with an ellipsis when
+// longer; the caller shows the whole text in a tooltip.
+constexpr int k_rubriktecken = 30;
+QString kortad_rubrik(const QString& text, int tecken = k_rubriktecken);
+
 // The number a text begins with, as a number conversion that stops at the first
 // character that cannot continue it reads it: leading blanks (and tabs, unless
 // `tabb_är_blank` is false) are passed over, then a sign, ASCII digits and "."

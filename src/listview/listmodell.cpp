@@ -1,5 +1,7 @@
 #include "listmodell.h"
 
+#include "core/text.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -107,8 +109,14 @@ QVariant Listmodell::data(const QModelIndex& index, int roll) const
 
 QVariant Listmodell::headerData(int sektion, Qt::Orientation riktning, int roll) const
 {
-    if (riktning == Qt::Horizontal && roll == Qt::DisplayRole && sektion >= 0 && sektion < m_rubriker.size())
-        return m_rubriker[sektion];
+    // A header names a data field by the user's title: cut to a line, so that no
+    // column is sized to a long title, and whole in its tooltip.
+    if (riktning == Qt::Horizontal && sektion >= 0 && sektion < m_rubriker.size()) {
+        if (roll == Qt::DisplayRole)
+            return Module2::kortad_rubrik(m_rubriker[sektion]);
+        if (roll == Qt::ToolTipRole && Module2::kortad_rubrik(m_rubriker[sektion]) != m_rubriker[sektion])
+            return m_rubriker[sektion];
+    }
     return QAbstractTableModel::headerData(sektion, riktning, roll);
 }
 

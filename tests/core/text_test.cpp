@@ -79,3 +79,19 @@ TEST(Radbrytningar, CrlfTillOchFrånTextruta)
     EXPECT_EQ(Module2::med_crlf(QStringLiteral("a\rb")), QStringLiteral("a\rb"));
     EXPECT_EQ(Module2::utan_crlf(QStringLiteral("a\rb\r\n")), QStringLiteral("a\rb\n"));
 }
+
+TEST(KortadRubrik, LångaTexterKapasPåEnRad)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xAC");  // one character, two UTF-16 units
+    const struct { QString text; int tecken; QString väntad; } fall[] = {
+        {QString(), 5, QString()},
+        {QStringLiteral("Regi"), 5, QStringLiteral("Regi")},
+        {QStringLiteral("Regissör"), 8, QStringLiteral("Regissör")},
+        {QStringLiteral("Regissören"), 8, QStringLiteral("Regissö…")},
+        {QStringLiteral("a\r\nb"), 10, QStringLiteral("a  b")},
+        {QStringLiteral("ab") + emoji + QStringLiteral("cd"), 4, QStringLiteral("ab…")},  // the pair is not split
+        {QString(40000, u'x'), Module2::k_rubriktecken, QString(Module2::k_rubriktecken - 1, u'x') + u'…'},
+    };
+    for (const auto& f : fall)
+        EXPECT_EQ(Module2::kortad_rubrik(f.text, f.tecken), f.väntad) << f.text.left(20).toStdString();
+}

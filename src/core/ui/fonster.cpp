@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <QWidget>
 #include <algorithm>
 
@@ -65,10 +66,12 @@ void sätt_ram(QWidget* f, const QRect& ram, const QSize& kant, const QSize& fö
     f->move(ram.topLeft());
 }
 
-// Keeps a window placed by this module on its screen each time it is shown: a
-// window keeps its place between showings, and what it shows may have grown.
-// Its one-line fields, those it has now and those it adds before a showing,
-// take a line break as a space (core/ui/enradsfalt.h).
+// Keeps a window placed by this module on its screen: each time it is shown (a
+// window keeps its place between showings, and what it shows may have grown),
+// and each time its size changes while shown (a pane shown, a longer text): the
+// one rule that placed it when it opened. Its one-line fields, those it has now
+// and those it adds before a showing, take a line break as a space
+// (core/ui/enradsfalt.h).
 class Skarmvakt : public QObject {
 public:
     explicit Skarmvakt(QWidget* fönster) : QObject(fönster)
@@ -78,12 +81,43 @@ public:
     }
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && o == parent()) {
-            enradiga_fält(static_cast<QWidget*>(o));
-            håll_på_skärmen(static_cast<QWidget*>(o));
+        if (o != parent() || m_håller)
+            return false;
+        auto* f = static_cast<QWidget*>(o);
+        switch (e->type()) {
+        case QEvent::Show:
+            enradiga_fält(f);
+            håll(f);
+            break;
+        case QEvent::Resize:
+            // While shown; a window not shown yet is placed when it is. A size
+            // the window sets itself may reach it through the desktop (a fixed
+            // size is the desktop's to apply), so the desktop's resizes count.
+            if (f->isVisible())
+                håll(f);
+            break;
+        case QEvent::Move:
+            // The desktop puts its frame around a window only after it is first
+            // shown: a window placed before that was measured without it.
+            if (f->isVisible() && ram(f) != m_ram)
+                håll(f);
+            break;
+        default:
+            break;
         }
         return false;
     }
+
+private:
+    static QSize ram(const QWidget* f) { return f->frameGeometry().size() - f->size(); }
+    void håll(QWidget* f)
+    {
+        const QScopedValueRollback<bool> vakt(m_håller, true);
+        håll_på_skärmen(f);
+        m_ram = ram(f);
+    }
+    bool m_håller = false;
+    QSize m_ram;
 };
 
 void vakta(QWidget* f)

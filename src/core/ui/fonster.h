@@ -11,7 +11,9 @@ class QWidget;
 namespace Module1 {
 // Centres a window on the free area of its screen; a window larger than that
 // area is made smaller to fit it. A window placed here or by placera_fönster
-// is kept on its screen (håll_på_skärmen) each time it is shown.
+// is kept on its screen (håll_på_skärmen) each time it is shown and each time
+// its size changes while shown (a pane shown, a longer text), so no window has
+// to remember to.
 void centrera_fönster(QWidget* fönster);
 // Moves a window, and makes it smaller, as little as needed to keep it with its
 // frame on the free area of its screen. A window not shown yet is measured by

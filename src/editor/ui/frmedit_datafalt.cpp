@@ -110,20 +110,6 @@ void frmedit::update_kategorier()
 
 namespace {
 
-// The label number of a data-field title, -1 for titles with another target.
-int etikett_för_titel(int n)
-{
-    if (n >= 0 && n <= 3) return n;
-    if (n >= 5 && n <= 33) return n - 1;
-    if (n == 34) return 33;
-    if (n == 40) return 34;
-    if (n >= 41 && n <= 48) return n - 6;
-    if (n == 51) return 46;
-    if (n == 52) return 47;
-    if (n == 54) return 48;
-    return -1;
-}
-
 // Film tabs titled by data fields 35..39, 53 and 55.
 int flik_för_titel(int n)
 {
@@ -144,7 +130,7 @@ int flik_för_titel(int n)
 void frmedit::datafält_titel(int n)
 {
     const QString& titel = fälttitel(n);
-    if (const int e = etikett_för_titel(n); e >= 0 && lbl[size_t(e)])
+    if (const int e = redigerarsidor::etikett_för_titel(n); e >= 0 && lbl[size_t(e)])
         lbl[size_t(e)]->setText(titel);
     else if (n == 4)
         m_volym->chkköpfilm->setText(titel);

@@ -8,6 +8,7 @@
 #include "core/fel.h"
 #include "core/felruta.h"
 #include "core/filmlistor.h"
+#include "core/ui/eliderande.h"
 #include "core/timglas.h"
 #include "core/ui/fonster.h"
 #include "core/volymvandring.h"
@@ -117,7 +118,7 @@ frmutlanad_forsenad::frmutlanad_forsenad(QWidget* förälder)
     const double bredd[Antal] = {200, 2500, 800, 1500, 800, 800};
     const QString rubrik[Antal] = {QStringLiteral("Nr"), fälttitel(34), QStringLiteral("Utlånad till"),
                                    QStringLiteral("Utlånad"), QStringLiteral("Återlämnas"), QStringLiteral("Försenad")};
-    ListView1->setHorizontalHeaderLabels(QStringList(std::begin(rubrik), std::end(rubrik)));
+    elidering::sätt_rubriker(ListView1, QStringList(std::begin(rubrik), std::end(rubrik)));
     for (int k = 0; k < Antal; ++k)
         ListView1->setColumnWidth(k, twips::till_pixlar(bredd[k]));
     ListView1->setShowGrid(app().inställningar.filmlista_gridlines);

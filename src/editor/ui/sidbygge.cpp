@@ -1,6 +1,7 @@
 #include "sidbygge.h"
 
 #include "core/ui/eliderande.h"
+#include "valuelists/datafalt.h"
 #include "core/ui/talfalt.h"
 
 #include <QApplication>
@@ -86,12 +87,36 @@ QPlainTextEdit* flerradig(const char* namn)
     return t;
 }
 
+int etikett_för_titel(int n)
+{
+    if (n >= 0 && n <= 3) return n;
+    if (n >= 5 && n <= 33) return n - 1;
+    if (n == 34) return 33;
+    if (n == 40) return 34;
+    if (n >= 41 && n <= 48) return n - 6;
+    if (n == 51) return 46;
+    if (n == 52) return 47;
+    if (n == 54) return 48;
+    return -1;
+}
+
 QLabel* fältetikett(Etiketter& lbl, int nr)
 {
-    QLabel*& l = lbl[size_t(nr)];
-    l = new Eliderandeetikett;
+    auto* l = new Eliderandeetikett;
     l->setObjectName(QStringLiteral("lbl%1").arg(nr));
+    for (int n = 0; n < k_antal_fälttitlar; ++n)
+        if (etikett_för_titel(n) == nr)
+            l->sätt_mall(standardtitlar()[size_t(n)], k_titelbredd_tecken);
+    lbl[size_t(nr)] = l;
     return l;
+}
+
+Eliderandekryssruta* titelkryssruta(const char* namn, int n)
+{
+    auto* k = new Eliderandekryssruta(standardtitlar()[size_t(n)]);
+    k->setObjectName(QString::fromUtf8(namn));
+    k->sätt_mall(k->text(), k_titelbredd_tecken);
+    return k;
 }
 
 void lägg_ut(QGridLayout* g, Etiketter& lbl, std::initializer_list<Fältplats> fält)

@@ -6,6 +6,7 @@
 #include <array>
 #include <initializer_list>
 
+class Eliderandekryssruta;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -42,9 +43,20 @@ QLabel* statusetikett(const char* namn, const QString& text);
 // without touching which page the tab strip shows.
 QWidget* flikssida(QWidget* ram);
 QPlainTextEdit* flerradig(const char* namn);
-// Data-field label number nr, empty until the data-field titles are applied. A
-// title longer than the label's room is cut, the whole title in the tooltip.
+// The label number that shows data-field title n, -1 for a title shown
+// elsewhere (a check box, a tab).
+int etikett_för_titel(int n);
+// The room the editor gives a data-field title, in average characters, when its
+// default title is shorter: a title the user writes is shown that far at the
+// least, and cut where its column ends; the window's width never depends on it.
+constexpr int k_titelbredd_tecken = 12;
+// Data-field label number nr, empty until the data-field titles are applied. It
+// takes the room of its default title (k_titelbredd_tecken at the least),
+// whatever title it shows: a longer title is cut, the whole title in the
+// tooltip.
 QLabel* fältetikett(Etiketter& lbl, int nr);
+// A check box whose caption is data-field title n, with the same room.
+Eliderandekryssruta* titelkryssruta(const char* namn, int n);
 
 // One labelled field of a grid: the label (a data-field label by number, or a
 // fixed caption) in column `kolumn`, the control beside it.

@@ -66,9 +66,7 @@ Volymsida::Volymsida(Etiketter& lbl)
     lägg_ut(g, lbl, {{0, {}, txtarkivnr, 2, 0}, {1, {}, txtbandtid, 3, 0}, {2, {}, combofilmformat, 4, 0},
                      {3, {}, txtkostnad, 5, 0}});
     // The check boxes' captions are data-field titles the user writes.
-    chkköpfilm = new Eliderandekryssruta;
-    chkköpfilm->setObjectName(QStringLiteral("chkköpfilm"));
-    chkköpfilm->setText(QStringLiteral("Köpfilm"));
+    chkköpfilm = titelkryssruta("chkköpfilm", 4);
     g->addWidget(chkköpfilm, 6, 1);
     txtinköpsställe = redigerbar("txtinköpsställe");
     txtomslagstyp = redigerbar("txtomslagstyp");
@@ -128,12 +126,8 @@ Volymsida::Volymsida(Etiketter& lbl)
             w->setObjectName(QStringLiteral("txtvalfri%1").arg(i));
             lägg_ut(f, lbl, {{34 + i, {}, w, (i - 1) % 4, i <= 4 ? 0 : 2}});
         }
-        chkvalfri1 = new Eliderandekryssruta;
-        chkvalfri1->setObjectName(QStringLiteral("chkvalfri1"));
-        chkvalfri1->setText(QStringLiteral("Valfri 9"));
-        chkvalfri2 = new Eliderandekryssruta;
-        chkvalfri2->setObjectName(QStringLiteral("chkvalfri2"));
-        chkvalfri2->setText(QStringLiteral("Valfri 10"));
+        chkvalfri1 = titelkryssruta("chkvalfri1", 49);
+        chkvalfri2 = titelkryssruta("chkvalfri2", 50);
         f->addWidget(chkvalfri1, 4, 1);
         f->addWidget(chkvalfri2, 4, 3);
         f->setRowStretch(5, 1);

@@ -17,6 +17,7 @@
 #include "core/kommandon.h"
 #include "core/meddelanden.h"
 #include "core/timglas.h"
+#include "core/ui/eliderande.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "core/ui/talfalt.h"
@@ -296,6 +297,10 @@ void frmspecial1::bygg_sidor()
         combovärde2->setObjectName(QStringLiteral("combovärde2"));
         combovärde2->setEditable(true);
         combovärde2->setInsertPolicy(QComboBox::NoInsert);
+        // The fields by their data-field titles and the values the user has
+        // entered keep the drop-downs' width whatever their length.
+        elidering::håll_bredden(combovärde1, 20);
+        elidering::håll_bredden(combovärde2, 20);
         // The old value is searched for as typed: "1" is never filled out to
         // a proposed "180".
         utan_komplettering(combovärde2);

@@ -10,6 +10,7 @@
 #include "core/app.h"
 #include "core/filmlistdata.h"
 #include "core/kommandon.h"
+#include "core/ui/eliderande.h"
 #include "core/ui/kommandoknapp.h"
 #include "listview/ui/filmlistvy.h"
 #include "listview/ui/volymkommandon_ui.h"
@@ -295,7 +296,7 @@ void Huvudmenyer::koppla()
     // The slogan list's menu entry is named by the slogan field's title.
     connect(&app().del<Datafalt>(), &Datafalt::titel_andrad, this, [this](int n) {
         if (QAction* a = meny(QStringLiteral("mnutaglines")); a && n == 54)
-            a->setText(QStringLiteral("Visa alla ") + fälttitel(54));
+            elidering::sätt_titelpost(a, QStringLiteral("Visa alla "), fälttitel(54));
     });
     koppla_registrets_kommandon();
 }

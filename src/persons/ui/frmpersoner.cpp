@@ -2,6 +2,7 @@
 #include "frmpersoner_add.h"
 #include "core/listtext.h"
 #include "core/kommandon.h"
+#include "core/ui/eliderande.h"
 #include "core/ui/kommandoknapp.h"
 
 #include "core/app.h"
@@ -200,8 +201,8 @@ void frmpersoner::Form_Activate()
         // under way are not yet the folder's: they are compared once it has ended.
         m_fyllning.efteråt([this] { fyll_om_filerna_ändrats(); });
         for (const Skickapost& s : k_skicka)
-            menypost(QString::fromUtf8(s.namn))
-                ->setText(QStringLiteral("Skicka till ") + fälttitel(s.datafält) + QStringLiteral("-fältet"));
+            elidering::sätt_titelpost(menypost(QString::fromUtf8(s.namn)), QStringLiteral("Skicka till "),
+                                      fälttitel(s.datafält), QStringLiteral("-fältet"));
     } catch (...) {
     }
 }

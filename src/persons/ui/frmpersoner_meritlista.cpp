@@ -9,6 +9,7 @@
 #include "core/app.h"
 #include "core/installningspost.h"
 #include "core/fel.h"
+#include "core/ui/eliderande.h"
 #include "core/felruta.h"
 #include "core/filmlistor.h"
 #include "core/kommandon.h"
@@ -60,7 +61,7 @@ frmpersoner_meritlista::frmpersoner_meritlista(QWidget* parent) : QDialog(parent
     QStringList rubriker{QStringLiteral("Nr")};
     for (int i = 1; i < 10; ++i)
         rubriker << fälttitel(k_titlar[i]);
-    ListView1->setHeaderLabels(rubriker);
+    elidering::sätt_rubriker(ListView1, rubriker);
     ListView1->header()->setSectionsMovable(true);
     ListView1->header()->setSectionsClickable(true);
     frameavancerat = new QGroupBox(QStringLiteral("Avancerat"), this);

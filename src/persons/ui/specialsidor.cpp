@@ -14,6 +14,7 @@
 #include "core/filmlistor.h"
 #include "core/kommandon.h"
 #include "core/timglas.h"
+#include "core/ui/eliderande.h"
 #include "core/ui/fonster.h"
 #include "core/meddelanden.h"
 
@@ -67,7 +68,10 @@ namninsamling_sida::namninsamling_sida(Specialvärd värd, QWidget* parent) : QW
     static const int titlar[7] = {16, 17, 18, 19, 40, 51, 52};
     auto* rutor = new QGridLayout;
     for (int i = 0; i < 7; ++i) {
-        chk[size_t(i)] = new QCheckBox(QString::fromUtf8(rubriker[i]), this);
+        // Named by the field's title, in the room of the caption it was laid out with.
+        auto* ruta = new Eliderandekryssruta(QString::fromUtf8(rubriker[i]), this);
+        ruta->sätt_mall(ruta->text());
+        chk[size_t(i)] = ruta;
         const QString titel = fälttitel(titlar[i]);
         if (!titel.isEmpty())
             chk[size_t(i)]->setText(titel);

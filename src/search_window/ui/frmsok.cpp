@@ -10,6 +10,7 @@
 #include "core/kommandon.h"
 #include "core/bildmapp.h"
 #include "core/filmlistor.h"
+#include "core/ui/eliderande.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "listview/ui/filmlistvy.h"
@@ -124,11 +125,15 @@ void frmsok::bygg()
     Label1 = ny_etikett(QStringLiteral("Sök efter:"), Frame1);
     lista = nytt_val(Frame1, "lista", false);
     lista->setMinimumWidth(150);
+    // The drop-downs that list data-field titles and value-list entries keep
+    // their width whatever the user has named or entered.
+    elidering::håll_bredden(lista, 16);
     lista->setMaxVisibleItems(20);
     Label2 = ny_etikett(QStringLiteral("Söktext:"), Frame1);
     värdeplats = new QStackedWidget(Frame1);
     txtsöktext = namngiven(new QLineEdit(värdeplats), "txtsöktext");
     Combo1 = nytt_val(värdeplats, "Combo1", true);
+    elidering::håll_bredden(Combo1, 16);
     combobetyg = nytt_val(värdeplats, "combobetyg", false);
     auto* datumrad = new QWidget(värdeplats);
     txtfrån = namngiven(new QLineEdit(datumrad), "txtfrån");
@@ -229,6 +234,10 @@ void frmsok::bygg()
     combo2videokvalitet = nytt_val(Frame3, "combo2videokvalitet", true);
     combo2åldersgräns = nytt_val(Frame3, "combo2åldersgräns", true);
     combo2färgfilm = nytt_val(Frame3, "combo2färgfilm", true);
+    for (QComboBox* c : {combo2format, combo2bildformat, combo2ljud, combo2hastighet, combo2kategori, combo2subkategori,
+                         combo2studio, combo2land, combo2nyckelord, combo2videokvalitet, combo2åldersgräns,
+                         combo2färgfilm})
+        elidering::håll_bredden(c, 14);
     chkallaförekomster = namngiven(new QCheckBox(QStringLiteral("Sök alla förekomster"), Frame3), "chkallaförekomster");
     Label4 = ny_etikett(QStringLiteral("Om du vill hitta alla förekomster av orden i kategorilistorna ovan."), Frame3,
                         true);
@@ -588,6 +597,9 @@ void frmsok::fyll_extrakriterier()
         else
             v.ruta->addItems(värdelistor().listor[size_t(v.lista)].värden());
         v.ruta->setCurrentIndex(0);
+        // A title longer than the field shows its start.
+        if (v.ruta->lineEdit())
+            v.ruta->lineEdit()->setCursorPosition(0);
     }
 }
 

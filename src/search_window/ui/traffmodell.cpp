@@ -1,5 +1,7 @@
 #include "traffmodell.h"
 
+#include "core/text.h"
+
 #include "listview/listmodell.h"
 
 #include <algorithm>
@@ -52,8 +54,15 @@ QVariant Traffmodell::data(const QModelIndex& index, int role) const
 
 QVariant Traffmodell::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < k_kolumner)
-        return m_rubriker[size_t(section)];
+    // A header names a data field by the user's title: cut to a line, whole in
+    // its tooltip.
+    if (orientation == Qt::Horizontal && section >= 0 && section < k_kolumner) {
+        const QString& rubrik = m_rubriker[size_t(section)];
+        if (role == Qt::DisplayRole)
+            return Module2::kortad_rubrik(rubrik);
+        if (role == Qt::ToolTipRole && Module2::kortad_rubrik(rubrik) != rubrik)
+            return rubrik;
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

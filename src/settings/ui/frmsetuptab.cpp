@@ -15,6 +15,7 @@
 #include "core/kommandon.h"
 #include "core/ui/kommandoknapp.h"
 #include "settings/programinstallningar.h"
+#include "core/ui/eliderande.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "core/ui/valj_fil.h"
@@ -746,7 +747,13 @@ void frmsetupTab::bygg_fönstret()
 // them apart.
 void frmsetupTab::skapa_kontroller()
 {
-    for (const Kryssruta& k : k_kryssrutor) this->*k.ruta = new QCheckBox(QString::fromUtf8(k.text));
+    // A caption may name a data field by the user's title (fixa_datafält): every
+    // check box keeps the room of the caption it was laid out with.
+    for (const Kryssruta& k : k_kryssrutor) {
+        auto* ruta = new Eliderandekryssruta(QString::fromUtf8(k.text));
+        ruta->sätt_mall(ruta->text());
+        this->*k.ruta = ruta;
+    }
     for (const Radiogrupp& g : radiogrupper()) {
         for (int i = 0; i < g.texter.size(); ++i) {
             auto* knapp = g.texter[i] ? new QRadioButton(QString::fromUtf8(g.texter[i])) : new QRadioButton;

@@ -7,6 +7,7 @@
 #include "core/kommandon.h"
 #include "core/text.h"
 #include "core/textfil.h"
+#include "core/ui/eliderande.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "listview/listrader.h"
@@ -42,7 +43,8 @@ frmdubletter::frmdubletter(QWidget* förälder)
     list_dublett = new QListWidget;
     list_dublett->setObjectName(QStringLiteral("list_dublett"));
     lblrubrik2 = new QLabel;
-    lblrubrik2->setWordWrap(true);
+    // Names the slogan field by the user's title: wrapped within the window.
+    elidering::radbryt_inom_fönstret(lblrubrik2);
     Text1 = new QPlainTextEdit;
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);

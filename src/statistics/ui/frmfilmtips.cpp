@@ -6,6 +6,7 @@
 #include "core/kommandon.h"
 #include "core/meddelanden.h"
 #include "core/ui/bildruta.h"
+#include "core/ui/eliderande.h"
 #include "core/ui/fonster.h"
 #include "core/ui/helbild.h"
 
@@ -33,9 +34,10 @@ frmfilmtips::frmfilmtips(QWidget* förälder)
     lblnummer->setObjectName(QStringLiteral("lblnummer"));
     txtfilmtitel = new QLabel;
     txtfilmtitel->setObjectName(QStringLiteral("txtfilmtitel"));
-    txtfilmtitel->setTextFormat(Qt::PlainText);
     txtfilmtitel->setAlignment(Qt::AlignCenter);
-    txtfilmtitel->setWordWrap(true);
+    // The film's title and the line that names data fields by the user's
+    // titles wrap within the window, whatever their length.
+    elidering::radbryt_inom_fönstret(txtfilmtitel);
     txtfilmtitel->setFrameShape(QFrame::Box);
     txtfilmtitel->setAutoFillBackground(true);
     txtfilmtitel->setMinimumHeight(65);
@@ -52,8 +54,7 @@ frmfilmtips::frmfilmtips(QWidget* förälder)
     txtpersoner->setObjectName(QStringLiteral("txtpersoner"));
     lblinfofilm = new QLabel;
     lblinfofilm->setObjectName(QStringLiteral("lblinfofilm"));
-    lblinfofilm->setTextFormat(Qt::PlainText);
-    lblinfofilm->setWordWrap(true);
+    elidering::radbryt_inom_fönstret(lblinfofilm);
     lblinfofilm->setFrameShape(QFrame::Box);
     lblinfofilm->setAutoFillBackground(true);
     {

@@ -4,7 +4,9 @@
 #include "core/ui/eliderande.h"
 #include "core/ui/fonster.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -80,6 +82,67 @@ TEST(Skärmplats, FönstretHamnarPåSkärmenOchKrymperNärDetÄrStörre)
     f.d.show();
     Module1::placera_fönster(&f.d, y.topLeft() + QPoint(30, 20));
     EXPECT_EQ(f.d.frameGeometry().topLeft(), y.topLeft() + QPoint(30, 20));
+}
+
+// A window that grows while shown (a pane shown beside or below what it
+// showed) is moved, as little as needed, to stay with its frame on the screen,
+// whichever way its size is fixed; one that shrinks stays where it is.
+TEST(Skärmplats, EttFönsterSomVäxerStannarPåSkärmen)
+{
+    const QRect y = yta();
+    enum Sätt { FastStorlek, FastLayout, FriLayout };
+    struct Fall { Sätt sätt; QSize ruta; bool placerad; };
+    const Fall fall[] = {
+        {FastStorlek, QSize(400, 0), true},    // "Avancerat >>": a fixed width set anew
+        {FastLayout, QSize(400, 0), true},     // a layout that fixes the window to its contents
+        {FriLayout, QSize(0, 500), false},     // a pane below, the window's minimum grows
+        {FastLayout, QSize(400, 300), false},  // both ways at once
+    };
+    for (const Fall& c : fall) {
+        QDialog d;
+        auto* l = new QGridLayout(&d);
+        auto* inre = new QWidget;
+        inre->setMinimumSize(200, 150);
+        auto* ruta = new QWidget;
+        ruta->setMinimumSize(c.ruta.expandedTo(QSize(1, 1)));
+        ruta->hide();
+        l->addWidget(inre, 0, 0);
+        l->addWidget(ruta, c.ruta.height() > 0 ? 1 : 0, c.ruta.width() > 0 ? 1 : 0);
+        if (c.sätt == FastLayout)
+            l->setSizeConstraint(QLayout::SetFixedSize);
+        auto väx = [&](bool visa) {
+            ruta->setVisible(visa);
+            if (c.sätt == FastStorlek)
+                d.setFixedSize(d.sizeHint());
+            QCoreApplication::processEvents();
+        };
+        väx(false);
+        if (c.placerad)  // left near the bottom right corner
+            Module1::placera_fönster(&d, y.bottomRight() - QPoint(250, 200));
+        else
+            Module1::centrera_fönster(&d);
+        d.show();
+        QCoreApplication::processEvents();
+        const QSize smal = d.size();
+        const QPoint förr = d.frameGeometry().topLeft();
+        ASSERT_TRUE(y.contains(d.frameGeometry()));
+        väx(true);
+        const QRect ram = d.frameGeometry();
+        EXPECT_TRUE(y.contains(ram)) << c.sätt << ": " << ram.x() << "," << ram.y() << " " << ram.width() << "x"
+                                     << ram.height() << " of " << y.width() << "x" << y.height();
+        // Grown whole, and moved only as far as its new size needs.
+        EXPECT_GT(d.width() + d.height(), smal.width() + smal.height()) << c.sätt;
+        if (ram.right() < y.right()) {
+            EXPECT_EQ(ram.x(), förr.x()) << c.sätt;
+        }
+        if (ram.bottom() < y.bottom()) {
+            EXPECT_EQ(ram.y(), förr.y()) << c.sätt;
+        }
+        // Shrunk again: it stays where it was put.
+        const QPoint vuxen = ram.topLeft();
+        väx(false);
+        EXPECT_EQ(d.frameGeometry().topLeft(), vuxen) << c.sätt;
+    }
 }
 
 TEST(Skärmplats, EtikettenKortarAvMenBehållerHelaTexten)

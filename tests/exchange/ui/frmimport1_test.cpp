@@ -21,12 +21,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -309,6 +311,35 @@ TEST_F(Importfonster, AvanceradImportMedFältlista)
     Module3::läs_volymfil(v, mapp + QStringLiteral("0002.flm"));
     EXPECT_EQ(v.film[0].filmtitel, QStringLiteral("Brazil"));
     EXPECT_EQ(v.film[0].betyg, -1);
+}
+
+// "Avancerat >>" widens the window where it stands: it is moved as far as its
+// new width needs to stay whole on the screen, and "Avancerat <<" leaves it
+// where it was put.
+TEST_F(Importfonster, AvanceratHållerFönstretPåSkärmen)
+{
+    const QRect yta = QGuiApplication::primaryScreen()->availableGeometry();
+    auto på_skärmen = [&](const QWidget* w) { return yta.contains(QRect(w->mapToGlobal(QPoint()), w->size())); };
+    kör([&](frmimport1& f) {
+        f.show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(yta.contains(f.frameGeometry()));
+        const int smal = f.width();
+        f.cmdavancerat->click();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(f.bred());
+        EXPECT_GT(f.width(), smal);
+        const QRect ram = f.frameGeometry();
+        EXPECT_TRUE(yta.contains(ram)) << ram.x() << " + " << ram.width() << " of " << yta.width();
+        EXPECT_EQ(ram.right(), yta.right());
+        for (const QWidget* w : {static_cast<const QWidget*>(f.cmdavanceradladda), static_cast<const QWidget*>(f.logfel),
+                                 static_cast<const QWidget*>(f.loginfo), static_cast<const QWidget*>(f.cmdsparalogg)})
+            EXPECT_TRUE(på_skärmen(w)) << qPrintable(w->objectName());
+        f.cmdavancerat->click();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(f.bred());
+        EXPECT_EQ(f.frameGeometry().topLeft(), ram.topLeft());
+    });
 }
 
 TEST_F(Importfonster, FältlistanSparasOchLaddas)

@@ -14,6 +14,8 @@
 #include "core/volympost.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -133,6 +135,32 @@ TEST_F(Huvudlista, HoppaValjerBlandTraffarna)
     });
     frmhoppa::visa();
     EXPECT_EQ(vald(3), "Alien");
+}
+
+// The window left at the bottom of the screen: the hit list it opens below the
+// search field moves it up as far as it must to stay whole on the screen.
+TEST_F(Huvudlista, HoppaMedTraffarnaStannarPaSkarmen)
+{
+    fyll();
+    const QRect yta = QGuiApplication::primaryScreen()->availableGeometry();
+    svar().hantera([&](QDialog& d) {
+        auto& h = static_cast<frmhoppa&>(d);
+        h.show();
+        QCoreApplication::processEvents();
+        h.move(h.frameGeometry().x(), yta.bottom() + 1 - h.frameGeometry().height());
+        ASSERT_TRUE(yta.contains(h.frameGeometry()));
+        const int låg = h.height();
+        h.txtfilmnr->setText("alien");
+        h.Command1_Click();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(h.List1->isHidden());
+        EXPECT_GT(h.height(), låg);
+        const QRect ram = h.frameGeometry();
+        EXPECT_TRUE(yta.contains(ram)) << ram.y() << " + " << ram.height() << " of " << yta.height();
+        EXPECT_EQ(ram.bottom(), yta.bottom());
+        h.close();
+    });
+    frmhoppa::visa();
 }
 
 TEST_F(Huvudlista, NastaFilmPaVolymen)

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -491,6 +493,36 @@ TEST_F(Volymfonster, RaderaEnVolymIDetaljeratLäge)
     EXPECT_EQ(rader(), QStringList({"0001", "0003"}));
     EXPECT_EQ(vy().vald_rad(), 1);
     EXPECT_EQ(app().del<Filmlistdata>().lblantalkassett, 2);
+}
+
+// The window left in the screen's bottom right corner: "Avancerat >>>" shows
+// the volume's titles and pictures below, and the window moves up and left as
+// far as it must to stay whole on the screen.
+TEST_F(Volymfonster, AvanceratHållerRaderingsfönstretPåSkärmen)
+{
+    skriv_titlar(1, {"Alien"});
+    visa_listan(2);
+    vy().välj_rad(0);
+    const QRect yta = QGuiApplication::primaryScreen()->availableGeometry();
+    kör(kommando::radera_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmradera_kassett&>(d);
+        f.show();
+        QCoreApplication::processEvents();
+        f.move(yta.bottomRight() - QPoint(f.frameGeometry().width(), f.frameGeometry().height()) + QPoint(1, 1));
+        ASSERT_TRUE(yta.contains(f.frameGeometry()));
+        const QSize liten = f.size();
+        f.cmdavancerat->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.list_kassett->isVisible());
+        EXPECT_GT(f.height(), liten.height());
+        const QRect ram = f.frameGeometry();
+        EXPECT_TRUE(yta.contains(ram)) << ram.x() << "," << ram.y() << " " << ram.width() << "x" << ram.height();
+        EXPECT_EQ(ram.bottomRight(), yta.bottomRight());
+        f.cmdavancerat->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.frameGeometry().topLeft(), ram.topLeft());
+        f.cmdexit->click();
+    });
 }
 
 TEST_F(Volymfonster, RaderaAllaIUrvalet)
