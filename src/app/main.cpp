@@ -8,7 +8,6 @@
 #include "qtsvenska.h"
 
 #include <QApplication>
-#include <QDir>
 #include <memory>
 
 int main(int argc, char* argv[])
@@ -21,8 +20,8 @@ int main(int argc, char* argv[])
     // Every window takes the program's icon from here.
     QApplication::setWindowIcon(frmikoner::programikon());
     qtsvenska::installera(program);  // before any window is made
+    // The start-up makes the program folder at the first start, and says why when it cannot.
     app().programmapp = Applikation::standard_programmapp();
-    QDir().mkpath(app().programmapp);  // a first start makes the program folder
     app().sätt_meddelanden(std::make_unique<ui::Dialogmeddelanden>([](const QString& ämne) { openfile::visa_hjälp(ämne); }));
     // Each part above the main window registers its commands before the
     // main window starts, so the menus find them enabled.

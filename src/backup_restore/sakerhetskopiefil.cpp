@@ -1,16 +1,20 @@
 #include "sakerhetskopiefil.h"
 
+#include "core/app.h"
 #include "core/arbetsplan.h"
+#include "core/installningspost.h"
 #include "core/backup.h"
 #include "core/filmlistor.h"
 #include "core/postfil.h"
 #include "core/styckvis.h"
+#include "core/systemfel.h"
 #include "core/textfil.h"
 #include "core/volympost.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <optional>
 #include <vector>
@@ -257,7 +261,7 @@ QStringList Återställning::befintliga(const Granskning& g, const QString& mål
 {
     QStringList ut;
     for (const QString& namn : g.volymer)
-        if (QFileInfo::exists(målmapp + namn.left(4) + k_filändelse))
+        if (QFileInfo(målmapp + namn.left(4) + k_filändelse).isFile())
             ut.append(namn);
     return ut;
 }
@@ -292,12 +296,14 @@ QStringList Återställning::befintliga(const Granskning& g, const QString& mål
     // written a batch at a time on the walk's threads, each whole with its
     // backup copy, and reported in the file's order.
     Resultat res;
+    res.antal = g.antal;
     const backup::Spegling spegel = backup::Spegling::nu();
     const int trådar = Volymvandring::standard_trådar();
     struct Skrivning {
         QString fil;
         volympost post;
         std::optional<Fel> fel;
+        backup::Utfall spegling{};
     };
     std::vector<Skrivning> sats;
     bool avbruten = false;
@@ -309,18 +315,24 @@ QStringList Återställning::befintliga(const Granskning& g, const QString& mål
                 Skrivning& s = sats[size_t(i)];
                 try {
                     Module3::skriv_volymfil(s.post, målmapp + s.fil);
-                    spegel.kopiera(målmapp + s.fil);
+                    s.spegling = spegel.kopiera(målmapp + s.fil);
                 } catch (const Fel& f) {
                     s.fel = f;
+                    // A folder in the volume's place is said as what it is.
+                    if (QFileInfo(målmapp + s.fil).isDir())
+                        s.fel->beskrivning = systemfel_text(EISDIR);
                 }
             },
             [&](qint32 i) {
                 const Skrivning& s = sats[size_t(i)];
+                // A failure is kept for the closing message: a message here
+                // would hold the run, and its cancel, at every volume.
                 if (s.fel) {
-                    Module3::visa_volymfil_skrivfel(*s.fel, målmapp + s.fil);
-                    res.fel.append(s.fil);
+                    res.fel.append(s.fel->felrad(s.fil));
                 } else {
                     res.skrivna.append(s.fil);
+                    if (s.spegling.misslyckad() || s.spegling.lyckad())
+                        res.speglingar.append({målmapp + s.fil, s.spegling});
                 }
                 arbetsplan::stopp();
             },
@@ -402,16 +414,26 @@ Slutmeddelande sammanställningens_meddelande(const Sammanställning::Resultat& 
     return m;
 }
 
-ui::Listtext återställningens_meddelande(const Återställning::Resultat& r, const QString& lista, qint32 antal)
+void rapportera_speglingar(const Återställning::Resultat& r)
 {
-    ui::Listtext t(QStringLiteral("Klar med återställning av filer till ''") + lista + QStringLiteral("''.\n")
-                   + QString::number(r.skrivna.size()) + QStringLiteral(" volymer återställdes från fil."));
+    for (const auto& [fil, utfall] : r.speglingar)
+        backup::speglingsfel().ta_emot(fil, utfall, app().inställningar.backupmapp);
+}
+
+Slutmeddelande återställningens_meddelande(const Återställning::Resultat& r, const QString& lista)
+{
+    Slutmeddelande m;
+    m.text = QStringLiteral("Klar med återställning av filer till ''") + lista + QStringLiteral("''.\n")
+             + QString::number(r.skrivna.size()) + QStringLiteral(" volymer återställdes från fil.");
     if (r.avbruten)
-        t += QStringLiteral("\nÅterställningen avbröts innan alla ") + QString::number(antal)
-             + QStringLiteral(" volymer var återställda.");
-    if (!r.fel.isEmpty())
-        t.lista(QStringLiteral("\nFöljande volymer kunde inte skrivas:\n"), r.fel);
-    return t;
+        m.text += QStringLiteral("\nÅterställningen avbröts innan alla ") + QString::number(r.antal)
+                  + QStringLiteral(" volymer var återställda.");
+    if (!r.fel.isEmpty()) {
+        m.lista(QStringLiteral("\n\n") + QString::number(r.fel.size()) + QStringLiteral(" volymer kunde inte skrivas:\n"),
+                r.fel);
+        m.varning = true;
+    }
+    return m;
 }
 
 } // namespace säkerhetskopiering

@@ -12,6 +12,7 @@
 // window holds, run with a progress callback that may cancel, answering what
 // was done and what failed. Questions (replace existing volumes?) are the
 // window's.
+#include "core/backup.h"
 #include "core/fel.h"
 #include "core/listtext.h"
 #include "core/volymvandring.h"
@@ -124,13 +125,22 @@ public:
     // not convert (a volume file chosen in place of a backup file).
     static Granskning granska(const QString& sökväg);
 
-    // The volume files of a granska() that the target folder already holds.
+    // The volume files of a granska() that the target folder already holds
+    // (files, not a folder of that name, which cannot be replaced).
     static QStringList befintliga(const Granskning& g, const QString& målmapp);
 
     struct Resultat {
+        qint32 antal = 0;        // the volumes of the file
         QStringList skrivna;     // the volume file names written, in order
-        QStringList fel;         // volumes the writer could not write (it reported each)
+        // The volumes that could not be written, in order, each as a report
+        // line that says why ("0003.flm: [75] - ..."); nothing is shown while
+        // the run goes on.
+        QStringList fel;
         bool avbruten = false;
+        // What the automatic backup copy of each volume written did (copies
+        // that had nothing to do left out), for backup::speglingsfel() once
+        // the run is over.
+        QList<std::pair<QString, backup::Utfall>> speglingar;
     };
     // Writes every volume of the file into `målmapp` (with a trailing "/")
     // through the volume file writer. The file is checked first (granska); a file
@@ -147,10 +157,14 @@ public:
     static Resultat kör(const QString& sökväg, const QString& målmapp, const Framsteg& framsteg = {});
 };
 
-// The message that closes a restore of `antal` volumes into the film list
-// `lista`: how many were written, whether it was stopped, and which volumes
-// could not be written.
-ui::Listtext återställningens_meddelande(const Återställning::Resultat& r, const QString& lista, qint32 antal);
+// The message that closes a restore into the film list `lista`: how many of
+// the file's volumes were written and whether the run was stopped; the
+// volumes that could not be written, with why, as its list and a warning.
+Slutmeddelande återställningens_meddelande(const Återställning::Resultat& r, const QString& lista);
+
+// Hands a restore's automatic backup copies to backup::speglingsfel(), which
+// says the first failure; on the main thread, once the run is over.
+void rapportera_speglingar(const Återställning::Resultat& r);
 
 // The markers of the program versions whose backup files the add-on reads.
 bool är_äldre_backupmärke(const QString& märke);

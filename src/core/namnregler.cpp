@@ -138,7 +138,48 @@ QChar otillåtet_tecken(const QString& text)
     return QChar();
 }
 
-QString otillåtet_tecken_text(QChar c) { return QString(c) + QStringLiteral(" är ett otillåtet tecken."); }
+QString otillåtet_tecken_text(QChar c)
+{
+    QString namn = tecknets_namn(c);
+    if (!synligt_tecken(c))
+        namn[0] = namn[0].toUpper();
+    return namn + QStringLiteral(" är ett otillåtet tecken.");
+}
+
+bool synligt_tecken(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString tecknets_namn(QChar c)
+{
+    if (radbrytning(c))
+        return QStringLiteral("en radbrytning");
+    if (c == u'\t')
+        return QStringLiteral("en tabb");
+    if (c == u' ')
+        return QStringLiteral("ett blanksteg");
+    if (!synligt_tecken(c))
+        return QStringLiteral("tecknet med koden ") + QString::number(c.unicode());
+    return QString(c);
+}
+
+QString tecknet(QChar c) { return synligt_tecken(c) ? QStringLiteral("tecknet ") + c : tecknets_namn(c); }
 
 bool styrtecken(QChar c) { return c.category() == QChar::Other_Control || radbrytning(c); }
 
@@ -180,15 +221,54 @@ QString en_rad(const QString& text)
     return ut;
 }
 
-bool lagras_i_inställning(const QString& text)
+qsizetype ej_lagringsbart(const QString& text, Lagring form)
 {
-    // Written and read as setup.ini writes and reads a text, bytes and all.
-    const QString fil = textfil::avkoda(textfil::koda(Postskrivare().text(text).innehåll()));
-    try {
-        return Postläsare(fil).läs_text() == text;
-    } catch (const Fel&) {
-        return false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        // The readers end a line at CR and LF, and the record writer writes
+        // every line break as CR LF.
+        if (c == u'\r' || c == u'\n')
+            return i;
+        if (form == Lagring::Post && c == u'"')
+            return i;
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate())
+            return i;
     }
+    // Whatever else the file would not give back: written and read as the
+    // file's writer and reader do, bytes and all.
+    QString tillbaka;
+    try {
+        if (form == Lagring::Post) {
+            tillbaka = Postläsare(textfil::avkoda(textfil::koda(Postskrivare().text(text).innehåll()))).läs_text();
+        } else {
+            const QStringList rader = textfil::dela_rader(textfil::avkoda(textfil::koda(text + QStringLiteral("\r\n"))));
+            if (rader.size() == 1)
+                tillbaka = rader.front();
+        }
+    } catch (const Fel&) {
+    }
+    if (tillbaka == text || n == 0)
+        return -1;
+    qsizetype i = 0;
+    while (i < n && i < tillbaka.size() && text[i] == tillbaka[i])
+        ++i;
+    return qMin(i, n - 1);
+}
+
+bool lagras_i_inställning(const QString& text, Lagring form) { return ej_lagringsbart(text, form) < 0; }
+
+QString lagringsfel(const QString& vad, const QString& text, Lagring form)
+{
+    const qsizetype i = ej_lagringsbart(text, form);
+    if (i < 0)
+        return QString();
+    return vad + QStringLiteral(" ''") + text + QStringLiteral("'' kan inte sparas i inställningarna, som inte kan hålla ")
+           + tecknet(text[i]) + u'.';
 }
 
 } // namespace namnregler

@@ -74,9 +74,23 @@ bool ett_bildfilnamn(const QString& namn);
 
 // The first character a person's or a person list's name may not hold (one of
 // k_otillåtna_tecken or a control character, line breaks included); QChar() when
-// none. Its message: the character and " är ett otillåtet tecken.".
+// none. Its message: the character as tecknets_namn() names it and " är ett
+// otillåtet tecken." ("? är ett otillåtet tecken.", "En radbrytning är ett
+// otillåtet tecken.").
 QChar otillåtet_tecken(const QString& text);
 QString otillåtet_tecken_text(QChar c);
+
+// Whether a character shows as something of its own in a message: not a control,
+// format, separator or combining character, half a surrogate pair or one that
+// has no glyph (a plain space does not show either).
+bool synligt_tecken(QChar c);
+// A character as a message names it: itself when it shows, else in words: "en
+// radbrytning", "en tabb", "ett blanksteg", or "tecknet med koden N" (N the
+// character's code in decimal).
+QString tecknets_namn(QChar c);
+// The character inside a sentence: "tecknet ?" when it shows, else as
+// tecknets_namn() names it ("en tabb").
+QString tecknet(QChar c);
 
 // A control character, or a line or paragraph separator: what no name holds.
 bool styrtecken(QChar c);
@@ -86,8 +100,22 @@ bool radbrytning(QChar c);
 // A one-line text: each line break (CR LF counted once) becomes one space.
 QString en_rad(const QString& text);
 
-// Whether a text stored as a setting in setup.ini reads back as it is (the
-// text writer turns a double quote into an apostrophe).
-bool lagras_i_inställning(const QString& text);
+// How a settings file holds a path or a name it stores.
+enum class Lagring {
+    Post,  // a quoted text of a record file (setup.ini, egenskaper.ini, the zip backup's settings)
+    Rad,   // a line of a file of one value a line (the export, print, statistics and backup windows' settings)
+};
+// Where the first character of `text` stands that such a file cannot give back
+// as it was (a line break in either form, a double quote in a record, half a
+// surrogate pair, what the file's encoding would not keep); -1 when the file
+// reads back exactly `text`. A path or a name is stored only when this is -1:
+// stored as another text it would name another folder, file or list.
+qsizetype ej_lagringsbart(const QString& text, Lagring form = Lagring::Post);
+bool lagras_i_inställning(const QString& text, Lagring form = Lagring::Post);
+// Why `text` cannot be stored, as the message to show; empty when it can.
+// `vad` names it at the start of the sentence ("Sökvägen", "Filmlistan"):
+// "Sökvägen ''/a/b"c/'' kan inte sparas i inställningarna, som inte kan hålla
+// tecknet "." The caller adds what the user may do instead.
+QString lagringsfel(const QString& vad, const QString& text, Lagring form = Lagring::Post);
 
 } // namespace namnregler

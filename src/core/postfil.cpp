@@ -2,6 +2,9 @@
 #include "textfil.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <bit>
 #include <cstring>
 #include <cmath>
@@ -14,28 +17,87 @@ const QString k_falskt = QStringLiteral("#FALSE#");
 bool är_blank(QChar c) { return c == u' ' || c == u'\t'; }
 bool är_radslut(QChar c) { return c == u'\r' || c == u'\n'; }
 
-// The first double quote of t[från, n), or n when there is none; four
-// characters at a time, as a quoted value is most of a record file's text.
-qsizetype citattecken(const QChar* t, qsizetype från, qsizetype n)
+// The first double quote or control character (0x0D or below: tab, CR, LF and
+// the like) of t[från, n), or n when there is none; eight characters at a time
+// where the processor has SSE2, then four, as a quoted value is most of a record
+// file's text and looking for the line breaks in it too must not slow its reading.
+qsizetype citat_eller_styrtecken(const QChar* t, qsizetype från, qsizetype n)
 {
     qsizetype i = från;
+#if defined(__SSE2__)
+    const __m128i citat = _mm_set1_epi16(u'"'), tretton = _mm_set1_epi16(0x0D), noll = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i ord = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+        // The quote, or a character of 0x0D or below, which the unsigned
+        // saturating subtraction takes to 0.
+        const __m128i träff =
+            _mm_or_si128(_mm_cmpeq_epi16(ord, citat), _mm_cmpeq_epi16(_mm_subs_epu16(ord, tretton), noll));
+        if (const int mask = _mm_movemask_epi8(träff))
+            return i + std::countr_zero(unsigned(mask)) / 2;
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         constexpr quint64 k_0001 = 0x0001000100010001ULL, k_8000 = 0x8000800080008000ULL,
-                          k_citat = 0x0022002200220022ULL;
+                          k_citat = 0x0022002200220022ULL, k_000E = 0x000E000E000E000EULL;
         for (; i + 4 <= n; i += 4) {
             quint64 ord;
             std::memcpy(&ord, t + i, 8);
-            // A character that is the quote is 0 in `x`; the lowest such one
-            // sets the lowest bit found (a higher one may be set by a borrow).
+            // A character that is the quote is 0 in `x`, one below 0x0E is
+            // below it in `ord`; the lowest such one sets the lowest bit found
+            // in either test (a higher one may be set by a borrow).
             const quint64 x = ord ^ k_citat;
-            if (const quint64 träff = (x - k_0001) & ~x & k_8000)
+            if (const quint64 träff = ((x - k_0001) & ~x & k_8000) | ((ord - k_000E) & ~ord & k_8000))
                 return i + std::countr_zero(träff) / 16;
         }
     }
     for (; i < n; ++i)
-        if (t[i] == u'"')
+        if (t[i] == u'"' || t[i].unicode() < 0x0E)
             return i;
     return n;
+}
+
+// The closing quote of a text that starts at `från`, or n when there is none.
+// `lösa_radslut` tells whether the text holds a CR or an LF that is not part of
+// a CR LF.
+qsizetype citatslut(const QChar* t, qsizetype från, qsizetype n, bool& lösa_radslut)
+{
+    qsizetype i = från;
+    for (;;) {
+        i = citat_eller_styrtecken(t, i, n);
+        if (i >= n || t[i] == u'"')
+            return i;
+        if (t[i] == u'\r' && i + 1 < n && t[i + 1] == u'\n') {
+            i += 2;
+            continue;
+        }
+        if (är_radslut(t[i]))
+            lösa_radslut = true;
+        ++i;
+    }
+}
+
+const QLatin1String k_crlf("\r\n");
+
+// Appends t[0, n) with each line break written as CR LF: a CR LF stays, a lone
+// CR and a lone LF become one; a double quote becomes an apostrophe when asked.
+void lägg_till_med_crlf(QString& ut, const QChar* t, qsizetype n, bool byt_citat)
+{
+    qsizetype fri = 0;  // the start of what is still to be copied as it is
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c == u'\r' && i + 1 < n && t[i + 1] == u'\n') {
+            ++i;
+        } else if (c == u'\r' || c == u'\n') {
+            ut.append(t + fri, i - fri);
+            ut += k_crlf;
+            fri = i + 1;
+        } else if (c == u'"' && byt_citat) {
+            ut.append(t + fri, i - fri);
+            ut += u'\'';
+            fri = i + 1;
+        }
+    }
+    ut.append(t + fri, n - fri);
 }
 } // namespace
 
@@ -78,7 +140,7 @@ Postläsare::Spann Postläsare::nästa_spann()
         ++p;
     Spann r;
     if (p < n && t[p] == u'"') {
-        const qsizetype slut = citattecken(t, p + 1, n);
+        const qsizetype slut = citatslut(t, p + 1, n, r.lösa_radslut);
         r.start = p + 1;
         r.längd = slut - p - 1;
         r.citerad = true;
@@ -115,8 +177,12 @@ Postläsare::Rått Postläsare::nästa()
 {
     const Spann s = nästa_spann();
     Rått r;
-    if (s.längd > 0)
+    if (s.lösa_radslut) {
+        r.text.reserve(s.längd + 16);
+        lägg_till_med_crlf(r.text, m_text.constData() + s.start, s.längd, false);
+    } else if (s.längd > 0) {
         r.text = QString(m_text.constData() + s.start, s.längd);
+    }
     r.citerad = s.citerad;
     return r;
 }
@@ -129,6 +195,13 @@ QString Postläsare::läs_text()
 void Postläsare::läs_text(QString& ut)
 {
     const Spann s = nästa_spann();
+    if (s.lösa_radslut) {
+        QString t;
+        t.reserve(s.längd + 16);
+        lägg_till_med_crlf(t, m_text.constData() + s.start, s.längd, false);
+        ut = std::move(t);
+        return;
+    }
     // Only a small buffer is kept: one left by a long value is let go.
     const bool egen = ut.isDetached() && ut.capacity() <= 256;
     if (egen && ut.capacity() >= s.längd) {
@@ -225,16 +298,10 @@ Värde Postläsare::läs_värde()
     return {Värde::Typ::Text, r.text};
 }
 
-namespace {
-const QLatin1String k_crlf("\r\n");
-}
-
 Postskrivare& Postskrivare::text(const QString& s)
 {
     m_text += u'"';
-    QString t = s;
-    t.replace(u'"', u'\'');
-    m_text += t;
+    lägg_till_med_crlf(m_text, s.constData(), s.size(), true);
     m_text += u'"';
     m_text += k_crlf;
     return *this;

@@ -1,8 +1,11 @@
 #pragma once
 // The record-file codec: files written value by value, one value a line.
-// A text stands between double quotes with nothing escaped (it may span lines),
-// a number is bare with "." as decimal separator, a truth value is #TRUE# or
-// #FALSE#. A bare value ends at a comma or the line end.
+// A text stands between double quotes with nothing escaped; it may span lines,
+// each line break inside it CR LF: the writer writes every line break it is
+// given as CR LF, and the reader reads a lone CR or LF there as CR LF too, so a
+// text read, written and read again is the text first read. A number is bare
+// with "." as decimal separator, a truth value is #TRUE# or #FALSE#. A bare
+// value ends at a comma or the line end.
 #include "fel.h"
 #include <QString>
 #include <QStringList>
@@ -45,7 +48,9 @@ public:
 private:
     struct Rått { QString text; bool citerad = false; };
     // Where the next value stands in the text.
-    struct Spann { qsizetype start = 0; qsizetype längd = 0; bool citerad = false; };
+    // `lösa_radslut`: a quoted text holding a CR or LF that is not part of a CR
+    // LF, which is read as one.
+    struct Spann { qsizetype start = 0; qsizetype längd = 0; bool citerad = false; bool lösa_radslut = false; };
     Spann nästa_spann();
     Rått nästa();
     double nästa_tal();  // a bare empty value or #FALSE# is 0, #TRUE# -1
@@ -58,7 +63,8 @@ private:
 
 class Postskrivare {
 public:
-    Postskrivare& text(const QString& s);   // a double quote inside becomes '
+    // A double quote inside becomes ', a lone CR or LF becomes CR LF.
+    Postskrivare& text(const QString& s);
     Postskrivare& heltal(qint64 n);
     Postskrivare& tal(double d);            // throws Fel 6 for infinity and NaN
     Postskrivare& sanning(bool b);

@@ -51,7 +51,9 @@ void läsfel(Länkskrivning& r, const Vandringsresultat& vr)
 // written; a file of another format is noted and left alone. `besök` gets each
 // volume of the current format and says whether to go on. False when a file
 // could not be read (the failure is in `r`).
-template <class Besök> bool gå_igenom(Länkskrivning& r, const QString& mapp, const QStringList& filer, Besök besök)
+template <class Besök>
+bool gå_igenom(Länkskrivning& r, const QString& mapp, const QStringList& filer, Besök besök,
+               const Volymvandring::Framsteg& framsteg = {})
 {
     const Vandringsresultat vr = Volymvandring::filer(mapp, filer)
                                      .äldre_format(Volymvandring::Äldre::Lämna)
@@ -62,7 +64,9 @@ template <class Besök> bool gå_igenom(Länkskrivning& r, const QString& mapp, 
                                              return true;
                                          }
                                          return besök(p, post);
-                                     });
+                                     },
+                                          framsteg);
+    r.avbruten = vr.avbruten;
     if (vr.fel.isEmpty())
         return true;
     läsfel(r, vr);
@@ -155,7 +159,8 @@ Länkskrivning skapa_tillbakalänkar(const QString& mapp, const QStringList& val
     return r;
 }
 
-Länkskrivning radera_alla_filmlänkar(const QString& mapp, const QStringList& filer, const QString& egen_sökväg)
+Länkskrivning radera_alla_filmlänkar(const QString& mapp, const QStringList& filer, const QString& egen_sökväg,
+                                     const Volymvandring::Framsteg& framsteg)
 {
     Länkskrivning r;
     gå_igenom(r, mapp, filer, [&](const Volymplats& p, const volympost& post) {
@@ -168,8 +173,20 @@ Länkskrivning radera_alla_filmlänkar(const QString& mapp, const QStringList& f
         for (filmpost& f : ny.film)
             f.filmlänk.clear();
         return skriv(r, ny, p.sökväg(), egen_sökväg);
-    });
+    },
+              framsteg);
     return r;
+}
+
+QString radera_alla_meddelande(const Länkskrivning& r)
+{
+    if (!r.avbruten)
+        return QStringLiteral("Radering av alla filmlänkar: Klart!");
+    const qsizetype n = r.skrivna.size();
+    return QStringLiteral("Radering av alla filmlänkar avbröts. Filmlänkarna togs bort ur %1 %2; övriga volymer har "
+                          "kvar sina.")
+        .arg(n)
+        .arg(n == 1 ? QStringLiteral("volym") : QStringLiteral("volymer"));
 }
 
 } // namespace editor_extras

@@ -49,6 +49,7 @@ struct Länkskrivning {
     QStringList skrivna;       // full paths written, in order (a file once per write)
     // The film links of `egen_sökväg` as last written, when it was written.
     std::optional<std::array<QString, k_max_filmer>> egna_länkar;
+    bool avbruten = false;     // the progress callback stopped the run; what was written stays
 
     bool klar() const { return slut == Slut::Klar; }
 };
@@ -66,7 +67,12 @@ Länkskrivning skapa_tillbakalänkar(const QString& mapp, const QStringList& val
 
 // Empties the film links of every film slot in these volume files of `mapp`,
 // in order. A volume without any film link is left as it is. Stops at the
-// first file that cannot be read or written.
-Länkskrivning radera_alla_filmlänkar(const QString& mapp, const QStringList& filer, const QString& egen_sökväg);
+// first file that cannot be read or written, or when `framsteg` (files done, in
+// all) says so.
+Länkskrivning radera_alla_filmlänkar(const QString& mapp, const QStringList& filer, const QString& egen_sökväg,
+                                     const Volymvandring::Framsteg& framsteg = {});
+// The closing message of a removal that met no failure: done, or cancelled
+// with how many volumes lost their links.
+QString radera_alla_meddelande(const Länkskrivning& r);
 
 } // namespace editor_extras

@@ -2,8 +2,12 @@
 
 #include "core/app.h"
 #include "core/postfil.h"
+#include "core/systemfel.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 
 namespace editor_extras {
 
@@ -101,14 +105,28 @@ QStringList kopianamn()
     return namn;
 }
 
+std::optional<QString> ta_bort_kopia(const QString& namn)
+{
+    QFile fil(kopiafil(namn));
+    if (!QFileInfo::exists(fil.fileName()) || fil.remove())
+        return std::nullopt;
+    const int nr = errno;
+    return systemfel_text(fil.error(), nr);
+}
+
 bool giltigt_kopienamn(const QString& namn)
 {
     if (namn.isEmpty() || namn == u"." || namn == u"..")
         return false;
-    for (QChar c : namn)
-        if (QStringView(u"\\/:*?\"<>|").contains(c) || c.unicode() < 32)
-            return false;
-    return true;
+    return otillåtet_kopietecken(namn) < 0;
+}
+
+qsizetype otillåtet_kopietecken(const QString& namn)
+{
+    for (qsizetype i = 0; i < namn.size(); ++i)
+        if (QStringView(u"\\/:*?\"<>|").contains(namn[i]) || namn[i].unicode() < 32)
+            return i;
+    return -1;
 }
 
 QString kopia_innehåll(const filmpost& f)

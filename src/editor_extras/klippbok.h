@@ -24,10 +24,15 @@ void skapa_klippboksmapp();
 QString kopiafil(const QString& namn);
 // The copy names in the folder, sorted, without ".copy".
 QStringList kopianamn();
+// Deletes a copy's file, directly (never to the trash). Nothing when it is gone
+// (or never was); the reason in words when it could not be deleted.
+std::optional<QString> ta_bort_kopia(const QString& namn);
 
 // A copy name is one path component: not empty, none of \ / : * ? " < > | and
 // not "." or "..".
 bool giltigt_kopienamn(const QString& namn);
+// Where the first character a copy's name may not hold stands; -1 when none.
+qsizetype otillåtet_kopietecken(const QString& namn);
 inline const QString k_förbjudna_tecken = QStringLiteral("\\ / : * ? \" < > |");
 
 // The file's text for a film (the slogan is not carried).

@@ -1,5 +1,7 @@
 #include "lankar.h"
 
+#include "core/namnregler.h"
+
 namespace editor_extras {
 
 QStringList länkrader(const QString& värde)
@@ -32,8 +34,10 @@ QString lägg_till_länk(QStringList& rader, const QString& länk, const QString
     return QString();
 }
 
-QString ändra_länk(QStringList& rader, int i, const QString& svar)
+QString ändra_länk(QStringList& rader, int i, const QString& svaret)
 {
+    // A link is one line of the list: a line break pasted into the box is a space.
+    const QString svar = namnregler::en_rad(svaret);
     if (i < 0 || i >= rader.size() || svar.isEmpty() || svar == rader.at(i))
         return QString();
     if (svar.contains(u'"'))

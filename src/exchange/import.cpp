@@ -321,7 +321,9 @@ QString oanvänt_nummer_text(const QString& kolumn, int nummer)
 
 QString klartext(const Importresultat& r)
 {
-    QString klar = QStringLiteral("Klar med inmatningen.\n\nAntal skrivna volymer: %1").arg(r.skrivna.size());
+    QString klar = r.avbruten ? QStringLiteral("Inmatningen avbröts. Rad %1 och raderna efter den lades inte in.").arg(r.stopprad)
+                              : QStringLiteral("Klar med inmatningen.");
+    klar += QStringLiteral("\n\nAntal skrivna volymer: %1").arg(r.skrivna.size());
     if (!r.misslyckade.isEmpty())
         klar += QStringLiteral("\n\n%1 av raderna kunde inte sparas som volymer. Se Fel-loggen.").arg(r.misslyckade.size());
     return klar;
@@ -393,6 +395,8 @@ Importresultat Import::kör(const QStringList& rader, const Framsteg& framsteg) 
             fält << importfält(post, m_val.titlar);
 
     volympost v;
+    // The caller's answer for every existing volume, once it gave one.
+    std::optional<Befintlig> för_resten;
     const qint32 totalt = qint32(rader.size());
     for (qint32 i = 0; i < totalt; ++i) {
         if (framsteg && !framsteg(i, totalt)) {
@@ -451,7 +455,11 @@ Importresultat Import::kör(const QStringList& rader, const Framsteg& framsteg) 
         // A volume that stands under another letter case is replaced in place.
         const QString fil = m_val.mapp + nummer.namn.value(nr, volymfilnamn(nr));
         if (nummer.tagna.test(size_t(nr)) || QFileInfo::exists(fil)) {
-            const Befintlig svar = m_val.befintlig ? m_val.befintlig(nr, fil) : Befintlig::Hoppa;
+            Befintlig svar = för_resten ? *för_resten : m_val.befintlig ? m_val.befintlig(nr, fil) : Befintlig::Hoppa;
+            if (svar == Befintlig::ErsättAlla || svar == Befintlig::HoppaAlla) {
+                svar = svar == Befintlig::ErsättAlla ? Befintlig::Ersätt : Befintlig::Hoppa;
+                för_resten = svar;
+            }
             if (svar == Befintlig::Avbryt) {
                 r.avbruten = true;
                 r.stopprad = radnr;

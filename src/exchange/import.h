@@ -58,8 +58,11 @@ enum class Numrering {
     Högsta         // one above the highest volume number of the folder
 };
 
-// What to do with a line whose volume number names a file that already exists.
-enum class Befintlig { Ersätt, Hoppa, Avbryt };
+// What to do with a line whose volume number names a file that already exists:
+// replace it, pass the line over, or end the import there. ErsättAlla and
+// HoppaAlla answer for that line and every later one whose volume exists: the
+// import asks no more.
+enum class Befintlig { Ersätt, Hoppa, Avbryt, ErsättAlla, HoppaAlla };
 
 struct Importval {
     QString mapp;  // the film list's folder, with a trailing "/"
@@ -69,7 +72,7 @@ struct Importval {
     QStringList fält;         // the field list (avancerad)
     Fälttitlar titlar;        // the film list's data-field titles at the time of the import
     // Asked before a line replaces an existing volume file (its number and full
-    // path); without it such a line is passed over.
+    // path), until it answers for the rest; without it such a line is passed over.
     std::function<Befintlig(int nummer, const QString& fil)> befintlig;
 };
 
@@ -102,8 +105,9 @@ QString citattecken_text();
 QString ogiltig_speltid_text(const QString& tid);
 // The note of a line whose number column could not be used.
 QString oanvänt_nummer_text(const QString& kolumn, int nummer);
-// The message that ends an import that ran to its end: how many volumes were
-// written, and how many lines could not be.
+// The message that ends an import that ran to its end or was cancelled: how
+// many volumes were written, how many lines could not be, and at which line a
+// cancelled import stopped.
 QString klartext(const Importresultat& r);
 // The window's two logs, each line ending in CR LF. The information log names
 // each file written and under it why its line's own number was not used; the

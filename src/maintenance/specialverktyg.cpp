@@ -30,6 +30,7 @@ struct Volymändring {
     bool skriven = false;
     int antal = 0;
     QString fel;  // the report line of a volume that could not be changed
+    backup::Utfall spegling{};  // the automatic backup copy of a written volume
 };
 
 // The common run: each volume of the current format is copied, changed and
@@ -42,6 +43,10 @@ Resultat kör_ändring(const Volymvandring& vandring, const Ändring& ändra, bo
 {
     Resultat r;
     const backup::Spegling spegel = backup::Spegling::nu();
+    // The backup copies' outcomes, told once the walk has ended: the record of
+    // the copies that failed lives on the calling thread, and the message it
+    // may show would otherwise hold the run.
+    QList<std::pair<QString, backup::Utfall>> speglingar;
     const Vandringsresultat vr = vandring.kör_med_skrivsteg(
         [&ändra, &spegel, skriv_alltid](const Volymplats& plats, const volympost& läst, Volymstatus) {
             Volymändring ä;
@@ -51,8 +56,8 @@ Resultat kör_ändring(const Volymvandring& vandring, const Ändring& ändra, bo
                 const bool ändrad = ändra(v, plats, antal);
                 if (ändrad || skriv_alltid) {
                     Module3::skriv_volymfil(v, plats.sökväg());
-                    spegel.kopiera(plats.sökväg());
                     ä.skriven = true;
+                    ä.spegling = spegel.kopiera(plats.sökväg());
                 }
                 ä.antal = antal;
             } catch (const Fel& f) {
@@ -63,6 +68,8 @@ Resultat kör_ändring(const Volymvandring& vandring, const Ändring& ändra, bo
         [&](const Volymplats& plats, const volympost&, Volymstatus, Volymändring&& ä) {
             if (ä.skriven)
                 r.skrivna << plats.sökväg();
+            if (ä.spegling.lyckad() || ä.spegling.misslyckad())
+                speglingar.append({plats.sökväg(), ä.spegling});
             if (ä.fel.isEmpty())
                 r.antal += ä.antal;
             else
@@ -70,6 +77,8 @@ Resultat kör_ändring(const Volymvandring& vandring, const Ändring& ändra, bo
             return true;
         },
         framsteg);
+    for (const auto& [fil, utfall] : speglingar)
+        backup::speglingsfel().ta_emot(fil, utfall, spegel.backupmapp);
     r.äldre_format = vr.äldre_format;
     r.avbruten = vr.avbruten;
     r.fel = vr.felrader() + r.fel;

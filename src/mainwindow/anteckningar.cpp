@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/fel.h"
+#include "core/namnregler.h"
 #include "core/postfil.h"
 
 #include <QFileInfo>
@@ -47,5 +48,7 @@ QString byt_citattecken(const QString& text)
     t.replace(u'"', u'\'');
     return t;
 }
+
+QString sidtitel(const QString& text) { return byt_citattecken(namnregler::en_rad(text)); }
 
 } // namespace anteckningar

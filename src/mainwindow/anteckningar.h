@@ -27,5 +27,8 @@ void skriv(const QString& sökväg, const Anteckningar& a);
 
 // A double quote may not be stored: each becomes an apostrophe.
 QString byt_citattecken(const QString& text);
+// A page title as the page list holds it, typed or read: one line (each line
+// break a space) without a double quote.
+QString sidtitel(const QString& text);
 
 } // namespace anteckningar

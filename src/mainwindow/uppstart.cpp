@@ -2,11 +2,14 @@
 #include "core/app.h"
 #include "core/fel.h"
 #include "core/filmlistor.h"
+#include "core/systemfel.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <filesystem>
 
 #ifndef KV_VERSION_MAJOR
 #define KV_VERSION_MAJOR 6
@@ -79,24 +82,51 @@ void flytta_om_ledig(const QString& från, const QString& till)
 }
 } // namespace
 
-void skapa_filmermapp()
+QString skapa_mapp(const QString& mapp)
+{
+    std::error_code fel;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(mapp).toStdString()), fel);
+    if (!fel && QFileInfo(mapp).isDir())
+        return QString();
+    QString namn = QDir::toNativeSeparators(mapp);
+    if (namn.size() > 1 && namn.endsWith(QDir::separator()))
+        namn.chop(1);
+    return namn + QStringLiteral(": ") + (fel ? systemfel_text(fel) : systemfel_text(ENOTDIR));
+}
+
+QString programmappfel_text(const QString& fel)
+{
+    return QStringLiteral("Programmappen kunde inte skapas:\n") + fel + u'\n'
+           + QStringLiteral("Programmet kommer att avslutas!");
+}
+
+QString mappfel_text(const QStringList& fel)
+{
+    return QStringLiteral("Dessa mappar i programmappen kunde inte skapas:\n") + fel.join(u'\n')
+           + QStringLiteral("\n\nFilmlistor och personer kan inte sparas där förrän mapparna finns.");
+}
+
+QStringList skapa_filmermapp()
 {
     const QString prog = app().programmapp;
-    QDir dir(prog);
-    if (!dir.exists(QStringLiteral("Filmer"))) {
-        dir.mkdir(QStringLiteral("Filmer"));
-        dir.mkpath(QStringLiteral("Filmer/Standard"));
-    }
+    QStringList fel;
+    if (!QFileInfo::exists(prog + QStringLiteral("Filmer")))
+        for (const QString& mapp : {QStringLiteral("Filmer"), QStringLiteral("Filmer/Standard")})
+            if (const QString f = skapa_mapp(prog + mapp); !f.isEmpty()) {
+                fel << f;
+                break;  // Standard cannot be made inside a Filmer that is not there
+            }
     app().aktuell_filmlistmapp = prog + QStringLiteral("Filmer/Standard/");
     flytta_om_ledig(prog + QStringLiteral("0001.flm"), prog + QStringLiteral("Filmer/Standard/0001.flm"));
     flytta_om_ledig(prog + QStringLiteral("0002.flm"), prog + QStringLiteral("Filmer/Standard/0010.flm"));
+    return fel;
 }
 
-void skapa_persmapp()
+QString skapa_persmapp()
 {
-    QDir dir(app().programmapp);
-    if (!dir.exists(QStringLiteral("Pers")))
-        dir.mkdir(QStringLiteral("Pers"));
+    if (QFileInfo(app().programmapp + QStringLiteral("Pers")).isDir())
+        return QString();
+    return skapa_mapp(app().programmapp + QStringLiteral("Pers"));
 }
 
 QStringList lösa_filer_i_filmer()

@@ -29,12 +29,23 @@ QString exempelmapp();
 // already lying there is kept. Returns the number of files copied.
 int kopiera_exempelvolymer(const QString& källmapp);
 
+// Creates a folder and the folders above it that are missing. Empty when the
+// folder is there afterwards; else "<folder>: <reason>" in the program's words.
+QString skapa_mapp(const QString& mapp);
+// The start-up's message when the program folder cannot be created; the
+// program ends after it.
+QString programmappfel_text(const QString& fel);
+// The start-up's one message for the folders of a first run that could not be
+// created (each line from skapa_mapp).
+QString mappfel_text(const QStringList& fel);
+
 // Creates Filmer and Filmer/Standard when Filmer is missing, makes Standard the
 // current film list and moves 0001.flm and 0002.flm from the program folder into
-// Standard as 0001.flm and 0010.flm. Errors are ignored.
-void skapa_filmermapp();
-// Creates Pers when missing; errors are ignored.
-void skapa_persmapp();
+// Standard as 0001.flm and 0010.flm. A sample that cannot be moved stays where it
+// is; returns the folders that could not be created (skapa_mapp's lines).
+QStringList skapa_filmermapp();
+// Creates Pers when missing; the failure as skapa_mapp gives it.
+QString skapa_persmapp();
 
 // Files lying directly in Filmer (not folders, not hidden), sorted by name.
 QStringList lösa_filer_i_filmer();

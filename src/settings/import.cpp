@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 const std::array<Importpost, k_importposter>& importposter()
 {
@@ -57,3 +58,26 @@ QStringList kopiera_inställningar(const QString& källmapp, const QString& mål
 }
 
 } // namespace Module2
+
+QString importens_meddelande(const Importval& val, const QStringList& kopierade, const QString& källa)
+{
+    if (kopierade.isEmpty())
+        return QStringLiteral("Filmlistan ''") + källa
+               + QStringLiteral("'' har inga av de valda inställningarna. Ingenting importerades.");
+    QStringList importerade, saknade;
+    for (int i = 0; i < k_importposter; ++i) {
+        if (!val[i])
+            continue;
+        const Importpost& p = importposter()[i];
+        const bool någon = std::any_of(p.filer.cbegin(), p.filer.cend(),
+                                       [&](const QString& f) { return kopierade.contains(f); });
+        (någon ? importerade : saknade) << p.namn;
+    }
+    QString text = QStringLiteral("Inställningar importerade!");
+    if (!saknade.isEmpty())
+        text += QStringLiteral("\n\nImporterades: ") + importerade.join(QStringLiteral(", "))
+                + QStringLiteral(".\nFilmlistan ''") + källa + QStringLiteral("'' saknar: ")
+                + saknade.join(QStringLiteral(", "))
+                + QStringLiteral(". Där behåller den aktuella filmlistan sina egna inställningar.");
+    return text;
+}

@@ -28,3 +28,8 @@ namespace Module2 {
 QStringList kopiera_inställningar(const QString& källmapp, const QString& målmapp, const Importval& val);
 
 } // namespace Module2
+
+// The message after the copy from the film list `källa`, made from the ticked
+// items and the files copied: an item counts as imported when any of its files
+// was copied. Empty `kopierade`: nothing was imported, and the message says so.
+QString importens_meddelande(const Importval& val, const QStringList& kopierade, const QString& källa);

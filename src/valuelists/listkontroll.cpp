@@ -224,6 +224,72 @@ void ta_bort_från_editorn(int n, QString värde)
     skriv_hel_listfil(fil, innehåll);
 }
 
+QString överhoppade_text(const Skanning& s)
+{
+    if (s.överhoppade == 0)
+        return QString();
+    return QStringLiteral("\n(%1 volymfiler i ett äldre format lästes inte.)").arg(s.överhoppade);
+}
+
+Automatisk_kontroll kontrollera_alla_listor(const QString& mapp, const Framsteg& framsteg)
+{
+    Automatisk_kontroll r;
+    for (int k = 0; k < k_antal_värdelistor; ++k) {
+        r.lista = k;
+        const QString fil = mapp + värdelistbeskrivningar()[k].filnamn;
+        Kontrollresultat funna;
+        try {
+            funna = saknade_värden(k, fil, framsteg);
+        } catch (const Fel& f) {
+            r.läsfel = true;
+            r.fel = f;
+            return r;
+        }
+        r.överhoppade = funna.skanning.överhoppade;
+        if (funna.skanning.avbruten) {
+            r.avbruten = true;
+            return r;
+        }
+        if (funna.värden.isEmpty())
+            continue;
+        r.hittade += int(funna.värden.size());
+        try {
+            lägg_till_i_listfil(fil, funna.värden);
+            r.tillagda += int(funna.värden.size());
+        } catch (const Fel& f) {
+            r.ej_ändrade << f.felrad(QStringLiteral("''") + värdelistnamn(k) + QStringLiteral("''"));
+        }
+    }
+    return r;
+}
+
+ui::Listtext automatiska_kontrollens_meddelande(const Automatisk_kontroll& r)
+{
+    QString t;
+    if (r.avbruten)
+        t = r.hittade == 0 ? QStringLiteral("Kontrollen avbröts innan alla listor hade gåtts igenom. Inga saknade "
+                                            "värden hade hittats.")
+                           : QStringLiteral("Kontrollen avbröts innan alla listor hade gåtts igenom. Hittills hittades "
+                                            "%1 saknade värden, och %2 av dem lades till i listorna.")
+                                 .arg(r.hittade)
+                                 .arg(r.tillagda);
+    else if (r.hittade == 0)
+        t = QStringLiteral("Inga saknade värden kunde hittas i den aktuella filmlistan.");
+    else if (r.tillagda == r.hittade)
+        t = QStringLiteral("Totalt hittades %1 saknade värden. Alla lades till i listorna.").arg(r.hittade);
+    else
+        t = QStringLiteral("Totalt hittades %1 saknade värden. %2 av dem lades till i listorna.")
+                .arg(r.hittade)
+                .arg(r.tillagda);
+    Skanning s;
+    s.överhoppade = r.överhoppade;
+    t += överhoppade_text(s);
+    ui::Listtext m(t);
+    if (!r.ej_ändrade.isEmpty())
+        m.lista(QStringLiteral("\n\nDessa listor kunde inte ändras, och deras värden lades inte till:\n"), r.ej_ändrade);
+    return m;
+}
+
 void ladda_om_listor()
 {
     if (värdelistor().allalistor)

@@ -4,6 +4,9 @@
 // uses (trim), and the file operations that follow: appending values to a list
 // file, removing values from it, and appending one list file to another (paste).
 // They work on the list FILES, not on the store, and then reload the store.
+#include "core/fel.h"
+#include "core/listtext.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,6 +37,9 @@ Skanning skanna_data(int värdelistnummer, const std::function<void(const QStrin
 // when the file is missing.
 QStringList listfilens_värden(const QString& sökväg);
 
+// The note that volume files of another format were not read; empty when none.
+QString överhoppade_text(const Skanning& s);
+
 struct Kontrollresultat {
     QStringList värden;
     Skanning skanning;
@@ -57,6 +63,26 @@ void ta_bort_ur_listfil(const QString& listfil, const QStringList& bort);
 // Appends the values of `från` (behind its marker) to the end of `till`. Throws
 // Fel (62 when `från` is empty, 53 when a file is missing).
 void klistra_in_listfil(const QString& från, const QString& till);
+
+// The automatic check of every list: for each of the 20 lists in turn, the
+// values the data uses that its file in `mapp` lacks are appended to that file.
+// A list whose file cannot be changed is named and the run goes on with the
+// next; a scan that fails (a volume or the list file that cannot be read) or a
+// cancel ends the run, and what was added before stays. The store is not
+// reloaded: the caller does that once afterwards.
+struct Automatisk_kontroll {
+    int hittade = 0;          // values found missing, in every list checked
+    int tillagda = 0;         // of them, appended to their files
+    QStringList ej_ändrade;   // "''<list>'': [n] - text", each list whose file could not be changed
+    int överhoppade = 0;      // volume files of another format, passed over by each scan
+    int lista = 0;            // the list the run ended at
+    bool avbruten = false;    // cancelled during the scan of `lista`
+    bool läsfel = false;      // the scan of `lista` failed with `fel`
+    Fel fel;
+};
+Automatisk_kontroll kontrollera_alla_listor(const QString& mapp, const Framsteg& framsteg = {});
+// The closing message of a run that ran to its end or was cancelled.
+ui::Listtext automatiska_kontrollens_meddelande(const Automatisk_kontroll& r);
 
 // The editor's list-backed drop-down fields (lists 0..15) change the store
 // directly: a value added there takes its sorted place and is appended to the

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/backup.h"
 #include "core/felruta.h"
+#include "core/meddelanden.h"
 #include "core/namnregler.h"
 #include "core/postfil.h"
 #include "core/textfil.h"
@@ -107,24 +108,37 @@ namespace {
 
 Vardelistor& förrådet() { return app().del<Vardelistor>(); }
 
-// Reads one list file into list n. A missing file or another marker leaves the
-// list alone; a file that cannot be read is reported and the list keeps its own
-// values (it is only replaced by a file read to the end).
-void läs_en_lista(int n, const QString& mapp)
+// Reads every list file of a folder into its list. A missing file or another
+// marker leaves the list alone; a file that cannot be read leaves the list with
+// its own values (a list is only replaced by a file read to the end), and all
+// such files are named in one message when the reading is done.
+void läs_listorna(const QString& mapp)
 {
-    const QString sökväg = mapp + värdelistbeskrivningar()[n].filnamn;
-    try {
-        bool finns = false, giltig = false;
-        const QStringList värden = läs_listfil(sökväg, &finns, &giltig);
-        if (finns && giltig)
-            förrådet().listor[n].sätt(värden);
-    } catch (const Fel& fel) {
-        Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod då listan skulle läsas:\n") + sökväg,
-                                    QStringLiteral("Listor, läs listor"));
+    QStringList fel;
+    for (int n = 0; n < k_antal_värdelistor; ++n) {
+        const QString sökväg = mapp + värdelistbeskrivningar()[n].filnamn;
+        try {
+            bool finns = false, giltig = false;
+            const QStringList värden = läs_listfil(sökväg, &finns, &giltig);
+            if (finns && giltig)
+                förrådet().listor[n].sätt(värden);
+        } catch (const Fel& f) {
+            fel << f.felrad(sökväg);
+        }
     }
+    if (!fel.isEmpty())
+        app().meddelanden().msgbox(läsfel_text(fel), ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
 }
 
 } // namespace
+
+ui::Listtext läsfel_text(const QStringList& felrader)
+{
+    return ui::listtext(felrader.size() == 1 ? QStringLiteral("En värdelista kunde inte läsas och behåller sina värden:\n")
+                                             : QStringLiteral("%1 värdelistor kunde inte läsas och behåller sina värden:\n")
+                                                   .arg(felrader.size()),
+                        felrader);
+}
 
 QString listmapp()
 {
@@ -177,8 +191,7 @@ void open_listor()
     // The sub-category list starts as a copy of the category list.
     if (QFileInfo::exists(kat) && !QFileInfo::exists(kat2))
         QFile::copy(kat, kat2);
-    for (int n = 0; n < k_antal_värdelistor; ++n)
-        läs_en_lista(n, mapp);
+    läs_listorna(mapp);
 }
 
 bool save_listor()
@@ -359,8 +372,7 @@ void ladda_filmlistans_listor()
     }
     if (v.allalistor)
         return;
-    for (int n = 0; n < k_antal_värdelistor; ++n)
-        valuelists::läs_en_lista(n, app().aktuell_filmlistmapp);
+    valuelists::läs_listorna(app().aktuell_filmlistmapp);
     uppdatera_editorn();
 }
 

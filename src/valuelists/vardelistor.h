@@ -14,6 +14,7 @@
 // Module2::ladda_filmlistans_listor(), which reads the new list's own files when
 // the lists are kept per film list and does nothing when they are shared.
 #include "core/fel.h"
+#include "core/listtext.h"
 
 #include <QObject>
 #include <QString>
@@ -98,8 +99,11 @@ void skapa();
 
 // Reads all 20 list files of the program folder (the shared lists). A missing
 // file or one with another marker leaves its list as it is; an unreadable file
-// is reported and its list keeps its own values.
+// leaves its list with its own values, and the files that could not be read
+// are named together in one message.
 void open_listor();
+// That message: every file that could not be read, one "file: [n] - text" a line.
+ui::Listtext läsfel_text(const QStringList& felrader);
 // Writes all 20 list files into the folder of the list files, atomically, each
 // followed by the automatic backup copy. A failure shows the common error box and
 // stops; returns false then.

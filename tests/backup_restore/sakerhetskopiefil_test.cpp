@@ -260,24 +260,34 @@ TEST(Sakerhetskopiefilmeddelanden, Sammanställning)
     EXPECT_TRUE(m.varning);
 }
 
+// The restore's closing message: how many of the file's volumes were written,
+// a cancel, and the volumes that could not be written, with why, as its list.
 TEST(Sakerhetskopiefilmeddelanden, Återställning)
 {
     struct Fall {
         Återställning::Resultat r;
-        qint32 antal;
         QString text;
+        bool varning;
     };
     const QString klar = QStringLiteral("Klar med återställning av filer till ''Mål''.\n");
+    const QStringList fel = {"0002.flm: [75] - Fel vid åtkomst till sökväg/fil", "0004.flm: [61] - Disken är full"};
     const Fall fall[] = {
-        {{{"0001.flm", "0002.flm", "0003.flm"}, {}, false}, 3, klar + "3 volymer återställdes från fil."},
-        {{{"0001.flm"}, {}, true}, 5,
-         klar + "1 volymer återställdes från fil.\nÅterställningen avbröts innan alla 5 volymer var återställda."},
-        {{{"0001.flm"}, {"0002.flm", "0004.flm"}, false}, 3,
-         klar + "1 volymer återställdes från fil.\nFöljande volymer kunde inte skrivas:\n0002.flm\n0004.flm"},
-        {{{}, {"0002.flm"}, true}, 2,
-         klar + "0 volymer återställdes från fil.\nÅterställningen avbröts innan alla 2 volymer var återställda."
-             "\nFöljande volymer kunde inte skrivas:\n0002.flm"},
+        {{3, {"0001.flm", "0002.flm", "0003.flm"}, {}, false, {}}, klar + "3 volymer återställdes från fil.", false},
+        {{5, {"0001.flm"}, {}, true, {}},
+         klar + "1 volymer återställdes från fil.\nÅterställningen avbröts innan alla 5 volymer var återställda.",
+         false},
+        {{3, {"0001.flm"}, fel, false, {}},
+         klar + "1 volymer återställdes från fil.\n\n2 volymer kunde inte skrivas:", true},
+        {{4, {}, fel.mid(0, 1), true, {}},
+         klar + "0 volymer återställdes från fil.\nÅterställningen avbröts innan alla 4 volymer var återställda."
+             "\n\n1 volymer kunde inte skrivas:",
+         true},
     };
-    for (const Fall& f : fall)
-        EXPECT_EQ(återställningens_meddelande(f.r, QStringLiteral("Mål"), f.antal).text, f.text);
+    for (const Fall& f : fall) {
+        // The failures follow the text one a line.
+        const Slutmeddelande m = återställningens_meddelande(f.r, QStringLiteral("Mål"));
+        EXPECT_EQ(m.text, f.text + (f.r.fel.isEmpty() ? QString() : u'\n' + f.r.fel.join(u'\n')));
+        EXPECT_TRUE(m.detaljer.isEmpty());
+        EXPECT_EQ(m.varning, f.varning) << f.text.toStdString();
+    }
 }

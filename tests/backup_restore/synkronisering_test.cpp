@@ -40,7 +40,8 @@ TEST_F(Synkronisering, DatamapparnaOchVarjeFilRäknas)
     EXPECT_EQ(mappar, (QStringList{"Backup", "Filmer", "Pers", "Pers/Regissörer", "Pers/Skådespelare",
                                    "Filmer/Action", "Filmer/Drama", "Filmer/Standard"}));
     const Resultat r = synkronisera_data(mappar);
-    EXPECT_EQ(r.filer, 3);
+    EXPECT_EQ(r.kopierade, 3);
+    EXPECT_EQ(r.misslyckade, 0);
     EXPECT_TRUE(QFileInfo::exists(m_backup + "setup.ini"));
     EXPECT_TRUE(QFileInfo::exists(m_backup + "Filmer/Drama/0003.flm"));
     EXPECT_TRUE(QFileInfo::exists(m_backup + "Pers/Regissörer/kubrick.skd"));
@@ -50,7 +51,7 @@ TEST_F(Synkronisering, DatamapparnaOchVarjeFilRäknas)
     QDir().mkpath(m_backup);
     const Resultat avbruten = synkronisera_data(mappar, [](int mapp, int, int) { return mapp < 1; });
     EXPECT_TRUE(avbruten.avbruten);
-    EXPECT_EQ(avbruten.filer, 1);
+    EXPECT_EQ(avbruten.kopierade, 1);
 }
 
 TEST_F(Synkronisering, BildmapparMedSammaNamnFårEgnaSpeglar)
@@ -75,7 +76,7 @@ TEST_F(Synkronisering, BildmapparMedSammaNamnFårEgnaSpeglar)
     const QStringList mappar = bildmappar();
     EXPECT_EQ(mappar, (QStringList{a, b, m_tmp.path() + "/saknas/"}));
     const Resultat r = synkronisera_bilder(mappar);
-    EXPECT_EQ(r.filer, 2);
+    EXPECT_EQ(r.kopierade, 2);
     EXPECT_EQ(r.saknade.size(), 1);
     auto läs = [](const QString& fil) {
         QFile f(fil);
@@ -90,10 +91,54 @@ TEST_F(Synkronisering, BildmapparMedSammaNamnFårEgnaSpeglar)
     EXPECT_FALSE(QFileInfo::exists(m_backup + "-Bildmappar-/Bilder/baksida.jpg"));
 }
 
-TEST(Synkroniseringsmeddelande, FilerOchSaknadeMappar)
+// The closing message from the run's result: the Part's text when everything
+// was copied, the counts apart, a cancel said as one, and the failures as the
+// list, with a warning.
+TEST(Synkroniseringsmeddelande, SägerVadSomKopieradesOchVadSomFelade)
 {
-    EXPECT_EQ(meddelande({12, false, {}}).text, "Synkronisering klar!\n12 filer kopierade.");
-    EXPECT_EQ(meddelande({0, true, {"/data/Filmer", "/bilder/Personer"}}).text,
-              "Synkronisering klar!\n0 filer kopierade.\n\nFöljande mappar finns inte och hoppades över:\n"
-              "/data/Filmer\n/bilder/Personer");
+    struct Fall {
+        Resultat r;
+        QString text;
+        QStringList lista;
+        bool varning;
+    };
+    Resultat helt;
+    helt.kopierade = 12;
+    Resultat aktuella = helt;
+    aktuella.aktuella = 30;
+    Resultat avbruten = aktuella;
+    avbruten.avbruten = true;
+    Resultat fel = aktuella;
+    fel.misslyckade = 3;
+    fel.fel = {"Filmer/Standard (2 filer): Mappen ''/spegel/Filmer'' kan inte skapas: Inte en mapp",
+               "setup.ini: ''/spegel/setup.ini'' kan inte skrivas: Disken är full"};
+    fel.saknade = {"/bilder/Personer"};
+    Resultat avbruten_med_fel = fel;
+    avbruten_med_fel.avbruten = true;
+    avbruten_med_fel.saknade.clear();
+    Resultat tomt;
+    const QString lista = "\n\nFöljande kunde inte synkroniseras:";
+    const Fall fall[] = {
+        {helt, "Synkronisering klar!\n12 filer kopierade.", {}, false},
+        {tomt, "Synkronisering klar!\n0 filer kopierade.", {}, false},
+        {aktuella, "Synkronisering klar!\n12 filer kopierade.\n30 filer var redan aktuella.", {}, false},
+        {avbruten, "Synkroniseringen avbröts.\n12 filer kopierade.\n30 filer var redan aktuella.", {}, false},
+        {fel,
+         "Synkroniseringen är klar, men allt kunde inte kopieras.\n12 filer kopierade.\n30 filer var redan "
+         "aktuella.\n3 filer kunde inte kopieras.\n1 mappar finns inte och hoppades över."
+             + lista,
+         {fel.fel[0], fel.fel[1], "/bilder/Personer: Filen eller mappen finns inte"}, true},
+        {avbruten_med_fel,
+         "Synkroniseringen avbröts.\n12 filer kopierade.\n30 filer var redan aktuella.\n3 filer kunde inte "
+         "kopieras."
+             + lista,
+         fel.fel, true},
+    };
+    for (const Fall& f : fall) {
+        // The list follows the text one a line.
+        const Meddelande m = meddelande(f.r);
+        EXPECT_EQ(m.text, f.text + (f.lista.isEmpty() ? QString() : u'\n' + f.lista.join(u'\n')));
+        EXPECT_TRUE(m.detaljer.isEmpty());
+        EXPECT_EQ(m.varning, f.varning) << f.text.toStdString();
+    }
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 namespace {
 
@@ -247,4 +248,74 @@ TEST_F(Backup, LänkISpegelnsStälleFöljsInte)
     Module1::kopiera_till_backup(sökväg("Filmer/Standard/0001.flm"));
     EXPECT_EQ(läs_fil("annat.txt"), QByteArray("användarens"));
     EXPECT_TRUE(QFileInfo(m_backup + QStringLiteral("Filmer/Standard/0001.flm")).isSymLink());
+}
+
+// A copy that fails is said once, through the writer that made the file: which
+// file, which backup folder and why. The files that fail after it say nothing,
+// until every file whose copy failed has been copied again; the next failure
+// is then said anew.
+TEST_F(Backup, EttMisslyckandeSägsEnGångTillsSpegelnÄrHelIgen)
+{
+    QDir().mkpath(sökväg("Filmer/Standard"));
+    skriv_fil("setup.ini", "s");
+    skriv_fil("../fil", "en vanlig fil");
+    const QString fil = m_tmp.path() + QStringLiteral("/fil/spegel/");
+    const QString saknas = m_tmp.path() + QStringLiteral("/saknas/");
+    struct Fall {
+        const char* namn;
+        QString backupmapp;
+        std::function<void()> hinder;
+        QString orsak;
+        int felade;  // the three files, or the two volumes when setup.ini gets its copy
+        bool skrivskyddad = false;
+    };
+    const Fall fall[] = {
+        {"under en fil", fil, {}, "Backup-mappen ''" + fil.chopped(1) + "'' kan inte nås: Inte en mapp", 3},
+        {"saknas", saknas, {}, "Backup-mappen ''" + saknas.chopped(1) + "'' kan inte nås: Filen eller mappen finns inte",
+         3},
+        {"fil i undermappens ställe", m_backup, [&] { skriv_fil("../backup/Filmer", "x"); },
+         "Mappen ''" + m_backup + "Filmer'' kan inte skapas: Inte en mapp", 2},
+        {"skrivskyddad", m_backup,
+         [&] { QFile::setPermissions(m_backup, QFileDevice::ReadOwner | QFileDevice::ExeOwner); },
+         "Mappen ''" + m_backup + "Filmer'' kan inte skapas: Åtkomst nekad", 3, true},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        if (f.skrivskyddad && !skrivskydd_gäller())
+            continue;
+        inställningar().sätt_backupmapp(f.backupmapp);
+        if (f.hinder)
+            f.hinder();
+        svar().visade.clear();
+        Module1::töm_volympost();
+        ASSERT_TRUE(Module3::spara_volymfil(sökväg("Filmer/Standard/0001.flm"), 1));
+        ASSERT_EQ(svar().visade.size(), 1);
+        const ui::Meddelande& m = svar().visade[0];
+        EXPECT_EQ(m.titel, "Automatisk backup");
+        EXPECT_EQ(m.ikon, ui::Ikon::Utrop);
+        EXPECT_EQ(m.text, "Den automatiska backupen kunde inte kopiera ''" + sökväg("Filmer/Standard/0001.flm")
+                              + "'' till backup-mappen ''" + f.backupmapp.chopped(1) + "'':\n" + f.orsak
+                              + ".\n\nFiler som sparas får ingen kopia i backup-mappen så länge felet finns kvar. "
+                                "Fler fel visas inte förrän backup-mappen är aktuell igen: åtgärda felet och kör "
+                                "sedan ''Synkronisera...'' på sidan Backup i Inställningar.");
+        ASSERT_TRUE(Module3::spara_volymfil(sökväg("Filmer/Standard/0002.flm"), 2));
+        Module1::kopiera_till_backup(sökväg("setup.ini"));
+        EXPECT_EQ(svar().visade.size(), 1);
+        EXPECT_EQ(backup::speglingsfel().antal(), f.felade);
+
+        // The way made free: once both volumes have their copies, the next
+        // failure is news.
+        QFile::setPermissions(m_backup, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::remove(m_backup + "Filmer");
+        inställningar().sätt_backupmapp(m_backup);
+        Module1::kopiera_till_backup(sökväg("Filmer/Standard/0001.flm"));
+        EXPECT_EQ(backup::speglingsfel().antal(), f.felade - 1);
+        Module1::kopiera_till_backup(sökväg("setup.ini"));
+        Module1::kopiera_till_backup(sökväg("Filmer/Standard/0002.flm"));
+        EXPECT_EQ(backup::speglingsfel().antal(), 0);
+        EXPECT_EQ(svar().visade.size(), 1);
+        EXPECT_TRUE(QFileInfo(m_backup + "Filmer/Standard/0002.flm").isFile());
+        QDir(m_backup).removeRecursively();
+        QDir().mkpath(m_backup);
+    }
 }

@@ -36,13 +36,15 @@ TEST(Namnregler, VarjeSlagMotSammaNamn)
          k_bild_ogiltigt_filnamn},
         {"..", k_filmlista_ogiltigt, punkt_person, k_sökning_ogiltigt, ok, k_bild_ogiltigt_filnamn},
         {".hemlig.jpg", k_filmlista_ogiltigt, punkt_person, k_sökning_ogiltigt, ok, ok},
-        {"Rad1\nRad2.jpg", k_filmlista_ogiltigt, "\n är ett otillåtet tecken.", k_sökning_ogiltigt,
+        {"Rad1\nRad2.jpg", k_filmlista_ogiltigt, "En radbrytning är ett otillåtet tecken.", k_sökning_ogiltigt,
          k_kolumnval_styrtecken, k_bild_ogiltigt_filnamn},
-        {"Rad1\r\nRad2.jpg", k_filmlista_ogiltigt, "\r är ett otillåtet tecken.", k_sökning_ogiltigt,
+        {"Rad1\r\nRad2.jpg", k_filmlista_ogiltigt, "En radbrytning är ett otillåtet tecken.", k_sökning_ogiltigt,
          k_kolumnval_styrtecken, k_bild_ogiltigt_filnamn},
-        {"Rad1\u2028Rad2.jpg", k_filmlista_ogiltigt, "\u2028 är ett otillåtet tecken.", k_sökning_ogiltigt,
+        {"Rad1\u2028Rad2.jpg", k_filmlista_ogiltigt, "En radbrytning är ett otillåtet tecken.", k_sökning_ogiltigt,
          k_kolumnval_styrtecken, k_bild_ogiltigt_filnamn},
-        {"Tab\t.jpg", k_filmlista_ogiltigt, "\t är ett otillåtet tecken.", k_sökning_ogiltigt,
+        {"Tab\t.jpg", k_filmlista_ogiltigt, "En tabb är ett otillåtet tecken.", k_sökning_ogiltigt,
+         k_kolumnval_styrtecken, k_bild_ogiltigt_filnamn},
+        {"Ring\a.jpg", k_filmlista_ogiltigt, "Tecknet med koden 7 är ett otillåtet tecken.", k_sökning_ogiltigt,
          k_kolumnval_styrtecken, k_bild_ogiltigt_filnamn},
         {"a-b.bmp", ok, ok, ok, k_kolumnval_bindestreck, ok},
         {"Citat \"x\"; del.jpg", k_filmlista_citat, "\" är ett otillåtet tecken.", ok, ok, k_bild_ogiltigt_filnamn},
@@ -94,6 +96,52 @@ TEST(Namnregler, EnRad)
     };
     for (const auto& f : fall)
         EXPECT_EQ(en_rad(f.in), f.ut) << f.in.toStdString();
+}
+
+// A character as the messages name it: itself when it shows, else in words.
+TEST(Namnregler, TecknetsNamn)
+{
+    const struct {
+        char16_t tecken;
+        const char* namn;
+    } fall[] = {
+        {u'?', "?"},       {u'"', "\""},      {u'ä', "ä"},      {u'\n', "en radbrytning"}, {u'\r', "en radbrytning"},
+        {0x2028, "en radbrytning"}, {u'\t', "en tabb"}, {u' ', "ett blanksteg"}, {0x07, "tecknet med koden 7"},
+        {0xA0, "tecknet med koden 160"}, {0x200B, "tecknet med koden 8203"}, {0xD800, "tecknet med koden 55296"},
+    };
+    for (const auto& f : fall)
+        EXPECT_EQ(tecknets_namn(QChar(f.tecken)), QString::fromUtf8(f.namn)) << int(f.tecken);
+}
+
+// What a settings file of each form cannot hold as it is, and where it stands:
+// a record's quoted text and a line of a line file.
+TEST(Namnregler, VadEnInställningsfilKanHålla)
+{
+    const struct {
+        QString text;
+        qsizetype post, rad;
+    } fall[] = {
+        {"/hem/bilder/", -1, -1},
+        {"/hem/ny\"mapp/", 7, -1},
+        {"/hem/ny'mapp/", -1, -1},
+        {"/hem/a\nb/", 6, 6},
+        {"/hem/a\r\nb/", 6, 6},
+        {"/hem/a\rb/", 6, 6},
+        {"/hem/a\tb/", -1, -1},
+        {"Åäö € \u4e2d", -1, -1},
+        {QString("x") + QChar(0xD800) + "y", 1, 1},
+        {QString(QChar(0xFEFF)) + "bom", -1, -1},  // the text module keeps a leading byte-order mark
+        {"", -1, -1},
+    };
+    for (const auto& f : fall) {
+        EXPECT_EQ(ej_lagringsbart(f.text, Lagring::Post), f.post) << f.text.toStdString();
+        EXPECT_EQ(ej_lagringsbart(f.text, Lagring::Rad), f.rad) << f.text.toStdString();
+    }
+    EXPECT_EQ(lagringsfel("Sökvägen", "/hem/ny\"mapp/"),
+              QStringLiteral("Sökvägen ''/hem/ny\"mapp/'' kan inte sparas i inställningarna, som inte kan hålla tecknet \"."));
+    EXPECT_EQ(lagringsfel("Filmlistan", "Två\nrader", Lagring::Rad),
+              QStringLiteral("Filmlistan ''Två\nrader'' kan inte sparas i inställningarna, som inte kan hålla en radbrytning."));
+    EXPECT_EQ(lagringsfel("Sökvägen", "/hem/bilder/"), QString());
 }
 
 TEST(Namnregler, TextSomEnInställningKanSpara)

@@ -105,6 +105,38 @@ TEST(Postskrivare, CiterarOchByterCitattecken)
     EXPECT_EQ(ut.innehåll(), QStringLiteral("\"han sa 'hej'\"\r\n-3\r\n795\r\n0.25\r\n#TRUE#\r\n#FALSE#\r\n\"\"\r\n"));
 }
 
+// Every line break inside a text is CR LF in the file, whatever the caller
+// gave; the reader reads a lone CR or LF inside a text as CR LF too, so what is
+// read is what the writer would write, and a second write writes the same bytes.
+TEST(Postskrivare, RadbrytningarITextSkrivsOchLäsesSomCrLf)
+{
+    const struct {
+        const char* given;
+        const char* i_filen;
+    } fall[] = {
+        {"a\nb", "a\r\nb"},          {"a\rb", "a\r\nb"},           {"a\r\nb", "a\r\nb"},
+        {"a\n\r\nb", "a\r\n\r\nb"}, {"\r\r\n\n", "\r\n\r\n\r\n"}, {"\n", "\r\n"},
+        {"slut\r", "slut\r\n"},      {"han \"sa\"\nhej", "han 'sa'\r\nhej"},  {"tab\tkvar", "tab\tkvar"},
+    };
+    for (const auto& f : fall) {
+        const QString given = QString::fromUtf8(f.given), i_filen = QString::fromUtf8(f.i_filen);
+        const QString skrivet = Postskrivare().text(given).heltal(7).innehåll();
+        EXPECT_EQ(skrivet, u'"' + i_filen + QStringLiteral("\"\r\n7\r\n")) << f.given;
+
+        // The file as another writer may have left it, with the text as given:
+        // every way of reading gives the text as this writer writes it.
+        const QString fil = u'"' + QString(given).replace(u'"', u'\'') + QStringLiteral("\"\n7\n");
+        Postläsare a(fil), b(fil), c(fil);
+        QString läst;
+        b.läs_text(läst);
+        EXPECT_EQ(a.läs_text(), i_filen) << f.given;
+        EXPECT_EQ(läst, i_filen) << f.given;
+        EXPECT_EQ(c.läs_värde(), Värde::text(i_filen)) << f.given;
+        EXPECT_EQ(a.läs_int16(), 7);
+        EXPECT_EQ(Postskrivare().text(i_filen).heltal(7).innehåll(), skrivet) << f.given;
+    }
+}
+
 TEST(Postskrivare, IckeTalÄrSpill)
 {
     for (double d : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <iterator>
 #include <thread>
+#include <vector>
 
 #include <sched.h>
 
@@ -667,8 +668,15 @@ TEST_F(Volymvandring_, LäsarnaLiggerHögstEnRingFöre)
     for (int nr = 1; nr <= 120; ++nr)
         skriv_titlar(nr, {QStringLiteral("Film %1").arg(nr)});
     std::atomic<int> ute{0}, mest{0};
+    // A place counts once from its first read to its visit: the calling thread
+    // may read a place again into its spare slot while the reader that took it
+    // is kept from running, and that second read is no place further ahead.
+    std::vector<std::atomic<int>> läge(121);  // 0 unread, 1 read, 2 visited
     const Vandringsresultat r = Volymvandring::filmlista(mapp).trådar(4).kör_med_steg(
-        [&](const Volymplats&, const volympost&, Volymstatus) {
+        [&](const Volymplats& p, const volympost&, Volymstatus) {
+            int oläst = 0;
+            if (!läge[size_t(p.volymnr())].compare_exchange_strong(oläst, 1))
+                return 0;
             const int n = ++ute;
             for (int m = mest; n > m && !mest.compare_exchange_weak(m, n);) {
             }
@@ -682,6 +690,7 @@ TEST_F(Volymvandring_, LäsarnaLiggerHögstEnRingFöre)
                 EXPECT_TRUE(vänta_tills([&] { return ute > 1; }));
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
+            läge[size_t(p.volymnr())] = 2;
             --ute;
             return true;
         });

@@ -404,6 +404,64 @@ TEST_F(Importtest, BefintligVolymErsättsBaraEfterFråga)
     EXPECT_EQ(r.stopprad, 2);
 }
 
+// An answer for the rest is asked once and holds for every later existing
+// volume; an answer for one volume is asked again at the next.
+TEST_F(Importtest, SvarFörRestenFrågasEnGång)
+{
+    const QStringList rader{QStringLiteral("3;A"), QStringLiteral("8;B"), QStringLiteral("4;C"), QStringLiteral("5;D")};
+    const struct {
+        Befintlig svar;
+        int frågor;
+        QStringList skrivna;
+    } fall[] = {
+        {Befintlig::ErsättAlla, 1, {"0003.flm", "0008.flm", "0004.flm", "0005.flm"}},
+        {Befintlig::HoppaAlla, 1, {"0008.flm"}},
+        {Befintlig::Ersätt, 3, {"0003.flm", "0008.flm", "0004.flm", "0005.flm"}},
+        {Befintlig::Hoppa, 3, {"0008.flm"}},
+    };
+    for (const auto& c : fall) {
+        SCOPED_TRACE(int(c.svar));
+        QDir(mapp).removeRecursively();
+        QDir().mkpath(mapp);
+        volymer({3, 4, 5});
+        Importval val = avancerad({post(1), post(32)});
+        QList<int> frågade;
+        val.befintlig = [&](int nr, const QString&) {
+            frågade << nr;
+            return c.svar;
+        };
+        const Importresultat r = Import(val).kör(rader);
+        EXPECT_EQ(frågade.size(), c.frågor);
+        EXPECT_EQ(frågade.value(0), 3);
+        EXPECT_EQ(namn(r), c.skrivna);
+        EXPECT_EQ(r.avvisade.size(), 4 - c.skrivna.size());
+        EXPECT_TRUE(r.helt_klar());
+    }
+}
+
+// The closing message from the result: run to its end, with lines not
+// written, and cancelled at a line.
+TEST(Importmeddelande, FrånResultatet)
+{
+    Importresultat klar;
+    klar.skrivna = {QStringLiteral("/l/0001.flm"), QStringLiteral("/l/0002.flm")};
+    Importresultat med_fel = klar;
+    med_fel.misslyckade = {{3, QStringLiteral("x")}};
+    Importresultat avbruten = med_fel;
+    avbruten.avbruten = true;
+    avbruten.stopprad = 7;
+    const std::pair<Importresultat, const char*> fall[] = {
+        {Importresultat{}, "Klar med inmatningen.\n\nAntal skrivna volymer: 0"},
+        {klar, "Klar med inmatningen.\n\nAntal skrivna volymer: 2"},
+        {med_fel, "Klar med inmatningen.\n\nAntal skrivna volymer: 2\n\n1 av raderna kunde inte sparas som volymer. "
+                  "Se Fel-loggen."},
+        {avbruten, "Inmatningen avbröts. Rad 7 och raderna efter den lades inte in.\n\nAntal skrivna volymer: 2\n\n"
+                   "1 av raderna kunde inte sparas som volymer. Se Fel-loggen."},
+    };
+    for (const auto& [r, text] : fall)
+        EXPECT_EQ(klartext(r), QString::fromUtf8(text));
+}
+
 TEST_F(Importtest, GränsenGällerÄvenMedEgetNummer)
 {
     fyll_till(9999);

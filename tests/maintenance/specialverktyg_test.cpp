@@ -3,6 +3,8 @@
 // were, and the renumbering with a rename that fails part-way.
 #include "filmlistmiljo.h"
 #include "core/arbetsplan.h"
+#include "core/backup.h"
+#include "core/installningar.h"
 #include "maintenance/specialverktyg.h"
 
 #include <QDateTime>
@@ -399,6 +401,24 @@ TEST_F(Specialverktyg, ProperCaseOfTitles)
     EXPECT_EQ(ut.film[1].filmtitel, QString());
     EXPECT_EQ(ut.film[1].orginaltitel, QStringLiteral("La Notte"));
     EXPECT_EQ(bytes(vol(2)), rätt);
+}
+
+// The automatic backup copy of every volume a tool writes: a copy that fails is
+// told once the run has ended, in one message, and every failed copy counted.
+TEST_F(Specialverktyg, ABackupCopyThatFailsIsToldOnceAfterTheRun)
+{
+    for (int nr = 1; nr <= 3; ++nr)
+        skriv_titlar(nr, {"liten titel"});
+    skriv_fil("inte_en_mapp", "en vanlig fil");
+    inställningar().sätt_autobackup(1);
+    inställningar().sätt_backupmapp(sökväg("inte_en_mapp/backup/"));
+    const Resultat r = versala_titlar(hela());
+    inställningar().sätt_autobackup(0);
+    EXPECT_EQ(r.skrivna.size(), 3);
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().visade[0].titel, QStringLiteral("Automatisk backup"));
+    EXPECT_TRUE(svar().visade[0].text.contains(QStringLiteral("Inte en mapp"))) << svar().sista_text().toStdString();
+    EXPECT_EQ(backup::speglingsfel().antal(), 3);
 }
 
 // ---- Swap text fields -------------------------------------------------------------------

@@ -70,3 +70,30 @@ TEST_F(Import, FelVidKopieringStopparResten)
     EXPECT_THROW(Module2::kopiera_inställningar(sökväg("Filmer/Källa/"), sökväg("Filmer/Saknas/"), val), Fel);
     EXPECT_FALSE(QFile::exists(sökväg("Filmer/Saknas/setup_inforuta.ini")));
 }
+
+// The message names what was imported and what the source lacks; a source that
+// lacks every chosen item imports nothing and says so.
+TEST(Importmeddelande, VadSomImporteradesOchVadSomSaknas)
+{
+    Importval alla{};
+    alla.fill(true);
+    Importval två{};
+    två[3] = två[4] = true;
+    const struct {
+        Importval val;
+        QStringList kopierade;
+        const char* text;
+    } fall[] = {
+        {två, {}, "Filmlistan ''Källa'' har inga av de valda inställningarna. Ingenting importerades."},
+        {två, {"setup_datafield.ini", "setup_land.ini"}, "Inställningar importerade!"},
+        {två, {"setup_valfri8.ini"},
+         "Inställningar importerade!\n\nImporterades: Redigerbara listor.\nFilmlistan ''Källa'' saknar: Datafält. "
+         "Där behåller den aktuella filmlistan sina egna inställningar."},
+        {alla, {"kolumnbredd.ini", "setup_inforuta.ini"},
+         "Inställningar importerade!\n\nImporterades: Kolumnbredd, Inforutan.\nFilmlistan ''Källa'' saknar: "
+         "Kolumnval, Kolumnordning, Datafält, Redigerbara listor, Bildmapp, Statistikinställningar. Där behåller den "
+         "aktuella filmlistan sina egna inställningar."},
+    };
+    for (const auto& c : fall)
+        EXPECT_EQ(importens_meddelande(c.val, c.kopierade, "Källa"), QString::fromUtf8(c.text));
+}

@@ -117,6 +117,40 @@ TEST_F(Vardelistortest, FilmlistansEgnaListor)
     EXPECT_EQ(svar().visade.size(), 1);
 }
 
+// Unreadable list files are named together, once a reading: a film list whose
+// 20 files cannot be read gives one message at each switch to it, not twenty.
+TEST_F(Vardelistortest, OläsbaraListfilerNämnsIEttMeddelande)
+{
+    auto& v = app().del<Vardelistor>();
+    v.skapad = true;
+    v.allalistor = false;
+    for (const värdelistbeskrivning& b : värdelistbeskrivningar()) {
+        QDir().mkpath(app().aktuell_filmlistmapp + b.filnamn);
+        QDir().mkpath(sökväg(b.filnamn));
+    }
+    lista(7).sätt({QStringLiteral("Sverige")});
+    for (int gång = 1; gång <= 2; ++gång) {
+        Module2::ladda_filmlistans_listor();
+        ASSERT_EQ(svar().visade.size(), gång);
+        const ui::Meddelande& m = svar().visade.back();
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("20 värdelistor kunde inte läsas och behåller sina värden:\n")
+                                      + app().aktuell_filmlistmapp + QStringLiteral("setup_filmkategorier.ini: [")))
+            << m.text.toStdString();
+        // The box names the first files and counts the rest; the details hold all 20.
+        EXPECT_TRUE(m.text.contains(QStringLiteral("… och 5 till (20 i allt).")));
+        EXPECT_TRUE(m.detaljer.contains(app().aktuell_filmlistmapp + QStringLiteral("setup_valfri8.ini: [")));
+        EXPECT_EQ(m.ikon, ui::Ikon::Utrop);
+    }
+    EXPECT_EQ(lista(7).värden(), utf8_lista({"Sverige"}));
+
+    // The shared lists the same.
+    valuelists::open_listor();
+    ASSERT_EQ(svar().visade.size(), 3);
+    EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("20 värdelistor kunde inte läsas")));
+    EXPECT_EQ(valuelists::läsfel_text({QStringLiteral("/a/setup_land.ini: [75] - Fel")}).text,
+              QStringLiteral("En värdelista kunde inte läsas och behåller sina värden:\n/a/setup_land.ini: [75] - Fel"));
+}
+
 TEST_F(Vardelistortest, Delningsinställningen)
 {
     EXPECT_TRUE(valuelists::läs_delningsinställning());  // no file

@@ -1,6 +1,7 @@
 #include "backupram.h"
 
 #include "core/app.h"
+#include "core/fel.h"
 #include "core/meddelanden.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
@@ -165,6 +166,11 @@ void utrop(const QString& text, const QString& titel)
 void utrop(const ui::Listtext& text, const QString& titel)
 {
     app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop, titel);
+}
+
+void slutmeddelande(const ui::Listtext& text, bool varning, const QString& titel)
+{
+    app().meddelanden().msgbox(text, ui::Knappar::OK, varning ? ui::Ikon::Utrop : ui::Ikon::Information, titel);
 }
 
 } // namespace backupram

@@ -7,6 +7,7 @@
 // window checks when it loses the focus.
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -80,4 +81,7 @@ QLabel* text(const QString& t);
 // A message with the exclamation icon.
 void utrop(const QString& text, const QString& titel = QString());
 void utrop(const ui::Listtext& text, const QString& titel = QString());
+// The message that closes a run, with the exclamation icon when it tells of a
+// failure and the information icon otherwise.
+void slutmeddelande(const ui::Listtext& text, bool varning, const QString& titel = QString());
 }

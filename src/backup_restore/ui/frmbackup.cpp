@@ -317,13 +317,19 @@ void frmbackup::txtpath_LostFocus()
 
 void frmbackup::cmdmapp_Click()
 {
-    txtpath->setText(openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp")));
+    // A folder the settings file cannot hold is refused and the field stays.
+    const auto mapp = openfile::välj_mapp_att_spara(QStringLiteral("Välj Mapp"), namnregler::Lagring::Rad);
+    if (!mapp)
+        return;
+    txtpath->setText(*mapp);
     Form_Activate();
 }
 
 void frmbackup::cmdsparabackupmapp_Click()
 {
     const QString fil = programfil(k_inställningsfil);
+    if (!openfile::sökväg_kan_sparas(txtpath->text(), namnregler::Lagring::Rad))
+        return;
     try {
         textfil::skriv_rader(fil, {txtpath->text(), chkbackupdatum->isChecked() ? QStringLiteral("1")
                                                                                   : QStringLiteral("0")});
@@ -508,7 +514,9 @@ void frmbackup::Command6_Click()
     visa_körning(false, 1);
     app().avbryt_begärt = false;
     combo2filmlista_Click();
-    app().meddelanden().msgbox(återställningens_meddelande(r, lista, g.antal), ui::Knappar::OK, ui::Ikon::Information);
+    rapportera_speglingar(r);
+    const Slutmeddelande m = återställningens_meddelande(r, lista);
+    backupram::slutmeddelande(m, m.varning);
 }
 
 void frmbackup::cmdupdate2_Click()

@@ -163,15 +163,19 @@ void frmbackup_zip::txtpath_LostFocus()
 
 void frmbackup_zip::cmdmapp_Click()
 {
-    txtpath->setText(openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp")));
+    // A folder the settings file cannot hold is refused and the field stays.
+    if (const auto mapp = openfile::välj_mapp_att_spara(QStringLiteral("Välj Mapp"), namnregler::Lagring::Post))
+        txtpath->setText(*mapp);
 }
 
 void frmbackup_zip::Command4_Click()
 {
     // The folder that holds both tools.
-    const QString m = openfile::välj_fil(QString(), false, true, QStringLiteral("Välj mappen med zip och unzip"));
-    if (m.isEmpty())
+    const auto vald =
+        openfile::välj_mapp_att_spara(QStringLiteral("Välj mappen med zip och unzip"), namnregler::Lagring::Post);
+    if (!vald || vald->isEmpty())
         return;
+    const QString m = *vald;
     const bool båda = verktyg_finns(m + QStringLiteral("zip")) && verktyg_finns(m + QStringLiteral("unzip"));
     lblfilerfunna->setText(båda ? QStringLiteral("Filer funna: JA") : QStringLiteral("Filer funna: NEJ"));
     txtwzzip->setText(m + QStringLiteral("zip"));
@@ -194,6 +198,10 @@ void frmbackup_zip::Command8_Click()
 
 void frmbackup_zip::Command2_Click()
 {
+    // Paths the settings file would give back as others are not stored.
+    for (const QString& sökväg : {txtwzzip->text(), txtwzunzip->text(), txtpath->text()})
+        if (!openfile::sökväg_kan_sparas(sökväg, namnregler::Lagring::Post))
+            return;
     try {
         spara_inställningar({txtwzzip->text(), txtwzunzip->text(), txtpath->text()});
     } catch (const Fel& fel) {

@@ -1,4 +1,5 @@
 #include "synkronisering_ui.h"
+#include "backupram.h"
 
 #include "backup_restore/synkronisering.h"
 #include "core/app.h"
@@ -58,14 +59,26 @@ void avsluta(frmsetupTab& f, const synkronisering::Resultat& r)
         status(f, QStringLiteral("Synkronisering klar"));
     app().skrivbord().timglas(false);
     f.framesynkronisering->hide();
-    app().meddelanden().msgbox(synkronisering::meddelande(r), ui::Knappar::OK, ui::Ikon::Information);
+    const synkronisering::Meddelande m = synkronisering::meddelande(r);
+    backupram::slutmeddelande(m, m.varning);
     status(f, QString());
+}
+
+// A run that could copy nothing is not started: why, with the exclamation icon.
+bool vägrad(const QString& vägran)
+{
+    if (vägran.isEmpty())
+        return false;
+    backupram::utrop(vägran, QStringLiteral("Synkronisera"));
+    return true;
 }
 
 } // namespace
 
 void synkronisera_backup()
 {
+    if (vägrad(synkronisering::vägran_data()))
+        return;
     frmsetupTab& f = app().del<frmsetupTab>();
     f.listsynkronisering->clear();
     f.avbryt_synkronisering = false;
@@ -91,6 +104,8 @@ void synkronisera_backup()
 
 void synkronisera_bildmappar()
 {
+    if (vägrad(synkronisering::vägran_bilder()))
+        return;
     frmsetupTab& f = app().del<frmsetupTab>();
     f.listsynkronisering->clear();
     f.avbryt_synkronisering = false;
@@ -105,13 +120,18 @@ void synkronisera_bildmappar()
     app().skrivbord().timglas(true);
     status(f, QStringLiteral("Steg 1/2: Samlar in bildmappar för film- och personlistor"));
     const QStringList mappar = synkronisering::bildmappar();
+    if (const QString vägran = synkronisering::vägran_utan_bildmappar(mappar); !vägran.isEmpty()) {
+        app().skrivbord().timglas(false);
+        f.framesynkronisering->hide();
+        status(f, QString());
+        vägrad(vägran);
+        return;
+    }
     for (const QString& m : mappar)
         f.listsynkronisering->addItem(QDir::toNativeSeparators(m));
     status(f, QStringLiteral("Steg 2/2: Synkroniserar bildfiler för film- och personlistor"));
-    f.progress1->setMaximum(qMax(1, int(mappar.size())));
+    f.progress1->setMaximum(int(mappar.size()));
     const auto r = synkronisering::synkronisera_bilder(mappar, framsteg(f, 0));
-    if (mappar.isEmpty())
-        f.progress1->setValue(1);
     Module2::hämta_bildmapp();
     avsluta(f, r);
 }

@@ -269,19 +269,20 @@ void frmfilmlista_egenskaper::txtmapp_Change() { färga(txtmapp); }
 void frmfilmlista_egenskaper::txtmapp2_Change() { färga(txtmapp2); }
 
 // A folder chosen in the folder dialog replaces the text; cancelling it keeps the
-// text as it was (the field is emptied by hand for the default folder).
+// text as it was (the field is emptied by hand for the default folder), and so
+// does a folder egenskaper.ini cannot hold, which the dialog's caller refuses.
 void frmfilmlista_egenskaper::cmdbläddra_Click()
 {
-    const QString mapp = openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp"));
-    if (!mapp.isEmpty())
-        txtmapp->setText(mapp);
+    const auto mapp = openfile::välj_mapp_att_spara(QStringLiteral("Välj Mapp"), namnregler::Lagring::Post);
+    if (mapp && !mapp->isEmpty())
+        txtmapp->setText(*mapp);
 }
 
 void frmfilmlista_egenskaper::cmdbläddra2_Click()
 {
-    const QString mapp = openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp"));
-    if (!mapp.isEmpty())
-        txtmapp2->setText(mapp);
+    const auto mapp = openfile::välj_mapp_att_spara(QStringLiteral("Välj Mapp"), namnregler::Lagring::Post);
+    if (mapp && !mapp->isEmpty())
+        txtmapp2->setText(*mapp);
 }
 
 bool frmfilmlista_egenskaper::spara_bildmapp(QLineEdit* fält, const QString& listmapp, const QString& skapaplats)
@@ -297,6 +298,10 @@ bool frmfilmlista_egenskaper::spara_bildmapp(QLineEdit* fält, const QString& li
                      ui::Knappar::OK, ui::Ikon::Utrop);
             return false;
         }
+        // A path egenskaper.ini would give back as another is refused before
+        // the folder is created.
+        if (!openfile::sökväg_kan_sparas(text, namnregler::Lagring::Post))
+            return false;
         if (!QFileInfo(text).isDir()) {
             if (m.msgbox(QStringLiteral("Mappen '") + text + QStringLiteral("' finns inte. Vill du skapa den?"),
                          ui::Knappar::JaNej, ui::Ikon::Fråga)

@@ -523,9 +523,13 @@ void frmDialog::Command1_Click()
         val = med_snedstreck(File1->path()) + File1->fileName();
     openfile::vald_fil() = val;
     try {
+        // The memory is a file of lines: a folder or name it cannot hold is
+        // not remembered, rather than remembered as another.
         auto minne = dialogminne::läs_bildminne();
-        minne.mapp = Dir1->path();
-        minne.fil = File1->fileName();
+        if (namnregler::lagras_i_inställning(Dir1->path(), namnregler::Lagring::Rad))
+            minne.mapp = Dir1->path();
+        if (namnregler::lagras_i_inställning(File1->fileName(), namnregler::Lagring::Rad))
+            minne.fil = File1->fileName();
         dialogminne::skriv_bildminne(minne);
     } catch (const Fel& fel) {
         // Only the memory of the folder is lost: the choice still stands.
@@ -678,6 +682,9 @@ void frmDialog::cmdsparagenväg_Click()
                                            ui::Knappar::OK, ui::Ikon::Information, QStringLiteral("Spara genväg"));
                 return;
             }
+        // A favourite is a quoted text of shortcut.ini.
+        if (!openfile::sökväg_kan_sparas(mapp, namnregler::Lagring::Post))
+            return;
         const QString text = combogenväg->currentText();
         combogenväg->addItem(mapp);
         combogenväg->setCurrentIndex(m_vald_genväg);
@@ -752,6 +759,23 @@ QString välj_fil(const QString& mönster, bool förhandsvisning, bool endast_ma
     resultat = vald_fil();
     vald_fil().clear();
     return resultat;
+}
+
+bool sökväg_kan_sparas(const QString& sökväg, namnregler::Lagring form, const QString& vad)
+{
+    const QString fel = namnregler::lagringsfel(vad, sökväg, form);
+    if (fel.isEmpty())
+        return true;
+    app().meddelanden().msgbox(fel + QStringLiteral("\nVälj en annan mapp."), ui::Knappar::OK, ui::Ikon::Utrop);
+    return false;
+}
+
+std::optional<QString> välj_mapp_att_spara(const QString& rubrik, namnregler::Lagring form, const QString& vad)
+{
+    const QString mapp = välj_fil(QString(), false, true, rubrik);
+    if (!mapp.isEmpty() && !sökväg_kan_sparas(mapp, form, vad))
+        return std::nullopt;
+    return mapp;
 }
 
 } // namespace openfile

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,8 +50,23 @@ frmfilmlista::frmfilmlista(QWidget* parent) : QDialog(parent)
     Label3 = new QLabel(QStringLiteral("Info:"), Frame1);
     lblInfo = new QLabel(Frame1);
     Label4 = new QLabel(QStringLiteral("Beskrivning:"), Frame1);
-    lblinfo2 = new QLabel(Frame1);
+    lblinfo2 = new QLabel;
     lblinfo2->setWordWrap(true);
+    lblinfo2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblinfo2->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long description keeps to a few lines and scrolls there, so the list
+    // above keeps its rows whatever the description holds.
+    beskrivningsyta = new QScrollArea(Frame1);
+    beskrivningsyta->setObjectName(QStringLiteral("beskrivningsyta"));
+    beskrivningsyta->setWidget(lblinfo2);
+    beskrivningsyta->setWidgetResizable(true);
+    beskrivningsyta->setFrameShape(QFrame::NoFrame);
+    beskrivningsyta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    beskrivningsyta->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    beskrivningsyta->viewport()->setAutoFillBackground(false);
+    lblinfo2->setAutoFillBackground(false);
+    beskrivningsyta->setFixedHeight(3 * lblinfo2->fontMetrics().lineSpacing() + 2 * lblinfo2->margin()
+                                    + 2 * beskrivningsyta->frameWidth());
     cmdbytbeskrivning = new QPushButton(QStringLiteral("..."), Frame1);
     cmdbytbeskrivning->setToolTip(QStringLiteral("Byt beskrivning"));
     cmdbytbeskrivning->setFixedWidth(30);
@@ -83,9 +100,9 @@ frmfilmlista::frmfilmlista(QWidget* parent) : QDialog(parent)
     inforad->addWidget(Label3);
     inforad->addWidget(lblInfo, 1);
     auto* beskrivningsrad = new QHBoxLayout;
-    beskrivningsrad->addWidget(Label4);
-    beskrivningsrad->addWidget(lblinfo2, 1);
-    beskrivningsrad->addWidget(cmdbytbeskrivning);
+    beskrivningsrad->addWidget(Label4, 0, Qt::AlignTop);
+    beskrivningsrad->addWidget(beskrivningsyta, 1);
+    beskrivningsrad->addWidget(cmdbytbeskrivning, 0, Qt::AlignTop);
     auto* ram = new QVBoxLayout(Frame1);
     ram->addLayout(listrad, 1);
     ram->addLayout(inforad);
@@ -225,7 +242,18 @@ void frmfilmlista::List1_Click()
 {
     const QString namn = filmlistor::mängd().valt_namn();
     lblInfo->setText(filmlistor::info_text(namn));
-    lblinfo2->setText(namn.isEmpty() ? QString() : filmlistor::läs_beskrivning(namn));
+    visa_beskrivning(namn.isEmpty() ? QString() : filmlistor::läs_beskrivning(namn));
+}
+
+void frmfilmlista::visa_beskrivning(const QString& text)
+{
+    // The file holds CR LF where the description breaks a line; the field a
+    // plain line break.
+    QString visad = text;
+    visad.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    visad.replace(u'\r', u'\n');
+    lblinfo2->setText(visad);
+    beskrivningsyta->verticalScrollBar()->setValue(0);
 }
 
 void frmfilmlista::cmdok_Click()
@@ -261,7 +289,7 @@ void frmfilmlista::Command2_Click() { filmlistor::radera(); }
 void frmfilmlista::cmdbytbeskrivning_Click()
 {
     if (const auto ny = filmlistor::byt_beskrivning(lblinfo2->text()))
-        lblinfo2->setText(*ny);
+        visa_beskrivning(*ny);
 }
 
 void frmfilmlista::cmduppdatera_Click() { filmlistor::uppdatera(); }

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 class frmfilmlista : public QDialog {
@@ -29,6 +30,8 @@ public:
     QLabel* lblInfo = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* lblinfo2 = nullptr;
+    // The description's place: a few lines high, scrolled when it holds more.
+    QScrollArea* beskrivningsyta = nullptr;
     QPushButton* cmdbytbeskrivning = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* cmdbytnamn = nullptr;
@@ -80,6 +83,8 @@ protected:
 
 private:
     void följ_mängden();
+    // Shows a description as read from its file or as typed.
+    void visa_beskrivning(const QString& text);
     void List1_rad(int rad);
     void visa_panel(bool synlig);
 };

@@ -6,12 +6,14 @@
 #include "core/fel.h"
 #include "core/felruta.h"
 #include "core/timglas.h"
+#include "core/ui/forloppsruta.h"
 #include "core/ui/fonster.h"
 #include "core/ui/openfile.h"
 #include "editor/ui/filmsida.h"
 #include "editor/ui/frmedit.h"
 #include "core/meddelanden.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -22,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -33,6 +36,7 @@ const QString k_annan_filmlista =
     QStringLiteral("Du kan inte använda länkar för filmer som inte finns i den aktuella filmlistan!");
 const QString k_skapa_fel = QStringLiteral("Ett fel uppstod då länkar skulle skapas.");
 const QString k_radera_fel = QStringLiteral("Ett fel uppstod då filmlänkar raderades!");
+const QString k_streck_i_titel = QStringLiteral("Filmens titel får inte innehålla |-tecken om länkarna ska fungera!");
 
 QPushButton* knapp(QWidget* ägare, const char* namn, const QString& text)
 {
@@ -193,16 +197,24 @@ void frmedit_lank::Text2_Change() { markera(List2, Text2->text()); }
 
 void frmedit_lank::Command3_Click()
 {
+    // The rows whose title holds "|" are left out and named together once.
+    QStringList vägrade;
     for (int i = 0; i < List1->count(); ++i) {
         const QListWidgetItem* rad = List1->item(i);
         if (!rad->isSelected())
             continue;
         if (rad->text().contains(u'|'))
-            app().meddelanden().msgbox(QStringLiteral("Filmens titel får inte innehålla |-tecken om länkarna ska fungera!"),
-                                       ui::Knappar::OK, ui::Ikon::Utrop);
+            vägrade << rad->text();
         else
             List2->addItem(rad->text());
     }
+    if (vägrade.size() == 1)
+        app().meddelanden().msgbox(k_streck_i_titel, ui::Knappar::OK, ui::Ikon::Utrop);
+    else if (!vägrade.isEmpty())
+        app().meddelanden().msgbox(
+            ui::Listtext(k_streck_i_titel)
+                .lista(QStringLiteral("\n\nDessa %1 filmer lades inte till:\n").arg(vägrade.size()), vägrade),
+            ui::Knappar::OK, ui::Ikon::Utrop);
 }
 
 void frmedit_lank::Command4_Click()
@@ -257,8 +269,7 @@ void frmedit_lank::Command1_Click()
     // This film's entry goes into other films' links: a "|" in its title would
     // split it there.
     if (vald != 0 && titel.contains(u'|')) {
-        app().meddelanden().msgbox(QStringLiteral("Filmens titel får inte innehålla |-tecken om länkarna ska fungera!"),
-                                   ui::Knappar::OK, ui::Ikon::Utrop);
+        app().meddelanden().msgbox(k_streck_i_titel, ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
 
@@ -302,8 +313,16 @@ void frmedit_lank::Command6_Click()
         filer << File1->item(i)->text();
     Länkskrivning r;
     {
-        Timglas väntar;
-        r = radera_alla_filmlänkar(lblsökväg->text(), filer, egen_sökväg());
+        Förloppsruta ruta(this, QStringLiteral("Tar bort filmlänkar..."));
+        förlopp = &ruta;
+        Command1->setEnabled(false);
+        Command6->setEnabled(false);
+        const auto slut = qScopeGuard([this] {
+            förlopp = nullptr;
+            Command1->setEnabled(true);
+            Command6->setEnabled(true);
+        });
+        r = radera_alla_filmlänkar(lblsökväg->text(), filer, egen_sökväg(), ruta.framsteg());
     }
     överför_egna_länkar(r);
     visa_äldre_format(r.äldre_format);
@@ -311,7 +330,22 @@ void frmedit_lank::Command6_Click()
         visa_stopp(r, k_radera_fel, QStringLiteral("Filmlänk"));
         return;
     }
-    m.msgbox(QStringLiteral("Radering av alla filmlänkar: Klart!"), ui::Knappar::OK);
+    m.msgbox(radera_alla_meddelande(r), ui::Knappar::OK, r.avbruten ? ui::Ikon::Utrop : ui::Ikon::Ingen);
+}
+
+void frmedit_lank::reject()
+{
+    if (!förlopp)
+        QDialog::reject();
+}
+
+void frmedit_lank::closeEvent(QCloseEvent* e)
+{
+    if (förlopp) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
 }
 
 void frmedit_lank::cmdhelp_Click() { openfile::visa_hjälp(QStringLiteral("Skapa filmlänk")); }

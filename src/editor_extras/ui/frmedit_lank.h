@@ -10,12 +10,16 @@
 // film in the same volume), the film links written there are carried over to
 // the editor's record, which otherwise equals that file while the picker is
 // open (the editor saves before opening it).
+//
+// The removal of every film link runs under a progress box whose "Avbryt"
+// stops it; while it runs nothing closes the window.
 #include "editor_extras/filmlank_skrivning.h"
 
 #include <QDialog>
 #include <array>
 
 class frmedit;
+class Förloppsruta;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -44,6 +48,7 @@ public:
     QPushButton* cmdhelp = nullptr;
     QLabel* lblsökväg = nullptr;      // the film list's folder, set by the caller
     QListWidget* File1 = nullptr;     // the volume files listed at start, in name order
+    Förloppsruta* förlopp = nullptr;  // the progress box while every link is removed
 
     void Form_Load();
     void Text1_Change();
@@ -54,6 +59,11 @@ public:
     void Command2_Click();
     void Command6_Click();
     void cmdhelp_Click();
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     // The editor's volume file.

@@ -8,6 +8,7 @@
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/felruta.h"
+#include "core/namnregler.h"
 #include "core/skrivbord.h"
 #include "core/textfil.h"
 #include "core/timglas.h"
@@ -441,8 +442,12 @@ void frmedit_tabort::cmdkopieraspecial_Click()
         return;
     }
     if (!editor_extras::giltigt_kopienamn(namn)) {
-        m.msgbox(QStringLiteral("Namnet innehåller ett otillåtet tecken. Följande tecken är otillåtna:\n\n") +
-                     editor_extras::k_förbjudna_tecken,
+        // The character is named, in words when it cannot be seen.
+        const qsizetype i = editor_extras::otillåtet_kopietecken(namn);
+        const QString vilket = i < 0 ? QString() : QStringLiteral(" (") + namnregler::tecknets_namn(namn[i]) + u')';
+        m.msgbox(QStringLiteral("Namnet innehåller ett otillåtet tecken") + vilket
+                     + QStringLiteral(". Följande tecken är otillåtna:\n\n") + editor_extras::k_förbjudna_tecken
+                     + QStringLiteral("\n\nsamt styrtecken, som radbrytning och tabb."),
                  ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
@@ -503,7 +508,10 @@ void frmedit_tabort::cmdklistrainspecial_Click()
             m_editor.markera_film_ändrad(slot);
             m_editor.visa_posten_igen();
             if (chkklistrainspecial_tabort->isChecked())
-                QFile::remove(fil);
+                if (const auto orsak = editor_extras::ta_bort_kopia(rad->text()))
+                    m.msgbox(QStringLiteral("Informationen har klistrats in, men kopieringen ''") + rad->text()
+                                 + QStringLiteral("'' kunde inte tas bort: ") + *orsak + u'.',
+                             ui::Knappar::OK, ui::Ikon::Utrop);
         }
     } catch (const Fel& fel) {
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod."), QStringLiteral("Film, klistra in special"));
@@ -527,9 +535,9 @@ void frmedit_tabort::cmdklistrain_radera_Click()
         m.msgbox(QStringLiteral("Filen saknas. Kan inte ta bort den."), ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
-    if (!QFile::remove(fil)) {
-        Module1::visa_felmeddelande(Fel(75), QStringLiteral("Ett fel uppstod då den markerade raden skulle tas bort."),
-                                    QString());
+    if (const auto orsak = editor_extras::ta_bort_kopia(list_klistrainspecial->item(r)->text())) {
+        Module1::visa_felmeddelande(Fel(Fel::SokvagsAtkomst, *orsak),
+                                    QStringLiteral("Ett fel uppstod då den markerade raden skulle tas bort."), QString());
         return;
     }
     delete list_klistrainspecial->takeItem(r);
@@ -541,10 +549,20 @@ void frmedit_tabort::cmdklistrain_clear_Click()
     if (app().meddelanden().msgbox(QStringLiteral("Vill du ta bort alla rader från listan?"), ui::Knappar::JaNej,
                                    ui::Ikon::Fråga, QStringLiteral("Ta bort alla")) != ui::Svar::Ja)
         return;
-    for (int r = 0; r < list_klistrainspecial->count(); ++r) {
-        const QString fil = editor_extras::kopiafil(list_klistrainspecial->item(r)->text());
-        if (QFileInfo::exists(fil))
-            QFile::remove(fil);
+    // A copy that cannot be deleted keeps its row; all of them are named once.
+    QStringList kvar;
+    for (int r = list_klistrainspecial->count() - 1; r >= 0; --r) {
+        const QString namn = list_klistrainspecial->item(r)->text();
+        if (const auto orsak = editor_extras::ta_bort_kopia(namn))
+            kvar.prepend(namn + QStringLiteral(": ") + *orsak);
+        else
+            delete list_klistrainspecial->takeItem(r);
     }
-    list_klistrainspecial->clear();
+    if (kvar.isEmpty())
+        return;
+    list_klistrainspecial->setCurrentRow(0);
+    app().meddelanden().msgbox(ui::listtext(QStringLiteral("Ett fel uppstod då listan skulle tömmas.\nDessa kopieringar "
+                                                           "kunde inte tas bort och står kvar i listan:\n"),
+                                            kvar),
+                               ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
 }

@@ -229,8 +229,9 @@ public:
             !m_f.mnuspara_Click())
             return;
         if (!l.giltig) {
-            m.msgbox(QStringLiteral("Ett fel uppstod: Type mismatch\nFelkod: 13"), ui::Knappar::OK, ui::Ikon::Utrop,
-                     QStringLiteral("Felmeddelande"));
+            m.msgbox(QStringLiteral("Ett fel uppstod: ") + Fel::standardtext(Fel::TypFel) + QStringLiteral("\nFelkod: ")
+                         + QString::number(Fel::TypFel),
+                     ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
             return;
         }
         m_f.öppna_länkad_film(l.volym, l.film);

@@ -321,7 +321,8 @@ void frmedit_print::chkhelafilmlistan_Click()
 
 void frmedit_print::Command3_Click()
 {
-    txtsökväg->setText(välj_sparmapp());
+    if (const auto mapp = välj_sparmapp())
+        txtsökväg->setText(*mapp);
 }
 
 void frmedit_print::cmdhelp_Click() { openfile::visa_hjälp(QStringLiteral("Spara/Skriv ut markerad")); }

@@ -521,8 +521,16 @@ void frmexport::cmdtips_Click()
         ui::Knappar::OK, ui::Ikon::Information, QStringLiteral("Extra text/HTML"));
 }
 
-void frmexport::cmdsökväghtml_Click() { txtsökväghtml->setText(välj_sparmapp()); }
-void frmexport::cmdsökvägtext_Click() { txtsökvägtext->setText(välj_sparmapp()); }
+void frmexport::cmdsökväghtml_Click()
+{
+    if (const auto mapp = välj_sparmapp())
+        txtsökväghtml->setText(*mapp);
+}
+void frmexport::cmdsökvägtext_Click()
+{
+    if (const auto mapp = välj_sparmapp())
+        txtsökvägtext->setText(*mapp);
+}
 
 void frmexport::chkautonamn_Click()
 {

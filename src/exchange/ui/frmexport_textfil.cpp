@@ -163,7 +163,8 @@ void frmexport_textfil::chkautonamn_Click()
 
 void frmexport_textfil::cmdsökvägtext_Click()
 {
-    txtsökvägtext->setText(välj_sparmapp());
+    if (const auto mapp = välj_sparmapp())
+        txtsökvägtext->setText(*mapp);
 }
 
 void frmexport_textfil::cmdavbryt_Click()

@@ -10,8 +10,8 @@
 #include "core/kommandon.h"
 #include "core/meddelanden.h"
 #include "core/text.h"
-#include "core/timglas.h"
 #include "core/ui/fonster.h"
+#include "core/ui/forloppsruta.h"
 #include "core/ui/ikoner.h"
 #include "core/ui/openfile.h"
 #include "core/ui/valj_fil.h"
@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -72,7 +73,7 @@ void meddela(const QString& text, ui::Ikon ikon = ui::Ikon::Ingen, const QString
 } // namespace
 
 frmimport1::frmimport1(QWidget* förälder)
-    : QDialog(förälder)
+    : Upptagetfonster(förälder)
 {
     setObjectName(QStringLiteral("frmimport1"));
     setWindowTitle(k_rubrik);
@@ -263,7 +264,7 @@ bool frmimport1::eventFilter(QObject* o, QEvent* e)
         for (size_t i = 0; i < 2; ++i)
             if (o == m_valetiketter[i] && optval[i]->isEnabled())
                 optval[i]->click();
-    return QDialog::eventFilter(o, e);
+    return Upptagetfonster::eventFilter(o, e);
 }
 
 // ---- Width -------------------------------------------------------------------------
@@ -361,19 +362,39 @@ void frmimport1::cmdok_Click()
         for (int i = 0; i < listfält->count(); ++i)
             val.fält << listfält->item(i)->text();
     }
-    Timglas timglas;
-    val.befintlig = [&timglas](int nr, const QString&) {
-        timglas.släpp();
+    // The question names one volume; "Ja till alla" and "Nej till alla" answer
+    // it for every later line whose volume exists, and the import keeps that answer.
+    val.befintlig = [this](int nr, const QString&) {
+        const Förloppsruta::Undan undan(förlopp);
         const ui::Svar s = app().meddelanden().msgbox(
             QStringLiteral("Volym %1 finns redan i filmlistan.\nVill du ersätta den?\n\n"
-                           "Ja ersätter volymen, Nej hoppar över raden och Avbryt avslutar inmatningen.")
+                           "Ja ersätter volymen, Nej hoppar över raden och Avbryt avslutar inmatningen. "
+                           "Ja till alla och Nej till alla gör likadant med alla volymer i inmatningen som redan finns.")
                 .arg(volymnummer_text(nr)),
-            ui::Knappar::JaNejAvbryt, ui::Ikon::Fråga, k_rubrik, 2);
-        return s == ui::Svar::Ja ? Befintlig::Ersätt : s == ui::Svar::Nej ? Befintlig::Hoppa : Befintlig::Avbryt;
+            ui::Knappar::JaNejFörAllaAvbryt, ui::Ikon::Fråga, k_rubrik, 3);
+        switch (s) {
+        case ui::Svar::Ja: return Befintlig::Ersätt;
+        case ui::Svar::JaTillAlla: return Befintlig::ErsättAlla;
+        case ui::Svar::Nej: return Befintlig::Hoppa;
+        case ui::Svar::NejTillAlla: return Befintlig::HoppaAlla;
+        default: break;
+        }
+        return Befintlig::Avbryt;
     };
 
-    const Importresultat r = Import(std::move(val)).kör(rader);
-    timglas.släpp();
+    Importresultat r;
+    {
+        Förloppsruta ruta(this, QStringLiteral("Lägger in volymer..."));
+        förlopp = &ruta;
+        m_upptagen = true;
+        cmdok->setEnabled(false);
+        const auto slut = qScopeGuard([this] {
+            förlopp = nullptr;
+            m_upptagen = false;
+            cmdok->setEnabled(true);
+        });
+        r = Import(std::move(val)).kör(rader, ruta.framsteg());
+    }
 
     m_infologg = exchange::infologg(r);
     m_fellogg = exchange::fellogg(r);
@@ -386,9 +407,8 @@ void frmimport1::cmdok_Click()
         meddela(r.stopptext, ui::Ikon::Utrop, QStringLiteral("Meddelande"));
         return;
     }
-    if (r.avbruten)
-        return;
-    m_importerat = true;
+    if (!r.avbruten)
+        m_importerat = true;
     meddela(klartext(r), ui::Ikon::Utrop);
 }
 
@@ -411,12 +431,14 @@ void frmimport1::cmdavbryt_Click() { reject(); }
 
 void frmimport1::done(int r)
 {
+    if (upptagen())
+        return;
     if (m_importerat && !m_laddad) {
         m_laddad = true;
         hide();
         Module1::ladda_om_från_mappen();
     }
-    QDialog::done(r);
+    Upptagetfonster::done(r);
 }
 
 // ---- The field list ------------------------------------------------------------------

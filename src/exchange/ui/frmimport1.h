@@ -5,10 +5,12 @@
 // of its field list, which a film list can keep in setup_importlista.ini. The
 // work is the import operation (exchange/import.h); the window checks the input,
 // asks before a volume is replaced, keeps the two logs and reloads the main list
-// when it closes after an import. Created for one opening.
-#include <QList>
+// when it closes after an import. While an import runs, a progress box with
+// "Avbryt" stands over the window and nothing closes the window. Created for one
+// opening.
+#include "upptagetfonster.h"
 
-#include <QDialog>
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -23,8 +25,9 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class QWidget;
+class Förloppsruta;
 
-class frmimport1 : public QDialog {
+class frmimport1 : public Upptagetfonster {
     Q_OBJECT
 public:
     explicit frmimport1(QWidget* förälder = nullptr);
@@ -57,6 +60,8 @@ public:
     QPlainTextEdit* logfel = nullptr;
     QPlainTextEdit* loginfo = nullptr;
     QPushButton* cmdsparalogg = nullptr;
+    // The progress box of the import that runs; null between imports.
+    Förloppsruta* förlopp = nullptr;
 
     // ---- Handlers --------------------------------------------------------------
     void optval_Click(int index);

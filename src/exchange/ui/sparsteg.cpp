@@ -23,7 +23,10 @@ QString programmapp()
     return p;
 }
 
-QString välj_sparmapp() { return openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp")); }
+std::optional<QString> välj_sparmapp()
+{
+    return openfile::välj_mapp_att_spara(QStringLiteral("Välj Mapp"), namnregler::Lagring::Rad);
+}
 
 void autonamn_ändrat(const QCheckBox* autonamn, std::initializer_list<QLineEdit*> filnamn)
 {

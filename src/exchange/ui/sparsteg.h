@@ -33,8 +33,10 @@ template <class T> T* namngiven(T* w, const char* namn)
 // The program folder, always ending in "/".
 QString programmapp();
 
-// The folder the user picks with a folder button ("Välj Mapp"); empty when cancelled.
-QString välj_sparmapp();
+// The folder the user picks with a folder button ("Välj Mapp"); empty when
+// cancelled; nothing when the window's settings file (one value a line) cannot
+// hold its path, which the user has been told, so the field stays as it was.
+std::optional<QString> välj_sparmapp();
 
 // The automatic-name box changed: ticked, it clears the file-name fields and
 // locks them; unticked, it frees them.

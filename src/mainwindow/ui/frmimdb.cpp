@@ -324,8 +324,9 @@ void frmimdb::cmdstandard_Click(Slag slag)
     standardnamn[size_t(slag)] = sidlista(slag)->itemText(index);
     try {
         internetsok::skriv_standard(internetsok::standardfil(), standardnamn);
-    } catch (const Fel&) {
-        // The default holds for this window even when it could not be stored.
+    } catch (const Fel& fel) {
+        // The default holds for this window, but not beyond it: say so.
+        Module1::visa_skrivfel(fel, internetsok::standardfil(), QStringLiteral("IMDb, standard"));
     }
 }
 

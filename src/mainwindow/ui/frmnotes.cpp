@@ -132,7 +132,7 @@ void frmnotes::notes()
         return;
     for (int i = 0; i < 4; ++i) {
         Text[size_t(i)]->setPlainText(till_rutan(a.texter[size_t(i)]));
-        List1->item(i)->setText(a.titlar[size_t(i)]);
+        List1->item(i)->setText(anteckningar::sidtitel(a.titlar[size_t(i)]));
     }
     chkändrat = 0;
 }
@@ -197,8 +197,8 @@ void frmnotes::List1_DblClick()
     if (!post)
         return;
     const QString nu = post->text();
-    // A title is stored between double quotes: a quote in it becomes an apostrophe.
-    const QString svar = anteckningar::byt_citattecken(
+    // A title is one line of the page list, stored between double quotes.
+    const QString svar = anteckningar::sidtitel(
         app().meddelanden().inputbox(QStringLiteral("Välj titel för denna sida:"), QStringLiteral("Titel"), nu));
     if (svar.isEmpty() || svar == nu)
         return;

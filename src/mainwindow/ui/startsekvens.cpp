@@ -20,6 +20,7 @@
 #include "core/filmlistor.h"
 #include "core/kommandon.h"
 #include "core/meddelanden.h"
+#include "core/namnregler.h"
 #include "core/systemfel.h"
 #include "core/ui/fonster.h"
 #include "core/ui/frmfilmlista.h"
@@ -52,6 +53,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -138,9 +140,13 @@ Startresultat Startsekvens::Form_Load(const QString& argument)
             Module1::visa_felmeddelande(Fel(Fel::SokvagsAtkomst, systemfel_text(e.code())),
                                         QStringLiteral("Ett fel uppstod under uppstarten."),
                                         QStringLiteral("Main, load"));
-        } catch (const std::exception& e) {
-            Module1::visa_felmeddelande(Fel(Fel::OgiltigtAnrop, QString::fromLocal8Bit(e.what())),
-                                        QStringLiteral("Ett fel uppstod under uppstarten."),
+        } catch (const std::bad_alloc&) {
+            Module1::visa_felmeddelande(Fel(Fel::SlutPaMinne), QStringLiteral("Ett fel uppstod under uppstarten."),
+                                        QStringLiteral("Main, load"));
+        } catch (const std::exception&) {
+            // What a library says in its exception is English: the box keeps
+            // to the program's own words.
+            Module1::visa_felmeddelande(Fel(Fel::OgiltigtAnrop), QStringLiteral("Ett fel uppstod under uppstarten."),
                                         QStringLiteral("Main, load"));
         }
     };
@@ -171,6 +177,13 @@ Startresultat Startsekvens::Form_Load(const QString& argument)
         m_f.m_avslutad = true;
         return Startresultat::Avslutas;
     }
+    // The program folder, made at the first start: without it nothing can be kept.
+    if (const QString fel = Module1::skapa_mapp(app().programmapp); !fel.isEmpty()) {
+        app().meddelanden().msgbox(Module1::programmappfel_text(fel), ui::Knappar::OK, ui::Ikon::Utrop,
+                                   QStringLiteral("Felmeddelande"));
+        m_f.m_avslutad = true;
+        return Startresultat::Avslutas;
+    }
 
     // 13.-14. Toolbar pictures are given when the buttons are made.
     // 15. The companion program's entry only when it is there.
@@ -193,8 +206,15 @@ Startresultat Startsekvens::Form_Load(const QString& argument)
     });
     // The program's own tips go to the program folder when none lie there.
     steg([] { dagenstips::kopiera_tipsfil(Module1::exempelmapp()); });
-    steg([] { Module1::skapa_filmermapp(); });
-    steg([] { Module1::skapa_persmapp(); });
+    QStringList mappfel;
+    steg([&] { mappfel << Module1::skapa_filmermapp(); });
+    steg([&] {
+        if (const QString fel = Module1::skapa_persmapp(); !fel.isEmpty())
+            mappfel << fel;
+    });
+    if (!mappfel.isEmpty())
+        app().meddelanden().msgbox(Module1::mappfel_text(mappfel), ui::Knappar::OK, ui::Ikon::Utrop,
+                                   QStringLiteral("Felmeddelande"));
     steg([&] {
         if (!Module1::lösa_filer_i_filmer().isEmpty())
             flytta_standardmapp();
@@ -466,11 +486,14 @@ void Startsekvens::välj_startlista()
         app().meddelanden().msgbox(k_saknad_lista_1 + namn + k_saknad_lista_2, ui::Knappar::OK, ui::Ikon::Utrop);
         inställningar().sätt_uppstart_lista(QString());
         chooser();
-        // The list chosen there is the start list from now on, in both modes.
+        // The list chosen there is the start list from now on, in both modes,
+        // when setup.ini can hold its name (else none is, rather than another).
         funnen = listnamn(app().aktuell_filmlistmapp);
-        inställningar().sätt_uppstart_lista(funnen);
-    } else if (argument) {
-        // An argument naming an existing list is also the start list at exit.
+        if (namnregler::lagras_i_inställning(funnen))
+            inställningar().sätt_uppstart_lista(funnen);
+    } else if (argument && namnregler::lagras_i_inställning(funnen)) {
+        // An argument naming an existing list is also the start list at exit,
+        // when setup.ini can hold its name.
         inställningar().sätt_uppstart_lista(funnen);
     }
     if (!frågeläge || argument)

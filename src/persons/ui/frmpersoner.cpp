@@ -22,6 +22,7 @@
 #include "persons/personfalt.h"
 #include "persons/personpost.h"
 #include "core/meddelanden.h"
+#include "core/namnregler.h"
 #include "settings/ui/listutseende_ui.h"
 #include "valuelists/datafalt.h"
 #include "valuelists/vardelistor.h"
@@ -1139,8 +1140,9 @@ void frmpersoner::cmdlänk_ändra_Click()
     QListWidgetItem* post = listlänkar->currentItem();
     if (!post)
         return;
-    const QString svar =
-        app().meddelanden().inputbox(QStringLiteral("Här kan du ändra länken."), QStringLiteral("Ändra länk"), post->text());
+    // A link is one line of the list: a line break pasted into the box is a space.
+    const QString svar = namnregler::en_rad(
+        app().meddelanden().inputbox(QStringLiteral("Här kan du ändra länken."), QStringLiteral("Ändra länk"), post->text()));
     if (svar.isEmpty() || svar == post->text())
         return;
     if (svar.contains(u'"')) {

@@ -15,6 +15,7 @@
 #include "core/timglas.h"
 #include "core/ui/fonster.h"
 #include "core/meddelanden.h"
+#include "core/namnregler.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -376,7 +377,9 @@ void frmpersoner_meritlista::cmdavancerad_Click(int index)
 void frmpersoner_meritlista::cmdläggtill2_Click()
 {
     QString svar = app().meddelanden().inputbox(QStringLiteral("Skriv in en ny merit:"), QStringLiteral("Lägg till merit"));
-    // A merit is stored inside one quoted value and the list is split at "||".
+    // A merit is one line of the list, stored inside one quoted value, and the
+    // list is split at "||".
+    svar = namnregler::en_rad(svar);
     svar.replace(u'"', u'\'');
     while (svar.contains(QStringLiteral("||")))
         svar.replace(QStringLiteral("||"), QStringLiteral("|"));

@@ -7,6 +7,7 @@
 #include "settings/setupfil.h"
 
 #include "core/app.h"
+#include "core/backup.h"
 #include "core/installningar.h"
 #include "core/fel.h"
 #include "core/felruta.h"
@@ -18,6 +19,7 @@
 #include "core/ui/openfile.h"
 #include "core/ui/valj_fil.h"
 #include "core/meddelanden.h"
+#include "core/namnregler.h"
 #include "platform/skal.h"
 #include "platform/twips.h"
 
@@ -41,6 +43,7 @@
 #include <QStyledItemDelegate>
 #include <QPainter>
 #include <QPixmap>
+#include <QEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -571,24 +574,55 @@ void sida_knappraden(frmsetupTab& f, QVBoxLayout* v)
     v->addWidget(rubriklabel("Observera att skiljetecken (markerat som \"---\" i listan) inte visas/döljs förrän nästa uppstart."));
 }
 
+// Hides `ersatt` while the watched widget is shown, and shows it again when
+// the widget is hidden.
+class Platsbyte : public QObject {
+public:
+    Platsbyte(QWidget* ersatt, QObject* förälder) : QObject(förälder), m_ersatt(ersatt) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // Shown or hidden by the program, whether the window is on the screen yet or not.
+        if (e->type() == QEvent::ShowToParent)
+            m_ersatt->hide();
+        else if (e->type() == QEvent::HideToParent)
+            m_ersatt->show();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QWidget* m_ersatt;
+};
+
 void sida_backup(frmsetupTab& f, QVBoxLayout* v)
 {
     v->addWidget(f.chkautobackup);
     v->addLayout(rad({{new QLabel(QStringLiteral("Backup-mapp:")), 0}, {f.txtbackupmapp, 1}, {f.cmdsökvägtext, 0}}));
     v->addWidget(f.lblautobackup);
+    v->addWidget(f.lblautobackup_fel);
     v->addWidget(f.chkautobackup_bilder);
 
+    // The buttons that start a run and the panel that shows one take the same
+    // place, one at a time: the window's size is fixed when it opens, and the
+    // panel needs the room for its list, its bars and Avbryt.
+    auto* knappdel = new QWidget;
+    auto* kv = new QVBoxLayout(knappdel);
+    kv->setContentsMargins(0, 0, 0, 0);
     auto* synk = new QGroupBox(QStringLiteral("Synkronisera"));
     auto* sv = new QVBoxLayout(synk);
     sv->addWidget(new QLabel(QStringLiteral("Se till att backup'en är identiskt med dina filer.")));
     sv->addLayout(rad({{f.cmdbackup_synkronisera, 0}, {f.cmdbackup_synkronisera2, 0}, {nullptr, 0}}));
-    v->addWidget(synk);
-    v->addLayout(rad({{f.cmdöppnabackupmapp, 0}, {nullptr, 0}}));
+    kv->addWidget(synk);
+    kv->addLayout(rad({{f.cmdöppnabackupmapp, 0}, {nullptr, 0}}));
+    v->addWidget(knappdel);
 
     auto* fv = new QVBoxLayout(f.framesynkronisering);
     for (QWidget* w : std::initializer_list<QWidget*>{f.listsynkronisering, f.progress1, f.progress2, f.cmdavbryt_backup})
         fv->addWidget(w);
+    f.listsynkronisering->setMinimumHeight(2 * f.listsynkronisering->fontMetrics().height() + 8);
     f.framesynkronisering->hide();
+    f.framesynkronisering->installEventFilter(new Platsbyte(knappdel, f.framesynkronisering));
     v->addWidget(f.framesynkronisering);
     v->addWidget(f.lblautobackup_info);
     v->addStretch();
@@ -775,6 +809,8 @@ void frmsetupTab::skapa_kontroller()
     txtbackupmapp->installEventFilter(this);
     lblautobackup = färgad_text("", Qt::red);
     lblautobackup->setWordWrap(true);
+    lblautobackup_fel = färgad_text("", Qt::red);
+    lblautobackup_fel->setWordWrap(true);
     chkautobackup_bilder->setEnabled(false);
     framesynkronisering = new QGroupBox;
     listsynkronisering = new QListWidget;
@@ -813,8 +849,11 @@ void frmsetupTab::koppla_handlare()
 
     connect(listmeny, &QListWidget::currentRowChanged, this, [this] { listmeny_Click(); });
     connect(combopersonlista, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!m_laddar && i >= 0) inställningar().sätt_autospara_personlista(combopersonlista->currentText());
+        if (!m_laddar && i >= 0 && namnregler::lagras_i_inställning(combopersonlista->currentText()))
+            inställningar().sätt_autospara_personlista(combopersonlista->currentText());
     });
+    connect(combopersonlista, &QComboBox::activated, this, [this] { combopersonlista_Click(); });
+    connect(combofilmlista, &QComboBox::activated, this, [this] { combofilmlista_Click(); });
     connect(listkopiera, &QListWidget::itemChanged, this, [this] {
         if (m_laddar) return;
         kopieringsval::Flaggor f{};
@@ -828,10 +867,18 @@ void frmsetupTab::koppla_handlare()
     connect(combotextfärg, &QComboBox::currentIndexChanged, this, [this] { combotextfärg_Click(); });
     connect(Combobakgrundsfärg, &QComboBox::currentIndexChanged, this, [this] { Combobakgrundsfärg_Click(); });
     connect(combobakgrundsbild, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        if (!m_laddar) inställningar().sätt_bakgrundsbild(t);
+        if (!m_laddar)
+            inställningar().sätt_bakgrundsbild(namnregler::lagras_i_inställning(t) ? t : m_laddad_bakgrundsbild);
     });
     connect(txtknapprad_setup, &QLineEdit::textChanged, this, [this] { txtknapprad_setup_Change(); });
     connect(txtbackupmapp, &QLineEdit::textChanged, this, [this] { txtbackupmapp_Change(); });
+    auto visa_speglingsfel = [this] {
+        const QString t = backup::speglingsfel().sammanfattning();
+        lblautobackup_fel->setText(t);
+        lblautobackup_fel->setVisible(!t.isEmpty());
+    };
+    connect(&backup::speglingsfel(), &backup::Speglingsfel::andrat, this, visa_speglingsfel);
+    visa_speglingsfel();
 }
 
 void frmsetupTab::Form_Load()
@@ -920,6 +967,8 @@ void frmsetupTab::ladda_från_post()
         combobakgrundsbild->setEditText(p.bakgrundsbild);
 
         txtbackupmapp->setText(p.backupmapp);
+        m_laddad_backupmapp = p.backupmapp;
+        m_laddad_bakgrundsbild = p.bakgrundsbild;
     });
     m_laddar = false;
 
@@ -981,10 +1030,77 @@ void frmsetupTab::spara_till_post()
                            : comboteckensnitt->currentText());
     if (combotextfärg->currentIndex() >= 0) p.sätt_textfärg(qint16(combotextfärg->currentIndex()));
     if (Combobakgrundsfärg->currentIndex() >= 0) p.sätt_bakgrundsfärg(qint16(Combobakgrundsfärg->currentIndex()));
-    p.sätt_bakgrundsbild(combobakgrundsbild->currentText());
-    p.sätt_backupmapp(txtbackupmapp->text());
+    // A path or name setup.ini cannot hold is never stored as another: the
+    // record keeps what it had (OK refuses before it comes here).
+    if (namnregler::lagras_i_inställning(combobakgrundsbild->currentText()))
+        p.sätt_bakgrundsbild(combobakgrundsbild->currentText());
+    if (namnregler::lagras_i_inställning(txtbackupmapp->text())) p.sätt_backupmapp(txtbackupmapp->text());
     // The person list: the choice shown, or the remembered one while nothing is chosen.
-    if (combopersonlista->currentIndex() >= 0) p.sätt_autospara_personlista(combopersonlista->currentText());
+    if (combopersonlista->currentIndex() >= 0 && namnregler::lagras_i_inställning(combopersonlista->currentText()))
+        p.sätt_autospara_personlista(combopersonlista->currentText());
+}
+
+namespace {
+
+// Why setup.ini cannot store what the window would, with what the user may do
+// instead; empty when it can.
+QString med_råd(const QString& fel, const QString& råd) { return fel.isEmpty() ? fel : fel + u'\n' + råd; }
+QString backupmappsfel(const QString& mapp)
+{
+    return med_råd(namnregler::lagringsfel(QStringLiteral("Backup-mappen"), mapp), QStringLiteral("Välj en annan mapp."));
+}
+QString startlistefel(const QString& namn)
+{
+    return med_råd(namnregler::lagringsfel(QStringLiteral("Filmlistan"), namn),
+                   QStringLiteral("Den kan inte vara startlista. Välj en annan, eller byt namn på filmlistan."));
+}
+QString personlistefel(const QString& namn)
+{
+    return med_råd(namnregler::lagringsfel(QStringLiteral("Personlistan"), namn),
+                   QStringLiteral("Välj en annan, eller byt namn på personlistan."));
+}
+QString bakgrundsbildsfel(const QString& bild)
+{
+    return med_råd(namnregler::lagringsfel(QStringLiteral("Bakgrundsbilden"), bild), QStringLiteral("Välj en annan bild."));
+}
+
+} // namespace
+
+QString frmsetupTab::lagringsfel() const
+{
+    if (const QString fel = backupmappsfel(txtbackupmapp->text()); !fel.isEmpty())
+        return fel;
+    if (combofilmlista->currentIndex() >= 0)
+        if (const QString fel = startlistefel(combofilmlista->currentText()); !fel.isEmpty())
+            return fel;
+    if (combopersonlista->isEnabled() && combopersonlista->currentIndex() >= 0)
+        if (const QString fel = personlistefel(combopersonlista->currentText()); !fel.isEmpty())
+            return fel;
+    return bakgrundsbildsfel(combobakgrundsbild->currentText());
+}
+
+void frmsetupTab::combofilmlista_Click()
+{
+    const QString fel = startlistefel(combofilmlista->currentText());
+    if (fel.isEmpty())
+        return;
+    app().meddelanden().msgbox(fel, ui::Knappar::OK, ui::Ikon::Utrop);
+    // Back to the start list in force.
+    välj_startlista_i_listan();
+}
+
+void frmsetupTab::combopersonlista_Click()
+{
+    const QString fel = personlistefel(combopersonlista->currentText());
+    if (fel.isEmpty())
+        return;
+    app().meddelanden().msgbox(fel, ui::Knappar::OK, ui::Ikon::Utrop);
+    // Back to the person list in force.
+    const int i = combopersonlista->findText(app().inställningar.autospara_personlista,
+                                             Qt::MatchExactly | Qt::MatchCaseSensitive);
+    m_laddar = true;
+    combopersonlista->setCurrentIndex(i);
+    m_laddar = false;
 }
 
 QString frmsetupTab::startlista_att_spara()
@@ -994,7 +1110,8 @@ QString frmsetupTab::startlista_att_spara()
     // window was loaded.
     lbluppstart_lista->setText(app().inställningar.uppstart_lista);
     välj_startlista_i_listan();
-    if (combofilmlista->currentIndex() < 0) return lbluppstart_lista->text();
+    if (combofilmlista->currentIndex() < 0 || !namnregler::lagras_i_inställning(combofilmlista->currentText()))
+        return lbluppstart_lista->text();
     return combofilmlista->currentText();
 }
 
@@ -1116,7 +1233,13 @@ void frmsetupTab::cmduppdaterapersonlista_Click()
             if (!namn.isEmpty()) combopersonlista->addItem(namn);
     });
     steg([&] {
-        if (combopersonlista->count() > 0) combopersonlista->setCurrentIndex(0);
+        // The first list whose name setup.ini can hold.
+        int första = 0;
+        while (första < combopersonlista->count()
+               && !namnregler::lagras_i_inställning(combopersonlista->itemText(första)))
+            ++första;
+        if (combopersonlista->count() > 0)
+            combopersonlista->setCurrentIndex(första < combopersonlista->count() ? första : 0);
     });
     QString önskad;
     if (!m_personlista_tag.isEmpty()) {
@@ -1255,8 +1378,14 @@ void frmsetupTab::cmdmapp2_Click()
 {
     steg([&] {
         const QString vald = openfile::välj_fil(QString(), true, false, QStringLiteral("Välj bildfil"));
-        // A cancelled dialog keeps the choice the window had.
-        if (!vald.isEmpty()) combobakgrundsbild->setEditText(vald);
+        // A cancelled dialog, and a picture whose path setup.ini cannot hold,
+        // keep the choice the window had.
+        if (vald.isEmpty()) return;
+        if (const QString fel = bakgrundsbildsfel(vald); !fel.isEmpty()) {
+            app().meddelanden().msgbox(fel, ui::Knappar::OK, ui::Ikon::Utrop);
+            return;
+        }
+        combobakgrundsbild->setEditText(vald);
     });
 }
 
@@ -1324,9 +1453,11 @@ void frmsetupTab::chkautobackup_Click()
 void frmsetupTab::txtbackupmapp_Change()
 {
     const QString mapp = txtbackupmapp->text();
-    if (!m_laddar) inställningar().sätt_backupmapp(mapp);
-    QString varning;
-    if (!mapp.isEmpty()) {
+    // A folder setup.ini cannot hold is not stored, and the field says why.
+    const QString lagring = namnregler::lagringsfel(QStringLiteral("Backup-mappen"), mapp);
+    if (!m_laddar) inställningar().sätt_backupmapp(lagring.isEmpty() ? mapp : m_laddad_backupmapp);
+    QString varning = lagring;
+    if (!mapp.isEmpty() && lagring.isEmpty()) {
         if (!QFileInfo(mapp).isDir()) {
             varning = QStringLiteral("Angiven mapp finns inte!");
         } else {
@@ -1347,9 +1478,10 @@ void frmsetupTab::txtbackupmapp_LostFocus()
 void frmsetupTab::cmdsökvägtext_Click()
 {
     steg([&] {
-        const QString vald = openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp"));
-        // A cancelled dialog keeps the folder the window had.
-        if (!vald.isEmpty()) txtbackupmapp->setText(vald);
+        const auto vald = openfile::välj_mapp_att_spara(QStringLiteral("Välj Mapp"), namnregler::Lagring::Post,
+                                                        QStringLiteral("Backup-mappen"));
+        // A cancelled dialog, and a folder setup.ini cannot hold, keep the folder the window had.
+        if (vald && !vald->isEmpty()) txtbackupmapp->setText(*vald);
     });
 }
 
@@ -1383,6 +1515,12 @@ void frmsetupTab::cmdavbryt_backup_Click()
 void frmsetupTab::Command1_Click()
 {
     Programinstallningar& p = programinställningar();
+    txtbackupmapp_LostFocus();
+    // Nothing is stored while a path or name cannot be; the window stays.
+    if (const QString fel = lagringsfel(); !fel.isEmpty()) {
+        app().meddelanden().msgbox(fel, ui::Knappar::OK, ui::Ikon::Utrop);
+        return;
+    }
     try {
         spara_till_post();
         txtbackupmapp_LostFocus();

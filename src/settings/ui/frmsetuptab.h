@@ -50,8 +50,15 @@ public:
     void spara_till_post();
 
     // The start list to save at exit: the entry of the start-list choice that
-    // equals the start list in force, else the entry the choice shows.
+    // equals the start list in force, else the entry the choice shows when
+    // setup.ini can hold its name, else the start list in force.
     QString startlista_att_spara();
+
+    // The first path or name the window would store in setup.ini (the backup
+    // folder, the start list, the person list for new names, the background
+    // picture) that the file cannot hold as it is, as the message to show;
+    // empty when every one can be stored. OK refuses while there is one.
+    QString lagringsfel() const;
 
     // Handlers, named by control and event. A check box's handler runs after its
     // row of k_kryssrutor has stored the box into the record.
@@ -182,6 +189,8 @@ public:
     QToolButton* cmdsökvägtext;
     QCheckBox* chkautobackup_bilder;
     QLabel* lblautobackup;
+    // Red: the files whose automatic backup copy failed in this run.
+    QLabel* lblautobackup_fel;
     QPushButton* cmdbackup_synkronisera;
     QPushButton* cmdbackup_synkronisera2;
     QPushButton* cmdöppnabackupmapp;
@@ -221,6 +230,15 @@ private:
     bool m_öppen = false;           // shown (modal run in progress)
     QString m_tillämpad_knapprad;   // the toolbar choice the toolbar shows
     QString m_personlista_tag;      // the person list to select at the next filling
+    // The backup folder and the background picture as the record held them when
+    // the window was loaded: what the record keeps while the field holds a text
+    // setup.ini cannot.
+    QString m_laddad_backupmapp;
+    QString m_laddad_bakgrundsbild;
+    // A choice of start list or person list made by the user: refused, with the
+    // reason, when setup.ini cannot hold the list's name.
+    void combofilmlista_Click();
+    void combopersonlista_Click();
 };
 
 namespace settings {

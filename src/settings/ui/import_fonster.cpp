@@ -143,11 +143,16 @@ void frmsetup_import::cmdimport_Click()
         return;
     }
     try {
-        Module2::kopiera_inställningar(filmlistor::filmlistmapp(källa), app().aktuell_filmlistmapp, val);
-        visa_huvudlista(false);
-        Module2::ladda_om_importerade(val);
-        visa_huvudlista(true);
-        m.msgbox(QStringLiteral("Inställningar importerade!"), ui::Knappar::OK, ui::Ikon::Information);
+        const QStringList kopierade =
+            Module2::kopiera_inställningar(filmlistor::filmlistmapp(källa), app().aktuell_filmlistmapp, val);
+        // Nothing copied leaves every setting as it was: nothing to reload.
+        if (!kopierade.isEmpty()) {
+            visa_huvudlista(false);
+            Module2::ladda_om_importerade(val);
+            visa_huvudlista(true);
+        }
+        m.msgbox(importens_meddelande(val, kopierade, källa), ui::Knappar::OK,
+                 kopierade.isEmpty() ? ui::Ikon::Utrop : ui::Ikon::Information);
     } catch (const Fel& fel) {
         Module1::visa_felmeddelande(fel, QStringLiteral("Ett fel uppstod under import av inställningar!"), QString());
         visa_huvudlista(true);

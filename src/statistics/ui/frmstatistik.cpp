@@ -822,8 +822,11 @@ void frmstatistik::cmdhtml_Click(int index)
 
 void frmstatistik::cmdmapp_Click(int index)
 {
-    const QString mapp = openfile::välj_fil(QString(), false, true, QStringLiteral("Välj Mapp"));
-    (index == 0 ? txtsökväg_textfil : txtsökväg_html)->setText(mapp);
+    // A folder the settings file cannot hold is refused and the field stays.
+    const auto mapp = openfile::välj_mapp_att_spara(QStringLiteral("Välj Mapp"), namnregler::Lagring::Rad);
+    if (!mapp)
+        return;
+    (index == 0 ? txtsökväg_textfil : txtsökväg_html)->setText(*mapp);
     Form_Activate();
 }
 

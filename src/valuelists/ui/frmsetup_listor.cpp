@@ -48,14 +48,6 @@ QString filmlistans_namn()
     return m.section(u'/', -1);
 }
 
-// A line about volume files that were skipped, for the result texts.
-QString överhoppade_text(const valuelists::Skanning& s)
-{
-    if (s.överhoppade == 0)
-        return QString();
-    return QStringLiteral("\n(%1 volymfiler i ett äldre format lästes inte.)").arg(s.överhoppade);
-}
-
 // The window's controls stand at fixed places measured in twips. The places suit
 // a small dialog font; with a larger font the whole window grows evenly so that
 // no caption is cut off.
@@ -709,14 +701,14 @@ void frmsetup_listor::lista_saknade_värden()
     listkontroll->addItems(r->värden);
     if (r->värden.isEmpty()) {
         mb().msgbox(QStringLiteral("Inga värden hittades, som inte redan finns i ") + namn
-                        + överhoppade_text(r->skanning),
+                        + valuelists::överhoppade_text(r->skanning),
                     ui::Knappar::OK, ui::Ikon::Information);
         return;
     }
     lbllistkontroll_fil = fil;
     lbllistkontroll->setText(QString::number(r->värden.size())
                              + QStringLiteral(" st värden hittades, som inte redan finns i ") + namn
-                             + överhoppade_text(r->skanning));
+                             + valuelists::överhoppade_text(r->skanning));
     visa_panel();
 }
 
@@ -757,52 +749,31 @@ void frmsetup_listor::kontrollera_alla_listor()
                     ui::Knappar::JaNej, ui::Ikon::Fråga, QStringLiteral("Kontrollera listor"))
         != ui::Svar::Ja)
         return;
-    valuelists::save_listor();
-    int totalt = 0;
-    int överhoppade = 0;
+    // The check compares with the files: they must hold what the window shows.
+    if (!valuelists::save_listor())
+        return;
+    valuelists::Automatisk_kontroll r;
     {
         Timglas t;
-        const auto steg = framsteg();
-        for (int rad = 0; rad < List1->count(); ++rad) {
-            listkontroll->clear();
-            List1->setCurrentRow(rad);
-            List1_Click();
-            const int k = vald_lista();
-            const QString fil = valuelists::listmapp() + värdelistbeskrivningar()[k].filnamn;
-            valuelists::Kontrollresultat r;
-            try {
-                r = valuelists::saknade_värden(k, fil, steg);
-            } catch (const Fel& fel) {
-                t.släpp();
-                Module1::visa_felmeddelande(fel,
-                                            QStringLiteral("Ett fel uppstod under sökning av saknade värden för ")
-                                                + listnamn() + QStringLiteral(" !"),
-                                            QStringLiteral("Listor, listkontroll2"));
-                return;
-            }
-            if (r.skanning.avbruten)
-                return;
-            överhoppade = r.skanning.överhoppade;
-            if (r.värden.isEmpty())
-                continue;
-            totalt += int(r.värden.size());
-            listkontroll->addItems(r.värden);
-            lbllistkontroll_fil = fil;
-            Command4_Click();
-            cmdlistkontroll_läggtill_Click();
-            // A failed addition keeps its entries until the next list's scan.
-        }
-        listkontroll->clear();
+        r = valuelists::kontrollera_alla_listor(valuelists::listmapp(), framsteg());
     }
-    valuelists::Skanning s;
-    s.överhoppade = överhoppade;
-    if (totalt > 0)
-        mb().msgbox(QStringLiteral("Totalt hittades ") + QString::number(totalt)
-                        + QStringLiteral(" saknade värden. Alla lades till i listorna.") + överhoppade_text(s),
-                    ui::Knappar::OK, ui::Ikon::Information);
-    else
-        mb().msgbox(QStringLiteral("Inga saknade värden kunde hittas i den aktuella filmlistan.") + överhoppade_text(s),
-                    ui::Knappar::OK, ui::Ikon::Information);
+    listkontroll->clear();
+    List1->setCurrentRow(r.lista);
+    List1_Click();
+    if (r.tillagda > 0) {
+        valuelists::ladda_om_listor();
+        visa_listorna();
+    }
+    if (r.läsfel) {
+        Module1::visa_felmeddelande(r.fel,
+                                    QStringLiteral("Ett fel uppstod under sökning av saknade värden för ") + listnamn()
+                                        + QStringLiteral(" !"),
+                                    QStringLiteral("Listor, listkontroll2"));
+        return;
+    }
+    const bool fullt = !r.avbruten && r.ej_ändrade.isEmpty();
+    mb().msgbox(valuelists::automatiska_kontrollens_meddelande(r), ui::Knappar::OK,
+                fullt ? ui::Ikon::Information : ui::Ikon::Utrop);
 }
 
 void frmsetup_listor::cmdtrimmalista_Click()
@@ -819,7 +790,7 @@ void frmsetup_listor::lista_oanvända_värden()
         return;
     if (r->värden.isEmpty()) {
         mb().msgbox(QStringLiteral("Alla värden i ") + namn + QStringLiteral(" används i filmlistan.")
-                        + överhoppade_text(r->skanning),
+                        + valuelists::överhoppade_text(r->skanning),
                     ui::Knappar::OK, ui::Ikon::Information);
         return;
     }
@@ -827,7 +798,7 @@ void frmsetup_listor::lista_oanvända_värden()
     lbllistkontroll_fil = fil;
     lbllistkontroll->setText(QString::number(r->värden.size())
                              + QStringLiteral(" st värden kan tas bort, eftersom de inte finns för någon film.")
-                             + överhoppade_text(r->skanning));
+                             + valuelists::överhoppade_text(r->skanning));
     visa_panel();
 }
 

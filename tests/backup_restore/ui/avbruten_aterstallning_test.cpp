@@ -5,6 +5,7 @@
 #include "backup_restore/ui/koppla.h"
 #include "core/arbetsplan.h"
 #include "core/installningar.h"
+#include "core/volymvandring.h"
 #include "filmlistmiljo.h"
 #include "planstopp.h"
 #include "listview/ui/filmlistvy.h"
@@ -12,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 #include <functional>
 #include <map>
 
@@ -252,6 +255,46 @@ TEST_F(AvbrutenÅterställning, APlanGoneBeforeItsQuestionIsNotAskedAbout)
     EXPECT_TRUE(svar().visade[1].text.startsWith("Klar med återställning av filer till ''Standard''."))
         << svar().visade[1].text.toStdString();
     EXPECT_EQ(planer(), QStringList());
+}
+
+// The run again at load says what it could not write once, at its end, and
+// hears a cancel between volumes (the progress window's "Avbryt" sets the
+// program's cancel flag).
+TEST_F(AvbrutenÅterställning, TheRunAgainSaysItsFailuresOnceAndHearsACancel)
+{
+    återställ_standard();
+    ASSERT_TRUE(stoppa_efter(0, [&] { Återställning::kör(fil, mapp); }));
+    ASSERT_TRUE(QDir().mkpath(mapp + "0002.flm"));
+    ASSERT_TRUE(QDir().mkpath(mapp + "0003.flm"));
+    svar().svara(ui::Svar::Ja);
+    ladda();
+    ASSERT_EQ(svar().visade.size(), 2) << svar().texter_visade().join("\n---\n").toStdString();
+    EXPECT_EQ(svar().visade[0].text, fråga());
+    EXPECT_EQ(svar().visade[1].ikon, ui::Ikon::Utrop);
+    EXPECT_EQ(svar().visade[1].text, "Klar med återställning av filer till ''Standard''.\n3 volymer återställdes "
+                                     "från fil.\n\n2 volymer kunde inte skrivas:\n"
+                                     "0002.flm: [75] - Det är en mapp\n"
+                                     "0003.flm: [75] - Det är en mapp");
+    EXPECT_EQ(planer(), QStringList());
+    ASSERT_TRUE(QDir(mapp + "0002.flm").removeRecursively());
+    ASSERT_TRUE(QDir(mapp + "0003.flm").removeRecursively());
+
+    // Cancelled as the run begins: nothing written, and said so.
+    återställ_standard();
+    ASSERT_TRUE(stoppa_efter(0, [&] { Återställning::kör(fil, mapp); }));
+    const std::chrono::milliseconds förr = händelseintervall();
+    sätt_händelseintervall(std::chrono::milliseconds(0));
+    QTimer::singleShot(0, [] { app().avbryt_begärt = true; });
+    svar().svara(ui::Svar::Ja);
+    ladda();
+    sätt_händelseintervall(förr);
+    ASSERT_EQ(svar().visade.size(), 2) << svar().texter_visade().join("\n---\n").toStdString();
+    EXPECT_EQ(svar().visade[1].ikon, ui::Ikon::Information);
+    EXPECT_EQ(svar().visade[1].text, "Klar med återställning av filer till ''Standard''.\n0 volymer återställdes "
+                                     "från fil.\nÅterställningen avbröts innan alla 5 volymer var återställda.");
+    for (int nr = 4; nr <= 9; ++nr)
+        EXPECT_EQ(bytes(mapp + volymfilnamn(nr)), egen[nr]) << nr;
+    EXPECT_FALSE(QFileInfo::exists(mapp + "0001.flm"));
 }
 
 TEST_F(AvbrutenÅterställning, IntoAListThatCannotBeWrittenTheFailureNamesTheList)

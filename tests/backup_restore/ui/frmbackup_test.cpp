@@ -102,6 +102,35 @@ TEST_F(Backupfonster, SammanställOchÅterställMedFrågaFöreErsättning)
     EXPECT_EQ(läs(mål + "0002.flm"), tvåKopia);
 }
 
+// Volumes that cannot be written (a folder stands where the file goes) stop
+// nothing: no message while the run goes on, one at its end that names each
+// with why, with the exclamation icon.
+TEST_F(Backupfonster, VolymerSomInteKanSkrivasNämnsEnGångEfteråt)
+{
+    for (int nr = 1; nr <= 5; ++nr)
+        skriv_titlar(nr, {QStringLiteral("Kopia %1").arg(nr)});
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    ASSERT_TRUE(QDir().mkpath(mål + "0002.flm"));
+    ASSERT_TRUE(QDir().mkpath(mål + "0004.flm"));
+    filmlista(QStringLiteral("Standard"));
+    kör([&](frmbackup& f) {
+        f.Command7->click();
+        välj(f.combo2filmlista, "Mål");
+        svar().visade.clear();
+        f.Command6->click();
+        // No volume there to replace: nothing to ask, one message at the end.
+        ASSERT_EQ(svar().visade.size(), 1) << svar().texter_visade().join("\n---\n").toStdString();
+        const ui::Meddelande& slut = svar().visade[0];
+        EXPECT_EQ(slut.ikon, ui::Ikon::Utrop);
+        EXPECT_EQ(slut.text, "Klar med återställning av filer till ''Mål''.\n3 volymer återställdes från fil.\n\n"
+                             "2 volymer kunde inte skrivas:\n"
+                             "0002.flm: [75] - Det är en mapp\n"
+                             "0004.flm: [75] - Det är en mapp");
+        f.reject();
+    });
+    EXPECT_EQ(filmlistor::volymfiler(mål), (QStringList{"0001.flm", "0003.flm", "0005.flm"}));
+}
+
 TEST_F(Backupfonster, OsäkertNamnÅterställsInteOchTomFilNämnsNoll)
 {
     skriv_fil("Backup/farlig.flm",

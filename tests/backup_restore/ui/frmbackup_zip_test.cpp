@@ -2,6 +2,7 @@
 // ends, and a round trip that reloads nothing but writes the archive.
 #include "backup_restore/ui/frmbackup_zip.h"
 #include "backup_restore/ui/koppla.h"
+#include "backup_restore/zipbackup.h"
 #include "core/kommandon.h"
 #include "filmlistmiljo.h"
 #include "qtutskrift.h"
@@ -120,6 +121,23 @@ TEST_F(Zipfonster, VerktygetsUtfallVisas)
 // A running tool keeps the window open: the close box does nothing and Esc
 // stops the tool; once it has ended Esc closes the window. An archive an
 // older version left in the program folder is found in the backup folder.
+// The settings are a record whose texts cannot hold a double quote: a path
+// holding one is refused rather than stored as another folder.
+TEST_F(Zipfonster, SökvägSomInställningarnaInteKanHållaSparasInte)
+{
+    kör([&](frmbackup_zip& f) {
+        f.txtpath->setText(sökväg("zip\"kopior/"));
+        f.Command2->click();
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Sökvägen ''") + sökväg("zip\"kopior/")
+                                           + QStringLiteral("'' kan inte sparas i inställningarna, som inte kan hålla "
+                                                            "tecknet \".\nVälj en annan mapp."));
+        EXPECT_FALSE(QFileInfo::exists(sökväg(zipbackup::k_inställningsfil)));
+        f.txtpath->setText(sökväg("zipkopior/"));
+        f.Command2->click();
+    });
+    EXPECT_EQ(zipbackup::läs_inställningar().mapp, sökväg("zipkopior/"));
+}
+
 TEST_F(Zipfonster, EttVerktygSomKörHållerFönstretÖppet)
 {
     {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTest>
 
 class Egenskaper : public Testmiljo {
 protected:
@@ -175,6 +176,58 @@ TEST_F(Egenskaper, SparaPersonlistaOchBläddra)
     svar().svara(ui::Svar::Ja);
     f.cmdspara2->click();
     EXPECT_TRUE(svar().visade.back().text.contains(QStringLiteral("Filmlista egenskaper, skapa mapp 2")));
+}
+
+// A picture folder egenskaper.ini cannot hold as it is would come back as
+// another folder: it is refused, typed or chosen, before anything is created,
+// on both pages; the person-name choice is saved all the same.
+TEST_F(Egenskaper, MappSomEgenskaperIniInteKanHållaVägrasInnanDenSkapas)
+{
+    auto& f = fönster();
+    f.combofilmlista->setCurrentIndex(0);  // annat
+    auto vägran = [](const QString& mapp, const char* tecknet) {
+        return QStringLiteral("Sökvägen ''") + mapp + QStringLiteral("'' kan inte sparas i inställningarna, som inte kan hålla ")
+               + QString::fromUtf8(tecknet) + QStringLiteral(".\nVälj en annan mapp.");
+    };
+
+    f.txtmapp->clear();
+    QTest::keyClicks(f.txtmapp, sökväg("ny\"mapp"));
+    f.chkautopersonnamn->setChecked(false);
+    f.cmdspara->click();
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().visade[0].text, vägran(sökväg("ny\"mapp/"), "tecknet \""));
+    EXPECT_EQ(svar().visade[0].ikon, ui::Ikon::Utrop);
+    EXPECT_FALSE(QFileInfo::exists(sökväg("ny\"mapp")));
+    EXPECT_FALSE(QFileInfo::exists(sökväg("Filmer/annat/egenskaper.ini")));
+    EXPECT_EQ(läs_fil("Filmer/annat/egenskaper_personnamn.ini"), crlf({"0"}));
+
+    // The folder dialog: a folder named with a double quote, or with a line
+    // break (which the one-line field would show as a space, another folder),
+    // leaves the field as it was.
+    f.txtmapp->setText(sökväg("bilder/"));
+    for (const char* namn : {"Ut\"ifrån", "två\nrader"}) {
+        QDir().mkpath(sökväg(QString::fromUtf8(namn)));
+        svar().hantera([&](QDialog& d) {
+            auto& dlg = dynamic_cast<frmDialog&>(d);
+            dlg.gå_till(sökväg(QString::fromUtf8(namn)));
+            dlg.Command1->click();
+        });
+        f.cmdbläddra->click();
+        EXPECT_EQ(f.txtmapp->text(), sökväg("bilder/")) << namn;
+    }
+    EXPECT_EQ(svar().visade.size(), 3);
+    EXPECT_EQ(svar().visade[1].text, vägran(sökväg("Ut\"ifrån/"), "tecknet \""));
+    EXPECT_EQ(svar().visade[2].text, vägran(sökväg("två\nrader/"), "en radbrytning"));
+    f.cmdspara->click();
+    EXPECT_EQ(läs_fil("Filmer/annat/egenskaper.ini"), crlf({("\"" + sökväg("bilder/") + "\"").toUtf8().constData()}));
+
+    // The person page (Regi, whose file names /regibilder/).
+    f.opt[1]->click();
+    f.txtmapp2->setText(sökväg("pers\"bilder/"));
+    f.cmdspara2->click();
+    EXPECT_EQ(svar().sista_text(), vägran(sökväg("pers\"bilder/"), "tecknet \""));
+    EXPECT_FALSE(QFileInfo::exists(sökväg("pers\"bilder")));
+    EXPECT_EQ(läs_fil("Pers/Regi/egenskaper.ini"), QByteArray("\"/regibilder/\"\r\n"));
 }
 
 TEST_F(Egenskaper, FilmlistornaIProgrammetsOrdningUtanLänkar)

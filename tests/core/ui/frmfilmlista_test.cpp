@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 class Filmlistfönster : public Testmiljo {
@@ -109,6 +111,41 @@ TEST_F(Filmlistfönster, BeskrivningVisasOchByts)
     f().cmdbytbeskrivning->click();
     EXPECT_EQ(f().lblinfo2->text(), QStringLiteral("Tecknat"));
     EXPECT_EQ(läs_fil("Filmer/Barn/info.ini"), crlf({"\"Tecknat\""}));
+    f().hide();
+}
+
+// A line break pasted into the description is stored as the record form
+// writes one, CR LF, and shown as a line break; a long description keeps to its
+// few lines and scrolls, so the list keeps its rows.
+TEST_F(Filmlistfönster, BeskrivningMedRadbrytningOchLångText)
+{
+    f().show();
+    f().List1->setCurrentRow(1);  // Barn
+    QCoreApplication::processEvents();
+    const int listhöjd = f().List1->height();
+
+    svar().skriv(QStringLiteral("Rad ett\nRad två"));
+    f().cmdbytbeskrivning->click();
+    EXPECT_EQ(läs_fil("Filmer/Barn/info.ini"), QByteArray("\"Rad ett\r\nRad tv\xe5\"\r\n"));
+    EXPECT_EQ(filmlistor::läs_beskrivning(QStringLiteral("Barn")), QStringLiteral("Rad ett\r\nRad två"));
+    EXPECT_EQ(f().lblinfo2->text(), QStringLiteral("Rad ett\nRad två"));
+    f().List1->setCurrentRow(0);
+    f().List1->setCurrentRow(1);
+    EXPECT_EQ(f().lblinfo2->text(), QStringLiteral("Rad ett\nRad två"));
+
+    QString lång;
+    while (lång.size() < 880)
+        lång += QStringLiteral("En lång beskrivning av listan. ");
+    svar().skriv(lång);
+    f().cmdbytbeskrivning->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f().List1->height(), listhöjd);
+    EXPECT_EQ(f().lblinfo2->text(), lång);
+    // All of it can be scrolled into view.
+    QScrollBar* rullning = f().beskrivningsyta->verticalScrollBar();
+    EXPECT_GT(rullning->maximum(), 0);
+    EXPECT_TRUE(rullning->isVisible());
+    EXPECT_EQ(f().lblinfo2->height(), rullning->maximum() + f().beskrivningsyta->viewport()->height());
     f().hide();
 }
 

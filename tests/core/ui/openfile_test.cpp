@@ -19,7 +19,6 @@
 #include <QTextDocument>
 #include <QWindow>
 
-#include <unistd.h>
 
 class Openfile : public Testmiljo {
 protected:
@@ -400,8 +399,7 @@ TEST_F(Openfile, UtskriftTillPdfHelEllerInte)
 // A folder the user may not write: neither a new file nor a changed old one.
 TEST_F(Openfile, UtskriftTillPdfIMappSomInteFårSkrivas)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into a folder without write permission";
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
     skriv_fil("lista.html", "<p>Filmlista</p>");
     QDir().mkpath(sökväg("låst"));
     skriv_fil("låst/gammal.pdf", "gammal");

@@ -3,8 +3,12 @@
 #include "platform/hjalpvisare.h"
 #include "redigerarfixtur.h"
 #include "core/volympost.h"
+#include "core/volymvandring.h"
+#include "core/ui/forloppsruta.h"
 
 #include <QListWidget>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -223,4 +227,86 @@ TEST_F(Filmlänkfönster, EnVolymSomInteKanLäsasStopparOchNämns)
         EXPECT_EQ(app().aktuell_volympost.film[0].filmlänk, lista);
         e.mnuavbryt_Click();
     });
+}
+
+// Many chosen titles with "|": the others are added, and the refused ones are
+// named together in one message.
+TEST_F(Filmlänkfönster, VägradeTitlarNämnsIEttMeddelande)
+{
+    skriv(4, tom_volym({"A | 1", "A | 2", "Bra", "A | 3", "A | 4", "A | 5"}));
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(1);
+        i_väljaren(e, [&](frmedit_lank& p) {
+            p.List1->selectAll();
+            p.Command3->click();
+            ASSERT_EQ(svar().visade.size(), 1);
+            EXPECT_EQ(svar().sista_text(),
+                      QStringLiteral("Filmens titel får inte innehålla |-tecken om länkarna ska fungera!\n\n"
+                                     "Dessa 6 filmer lades inte till:\n0003 - 2 - Med | streck\n0004 - 1 - A | 1\n"
+                                     "0004 - 2 - A | 2\n0004 - 4 - A | 3\n0004 - 5 - A | 4\n0004 - 6 - A | 5"));
+            EXPECT_EQ(svar().visade[0].ikon, ui::Ikon::Utrop);
+            EXPECT_EQ(rader(p.List2), (QStringList{QString(), "0001 - 1 - Ett", "0001 - 2 - Två", "0002 - 1 - Tre",
+                                                   "0003 - 1 - Fyra", "0004 - 3 - Bra"}));
+            p.Command2->click();
+        });
+        e.mnuavbryt_Click();
+    });
+}
+
+// The removal of every film link is stopped by its progress box: the window
+// stays open and cannot be closed meanwhile, and the message says how many
+// volumes lost their links.
+TEST_F(Filmlänkfönster, RaderingAvAllaFilmlänkarAvbryts)
+{
+    const auto förr = händelseintervall();
+    sätt_händelseintervall(std::chrono::milliseconds(0));
+    const auto återställ = qScopeGuard([&] { sätt_händelseintervall(förr); });
+    for (int nr = 1; nr <= 60; ++nr) {
+        volympost v = tom_volym({"Film"});
+        v.film[0].filmlänk = QStringLiteral("0001 - 1 - Ett|");
+        skriv(nr, v);
+    }
+    ladda();
+    const auto utan_länk = [&] {
+        int n = 0;
+        for (int nr = 1; nr <= 60; ++nr)
+            n += läs(nr).film[0].filmlänk.isEmpty() ? 1 : 0;
+        return n;
+    };
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(1);
+        i_väljaren(e, [&](frmedit_lank& p) {
+            int tick = 0;
+            int stängd = 0;
+            QObject::connect(&p, &QDialog::finished, &p, [&] { ++stängd; });
+            QTimer vakt;
+            QObject::connect(&vakt, &QTimer::timeout, &p, [&] {
+                if (!p.förlopp || ++tick < 10)
+                    return;
+                vakt.stop();
+                EXPECT_FALSE(p.Command6->isEnabled());
+                p.Command2->click();
+                p.close();
+                p.förlopp->cmdavbryt->click();
+            });
+            vakt.start(0);
+            svar().svara(ui::Svar::Ja);
+            p.Command6->click();
+            const int ändrade = utan_länk();
+            EXPECT_GT(ändrade, 0);
+            EXPECT_LT(ändrade, 60);
+            EXPECT_EQ(svar().sista_text(),
+                      QStringLiteral("Radering av alla filmlänkar avbröts. Filmlänkarna togs bort ur %1 volymer; "
+                                     "övriga volymer har kvar sina.")
+                          .arg(ändrade));
+            EXPECT_EQ(stängd, 0);
+            EXPECT_TRUE(p.Command6->isEnabled());
+            EXPECT_EQ(p.förlopp, nullptr);
+            // Closed by the program's own means only now.
+            p.Command2->click();
+        });
+        e.mnuavbryt_Click();
+    });
+    EXPECT_FALSE(app().avbryt_begärt);
 }

@@ -7,11 +7,15 @@
 #include "core/volympost.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -320,8 +324,13 @@ TEST_F(Tillaggstest, KopieraOchKlistraInSpecial)
         i_dialog(e.menyer().mnukopieraspecial, [&](frmedit_tabort& d) {
             EXPECT_EQ(d.txtkopieraspecial->text(), QStringLiteral("../Två"));
             d.cmdkopieraspecial->click();
-            EXPECT_EQ(svar().sista_text(), QStringLiteral("Namnet innehåller ett otillåtet tecken. Följande tecken är "
-                                                           "otillåtna:\n\n\\ / : * ? \" < > |"));
+            const QString otillåtna = QStringLiteral(". Följande tecken är otillåtna:\n\n\\ / : * ? \" < > |\n\n"
+                                                     "samt styrtecken, som radbrytning och tabb.");
+            EXPECT_EQ(svar().sista_text(), QStringLiteral("Namnet innehåller ett otillåtet tecken (/)") + otillåtna);
+            // A character that cannot be seen is named in words.
+            d.txtkopieraspecial->setText(QStringLiteral("Ko\tpia"));
+            d.cmdkopieraspecial->click();
+            EXPECT_EQ(svar().sista_text(), QStringLiteral("Namnet innehåller ett otillåtet tecken (en tabb)") + otillåtna);
             d.txtkopieraspecial->setText(QStringLiteral("Kopia"));
             d.cmdkopieraspecial->click();
         });
@@ -354,6 +363,73 @@ TEST_F(Tillaggstest, KopieraOchKlistraInSpecial)
     väntat.filmtid = QStringLiteral("0");  // a counted film without a time is saved with 0
     väntat.slogan.clear();  // the copy carries no slogan; the target had none
     EXPECT_EQ(efter.film[4], väntat);
+}
+
+// Copies that cannot be deleted keep their rows and are named once, with the
+// reason in words; the others go. A copy pasted with "ta bort" that cannot be
+// deleted is said too.
+TEST_F(Tillaggstest, KopieringarSomInteKanTasBortNämns)
+{
+    skriv(1, fyra_filmer());
+    ladda();
+    editor_extras::skapa_klippboksmapp();
+    for (const char* namn : {"A", "B", "C", "D"})
+        skriv_fil(QStringLiteral("Klippbok/%1.copy").arg(QString::fromUtf8(namn)), "kv600\r\n");
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(1);
+        i_dialog(e.menyer().mnuklistrainspecial, [&](frmedit_tabort& d) {
+            ASSERT_EQ(d.list_klistrainspecial->count(), 4);
+            // B and D turn into folders with something in them while the list is shown.
+            for (const char* namn : {"B", "D"}) {
+                const QString fil = editor_extras::kopiafil(QString::fromUtf8(namn));
+                QFile::remove(fil);
+                QDir().mkpath(fil + QStringLiteral("/inuti"));
+            }
+            svar().svara(ui::Svar::Ja);
+            d.cmdklistrain_clear->click();
+            ASSERT_EQ(svar().visade.size(), 2);
+            EXPECT_EQ(svar().sista_text(), QStringLiteral("Ett fel uppstod då listan skulle tömmas.\nDessa kopieringar "
+                                                          "kunde inte tas bort och står kvar i listan:\n"
+                                                          "B: Det är en mapp\nD: Det är en mapp"));
+            ASSERT_EQ(d.list_klistrainspecial->count(), 2);
+            EXPECT_EQ(d.list_klistrainspecial->item(0)->text(), QStringLiteral("B"));
+            EXPECT_EQ(d.list_klistrainspecial->item(1)->text(), QStringLiteral("D"));
+            d.reject();
+        });
+        EXPECT_FALSE(QFileInfo::exists(editor_extras::kopiafil(QStringLiteral("A"))));
+        EXPECT_FALSE(QFileInfo::exists(editor_extras::kopiafil(QStringLiteral("C"))));
+        e.mnuavbryt_Click();
+    });
+}
+
+TEST_F(Tillaggstest, InklistradKopiaSomInteKanTasBortSägs)
+{
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
+    skriv(1, fyra_filmer());
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(2);
+        i_dialog(e.menyer().mnukopieraspecial, [&](frmedit_tabort& d) {
+            d.txtkopieraspecial->setText(QStringLiteral("Kopia"));
+            d.cmdkopieraspecial->click();
+        });
+        const QString klippbok = editor_extras::klippboksmapp();
+        QFile::setPermissions(klippbok, QFileDevice::Permissions(0x5555));
+        const auto öppna_igen = qScopeGuard([&] { QFile::setPermissions(klippbok, QFileDevice::Permissions(0x7755)); });
+        e.välj_sida(5);
+        svar().visade.clear();
+        i_dialog(e.menyer().mnuklistrainspecial, [](frmedit_tabort& d) {
+            d.chkklistrainspecial_tabort->setChecked(true);
+            d.cmdklistrainspecial->click();
+        });
+        EXPECT_EQ(e.film().txtfilmtitel->text(), QStringLiteral("Två"));
+        ASSERT_EQ(svar().visade.size(), 1);
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Informationen har klistrats in, men kopieringen ''Kopia'' kunde "
+                                                      "inte tas bort: Åtkomst nekad."));
+        EXPECT_TRUE(QFileInfo::exists(editor_extras::kopiafil(QStringLiteral("Kopia"))));
+        svar().svara(ui::Svar::Nej);
+        e.mnuavbryt_Click();
+    });
 }
 
 TEST_F(Tillaggstest, LänkarLäggsTillÄndrasOchTasBortIFilmen)
@@ -425,6 +501,24 @@ TEST_F(Tillaggstest, FilmlänkÖppnarDenLänkadeFilmenOchTöms)
         EXPECT_EQ(app().aktuell_volympost.film[0].filmlänk, QString());
         EXPECT_EQ(e.film().combolänk->count(), 1);
         svar().svara(ui::Svar::Nej);
+        e.mnuavbryt_Click();
+    });
+}
+
+// A damaged link names its error in Swedish and leaves the editor where it is.
+TEST_F(Tillaggstest, SkadadFilmlänkSägsPåSvenska)
+{
+    volympost v = tom_volym({"Ett"});
+    v.film[0].filmlänk = QStringLiteral("abcd - 1 - Trasig|");
+    skriv(1, v);
+    ladda();
+    öppna(1, [&](frmedit& e) {
+        e.välj_sida(1);
+        e.film().combolänk->setCurrentIndex(0);
+        e.film().cmdfilmlänk->click();
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Ett fel uppstod: Typerna stämmer inte överens\nFelkod: 13"));
+        EXPECT_EQ(svar().visade.back().titel, QStringLiteral("Felmeddelande"));
+        EXPECT_EQ(e.aktuellt_volymnummer, 1);
         e.mnuavbryt_Click();
     });
 }

@@ -25,7 +25,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <unistd.h>
 
 namespace {
 
@@ -254,8 +253,7 @@ TEST_F(Utskriftsfonster, MisslyckadUtskriftVisasOchLämnarIngenFil)
 
 TEST_F(Utskriftsfonster, EtiketterTillMappSomInteFårSkrivas)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into a folder without write permission";
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
     skriv_titlar(1, {"Alfa"});
     välj(1);
     QDir().mkpath(sökväg(QStringLiteral("låst")));

@@ -5,6 +5,8 @@
 #include "core/installningar.h"
 #include "core/kommandon.h"
 #include "core/volympost.h"
+#include "core/volymvandring.h"
+#include "core/ui/forloppsruta.h"
 #include "exchange/ui/frmimport1.h"
 #include "exchange/ui/koppla.h"
 #include "filmlistmiljo.h"
@@ -25,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTimer>
 
 class Importfonster : public Filmlistmiljo {
 protected:
@@ -289,7 +293,8 @@ TEST_F(Importfonster, AvanceradImportMedFältlista)
         f.cmdok->click();
         EXPECT_EQ(svar().visade.at(svar().visade.size() - 2).text,
                   QStringLiteral("Volym 0005 finns redan i filmlistan.\nVill du ersätta den?\n\nJa ersätter volymen, "
-                                 "Nej hoppar över raden och Avbryt avslutar inmatningen."));
+                                 "Nej hoppar över raden och Avbryt avslutar inmatningen. Ja till alla och Nej till alla gör "
+                                 "likadant med alla volymer i inmatningen som redan finns."));
         EXPECT_EQ(f.fellogg(), QStringLiteral("Rad 1: Volym 0005 finns redan och ersattes inte.\r\n"));
         EXPECT_EQ(f.infologg(), mapp + QStringLiteral("0001.flm\r\n"));
         svar().svara(ui::Svar::Ja);
@@ -370,4 +375,107 @@ TEST_F(Importfonster, Bilder)
         f.cmdok->click();
         f.grab().save(mål + QStringLiteral("/frmimport1_bred.png"));
     });
+}
+
+// Lines whose volumes exist: one question answered for the rest of the import
+// holds for every later such line; Avbryt at the question ends the import, and
+// the closing message says where.
+TEST_F(Importfonster, BefintligaVolymerBesvarasEnGångFörResten)
+{
+    for (int nr = 1; nr <= 30; ++nr)
+        skriv_titlar(nr, {"Gammal"});
+    const auto rader = [](const char* titel) {
+        QStringList r;
+        for (int nr = 1; nr <= 31; ++nr)
+            r << QStringLiteral("%1;%2 %1").arg(nr).arg(QString::fromUtf8(titel));
+        return r.join(u'\n');
+    };
+    kör([&](frmimport1& f) {
+        f.cmdavancerat->click();
+        f.chkavancerad->click();
+        f.listfält->clear();
+        f.listfält->addItems({QStringLiteral("1 Nr"), QStringLiteral("32 Filmtitel")});
+
+        // Replace, for the rest: asked once, all 30 replaced and 31 written.
+        f.txtfilmer->setPlainText(rader("Ny"));
+        svar().svara(ui::Svar::JaTillAlla);
+        f.cmdok->click();
+        ASSERT_EQ(svar().visade.size(), 2);
+        EXPECT_TRUE(svar().visade[0].text.startsWith(QStringLiteral("Volym 0001 finns redan i filmlistan.")));
+        EXPECT_EQ(svar().visade[0].knappar, ui::Knappar::JaNejFörAllaAvbryt);
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Klar med inmatningen.\n\nAntal skrivna volymer: 31"));
+        EXPECT_EQ(titel(30), QStringLiteral("Ny 30"));
+
+        // Pass over, for the rest: asked once, nothing replaced, every line named.
+        svar().visade.clear();
+        f.txtfilmer->setPlainText(rader("Igen"));
+        svar().svara(ui::Svar::NejTillAlla);
+        f.cmdok->click();
+        ASSERT_EQ(svar().visade.size(), 2);
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Klar med inmatningen.\n\nAntal skrivna volymer: 0"));
+        EXPECT_EQ(f.fellogg().count(QStringLiteral("finns redan och ersattes inte")), 31);
+        EXPECT_EQ(titel(31), QStringLiteral("Ny 31"));
+
+        // Answered for this volume only: the next one is asked again.
+        svar().visade.clear();
+        f.txtfilmer->setPlainText(QStringLiteral("40;Fyrtio\n3;Tre\n4;Fyra\n41;Fyrtioett"));
+        svar().svara(ui::Svar::Ja);
+        svar().svara(ui::Svar::Avbryt);
+        f.cmdok->click();
+        ASSERT_EQ(svar().visade.size(), 3);
+        EXPECT_TRUE(svar().visade[1].text.startsWith(QStringLiteral("Volym 0004 ")));
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Inmatningen avbröts. Rad 3 och raderna efter den lades inte in."
+                                                      "\n\nAntal skrivna volymer: 2"));
+        EXPECT_EQ(f.infologg(), mapp + QStringLiteral("0040.flm\r\n") + mapp + QStringLiteral("0003.flm\r\n"));
+    });
+    EXPECT_EQ(titel(3), QStringLiteral("Tre"));
+    EXPECT_EQ(titel(4), QStringLiteral("Ny 4"));
+    EXPECT_FALSE(QFileInfo::exists(mapp + QStringLiteral("0041.flm")));
+    // Written volumes are shown though the last import was cancelled.
+    EXPECT_EQ(filmlistvy().modell->radantal(), 32);
+}
+
+// A running import: its progress box stops it at the next line, the window
+// cannot be closed meanwhile, and what was written stands and is reported.
+TEST_F(Importfonster, PågåendeImportAvbryts)
+{
+    const auto förr = händelseintervall();
+    sätt_händelseintervall(std::chrono::milliseconds(0));
+    const auto återställ = qScopeGuard([&] { sätt_händelseintervall(förr); });
+    QStringList titlar;
+    for (int i = 1; i <= 200; ++i)
+        titlar << QStringLiteral("Film %1").arg(i);
+    int stängda = 0;
+    qsizetype vid_avbrott = 0;
+    kör([&](frmimport1& f) {
+        QObject::connect(&f, &QDialog::finished, &f, [&] { ++stängda; });
+        f.txtfilmer->setPlainText(titlar.join(u'\n'));
+        QTimer vakt;
+        QObject::connect(&vakt, &QTimer::timeout, &f, [&] {
+            vid_avbrott = QDir(mapp).entryList({QStringLiteral("*.flm")}).size();
+            if (!f.förlopp || vid_avbrott < 5)
+                return;
+            vakt.stop();
+            EXPECT_FALSE(f.cmdok->isEnabled());
+            f.cmdavbryt->click();
+            f.reject();
+            f.förlopp->cmdavbryt->click();
+        });
+        vakt.start(0);
+        f.cmdok->click();
+        EXPECT_EQ(stängda, 0);
+        EXPECT_TRUE(f.cmdok->isEnabled());
+        EXPECT_EQ(f.förlopp, nullptr);
+        EXPECT_EQ(svar().sista_text(),
+                  QStringLiteral("Inmatningen avbröts. Rad %1 och raderna efter den lades inte in.\n\n"
+                                 "Antal skrivna volymer: %2")
+                      .arg(vid_avbrott + 1)
+                      .arg(vid_avbrott));
+        EXPECT_EQ(f.infologg().count(QStringLiteral("\r\n")), vid_avbrott);
+    });
+    EXPECT_GE(vid_avbrott, 5);
+    EXPECT_LT(vid_avbrott, 200);
+    EXPECT_EQ(QDir(mapp).entryList({QStringLiteral("*.flm")}).size(), vid_avbrott);
+    EXPECT_FALSE(app().avbryt_begärt);
+    EXPECT_EQ(filmlistvy().modell->radantal(), vid_avbrott);
 }

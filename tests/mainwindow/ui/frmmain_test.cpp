@@ -52,6 +52,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 namespace {
 const QString k_titel = QStringLiteral("Kinovalvet v6.00");
@@ -190,6 +192,20 @@ TEST_F(FrmmainTest, KommandoradensListaGällerIBådaLägena)
     }
 }
 
+// A list setup.ini cannot name (a double quote would come back as an
+// apostrophe) opens from the command line but does not become the start list,
+// which would name another list at the next start.
+TEST_F(FrmmainTest, KommandoradensListaSomInställningenInteKanHållaBlirInteStartlista)
+{
+    QDir().mkpath(sökväg("Filmer/Standard"));
+    QDir().mkpath(sökväg("Filmer/Ut\"ifrån"));
+    skriv_inställningar(1, QStringLiteral("Standard"));
+    frmmain& f = starta(QStringLiteral("Ut\"ifrån"));
+    EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - Ut\"ifrån"));
+    EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Ut\"ifrån/"));
+    EXPECT_EQ(app().inställningar.uppstart_lista, QStringLiteral("Standard"));
+}
+
 TEST_F(FrmmainTest, SaknadListaGerMeddelandeOchVäljare)
 {
     struct Fall { int uppstart; const char* lista; const char* argument; const char* namn; };
@@ -308,6 +324,63 @@ TEST_F(FrmmainTest, RotmappenVägrasUtanAttNågotSkapas)
     EXPECT_EQ(svar->visade[0].titel, QStringLiteral("Felmeddelande"));
     EXPECT_EQ(svar->visade[0].ikon, ui::Ikon::Utrop);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Filmer")));
+}
+
+// A program folder that cannot be made ends the start with one message that
+// names it and says why; nothing else is tried.
+TEST_F(FrmmainTest, ProgrammappSomInteKanSkapasAvslutar)
+{
+    skriv_fil("fil", "en vanlig fil");
+    const QString mapp = sökväg("fil/Kinovalvet/");
+    Applikation::ny_instans(mapp);
+    auto s = std::make_unique<ui::Skriptmeddelanden>();
+    auto* svar = s.get();
+    app().sätt_meddelanden(std::move(s));
+    frmmain f;
+    EXPECT_EQ(f.Form_Load(), Startresultat::Avslutas);
+    ASSERT_EQ(svar->visade.size(), 1);
+    EXPECT_EQ(svar->visade[0].text, QStringLiteral("Programmappen kunde inte skapas:\n") + sökväg("fil/Kinovalvet")
+                                        + QStringLiteral(": Inte en mapp\nProgrammet kommer att avslutas!"));
+    EXPECT_EQ(svar->visade[0].titel, QStringLiteral("Felmeddelande"));
+}
+
+// A first-run folder that cannot be made is named in one message, and the
+// start goes on.
+TEST_F(FrmmainTest, MappSomInteKanSkapasNämnsVidStarten)
+{
+    skriv_fil("Pers", "en vanlig fil");
+    starta();
+    EXPECT_EQ(m_resultat, Startresultat::Klar);
+    EXPECT_TRUE(visad(QStringLiteral("Dessa mappar i programmappen kunde inte skapas:\n") + sökväg("Pers")
+                      + QStringLiteral(": Inte en mapp\n\nFilmlistor och personer kan inte sparas där förrän mapparna "
+                                       "finns.")));
+    EXPECT_TRUE(QDir(sökväg("Filmer/Standard")).exists());
+    EXPECT_EQ(rader(), 2);
+}
+
+// A failing step's exception is said in the program's words, never in the
+// library's English.
+TEST_F(FrmmainTest, UndantagIEttStegSägsPåSvenska)
+{
+    for (const bool minne : {false, true}) {
+        SCOPED_TRACE(minne);
+        m_svar->visade.clear();
+        QObject ägare;
+        app().kommandon().registrera(
+            kommando::skapa_redigerare,
+            [minne] {
+                if (minne)
+                    throw std::bad_alloc();
+                throw std::runtime_error("Something went wrong");
+            },
+            &ägare);
+        starta();
+        const QString väntat = QStringLiteral("[%1] - %2\n\nEtt fel uppstod under uppstarten.\n\nPlats: Main, load")
+                                   .arg(minne ? 7 : 5)
+                                   .arg(minne ? QStringLiteral("Slut på minne")
+                                              : QStringLiteral("Ogiltigt proceduranrop eller argument"));
+        EXPECT_TRUE(visad(väntat)) << m_svar->texter_visade().join(u'|').toStdString();
+    }
 }
 
 TEST_F(FrmmainTest, AvslutSkriverInställningarOchPåminner)

@@ -1,6 +1,7 @@
 // The shell's small windows: internet search, notes, tip of the day, about box
 // and version check.
 #include "mainwindow/ui/frmimdb.h"
+#include <QDir>
 #include "mainwindow/ui/frmnotes.h"
 #include "mainwindow/ui/frmom.h"
 #include "mainwindow/ui/frmuppdatera_version.h"
@@ -242,6 +243,22 @@ TEST_F(Skalfonster, InställningarLäggTillTaBortStandard)
     EXPECT_EQ(läs_fil("internet_search_standard.ini"), QByteArray("EzyDVD\r\nFilmdelta\r\n"));
 }
 
+// A default site that cannot be stored is said at once, not lost at the next start.
+TEST_F(Skalfonster, StandardSomInteKanSparasSägs)
+{
+    skriv_sidlistor();
+    frmimdb& f = frmimdb::instans();
+    ASSERT_TRUE(QDir().mkpath(sökväg("internet_search_standard.ini")));  // a folder where the file should be
+    svar().visade.clear();
+    f.listtitel->setCurrentIndex(1);
+    f.cmdstandard_titel->click();
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().visade[0].titel, QStringLiteral("Felmeddelande"));
+    EXPECT_TRUE(svar().sista_text().endsWith(QStringLiteral("Plats: IMDb, standard"))) << svar().sista_text().toStdString();
+    // The window keeps the choice for as long as it is open.
+    EXPECT_EQ(f.listtitel->currentIndex(), 1);
+}
+
 TEST_F(Skalfonster, SkadadSidfilRapporterasEnGångOchLagasVidTillägg)
 {
     // The title file ends before its only site's text after the search text.
@@ -389,6 +406,29 @@ TEST_F(Skalfonster, AnteckningarStängsUtanAttSpara)
     frmnotes::visa();
     EXPECT_EQ(f.Text[0]->toPlainText(), QString());
     EXPECT_EQ(f.Text[1]->toPlainText(), QStringLiteral("skrivet"));
+}
+
+// A page title is one line of the page list: a line break pasted into the
+// rename box, or left in the file by another writer, is a space, and the file
+// holds every title on one line.
+TEST_F(Skalfonster, AnteckningarnasSidtitelÄrEnRad)
+{
+    skriv_fil("notes.txt", "\"ett\"\r\n\"två\"\r\n\"tre\"\r\n\"fyra\"\r\n\"Gammal\ntitel\"\r\n");
+    frmnotes::visa();
+    frmnotes& f = app().del<frmnotes>();
+    EXPECT_EQ(f.List1->item(0)->text(), QStringLiteral("Gammal titel"));
+
+    // Renamed by a double click on the entry.
+    QListWidgetItem* andra = f.List1->item(1);
+    const QPoint mitt = f.List1->visualItemRect(andra).center();
+    svar().skriv(QStringLiteral("Att se\r\nigen"));
+    QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, {}, mitt);
+    QTest::mouseDClick(f.List1->viewport(), Qt::LeftButton, {}, mitt);
+    ASSERT_EQ(svar().frågade.size(), 1);
+    EXPECT_EQ(andra->text(), QStringLiteral("Att se igen"));
+    f.Command1->click();
+    EXPECT_EQ(läs_fil("notes.txt"), crlf({"\"ett\"", "\"tv\xe5\"", "\"tre\"", "\"fyra\"", "\"Gammal titel\"",
+                                          "\"Att se igen\"", "\"Sida 3\"", "\"Sida 4\""}));
 }
 
 // ---------------------------------------------------------------------------

@@ -221,6 +221,28 @@ TEST_F(Personfönster, OsäkraOchTommaNamnVägras)
     EXPECT_EQ(QDir(sökväg("Pers")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"Standard"}));
 }
 
+// A character that cannot be seen, pasted into "Ny personlista", is named in
+// words or by its code.
+TEST_F(Personfönster, NyPersonlistaNämnerTeckenSomInteSyns)
+{
+    f();
+    const struct {
+        const char* namn;
+        const char* text;
+    } fall[] = {
+        {"Rad1\nRad2", "En radbrytning är ett otillåtet tecken."},
+        {"Rad1\r\nRad2", "En radbrytning är ett otillåtet tecken."},
+        {"Ta\tbb", "En tabb är ett otillåtet tecken."},
+        {"Ring\a", "Tecknet med koden 7 är ett otillåtet tecken."},
+    };
+    for (const auto& c : fall) {
+        svar().skriv(QString::fromUtf8(c.namn));
+        f().Toolbar2_knappar[1]->trigger();
+        EXPECT_EQ(svar().sista_text(), QString::fromUtf8(c.text)) << c.namn;
+    }
+    EXPECT_EQ(QDir(sökväg("Pers")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"Standard"}));
+}
+
 TEST_F(Personfönster, MisslyckadSparningBehållerÄndringen)
 {
     tre_personer();

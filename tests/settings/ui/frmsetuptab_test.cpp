@@ -5,6 +5,7 @@
 #include "settings/ui/kolumnvy.h"
 #include "settings/ui/listutseende_ui.h"
 #include "core/kommandon.h"
+#include "core/ui/frmdialog.h"
 #include "core/ui/openfile.h"
 #include "settings/programinstallningar.h"
 #include "platform/skal.h"
@@ -31,6 +32,7 @@
 #include <QImage>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -168,12 +170,14 @@ TEST_F(Inställningsfönster, VarjeKryssrutaVisarLagrarOchSparasSinInställning)
         {&F::chkautobackup_bilder, &P::autobackup_bilder},
     };
     QDir().mkpath(sökväg("Pers/Alfa"));
+    QDir().mkpath(m_tmp.path() + QStringLiteral("/spegel"));
     for (const auto& rad : rutor) {
         for (const qint16 värde : {qint16(0), qint16(1)}) {
             QCheckBox* ruta = fönster().*rad.ruta;
             SCOPED_TRACE(ruta->text().toStdString() + " = " + std::to_string(värde));
             P post;
             post.autobackup = 1;  // so the pictures' box can be clicked
+            post.backupmapp = m_tmp.path() + QStringLiteral("/spegel/");  // where the copies go
             post.*rad.fält = värde;
             inställningar().ersätt(post);
             öppna([&](frmsetupTab& f) {
@@ -300,6 +304,75 @@ TEST_F(Inställningsfönster, StartlistanSomStartenValdeSparasVidAvslut)
     ASSERT_TRUE(settings::spara_inställningar());
     ASSERT_TRUE(setupfil::läs(sökväg("setup.ini"), läst));
     EXPECT_EQ(läst.uppstart_lista, QStringLiteral("Barn"));
+}
+
+// The paths and names setup.ini stores are stored as they are or not at all: a
+// double quote would come back as an apostrophe, another folder or list. Each
+// is refused where it is given, with the reason, and OK stores nothing while
+// one is in the window.
+TEST_F(Inställningsfönster, SökvägarOchNamnSomSetupIniInteKanHållaSparasInte)
+{
+    QDir().mkpath(sökväg("Filmer/Ut\"ifrån"));
+    QDir().mkpath(sökväg("Pers/Ann\"s"));
+    QDir().mkpath(sökväg("Pers/Standard"));
+    QDir().mkpath(sökväg("bk\"q"));
+    const QString backupfel = QStringLiteral("Backup-mappen ''") + sökväg("bk\"q/")
+                              + QStringLiteral("'' kan inte sparas i inställningarna, som inte kan hålla tecknet \".\n"
+                                               "Välj en annan mapp.");
+    öppna([&](frmsetupTab& f) {
+        // The start list, chosen with the keys.
+        EXPECT_EQ(f.combofilmlista->currentText(), QStringLiteral("Standard"));
+        QTest::keyClick(f.combofilmlista, Qt::Key_Down);
+        EXPECT_EQ(svar().sista_text(), QStringLiteral("Filmlistan ''Ut\"ifrån'' kan inte sparas i inställningarna, som inte "
+                                                      "kan hålla tecknet \".\nDen kan inte vara startlista. Välj en annan, "
+                                                      "eller byt namn på filmlistan."));
+        EXPECT_EQ(f.combofilmlista->currentText(), QStringLiteral("Standard"));
+
+        // The person list for new names: the first one that can be stored is
+        // chosen, the other is refused when chosen.
+        f.chkedit_autosparanamn->click();
+        EXPECT_EQ(f.combopersonlista->currentText(), QStringLiteral("Standard"));
+        EXPECT_EQ(app().inställningar.autospara_personlista, QStringLiteral("Standard"));
+        QTest::keyClick(f.combopersonlista, Qt::Key_Up);
+        EXPECT_TRUE(svar().sista_text().startsWith(QStringLiteral("Personlistan ''Ann\"s'' kan inte sparas")));
+        EXPECT_EQ(f.combopersonlista->currentText(), QStringLiteral("Standard"));
+        EXPECT_EQ(app().inställningar.autospara_personlista, QStringLiteral("Standard"));
+
+        // The backup folder, typed: not stored, the field says why, OK refuses.
+        f.chkautobackup->click();
+        QTest::keyClicks(f.txtbackupmapp, sökväg("bk\"q"));
+        EXPECT_EQ(app().inställningar.backupmapp, QString());
+        EXPECT_EQ(f.lblautobackup->text(), QStringLiteral("Backup-mappen ''") + sökväg("bk\"q")
+                                               + QStringLiteral("'' kan inte sparas i inställningarna, som inte kan "
+                                                                "hålla tecknet \"."));
+        const qsizetype före = svar().visade.size();
+        f.Command1->click();
+        ASSERT_EQ(svar().visade.size(), före + 1);
+        EXPECT_EQ(svar().sista_text(), backupfel);
+        EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+        EXPECT_NE(f.result(), QDialog::Accepted);
+        EXPECT_EQ(app().inställningar.backupmapp, QString());
+
+        // Chosen in the folder dialog: refused, and the field keeps its folder.
+        f.txtbackupmapp->setText(sökväg("backup/"));
+        svar().hantera([this](QDialog& d) {
+            auto& dlg = dynamic_cast<frmDialog&>(d);
+            dlg.gå_till(sökväg("bk\"q"));
+            dlg.Command1->click();
+        });
+        f.cmdsökvägtext->click();
+        EXPECT_EQ(f.txtbackupmapp->text(), sökväg("backup/"));
+        EXPECT_EQ(svar().sista_text(), backupfel);
+        f.Command1->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    });
+    // setup.ini at exit reads back as the record: no folder or list stored as another.
+    ASSERT_TRUE(settings::spara_inställningar());
+    inställningspost läst;
+    ASSERT_TRUE(setupfil::läs(sökväg("setup.ini"), läst));
+    EXPECT_EQ(läst.backupmapp, sökväg("backup/"));
+    EXPECT_EQ(läst.uppstart_lista, QStringLiteral("Standard"));
+    EXPECT_EQ(läst.autospara_personlista, QStringLiteral("Standard"));
 }
 
 TEST_F(Inställningsfönster, UtseendetNårHuvudlistanSomHarRegistreratSinRubrik)
@@ -768,6 +841,31 @@ TEST_F(Inställningsfönster, VarjeSidasRaderRymsIFönstret)
         for (int r = 0; r < f.listmeny->count(); ++r)
             EXPECT_GT(f.listmeny->visualItemRect(f.listmeny->item(r)).height(),
                       f.listmeny->fontMetrics().boundingRect(f.listmeny->item(r)->text()).height());
+        f.close();
+    });
+}
+
+// The backup page's synchronisation panel in the window's fixed size: while it
+// shows, it stands where the buttons that start a run stood, and its list, bars
+// and Avbryt each have their full height; when it hides, the buttons are back.
+TEST_F(Inställningsfönster, SynkroniseringspanelenFårSinFullaHöjd)
+{
+    öppna([](frmsetupTab& f) {
+        f.show();
+        f.listmeny->setCurrentRow(6);
+        f.framesynkronisering->show();
+        QApplication::processEvents();
+        EXPECT_FALSE(f.cmdbackup_synkronisera->isVisibleTo(&f));
+        EXPECT_FALSE(f.cmdöppnabackupmapp->isVisibleTo(&f));
+        for (QWidget* w : std::initializer_list<QWidget*>{f.listsynkronisering, f.progress1, f.progress2,
+                                                         f.cmdavbryt_backup})
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->metaObject()->className();
+        EXPECT_GE(f.listsynkronisering->height(), 2 * f.listsynkronisering->fontMetrics().height());
+        const QRect panel(f.framesynkronisering->mapTo(&f, QPoint(0, 0)), f.framesynkronisering->size());
+        EXPECT_TRUE(f.rect().contains(panel));
+        f.framesynkronisering->hide();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.cmdbackup_synkronisera->isVisibleTo(&f));
         f.close();
     });
 }

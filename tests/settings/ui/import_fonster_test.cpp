@@ -62,7 +62,10 @@ TEST_F(ImportFönster, KopierarOchLaddarOm)
     frmsetup_import f;
     välj(f, "Andra");
     f.cmdimport->click();
-    EXPECT_EQ(svar().sista_text(), "Inställningar importerade!");
+    EXPECT_EQ(svar().sista_text(), "Inställningar importerade!\n\nImporterades: Kolumnval, Inforutan.\n"
+                                   "Filmlistan ''Andra'' saknar: Kolumnbredd, Kolumnordning, Datafält, Redigerbara "
+                                   "listor, Bildmapp, Statistikinställningar. Där behåller den aktuella filmlistan "
+                                   "sina egna inställningar.");
     EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Information);
     EXPECT_EQ(läs_fil("Filmer/Min/setup_inforuta.ini"), läs_fil("Filmer/Andra/setup_inforuta.ini"));
     EXPECT_FALSE(app().del<Inforuteval>().post.volymuppgifter[0]);
@@ -70,4 +73,22 @@ TEST_F(ImportFönster, KopierarOchLaddarOm)
     EXPECT_TRUE(app().del<Kolumnval>().urval[27]);
     EXPECT_EQ(laddat, QStringList({"datafält", "listor"}));
     EXPECT_EQ(synlig, QList<bool>({false, true}));
+}
+
+// A source that has none of the chosen settings: nothing is imported and the
+// message says so, rather than that the settings were imported.
+TEST_F(ImportFönster, IngentingAttImporteraSägsSå)
+{
+    skriv_fil("Filmer/Andra/setup_inforuta.ini", "inforuta");
+    skriv_fil("Filmer/Min/setup_datafield.ini", "egen");
+    frmsetup_import f;
+    välj(f, "Andra");
+    f.list_setup->item(7)->setCheckState(Qt::Unchecked);
+    f.cmdimport->click();
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().sista_text(), "Filmlistan ''Andra'' har inga av de valda inställningarna. Ingenting importerades.");
+    EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+    EXPECT_TRUE(laddat.isEmpty());
+    EXPECT_TRUE(synlig.isEmpty());
+    EXPECT_EQ(läs_fil("Filmer/Min/setup_datafield.ini"), "egen");
 }

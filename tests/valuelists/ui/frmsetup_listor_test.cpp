@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 
@@ -257,6 +258,69 @@ TEST_F(Listfonster, AutomatiskKontrollAvAllaListor)
     EXPECT_TRUE(lista(0).innehåller_exakt(QStringLiteral("Musikal")));
     EXPECT_EQ(lista(10).värden(), (QStringList{"robot", "rymd"}));
     EXPECT_EQ(f().List1->currentRow(), 19);
+}
+
+// The automatic check when the lists cannot be saved first: the save's own
+// message, and no check against files that do not hold the lists shown.
+TEST_F(Listfonster, AutomatiskKontrollUtanSparadeListorKörsInte)
+{
+    skriv_volym(1, värdevolym({{"Musikal", "rymd"}}));
+    f();
+    ASSERT_TRUE(QDir().mkpath(sökväg("setup_farg.ini")));  // a folder where a list file should be
+    svar().svara(ui::Svar::Ja);
+    f().cmdlistkontroll2_Click();
+    ASSERT_EQ(svar().visade.size(), 2);
+    EXPECT_TRUE(svar().sista_text().endsWith(QStringLiteral("Plats: Listor, spara listor")));
+    EXPECT_EQ(läs_fil("setup_filmkategorier.ini").count("Musikal"), 0);
+}
+
+// Lists whose files cannot be changed are named once in the closing message,
+// which no longer says that everything was added; a cancelled check says so
+// and what it had added.
+TEST_F(Listfonster, AutomatiskKontrollNämnerListorSomInteKundeÄndras)
+{
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
+    skriv_volym(1, värdevolym({{"Musikal", "rymd, robot"}}));
+    f();
+    const auto öppna = qScopeGuard([&] { QFile::setPermissions(sökväg(""), QFileDevice::Permissions(0x7755)); });
+    // The lists are saved first; the folder turns read-only during the scan.
+    QTimer::singleShot(0, [&] { QFile::setPermissions(sökväg(""), QFileDevice::Permissions(0x5555)); });
+    svar().svara(ui::Svar::Ja);
+    f().cmdlistkontroll2_Click();
+    ASSERT_EQ(svar().visade.size(), 2);
+    const QString text = svar().sista_text();
+    // Musikal, the tape length 0 of a volume without one, rymd and robot.
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Totalt hittades 4 saknade värden. 0 av dem lades till i listorna.\n\n"
+                                               "Dessa listor kunde inte ändras, och deras värden lades inte till:\n"
+                                               "''Kategori'': [")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n''Bandlängd'': [")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n''Nyckelord'': [")));
+    EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+    EXPECT_FALSE(lista(0).innehåller_exakt(QStringLiteral("Musikal")));
+}
+
+TEST_F(Listfonster, AvbrutenAutomatiskKontrollSägerSåOchVadSomLadesTill)
+{
+    skriv_volym(1, värdevolym({{"Musikal", "rymd"}}));
+    f();
+    // Cancelled as the progress box's "Avbryt" does, once the first list is done.
+    int skanningar = 0;
+    QTimer vakt;
+    QObject::connect(&vakt, &QTimer::timeout, [&] {
+        if (läs_fil("setup_filmkategorier.ini").contains("Musikal") && ++skanningar == 1)
+            app().avbryt_begärt = true;
+    });
+    vakt.start(0);
+    svar().svara(ui::Svar::Ja);
+    f().cmdlistkontroll2_Click();
+    vakt.stop();
+    ASSERT_EQ(svar().visade.size(), 2);
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Kontrollen avbröts innan alla listor hade gåtts igenom. Hittills "
+                                                  "hittades 1 saknade värden, och 1 av dem lades till i listorna."));
+    EXPECT_TRUE(lista(0).innehåller_exakt(QStringLiteral("Musikal")));
+    EXPECT_EQ(läs_fil("setup_nyckelord.ini").count("rymd"), 0);
+    EXPECT_LT(f().List1->currentRow(), 10);
 }
 
 TEST_F(Listfonster, KopieraOchKlistraIn)
