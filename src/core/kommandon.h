@@ -51,7 +51,7 @@ struct Namnlagring {
     qint32 nya = 0;          // person files created
     qint32 uppdaterade = 0;  // merit lists that gained the film
     qint32 hoppade = 0;      // names that cannot be a file name of their own, left out
-    qint32 skrivfel = 0;     // person files that could not be written (shown by no one yet)
+    qint32 skrivfel = 0;     // person files that could not be written (the storing shows nothing)
     // Those files, and the person lists that took no file at all, named as a
     // closing message names them; empty when every file was written.
     ui::Listtext skrivfeltext;

@@ -50,8 +50,10 @@ ui::Listtext namnknappens_meddelande(const Namnlagringsbeställning& b, const Na
     };
     if (u.lagring || u.fel) {
         const bool helt = helt_lagrad(u);
-        QString huvud = helt ? QStringLiteral("Personlistan har uppdaterats ")
-                             : QStringLiteral("Personlistan kunde inte uppdateras helt ");
+        const bool lagrat = u.lagring && u.lagring->nya + u.lagring->uppdaterade > 0;
+        QString huvud = !helt    ? QStringLiteral("Personlistan kunde inte uppdateras helt ")
+                        : lagrat ? QStringLiteral("Personlistan har uppdaterats ")
+                                 : QStringLiteral("Personlistan var redan uppdaterad ");
         if (b.enligt_inställningar) {
             huvud += QStringLiteral("enligt dina inställningar:\n");
             if (b.spara_nya)

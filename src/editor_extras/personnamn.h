@@ -40,8 +40,9 @@ struct Namnlagringsbeställning {
 };
 
 // The message of the persons page's button: "Personlistan har uppdaterats …"
-// with what was asked, only when it was done; otherwise what was not done and
-// why. With the icon the box takes.
+// with what was asked, only when it was done and a file was written ("…var
+// redan uppdaterad…" when nothing needed writing); otherwise what was not done
+// and why. With the icon the box takes.
 ui::Listtext namnknappens_meddelande(const Namnlagringsbeställning& b, const Namnlagringsutfall& u);
 ui::Ikon namnknappens_ikon(const Namnlagringsutfall& u);
 

@@ -84,6 +84,8 @@ ui::Listtext meritinsamlingens_meddelande(const Meritinsamling& r)
     ui::Listtext t;
     if (r.avbruten)
         t += QStringLiteral("Avancerad sökning avbröts.\nMeritlistor som hann sparas: ") + sparade;
+    else if (r.stoppad)
+        t += QStringLiteral("Avancerad sökning stoppades.\nMeritlistor som sparades: ") + sparade;
     else if (!r.skrivfel.isEmpty())
         t += QStringLiteral("Avancerad sökning klar, men alla meritlistor kunde inte sparas.\nMeritlistor som sparades: ")
              + sparade;
@@ -403,6 +405,13 @@ ui::Listtext synkresultat_text(const QString& personlista, const Synkresultat& r
     } else if (!r.skrivfel.isEmpty()) {
         t += QStringLiteral("Alla meritlistor i personlistan ''") + personlista
              + QStringLiteral("'' kunde inte uppdateras.\nAntal nya meriter: ") + antal;
+    } else if (personlista.isEmpty()) {
+        t += QStringLiteral("Det finns ingen personlista att uppdatera.");
+    } else if (r.personer == 0) {
+        t += QStringLiteral("Personlistan ''") + personlista + QStringLiteral("'' har inga personer att uppdatera.");
+    } else if (r.uppdaterade == 0) {
+        t += QStringLiteral("Ingen meritlista i personlistan ''") + personlista
+             + QStringLiteral("'' behövde uppdateras.\nAntal nya meriter: 0");
     } else {
         t += QStringLiteral("Personernas meritlistor i personlistan ''") + personlista
              + QStringLiteral("'' har uppdaterats.\nAntal nya meriter: ") + antal;

@@ -53,13 +53,14 @@ Meritsökning sök_meriter(const Volymvandring& vandring, const QString& namn, b
 // person's merit list without a word.
 struct Meritinsamling {
     qint32 sparade = 0;        // merit lists saved
-    bool avbruten = false;     // cancelled, or stopped at a person list that takes no file
+    bool avbruten = false;     // cancelled
+    bool stoppad = false;      // stopped at a person list that takes no file
     Skrivfelrapport skrivfel;  // persons whose merit list could not be saved
     QStringList läsfel;        // volume files that could not be read, each once
 };
 // "Avancerad sökning klar." for a batch that went through without failures;
-// else whether it was cancelled, how many merit lists were saved, and what
-// could not be saved or read.
+// else whether it was cancelled or stopped, how many merit lists were saved,
+// and what could not be saved or read.
 ui::Listtext meritinsamlingens_meddelande(const Meritinsamling& r);
 
 // ---- Synchronising a person list --------------------------------------------
@@ -89,11 +90,12 @@ struct Synkresultat {
 // unless the folder takes no file at all, where it stops at the first.
 Synkresultat synkronisera_meritlistor(const QString& personmapp, const Volymvandring& vandring, bool töm,
                                       bool originaltitel, const Volymvandring::Framsteg& framsteg = {});
-// The closing message. A run that went through without failures: "Personernas
-// meritlistor i personlistan ''<list>'' har uppdaterats." and the count; a
-// cancelled run says so, with what was written before; a run where files could
-// not be written says that not every list was brought up to date and names
-// them; the walk's failures last.
+// The closing message. A run that went through without failures and wrote
+// files: "Personernas meritlistor i personlistan ''<list>'' har uppdaterats."
+// and the count; one that had nothing to write (no list, no persons, every
+// merit list up to date) says that instead; a cancelled run says so, with what
+// was written before; a run where files could not be written says that not
+// every list was brought up to date and names them; the walk's failures last.
 ui::Listtext synkresultat_text(const QString& personlista, const Synkresultat& r);
 
 // ---- Collecting names --------------------------------------------------------

@@ -11,27 +11,6 @@
 
 namespace persons {
 
-namespace {
-
-// How a message names a character: the character itself when it can be seen,
-// else in words or by its code.
-QString tecknets_namn(QChar c)
-{
-    switch (c.unicode()) {
-    case u'\t': return QStringLiteral("tabbtecknet");
-    case u'\n': return QStringLiteral("radbrytningen (LF)");
-    case u'\r': return QStringLiteral("vagnreturen (CR)");
-    case 0x2028: return QStringLiteral("radavgränsaren (U+2028)");
-    case 0x2029: return QStringLiteral("styckeavgränsaren (U+2029)");
-    default: break;
-    }
-    if (namnregler::styrtecken(c))
-        return QStringLiteral("tecknet U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
-    return QString(c);
-}
-
-} // namespace
-
 QString otillåtna_tecken(const QString& text)
 {
     QString ut;
@@ -43,13 +22,17 @@ QString otillåtna_tecken(const QString& text)
 
 QString otillåtna_tecken_text(const QString& tecken)
 {
-    if (tecken.isEmpty())
-        return QString();
-    if (tecken.size() == 1)
-        return tecknets_namn(tecken[0]) + QStringLiteral(" är ett otillåtet tecken.");
+    // Characters a message names alike (CR and LF are both a line break) are
+    // named once.
     QStringList namn;
     for (const QChar c : tecken)
-        namn << tecknets_namn(c);
+        if (const QString n = namnregler::tecknets_namn(c); !namn.contains(n))
+            namn << n;
+    if (namn.isEmpty())
+        return QString();
+    if (namn.size() == 1)
+        return otillåtet_tecken_text(tecken[0]);
+    namn[0][0] = namn[0][0].toUpper();
     const QString sista = namn.takeLast();
     return namn.join(QStringLiteral(", ")) + QStringLiteral(" och ") + sista + QStringLiteral(" är otillåtna tecken.");
 }

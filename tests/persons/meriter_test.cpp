@@ -239,8 +239,11 @@ TEST_F(Meriter, SlutmeddelandenaSägerVadSomGjordesOchInte)
         const char* text;
     };
     Synkresultat klar;
+    klar.personer = 3;
     klar.nya_meriter = 2;
     klar.uppdaterade = 2;
+    Synkresultat inget_att_skriva;
+    inget_att_skriva.personer = 3;
     Synkresultat under_läsningen;
     under_läsningen.avbruten = under_läsningen.vandring.avbruten = true;
     Synkresultat under_skrivningen;
@@ -256,6 +259,8 @@ TEST_F(Meriter, SlutmeddelandenaSägerVadSomGjordesOchInte)
     oläst.vandring.fel.append({mapp + QStringLiteral("0002.flm"), Fel::EfterFilslut, QStringLiteral("Indata efter filslut")});
     const Synkfall synk[] = {
         {klar, "Personernas meritlistor i personlistan ''Standard'' har uppdaterats.\nAntal nya meriter: 2"},
+        {inget_att_skriva, "Ingen meritlista i personlistan ''Standard'' behövde uppdateras.\nAntal nya meriter: 0"},
+        {Synkresultat{}, "Personlistan ''Standard'' har inga personer att uppdatera."},
         {under_läsningen, "Synkroniseringen av meritlistorna i personlistan ''Standard'' avbröts.\n"
                           "Antal nya meriter innan dess: 0\nPersonfiler som hann sparas: 0\n"
                           "(Ingen meritlista ändras förrän alla volymer har lästs.)"},

@@ -309,14 +309,16 @@ bool frmpersoner_meritlista::cmdaddmeritlista_Click()
             break;
         }
         // The batch goes on to the next person: a failure is named once, at its
-        // end, and a person list that takes no file ends the batch.
+        // end, and a person list that takes no file ends the batch. The window
+        // shows the person as stored, not the merits that were not.
         try {
             p.skriv_person(rad->text(0));
             sparad = true;
             ++m_insamling.sparade;
         } catch (const Fel& fel) {
             if (m_insamling.skrivfel.lägg_till(rad->text(1), p.aktuell_personlistmapp, fel))
-                m_insamling.avbruten = true;
+                m_insamling.stoppad = true;
+            p.editera_namn();
         }
         break;
     }
@@ -345,7 +347,7 @@ void frmpersoner_meritlista::cmdavancerad_Click(int index)
     m_insamling = {};
     frmpersoner& p = frmpersoner::instans();
     const int n = index == 0 ? 1 : p.ListView1->topLevelItemCount();
-    for (int i = 1; i <= n && !m_insamling.avbruten; ++i) {
+    for (int i = 1; i <= n && !m_insamling.stoppad; ++i) {
         QApplication::processEvents();
         if (app().avbryt_begärt)
             break;
@@ -355,7 +357,7 @@ void frmpersoner_meritlista::cmdavancerad_Click(int index)
         }
         lblantal->setText(QString::number(i) + u'/' + QString::number(n));
         txtnamn->setText(p.txtnamn->text());
-        for (int l = 0; l < combolista->count() && !app().avbryt_begärt && !m_insamling.avbruten; ++l) {
+        for (int l = 0; l < combolista->count() && !app().avbryt_begärt && !m_insamling.stoppad; ++l) {
             combolista->setCurrentIndex(l);
             combolista_Click();
             Command1_Click();
