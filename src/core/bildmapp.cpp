@@ -28,10 +28,14 @@ bool mapp_finns(const QString& mapp)
     return !mapp.isEmpty() && QFileInfo(mapp).isDir();
 }
 
-// The lookup shared by film and person lists.
-QString slå_upp(const QString& namn, const QString& listmapp, QString& senast_varnad, const QString& första_rad)
+const QString k_saknas_film = QStringLiteral("Angiven sökväg för bilder existerar inte:");
+const QString k_saknas_person = QStringLiteral("Angiven sökväg för personlistans bilder existerar inte:");
+const QString k_standard_används = QStringLiteral("Standardsökvägen kommer att användas istället:");
+
+// The lookup shared by film and person lists, quiet.
+bildmapp::Uppslag tyst_uppslag(const QString& namn, const QString& listmapp)
 {
-    const QString standard = listmapp;
+    bildmapp::Uppslag u{namn, listmapp, QString()};
     QString mapp;
     try {
         mapp = bildmapp::läs_egenskaper(listmapp);
@@ -39,30 +43,47 @@ QString slå_upp(const QString& namn, const QString& listmapp, QString& senast_v
         mapp.clear();
     }
     if (mapp.isEmpty())
-        mapp = standard;
+        mapp = listmapp;
     if (mapp_finns(mapp))
-        return mapp;
+        u.mapp = mapp;
+    else
+        u.saknad = mapp;
+    return u;
+}
+
+// The warning of one missing folder.
+QString varning(const bildmapp::Uppslag& u, bool person)
+{
+    return (person ? k_saknas_person : k_saknas_film) + u'\n' + u.saknad + QStringLiteral("\n\n") + k_standard_används
+        + u'\n' + u.mapp;
+}
+
+// The lookup with its warning: once per list while the same list is asked
+// for in a row.
+QString slå_upp(const QString& namn, const QString& listmapp, QString& senast_varnad, bool person)
+{
+    const bildmapp::Uppslag u = tyst_uppslag(namn, listmapp);
+    if (!u.saknas())
+        return u.mapp;
     if (namn != senast_varnad) {
         try {
-            app().meddelanden().msgbox(första_rad + u'\n' + mapp + QStringLiteral("\n\n") +
-                                           QStringLiteral("Standardsökvägen kommer att användas istället:") + u'\n' + standard,
-                                       ui::Knappar::OK, ui::Ikon::Utrop);
+            app().meddelanden().msgbox(varning(u, person), ui::Knappar::OK, ui::Ikon::Utrop);
         } catch (...) {
         }
     }
     senast_varnad = namn;
-    return standard;
+    return u.mapp;
 }
 
 // The picture folder of a film or person list into `ut`: an empty name is the
 // current list's, and becomes it. A lookup that fails leaves `ut` as it was.
 void hämta(QString& namn, QString (*aktuell)(), QString (*listmapp)(const QString&),
-           QString Bildmappsvarningar::*senast_varnad, QString& ut, const QString& första_rad)
+           QString Bildmappsvarningar::*senast_varnad, QString& ut, bool person)
 {
     try {
         if (namn.isEmpty())
             namn = aktuell();
-        ut = slå_upp(namn, listmapp(namn), app().del<Bildmappsvarningar>().*senast_varnad, första_rad);
+        ut = slå_upp(namn, listmapp(namn), app().del<Bildmappsvarningar>().*senast_varnad, person);
     } catch (...) {
     }
 }
@@ -83,7 +104,7 @@ namespace Module2 {
 void hämta_bildmapp(QString& namn)
 {
     hämta(namn, bildmapp::aktuell_filmlista, filmlistor::filmlistmapp, &Bildmappsvarningar::senast_varnad_filmlista,
-          app().filmbildmapp, QStringLiteral("Angiven sökväg för bilder existerar inte:"));
+          app().filmbildmapp, false);
 }
 
 void hämta_bildmapp()
@@ -95,7 +116,7 @@ void hämta_bildmapp()
 void hämta_personbildmapp(QString& namn)
 {
     hämta(namn, bildmapp::aktuell_personlista, bildmapp::personlistmapp, &Bildmappsvarningar::senast_varnad_personlista,
-          app().personbildmapp, QStringLiteral("Angiven sökväg för personlistans bilder existerar inte:"));
+          app().personbildmapp, true);
 }
 
 void hämta_personbildmapp()
@@ -107,6 +128,28 @@ void hämta_personbildmapp()
 } // namespace Module2
 
 namespace bildmapp {
+
+Uppslag filmlistans_bildmapp(const QString& namn) { return tyst_uppslag(namn, filmlistor::filmlistmapp(namn)); }
+
+Uppslag personlistans_bildmapp(const QString& namn) { return tyst_uppslag(namn, personlistmapp(namn)); }
+
+ui::Listtext saknade_bildmappar(const QList<Uppslag>& saknade, bool personlistor)
+{
+    if (saknade.isEmpty())
+        return {};
+    if (saknade.size() == 1)
+        return ui::Listtext(varning(saknade.first(), personlistor));
+    QStringList rader;
+    for (const Uppslag& u : saknade)
+        rader << u.lista + QStringLiteral(": ") + u.saknad;
+    ui::Listtext t;
+    t.lista(personlistor ? QStringLiteral("Angiven sökväg för bilder existerar inte för dessa personlistor:\n")
+                         : QStringLiteral("Angiven sökväg för bilder existerar inte för dessa filmlistor:\n"),
+            rader);
+    t += personlistor ? QStringLiteral("\n\nPersonlistornas egna mappar används istället.")
+                      : QStringLiteral("\n\nFilmlistornas egna mappar används istället.");
+    return t;
+}
 
 QString personlistmapp(const QString& namn)
 {

@@ -5,6 +5,9 @@
 // Every film list and person list has one picture folder: by default the list's
 // own folder; the list's egenskaper.ini may point it elsewhere. The folder in
 // force is kept in app().filmbildmapp and app().personbildmapp (ending in "/").
+#include "listtext.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -27,6 +30,24 @@ void hämta_personbildmapp();
 } // namespace Module2
 
 namespace bildmapp {
+
+// A list's picture folder as the lookups above find it, without a word to the
+// user: for a run over several lists, which names the missing folders once
+// (saknade_bildmappar) rather than once per list.
+struct Uppslag {
+    QString lista;     // the list's name
+    QString mapp;      // the folder in force: the stored one, or the list's own
+    // The stored folder when it does not exist (`mapp` is then the list's own
+    // folder); empty when the stored folder is in force or none is stored.
+    QString saknad;
+    bool saknas() const { return !saknad.isEmpty(); }
+};
+Uppslag filmlistans_bildmapp(const QString& namn);
+Uppslag personlistans_bildmapp(const QString& namn);
+// The one message of a run that found stored picture folders missing: for
+// one list the lookup's own warning, for several each list with its folder.
+// Empty when none is missing. `personlistor` for person lists.
+ui::Listtext saknade_bildmappar(const QList<Uppslag>& saknade, bool personlistor = false);
 
 // A person list's folder, with a trailing "/" (a film list's is
 // filmlistor::filmlistmapp).

@@ -28,6 +28,11 @@ public:
     // the exception goes on to the caller of the first fill.
     void fyll(std::function<void()> fyllning);
 
+    // Drops the fill asked for while this one runs, if any: for a fill the
+    // user cancelled, whose list is to stay as the cancel left it. Fills asked
+    // after this run as usual, and so do the steps.
+    void släpp_väntande() { m_nästa = {}; }
+
     // Runs `steg` now when no fill runs; else once the running fill and the fill
     // asked meanwhile have ended. Steps run in the order they were asked.
     void efteråt(std::function<void()> steg);

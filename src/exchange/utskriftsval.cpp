@@ -1,5 +1,7 @@
 #include "utskriftsval.h"
 
+#include "core/namnregler.h"
+
 #include <QFileInfo>
 
 namespace exchange {
@@ -35,9 +37,10 @@ int tillämpa_utskriftsrader(const QStringList& rader, Utskriftsval& v)
         case 0: ok = läs_kryss(r, v.använd_bilder); break;
         case 1: ok = läs_kryss(r, v.imdb); break;
         case 2: ok = läs_kryss(r, v.hela_filmlistan); break;
-        // The field holds at most two characters; a longer line is cut as the
-        // field would cut it.
-        case 3: v.kolumnbredd = r.left(2); break;
+        // The field is one line of at most two characters: a line break in
+        // the line is a space and a longer line is cut, as the field would
+        // show it.
+        case 3: v.kolumnbredd = namnregler::en_rad(r).left(2); break;
         case 4: v.sökväg = r; break;
         case 5: v.filnamn = r; break;
         case 6:

@@ -157,7 +157,8 @@ std::optional<arbetsplan::Plan> flyttplan(const Volymkopiering::Indata& in, cons
             || (in.befintlig == Volymkopiering::Befintlig::Hoppa && volym_finns(in.målmapp, målfil)))
             continue;
         mål.insert(till);
-        arbetsplan::Steg steg{källa, till, in.bildmapp ? in.bildmapp(v.plats.filmlista) : v.plats.mapp};
+        // The source's picture folder is looked up only when the pictures go along.
+        arbetsplan::Steg steg{källa, till, in.bilder && in.bildmapp ? in.bildmapp(v.plats.filmlista) : v.plats.mapp};
         // What the target holds now is all the move (or its finishing) may replace.
         arbetsplan::notera_mål(steg);
         plan.steg.append(steg);
@@ -202,7 +203,7 @@ Volymkopiering::Resultat Volymkopiering::kör(const Framsteg& framsteg) const
         const QString källa = plats.sökväg();
         const QString målfil = målnamn.value(källa, plats.fil);
         const QString mål = m_in.målmapp + målfil;
-        const QString källbilder = m_in.bildmapp ? m_in.bildmapp(plats.filmlista) : plats.mapp;
+        const QString källbilder = m_in.bilder && m_in.bildmapp ? m_in.bildmapp(plats.filmlista) : plats.mapp;
         if (samma_fil(källa, mål) || (m_in.befintlig == Befintlig::Hoppa && volym_finns(m_in.målmapp, målfil))
             || (plan && !planerade.contains(källa))) {
             // The target's volume of that name stays as it is.
@@ -350,11 +351,14 @@ ui::Listtext kopieringens_hoppade(const Volymkopiering::Resultat& r)
     return ui::listtext(QStringLiteral("Följande volymer fanns redan, och kunde inte kopieras:\n"), namn);
 }
 
-ui::Listtext kopieringens_fel(const Volymkopiering::Resultat& r)
+namespace {
+
+// What could not be copied, under `inledning`, and the sources of a move that stay.
+ui::Listtext kopieringens_fel(const Volymkopiering::Resultat& r, const QString& inledning)
 {
     ui::Listtext t;
     if (!r.fel.isEmpty())
-        t.lista(QStringLiteral("Kopieringen är klar, men allt kunde inte kopieras:\n"), r.fel);
+        t.lista(inledning, r.fel);
     // The copy stands; only the source could not be removed.
     if (!r.originalet_kvar.isEmpty())
         t.lista((t.isEmpty() ? QString() : QStringLiteral("\n\n"))
@@ -363,12 +367,38 @@ ui::Listtext kopieringens_fel(const Volymkopiering::Resultat& r)
     return t;
 }
 
+} // namespace
+
+ui::Listtext kopieringens_fel(const Volymkopiering::Resultat& r)
+{
+    return kopieringens_fel(r, QStringLiteral("Kopieringen är klar, men allt kunde inte kopieras:\n"));
+}
+
 ui::Listtext kopieringens_bilder_finns(const Volymkopiering::Resultat& r)
 {
     if (r.bilder_finns.isEmpty())
         return {};
     return ui::listtext(QStringLiteral("Följande bilder fanns redan i den valda filmlistans bildmapp och kopierades inte:\n"),
                         r.bilder_finns);
+}
+
+ui::Listtext kopieringens_avbrott(const Volymkopiering::Resultat& r, bool flytta)
+{
+    ui::Listtext t(flytta ? QStringLiteral("Flyttningen avbröts.") : QStringLiteral("Kopieringen avbröts."));
+    if (r.kopierade.isEmpty())
+        t += flytta ? QStringLiteral("\nIngen volym hann flyttas.") : QStringLiteral("\nIngen volym hann kopieras.");
+    else
+        t.lista(flytta ? QStringLiteral("\nDessa volymer hann flyttas:\n") : QStringLiteral("\nDessa volymer hann kopieras:\n"),
+                r.kopierade);
+    t += flytta ? QStringLiteral("\n\nDe andra volymerna finns kvar i filmlistan.")
+                : QStringLiteral("\n\nDe andra volymerna kopierades inte.");
+    for (const ui::Listtext& del : {kopieringens_hoppade(r), kopieringens_fel(r, QStringLiteral("Följande kunde inte kopieras:\n")),
+                                    kopieringens_bilder_finns(r)})
+        if (!del.isEmpty()) {
+            t += QStringLiteral("\n\n");
+            t += del;
+        }
+    return t;
 }
 
 QString omnumrering_meddelande(const Omnumrering::Resultat& r)

@@ -87,7 +87,7 @@ public:
         bool flytta = false;  // the sources are deleted once their copy is whole
         Befintlig befintlig = Befintlig::Hoppa;
         // The picture folder of a source film list; unset for the source's own
-        // folder.
+        // folder. Asked only when the pictures go along.
         std::function<QString(const QString& filmlista)> bildmapp;
     };
     struct Resultat {
@@ -131,6 +131,11 @@ public:
     // one line naming the film list). Each volume of a move or a copy goes
     // through arbetsplan::flytta_volym, the step the finishing runs too: a
     // move replaces a target only while it is what the plan found there.
+    // A cancel (the progress callback) is heard between volumes: each volume
+    // has then come over whole or not at all, a moved one's source is gone and
+    // every other source stays, so nothing is left to finish and the plan is
+    // removed; the pictures of the volumes that left are cleared from the
+    // source as at the end (`avbruten`).
     Resultat kör(const Framsteg& framsteg = {}) const;
 
 private:
@@ -163,6 +168,10 @@ ui::Listtext kopieringens_hoppade(const Volymkopiering::Resultat& r);
 ui::Listtext kopieringens_fel(const Volymkopiering::Resultat& r);
 // The pictures the target's picture folder held another file for.
 ui::Listtext kopieringens_bilder_finns(const Volymkopiering::Resultat& r);
+// The one message after a cancelled copy or move (`flytta`): that it was
+// cancelled, the volumes that came over (by target file name), that the others
+// stay where they were, then what the other messages above would say.
+ui::Listtext kopieringens_avbrott(const Volymkopiering::Resultat& r, bool flytta);
 
 // ---- Renumbering ---------------------------------------------------------------------------
 

@@ -142,9 +142,10 @@ Kopiering::Resultat Kopiering::kör(const Framsteg& framsteg) const
 
 ui::Listtext Kopiering::meddelande(const Resultat& r, const QString& mål)
 {
-    ui::Listtext t(QStringLiteral("Kopieringen till ''") + mål
-                   + (r.fel.isEmpty() ? QStringLiteral("'' gick fint:")
-                                      : QStringLiteral("'' är klar, men allt kunde inte kopieras:"))
+    const QString hur = r.avbruten ? QStringLiteral("'' avbröts innan alla volymer hann kopieras:")
+        : r.fel.isEmpty()          ? QStringLiteral("'' gick fint:")
+                                   : QStringLiteral("'' är klar, men allt kunde inte kopieras:");
+    ui::Listtext t(QStringLiteral("Kopieringen till ''") + mål + hur
                    + QStringLiteral("\nKopierade volymer: ") + QString::number(r.volymer)
                    + QStringLiteral("\nKopierade bilder: ") + QString::number(r.bilder));
     // Volumes whose number the target already holds are named, not only left out.

@@ -163,7 +163,8 @@ public:
     Resultat kör(const Framsteg& framsteg = {}) const;
     // The message that closes a copy into the film list `mål`: what was
     // copied, the volumes and pictures the target already held and, when
-    // `fel` holds anything, what else could not be copied.
+    // `fel` holds anything, what else could not be copied; a cancelled run
+    // says so first.
     static ui::Listtext meddelande(const Resultat& r, const QString& mål);
 
 private:

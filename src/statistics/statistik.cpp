@@ -490,14 +490,37 @@ int kolumnbredd(const QList<Rad>& rader, QString Rad::*fält, int minst)
 
 } // namespace
 
+QStringList ofullständiga_rader(const Vandringsresultat& res, const QStringList& okänd_bandtid, const QString& filmlista)
+{
+    const QString lista = filmlista.isEmpty() ? QString() : filmlista + u'/';
+    QStringList problem;
+    for (const Vandringsfel& f : res.fel)
+        problem << Fel::felrad((f.sökväg.isEmpty() ? QString() : lista) + f.namn(), f.nummer, f.text);
+    for (const QString& nr : okänd_bandtid)
+        problem << lista + nr + QStringLiteral(".flm: bandlängden är inget tal och räknades som okänd");
+    return problem;
+}
+
+ui::Listtext ofullständiga_volymer(const QStringList& rader)
+{
+    if (rader.isEmpty())
+        return {};
+    return ui::listtext(QStringLiteral("Följande volymer kunde inte räknas fullt ut:\n"), rader);
+}
+
 ui::Listtext ofullständiga_volymer(const Vandringsresultat& res, const QStringList& okänd_bandtid)
 {
-    QStringList problem = res.felrader();
-    for (const QString& nr : okänd_bandtid)
-        problem << nr + QStringLiteral(".flm: bandlängden är inget tal och räknades som okänd");
-    if (problem.isEmpty())
-        return {};
-    return ui::listtext(QStringLiteral("Följande volymer kunde inte räknas fullt ut:\n"), problem);
+    return ofullständiga_volymer(ofullständiga_rader(res, okänd_bandtid));
+}
+
+QString köralla_statusrad(const QString& klocka, int antal, const QString& avbruten_i, int klara)
+{
+    if (avbruten_i.isEmpty())
+        return QStringLiteral("Senast utfört kl.") + klocka + QStringLiteral(", i samtliga filmlistor, (")
+            + QString::number(antal) + QStringLiteral(" st).");
+    return QStringLiteral("Senast utfört kl.") + klocka + QStringLiteral(", avbrutet i filmlistan ''") + avbruten_i
+        + QStringLiteral("'' (") + QString::number(klara) + QStringLiteral(" av ") + QString::number(antal)
+        + QStringLiteral(" st).");
 }
 
 QStringList textrader(const QString& statusrad, const QString& urvalstext, const QList<Rad>& allmänt,
@@ -519,9 +542,9 @@ QStringList textrader(const QString& statusrad, const QString& urvalstext, const
     return ut;
 }
 
-QStringList htmlrader(const QString& datum, const QString& statusrad, const QString& urvalstext,
-                      const QList<Rad>& allmänt, const QList<Rad>& kategorier,
-                      const std::function<bool(int, int, bool)>& avbrott)
+std::optional<QStringList> htmlrader(const QString& datum, const QString& statusrad, const QString& urvalstext,
+                                     const QList<Rad>& allmänt, const QList<Rad>& kategorier,
+                                     const std::function<bool(int, int, bool)>& avbrott)
 {
     exchange::Htmlskrivare h;
     const QString typsnitt = QStringLiteral("<font face=\"Arial,Helvetica\"><font size=-1>");
@@ -556,26 +579,30 @@ QStringList htmlrader(const QString& datum, const QString& statusrad, const QStr
         cell(r.procent, false);
         h.rad(QStringLiteral("</tr>"));
     };
-    bool avbruten = false;
     for (int i = 0; i < allmänt.size(); ++i) {
-        if (avbrott && avbrott(i, int(allmänt.size()), false)) {
-            avbruten = true;
-            break;
-        }
+        if (avbrott && avbrott(i, int(allmänt.size()), false))
+            return std::nullopt;
         rad(allmänt[i]);
     }
     h.rad(QStringLiteral("<tr>"));
     cell(QStringLiteral("."), true);
     h.rad(QStringLiteral("</tr>"));
-    for (int i = 0; i < kategorier.size() && !avbruten; ++i) {
+    for (int i = 0; i < kategorier.size(); ++i) {
         if (avbrott && avbrott(i, int(kategorier.size()), true))
-            break;
+            return std::nullopt;
         rad(kategorier[i]);
     }
     h.rad(QStringLiteral("</table>"));
     h.rad(QStringLiteral("</body>"));
     h.rad(QStringLiteral("</html>"));
     return h.rader();
+}
+
+QString html_avbruten(const QString& sökväg, bool utskrift)
+{
+    return (utskrift ? QStringLiteral("Utskriften avbröts, och ingen html-fil skrevs.\n")
+                     : QStringLiteral("Html-filen skrevs inte, eftersom du avbröt.\n"))
+        + QDir::toNativeSeparators(sökväg) + QStringLiteral(" är som förut.");
 }
 
 void läs_utdatainställningar(Utdatainställningar& u, const QString& sökväg)

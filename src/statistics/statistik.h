@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace statistik {
@@ -122,10 +124,20 @@ struct Statistikpass {
     Vandringsresultat kör(Statistikräknare& r, const Volymvandring::Framsteg& framsteg = {}) const;
 };
 
-// The message that closes a pass that could not count every volume in full:
-// the files it could not read, each with its error, then the volumes whose
-// tape length is no number (`okänd_bandtid`). Empty when every volume counted.
+// What a pass could not count in full, a line each: the files it could not
+// read, each with its error, then the volumes whose tape length is no number
+// (`okänd_bandtid`). With `filmlista` (a pass of "Kör alla"), each file is
+// named with its film list.
+QStringList ofullständiga_rader(const Vandringsresultat& res, const QStringList& okänd_bandtid,
+                                const QString& filmlista = QString());
+// The message that closes a pass, or a whole "Kör alla", that could not count
+// every volume in full: those lines. Empty when every volume counted.
+ui::Listtext ofullständiga_volymer(const QStringList& rader);
 ui::Listtext ofullständiga_volymer(const Vandringsresultat& res, const QStringList& okänd_bandtid);
+
+// The status line after "Kör alla" over `antal` film lists; when a cancel
+// ended it in the film list `avbruten_i`, the `klara`-th of them, it says so.
+QString köralla_statusrad(const QString& klocka, int antal, const QString& avbruten_i = QString(), int klara = 0);
 
 // The text output's lines (without line ends). Its columns are as wide as
 // their longest text and two blanks (the general labels at least 27
@@ -137,11 +149,14 @@ QStringList textrader(const QString& statusrad, const QString& urvalstext, const
 // the exports' HTML writer: markup characters escaped and every character
 // beyond ASCII as a numeric reference, so the page reads the same in any
 // browser although it declares no character set. `avbrott` is
-// asked before each row; once it answers true no further row is written and
-// the document is closed.
-QStringList htmlrader(const QString& datum, const QString& statusrad, const QString& urvalstext,
-                      const QList<Rad>& allmänt, const QList<Rad>& kategorier,
-                      const std::function<bool(int i, int antal, bool kategori)>& avbrott = {});
+// asked before each row; once it answers true the page is given up: nothing
+// comes back, so nothing is written.
+std::optional<QStringList> htmlrader(const QString& datum, const QString& statusrad, const QString& urvalstext,
+                                     const QList<Rad>& allmänt, const QList<Rad>& kategorier,
+                                     const std::function<bool(int i, int antal, bool kategori)>& avbrott = {});
+// The message when the HTML output (`utskrift`: for printing) was cancelled:
+// no page was written, and the file at `sökväg` is as it was.
+QString html_avbruten(const QString& sökväg, bool utskrift);
 
 // html_setup_stat.ini: the output settings.
 struct Utdatainställningar {

@@ -113,6 +113,70 @@ TEST_F(Bildmapp, SaknadMappVarnarEnGångPerLista)
     EXPECT_EQ(varningar(), 4);
 }
 
+// The quiet lookup finds what the warning lookup finds and shows nothing; a
+// run that met missing folders names them in one message.
+TEST_F(Bildmapp, TystUppslagOchEttMeddelandeFörEnKörning)
+{
+    const QString borta = sökväg("borta/");
+    lista_med_mapp("A", borta);
+    QDir().mkpath(sökväg("finns"));
+    lista_med_mapp("C", sökväg("finns/"));
+    QDir().mkpath(sökväg("Filmer/D"));
+    skriv_fil("Pers/P/egenskaper.ini", "\"" + sökväg("saknas/").toUtf8() + "\"\r\n");
+    const struct {
+        bildmapp::Uppslag u;
+        QString mapp, saknad;
+    } fall[] = {
+        {bildmapp::filmlistans_bildmapp(QStringLiteral("A")), sökväg("Filmer/A/"), borta},
+        {bildmapp::filmlistans_bildmapp(QStringLiteral("C")), sökväg("finns/"), QString()},
+        {bildmapp::filmlistans_bildmapp(QStringLiteral("D")), sökväg("Filmer/D/"), QString()},
+        {bildmapp::personlistans_bildmapp(QStringLiteral("P")), sökväg("Pers/P/"), sökväg("saknas/")},
+    };
+    for (const auto& f : fall) {
+        EXPECT_EQ(f.u.mapp, f.mapp) << f.u.lista.toStdString();
+        EXPECT_EQ(f.u.saknad, f.saknad) << f.u.lista.toStdString();
+    }
+    EXPECT_EQ(varningar(), 0);
+    // The lookup with its warning gives the same folder.
+    QString namn = QStringLiteral("A");
+    Module2::hämta_bildmapp(namn);
+    EXPECT_EQ(app().filmbildmapp, fall[0].mapp);
+
+    const bildmapp::Uppslag a = fall[0].u, p = fall[3].u;
+    bildmapp::Uppslag b = a;
+    b.lista = QStringLiteral("B");
+    b.mapp = sökväg("Filmer/B/");
+    b.saknad = sökväg("ocksåborta/");
+    QList<bildmapp::Uppslag> många;
+    for (int i = 0; i < 20; ++i) {
+        bildmapp::Uppslag u = a;
+        u.lista = QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0'));
+        många << u;
+    }
+    const struct {
+        QList<bildmapp::Uppslag> saknade;
+        bool personer;
+        QString text;
+    } meddelanden[] = {
+        {{}, false, QString()},
+        // One list: the lookup's own warning.
+        {{a}, false, "Angiven sökväg för bilder existerar inte:\n" + borta
+                         + "\n\nStandardsökvägen kommer att användas istället:\n" + sökväg("Filmer/A/")},
+        {{p}, true, "Angiven sökväg för personlistans bilder existerar inte:\n" + sökväg("saknas/")
+                        + "\n\nStandardsökvägen kommer att användas istället:\n" + sökväg("Pers/P/")},
+        {{a, b}, false, "Angiven sökväg för bilder existerar inte för dessa filmlistor:\nA: " + borta + "\nB: "
+                            + sökväg("ocksåborta/") + "\n\nFilmlistornas egna mappar används istället."},
+        {{p, p}, true, "Angiven sökväg för bilder existerar inte för dessa personlistor:\nP: " + sökväg("saknas/")
+                           + "\nP: " + sökväg("saknas/") + "\n\nPersonlistornas egna mappar används istället."},
+    };
+    for (const auto& m : meddelanden)
+        EXPECT_EQ(bildmapp::saknade_bildmappar(m.saknade, m.personer).text, m.text);
+    // Many lists: the first named, all of them in the details.
+    const ui::Listtext lång = bildmapp::saknade_bildmappar(många);
+    EXPECT_TRUE(lång.text.contains("L14: " + borta + "\n… och 5 till (20 i allt)."));
+    EXPECT_TRUE(lång.detaljer.contains("L19: " + borta));
+}
+
 TEST_F(Bildmapp, Personlistor)
 {
     lista_med_mapp("X", sökväg("x/"));  // a film list setting does not touch persons

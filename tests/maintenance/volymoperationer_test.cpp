@@ -349,6 +349,40 @@ TEST(Omnumreringsval, VägranOchNummerUrTexterna)
     }
 }
 
+// The one message after a cancelled copy or move: what came over, what stays,
+// then what else the run met.
+TEST(Kopieringsmeddelanden, AvbrutenKörning)
+{
+    Volymkopiering::Resultat inget;
+    Volymkopiering::Resultat två;
+    två.kopierade = {QStringLiteral("0001.flm"), QStringLiteral("0002.flm")};
+    Volymkopiering::Resultat allt = två;
+    allt.hoppade = {QStringLiteral("Standard/0003.flm")};
+    allt.fel = {QStringLiteral("/f/0004.flm: [62] - Indata efter filslut")};
+    allt.originalet_kvar = {QStringLiteral("/f/0002.flm: [70] - Åtkomst nekad")};
+    allt.bilder_finns = {QStringLiteral("/m/a.jpg")};
+    const struct {
+        Volymkopiering::Resultat r;
+        bool flytta;
+        QString text;
+    } fall[] = {
+        {inget, true, "Flyttningen avbröts.\nIngen volym hann flyttas.\n\nDe andra volymerna finns kvar i filmlistan."},
+        {inget, false, "Kopieringen avbröts.\nIngen volym hann kopieras.\n\nDe andra volymerna kopierades inte."},
+        {två, true,
+         "Flyttningen avbröts.\nDessa volymer hann flyttas:\n0001.flm\n0002.flm\n\n"
+         "De andra volymerna finns kvar i filmlistan."},
+        {allt, true,
+         "Flyttningen avbröts.\nDessa volymer hann flyttas:\n0001.flm\n0002.flm\n\n"
+         "De andra volymerna finns kvar i filmlistan.\n\n"
+         "Följande volymer fanns redan, och kunde inte kopieras:\n0003.flm\n\n"
+         "Följande kunde inte kopieras:\n/f/0004.flm: [62] - Indata efter filslut\n\n"
+         "Kopian är gjord, men originalet kunde inte tas bort och finns kvar:\n/f/0002.flm: [70] - Åtkomst nekad\n\n"
+         "Följande bilder fanns redan i den valda filmlistans bildmapp och kopierades inte:\n/m/a.jpg"},
+    };
+    for (const auto& f : fall)
+        EXPECT_EQ(kopieringens_avbrott(f.r, f.flytta).text, f.text);
+}
+
 TEST(Omnumreringsval, Slutmeddelandet)
 {
     Omnumrering::Resultat klar;

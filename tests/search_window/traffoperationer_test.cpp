@@ -413,7 +413,9 @@ TEST(Traffmeddelanden, Kopiering)
     struct Fall {
         bool hoppade, bilder, fel;
         QString text;
+        bool avbruten = false;
     };
+    const QString avbruten = QStringLiteral("Kopieringen till ''Mål'' avbröts innan alla volymer hann kopieras:");
     const Fall fall[] = {
         {false, false, false, "Kopieringen till ''Mål'' gick fint:" + antal},
         {true, false, false, "Kopieringen till ''Mål'' gick fint:" + antal + hoppade},
@@ -421,9 +423,13 @@ TEST(Traffmeddelanden, Kopiering)
         {false, false, true, "Kopieringen till ''Mål'' är klar, men allt kunde inte kopieras:" + antal + fel},
         {true, true, true,
          "Kopieringen till ''Mål'' är klar, men allt kunde inte kopieras:" + antal + hoppade + bilder + fel},
+        // A cancelled run says so first, whatever else it met.
+        {false, false, false, avbruten + antal, true},
+        {true, true, true, avbruten + antal + hoppade + bilder + fel, true},
     };
     for (const Fall& f : fall) {
         Kopiering::Resultat r;
+        r.avbruten = f.avbruten;
         r.volymer = 2;
         r.bilder = 1;
         if (f.hoppade)

@@ -201,6 +201,7 @@ TEST(Statistiktext, VolumesNotCountedInFull)
         Vandringsresultat res;
         QStringList okänd;
         QString text;
+        QString filmlista = {};  // a pass of "Kör alla" names its list
     };
     const Fall fall[] = {
         {{}, {}, {}},
@@ -214,9 +215,17 @@ TEST(Statistiktext, VolumesNotCountedInFull)
          "Följande volymer kunde inte räknas fullt ut:\n0002.flm: [62] - Läsning efter filslut\n"
          "Felaktig urvalsrad ''0009 x'': [53] - Filen saknas\n"
          "0004.flm: bandlängden är inget tal och räknades som okänd"},
+        {läsfel, {"0004"},
+         "Följande volymer kunde inte räknas fullt ut:\nAndra/0002.flm: [62] - Läsning efter filslut\n"
+         "Felaktig urvalsrad ''0009 x'': [53] - Filen saknas\n"
+         "Andra/0004.flm: bandlängden är inget tal och räknades som okänd",
+         "Andra"},
     };
-    for (const Fall& f : fall)
-        EXPECT_EQ(ofullständiga_volymer(f.res, f.okänd).text, f.text);
+    for (const Fall& f : fall) {
+        if (f.filmlista.isEmpty())
+            EXPECT_EQ(ofullständiga_volymer(f.res, f.okänd).text, f.text);
+        EXPECT_EQ(ofullständiga_volymer(ofullständiga_rader(f.res, f.okänd, f.filmlista)).text, f.text);
+    }
 
     // Three hundred: the first fifteen and the count, all of them in the details.
     Vandringsresultat många;
@@ -229,6 +238,18 @@ TEST(Statistiktext, VolumesNotCountedInFull)
     EXPECT_EQ(rader[15], "0015.flm: [62] - Läsning efter filslut");
     EXPECT_EQ(rader[16], "… och 285 till (300 i allt).");
     EXPECT_EQ(t.detaljer, "Följande volymer kunde inte räknas fullt ut:\n" + många.felrapport());
+}
+
+// The status line after "Kör alla", and the message of a cancelled HTML page.
+TEST(Statistiktext, RunAllStatusAndCancelledPage)
+{
+    EXPECT_EQ(köralla_statusrad(QStringLiteral("12:00"), 3), "Senast utfört kl.12:00, i samtliga filmlistor, (3 st).");
+    EXPECT_EQ(köralla_statusrad(QStringLiteral("12:00"), 3, QStringLiteral("Andra"), 2),
+              "Senast utfört kl.12:00, avbrutet i filmlistan ''Andra'' (2 av 3 st).");
+    EXPECT_EQ(html_avbruten(QStringLiteral("/p/statistik.html"), false),
+              "Html-filen skrevs inte, eftersom du avbröt.\n/p/statistik.html är som förut.");
+    EXPECT_EQ(html_avbruten(QStringLiteral("/p/statistik.html"), true),
+              "Utskriften avbröts, och ingen html-fil skrevs.\n/p/statistik.html är som förut.");
 }
 
 TEST(Statistiktext, TimesInHoursAndMinutes)
@@ -308,10 +329,12 @@ TEST_F(Statistikutdata, TextAndHtmlBytes)
         "\r\n";
     EXPECT_EQ(läs_fil(QStringLiteral("statistik.txt")), väntad_text);
 
-    // The HTML escapes what comes from the data; a cut after the first row
-    // still closes the document.
-    const QStringList html = htmlrader(QStringLiteral("2026-12-17"), QStringLiteral("S"), QStringLiteral("Titel <b>"),
-                                       allmänt, kategorier);
+    // The HTML escapes what comes from the data; a page stopped part-way is
+    // given up whole.
+    const std::optional<QStringList> sida = htmlrader(QStringLiteral("2026-12-17"), QStringLiteral("S"),
+                                                      QStringLiteral("Titel <b>"), allmänt, kategorier);
+    ASSERT_TRUE(sida.has_value());
+    const QStringList& html = *sida;
     const QString cell1 = QStringLiteral("<td><font face=\"Arial\"><font color=\"#CC0000\"><font size=-1>");
     const QString cell2 = QStringLiteral("<td><font face=\"Arial\"><font color=\"#000000\"><font size=-1>");
     const QString slut = QStringLiteral("</font></font></font></td>");
@@ -328,12 +351,14 @@ TEST_F(Statistikutdata, TextAndHtmlBytes)
         QStringLiteral("</table>"), QStringLiteral("</body>"), QStringLiteral("</html>")};
     EXPECT_EQ(rader, väntat);
 
-    const QStringList avbruten = htmlrader(QStringLiteral("d"), QStringLiteral("S"), QString(), allmänt, kategorier,
-                                           [](int i, int, bool) { return i >= 1; });
-    EXPECT_EQ(avbruten.mid(17), (QStringList{QStringLiteral("<tr>"), cell1 + QStringLiteral("Antal volymer") + slut,
-                                             cell2 + QStringLiteral("2") + slut, cell2 + slut, QStringLiteral("</tr>"),
-                                             QStringLiteral("<tr>"), cell1 + QStringLiteral(".") + slut, QStringLiteral("</tr>"),
-                                             QStringLiteral("</table>"), QStringLiteral("</body>"), QStringLiteral("</html>")}));
+    // Stopped before any row, or inside either view: nothing comes back.
+    for (int stopp : {0, 1, 3}) {
+        int rad = 0;
+        EXPECT_FALSE(htmlrader(QStringLiteral("d"), QStringLiteral("S"), QString(), allmänt, kategorier,
+                               [&](int, int, bool) { return rad++ == stopp; })
+                         .has_value())
+            << stopp;
+    }
 }
 
 TEST_F(Statistikutdata, SettingsFilesReadBackAndPartialLines)

@@ -9,6 +9,7 @@
 #include "core/bildmapp.h"
 #include "core/fel.h"
 #include "core/filmlistor.h"
+#include "core/fyllningsvakt.h"
 #include "core/kommandon.h"
 #include "core/volympost.h"
 #include "core/filmlistdata.h"
@@ -47,11 +48,20 @@ void visa_påminnelse(Filmlistdata& d, qint32 försenade)
     d.påminnelse_synlig = true;
 }
 
+// The main list is loaded once at a time: a reload asked for while a load
+// runs (by a window that runs meanwhile, or the conversion the load opened)
+// runs once the load has ended, unless the user cancelled the load.
+struct Huvudlistans_laddning {
+    Fyllningsvakt vakt;
+};
+
+Fyllningsvakt& laddningsvakt() { return app().del<Huvudlistans_laddning>().vakt; }
+
 } // namespace
 
 namespace Module1 {
 
-void fyll_filmlista()
+bool fyll_filmlista()
 {
     Filmlistdata& d = app().del<Filmlistdata>();
     Filmlistvy& vy = filmlistvy();
@@ -120,13 +130,13 @@ void fyll_filmlista()
         vy.visa_avbryt(false);
         visa_påminnelse(d, resultat.försenade);
         d.meddela_statusrad();
-        // The conversion reloads the list when it is done: that reload must not
-        // be refused as a load inside this one.
+        // The conversion reloads the list when it is done; that reload runs
+        // once this load has ended.
         d.laddar = false;
         try {
             // A conversion that ran has loaded the list anew: that load stands.
             if (app().kommandon().kör(kommando::visa_filuppdatering))
-                return;
+                return false;
             laddning.gå_förbi_äldre();
         } catch (const Fel& f) {
             // The load goes on past the file; the failure is reported at the end.
@@ -145,6 +155,10 @@ void fyll_filmlista()
 
     lämna_rader(resultat);
     timglas.reset();
+    // The user stopped the load: the list stays as the cancel left it, and a
+    // reload asked for meanwhile is dropped with it.
+    if (resultat.avbruten)
+        laddningsvakt().släpp_väntande();
     // Every file that failed, each with its own error; then the other steps.
     QStringList rapport = resultat.felrader();
     try {
@@ -163,6 +177,7 @@ void fyll_filmlista()
     if (!rapport.isEmpty())
         app().meddelanden().msgbox(ui::listtext(QStringLiteral("Ett fel uppstod under inladdning av filmfiler.\n\n"), rapport),
                                    ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Kinovalvet - Felmeddelande"));
+    return resultat.avbruten;
 }
 
 namespace {
@@ -226,7 +241,9 @@ void lista_mappen_om()
 
 void ladda_om_listad()
 {
-    if (Filmlistvy* vy = finns_filmlistvy())
+    // A load under way hands its rows over at its end; the reload asked here
+    // follows it and starts from an empty list of its own.
+    if (Filmlistvy* vy = finns_filmlistvy(); vy && !laddningsvakt().pågår())
         vy->modell->töm();
     ladda_filmlista();
 }
@@ -280,11 +297,12 @@ bool slutför_avbrutna_åtgärder()
     return ändrat;
 }
 
-void ladda_filmlista()
+namespace {
+
+// One load, inside the guard.
+void ladda_en_gång()
 {
     Filmlistdata& d = app().del<Filmlistdata>();
-    if (d.laddar)
-        return;
     // What an operation over many files left unfinished is finished first, so
     // the list shows the volumes under the names they were given.
     if (slutför_avbrutna_åtgärder())
@@ -311,11 +329,10 @@ void ladda_filmlista()
     vy.visa_volyminfo();
 }
 
-void uppdatera_filmlista(int& volym, int& film)
+// The reload of uppdatera_filmlista, inside the guard.
+void uppdatera_en_gång(int& volym, int& film)
 {
     Filmlistdata& d = app().del<Filmlistdata>();
-    if (d.laddar)
-        return;
     Filmlistvy& vy = filmlistvy();
     d.fillista.mapp = app().aktuell_filmlistmapp;
     d.fillista.uppdatera();
@@ -334,7 +351,7 @@ void uppdatera_filmlista(int& volym, int& film)
     }
     vy.modell->töm();
     try {
-        ladda_filmlista();
+        ladda_en_gång();
     } catch (const Fel&) {
         // Each step that fails is passed over.
     }
@@ -348,6 +365,25 @@ void uppdatera_filmlista(int& volym, int& film)
         break;
     }
     vy.visa_rad(vy.vald_rad());
+}
+
+} // namespace
+
+void ladda_filmlista()
+{
+    laddningsvakt().fyll([] { ladda_en_gång(); });
+}
+
+void uppdatera_filmlista(int& volym, int& film)
+{
+    Fyllningsvakt& vakt = laddningsvakt();
+    if (vakt.pågår()) {
+        // Asked for during a load: it runs once that load has ended, and
+        // selects the volume and film as they stand then.
+        vakt.fyll([volym, film]() mutable { uppdatera_en_gång(volym, film); });
+        return;
+    }
+    vakt.fyll([&] { uppdatera_en_gång(volym, film); });
 }
 
 } // namespace Module1

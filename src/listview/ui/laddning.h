@@ -10,9 +10,9 @@ namespace Module1 {
 // operation (listview/filmlistladdning.h); this shows what it returns and hands
 // over to the conversion at the first older file: a run there loads the list
 // anew, a window closed without one lets this load go on past the older files
-// to its end. The shared volume record is not touched.
-// Only ladda_filmlista() calls it.
-void fyll_filmlista();
+// to its end. The shared volume record is not touched. Returns whether the
+// user cancelled the load. Only ladda_filmlista() calls it.
+bool fyll_filmlista();
 
 // Finishes what operations over many files of the current film list left
 // unfinished (core/arbetsplan.h): renumberings and moves are finished and the
@@ -24,7 +24,10 @@ bool slutför_avbrutna_åtgärder();
 // Reloads the main list: finishes what was left unfinished, brings the film list's own settings into line when the
 // current film list changed since the last load, locks the main window, fills the
 // list, refills the sort drop-down, frees the window and shows the selected
-// volume. The window is freed whatever step fails. Does nothing while a load runs.
+// volume. The window is freed whatever step fails. Asked for while a load runs
+// (by a window that runs meanwhile), it runs once that load has ended (once,
+// however often it was asked), unless the user cancelled the load: the list
+// then stays as the cancel left it.
 void ladda_filmlista();
 
 // Lists the film list's folder anew and reloads the main list from it, for the
@@ -38,7 +41,8 @@ void ladda_om_listad();
 
 // Reloads the whole film list from a fresh listing of its folder and selects the
 // volume and film given; with either 0 both are taken from the selected row and
-// written back.
+// written back. Asked for while a load runs, it runs once that load has ended,
+// as ladda_filmlista() does (and writes nothing back).
 void uppdatera_filmlista(int& volym, int& film);
 
 } // namespace Module1

@@ -178,23 +178,23 @@ void oanvanda_bilder_sida::sök(bool pers)
                    ui::Knappar::OK, ui::Ikon::Utrop);
         return;
     }
-    // The other lists' picture folders, looked up as the window looks up its own;
-    // the chosen list's folder is put back afterwards.
+    // The other lists' picture folders, looked up as the window looks up its
+    // own but quietly: the folders found missing are named once, together.
     QList<Lista> andra;
     if (chkbildermultikontroll->isChecked()) {
+        QList<bildmapp::Uppslag> saknade;
         for (int i = 0; i < väljare->count(); ++i) {
-            QString namn = väljare->itemText(i);
+            const QString namn = väljare->itemText(i);
             if (namn == vald.namn)
                 continue;
-            if (pers) {
-                Module2::hämta_personbildmapp(namn);
-                andra.append({namn, persons::personlistmapp(namn), app().personbildmapp});
-            } else {
-                Module2::hämta_bildmapp(namn);
-                andra.append({namn, filmlistor::filmlistmapp(namn), app().filmbildmapp});
-            }
+            const bildmapp::Uppslag u =
+                pers ? bildmapp::personlistans_bildmapp(namn) : bildmapp::filmlistans_bildmapp(namn);
+            if (u.saknas())
+                saknade << u;
+            andra.append({namn, pers ? persons::personlistmapp(namn) : filmlistor::filmlistmapp(namn), u.mapp});
         }
-        (pers ? app().personbildmapp : app().filmbildmapp) = vald.bildmapp;
+        if (const ui::Listtext text = bildmapp::saknade_bildmappar(saknade, pers); !text.isEmpty())
+            m().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop);
     }
     const Oanvändasökning sökning(pers ? Listslag::Person : Listslag::Film, vald, andra,
                                   chkbildermultikontroll->isChecked());

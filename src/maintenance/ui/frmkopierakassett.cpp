@@ -11,6 +11,7 @@
 #include "core/meddelanden.h"
 #include "core/timglas.h"
 #include "core/ui/fonster.h"
+#include "core/ui/forloppsruta.h"
 #include "core/ui/openfile.h"
 
 #include <QCheckBox>
@@ -23,7 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QCloseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -359,12 +362,18 @@ void frmkopierakassett::kopiera_en()
     const bool flytta = combometod->currentIndex() == 1;
     const Volymkopiering::Resultat r =
         kör_kopiering({{källplats(Label4->text()), målfil}}, Volymkopiering::Befintlig::Ersätt);
-    if (r.kopierade.isEmpty()) {
+    if (r.kopierade.isEmpty() && !r.avbruten) {
         // Nothing came over: the window stays open.
         utrop(ingenting_kopierat(r.fel + r.hoppade));
         return;
     }
     avsluta(r, flytta);
+}
+
+void frmkopierakassett::lås(bool på)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ramar, Command1, cmdhelp})
+        w->setEnabled(!på);
 }
 
 Volymkopiering::Resultat frmkopierakassett::kör_kopiering(const QList<Volymkopiering::Volym>& volymer,
@@ -379,19 +388,62 @@ Volymkopiering::Resultat frmkopierakassett::kör_kopiering(const QList<Volymkopi
     in.flytta = flytta;
     in.befintlig = befintlig;
     in.bildmapp = [](const QString&) { return app().filmbildmapp; };
-    Timglas timglas;
-    const Volymkopiering::Resultat r = Volymkopiering(std::move(in)).kör();
-    timglas.släpp();
+    Volymkopiering::Resultat r;
+    {
+        Förloppsruta ruta(this, flytta ? QStringLiteral("Flyttar volymer...") : QStringLiteral("Kopierar volymer..."));
+        förlopp = &ruta;
+        lås(true);
+        const auto slut = qScopeGuard([this] {
+            förlopp = nullptr;
+            lås(false);
+        });
+        Timglas timglas;
+        r = Volymkopiering(std::move(in)).kör(ruta.framsteg());
+    }
     if (flytta && !r.kopierade.isEmpty())
         Module1::ladda_om_från_mappen();
     return r;
 }
 
+void frmkopierakassett::reject()
+{
+    // While a run goes on, "Avbryt" and Esc stop it, as the progress box's
+    // own "Avbryt" does; the window stays until the run has ended.
+    if (förlopp) {
+        app().avbryt_begärt = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+void frmkopierakassett::done(int r)
+{
+    if (förlopp)
+        return;
+    QDialog::done(r);
+}
+
+void frmkopierakassett::closeEvent(QCloseEvent* e)
+{
+    if (förlopp) {
+        app().avbryt_begärt = true;
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
 void frmkopierakassett::avsluta(const volymoperationer::Volymkopiering::Resultat& r, bool flytta)
 {
-    if (const ui::Listtext text = kopieringens_fel(r); !text.isEmpty())
-        utrop(text);
-    visa_bilder_finns(r);
+    if (r.avbruten) {
+        const bool fel = !r.fel.isEmpty() || !r.originalet_kvar.isEmpty();
+        app().meddelanden().msgbox(kopieringens_avbrott(r, flytta), ui::Knappar::OK,
+                                   fel ? ui::Ikon::Utrop : ui::Ikon::Information);
+    } else {
+        if (const ui::Listtext text = kopieringens_fel(r); !text.isEmpty())
+            utrop(text);
+        visa_bilder_finns(r);
+    }
     if (flytta)
         efter_flytt();
     else
@@ -407,6 +459,10 @@ void frmkopierakassett::kopiera_multi()
     for (int i = 0; i < listnr->count(); ++i)
         volymer.append({källplats(listnr->item(i)->text()), QString()});
     const Volymkopiering::Resultat r = kör_kopiering(volymer, Volymkopiering::Befintlig::Hoppa);
+    if (r.avbruten) {
+        avsluta(r, flytta);
+        return;
+    }
     if (const ui::Listtext text = kopieringens_hoppade(r); !text.isEmpty())
         app().meddelanden().msgbox(text);
     if (r.kopierade.isEmpty() && !r.fel.isEmpty()) {

@@ -4,11 +4,15 @@
 // (each keeping its number) into another film list, with their local pictures
 // when asked. Created at first use and kept hidden between uses, so the chosen
 // target stays; a move unloads it, since the main list changed under it.
+// A run stands under a progress box whose "Avbryt" (or the window's own, or
+// Esc) stops it between volumes; nothing closes the window meanwhile, and a
+// stopped run says what came over.
 #include "maintenance/volymoperationer.h"
 
 #include <QDialog>
 #include <QString>
 
+class Förloppsruta;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -38,8 +42,9 @@ public:
     QPushButton* cmdtabortnummer = nullptr;    // "<--"
     QPushButton* cmdokej = nullptr;            // the panel's "OK"
     QPushButton* Command1 = nullptr;      // "&OK"
-    QPushButton* Command2 = nullptr;      // "&Avbryt"
+    QPushButton* Command2 = nullptr;      // "&Avbryt": closes the window, or stops a run
     QToolButton* cmdhelp = nullptr;
+    Förloppsruta* förlopp = nullptr;      // the progress box while a copy or move runs
 
     // The target list's folder and picture folder, set when a target is chosen.
     QString målmapp;
@@ -60,21 +65,30 @@ public:
 
     // Whether the panel is shown.
     bool panel_visas() const;
+    void reject() override;
+    void done(int r) override;
 
     // Opens the window modally with the method 0 (copy) or 1 (move).
     static void visa(int metod);
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void kopiera_en();
     // Copies (or moves, as chosen) the volumes into the chosen film list under
-    // the hourglass; the main list is reloaded when volumes were moved out.
+    // a progress box whose "Avbryt" stops it between volumes; the main list is
+    // reloaded when volumes were moved out.
     volymoperationer::Volymkopiering::Resultat kör_kopiering(const QList<volymoperationer::Volymkopiering::Volym>& volymer,
                                                              volymoperationer::Volymkopiering::Befintlig befintlig);
-    // After a run that copied something: names what failed and the pictures
-    // left out, then closes (and after a move, unloads).
+    // After a run that copied something, or was cancelled: names what failed
+    // and the pictures left out (after a cancel, in one message that says so),
+    // then closes (and after a move, unloads).
     void avsluta(const volymoperationer::Volymkopiering::Resultat& r, bool flytta);
     // After a move: the window hides, the main list is reloaded, and the
     // window is unloaded once its modal run ended.
     void efter_flytt();
+    // The window while a run goes on: every control but "Avbryt" locked.
+    void lås(bool på);
     bool m_avlasta = false;
 };

@@ -307,7 +307,15 @@ void frmThumbs::combolista_Click()
         return;
     const bool film = filmläge();
     fillista_mapp = film ? filmlistor::filmlistmapp(namn) : persons::personlistmapp(namn);
-    bildmapp = listans_bildmapp(namn, film);
+    if (m_saknade_bildmappar) {
+        const ::bildmapp::Uppslag u =
+            film ? ::bildmapp::filmlistans_bildmapp(namn) : ::bildmapp::personlistans_bildmapp(namn);
+        if (u.saknas())
+            m_saknade_bildmappar->append(u);
+        bildmapp = u.mapp;
+    } else {
+        bildmapp = listans_bildmapp(namn, film);
+    }
     if (comboval->currentText() != k_alla)
         bläddersetup_open(false);
 }
@@ -450,6 +458,9 @@ void frmThumbs::ladda()
     app().avbryt_begärt = false;
     avbryt_laddning = false;
     const bool alla = comboval->currentText() == k_alla;
+    m_saknade_bildmappar.reset();
+    if (alla)
+        m_saknade_bildmappar.emplace();
     if (filmläge()) {
         combolista_tag = QStringLiteral("film");
         mnuöppnafilm->setEnabled(true);
@@ -480,10 +491,14 @@ void frmThumbs::ladda()
             picFrame_tag = combolista->currentText();
         }
     }
+    const QList<::bildmapp::Uppslag> saknade = m_saknade_bildmappar.value_or(QList<::bildmapp::Uppslag>{});
+    m_saknade_bildmappar.reset();
     CreateThumbs();
     listbilder.clear();
     lås(false);
     m_laddar = false;
+    if (const ui::Listtext text = ::bildmapp::saknade_bildmappar(saknade, !filmläge()); !text.isEmpty())
+        app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop);
     if (!m_felrapport.isEmpty())
         app().meddelanden().msgbox(ui::listtext(QStringLiteral("Följande filer kunde inte läsas:\n\n"), m_felrapport),
                                    ui::Knappar::OK, ui::Ikon::Utrop);

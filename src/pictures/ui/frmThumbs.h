@@ -9,11 +9,13 @@
 // "Stäng" hides the window and keeps its thumbnails for the next opening; the
 // close box unloads it. The browser never changes the program's picture folders:
 // it works with the chosen list's folder on its own.
+#include "core/bildmapp.h"
 #include "pictures/samlare.h"
 
 #include <QDialog>
 #include <QList>
 #include <array>
+#include <optional>
 
 class Miniatyrrutnat;
 class QAction;
@@ -142,4 +144,7 @@ private:
     bool m_stäng_efter = false;
     bool m_avslutad = false;
     QStringList m_felrapport;
+    // While "Alla listor" loads, the lists whose stored picture folder is
+    // missing, named together at the end rather than one box per list.
+    std::optional<QList<::bildmapp::Uppslag>> m_saknade_bildmappar;
 };

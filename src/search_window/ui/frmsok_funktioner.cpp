@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -265,22 +266,38 @@ void frmsok::Command7_Click()
         in.rader.append({träffar->filmlista(r), träffar->rad(r).nr});
     in.målmapp = filmlistor::filmlistmapp(mål);
     in.bilder = chkkopierabilder->isChecked();
+    // The picture folders are looked up quietly, each list once; those found
+    // missing are named together when the run has ended.
+    QList<bildmapp::Uppslag> saknade;
+    QHash<QString, QString> bildmappar;
+    auto slå_upp = [&saknade, &bildmappar](const QString& filmlista) {
+        if (auto i = bildmappar.constFind(filmlista); i != bildmappar.constEnd())
+            return *i;
+        const bildmapp::Uppslag u = bildmapp::filmlistans_bildmapp(filmlista);
+        if (u.saknas())
+            saknade << u;
+        bildmappar.insert(filmlista, u.mapp);
+        return u.mapp;
+    };
     if (in.bilder)
-        in.målbildmapp = bildmapp_för(mål);
-    in.bildmapp = [](const QString& filmlista) { return bildmapp_för(filmlista); };
+        in.målbildmapp = slå_upp(mål);
+    in.bildmapp = slå_upp;
     const QString målmapp = in.målmapp;
     upptagen(true, träffar->antal());
     const Kopiering::Resultat r = Kopiering(std::move(in)).kör(framsteg());
     upptagen(false);
-    Module2::hämta_bildmapp();
     // Copied into the film list searched: its count grows.
     if (QDir::cleanPath(målmapp) == QDir::cleanPath(fillista.mapp)) {
         fillista.uppdatera();
         if (!chkallafilmlistor->isChecked())
             visa_volymantal();
     }
-    if (r.avbruten)
-        return;
+    // Copied into the list the main window shows: it shows the new volumes.
+    if (r.volymer > 0 && QDir::cleanPath(målmapp) == QDir::cleanPath(app().aktuell_filmlistmapp))
+        Module1::ladda_om_från_mappen();
+    if (const ui::Listtext text = bildmapp::saknade_bildmappar(saknade); !text.isEmpty())
+        utrop(text);
+    // Run to its end or cancelled, the message says what was copied.
     if (r.fel.isEmpty())
         app().meddelanden().msgbox(Kopiering::meddelande(r, mål), ui::Knappar::OK, ui::Ikon::Information);
     else

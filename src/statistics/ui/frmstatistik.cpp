@@ -561,6 +561,7 @@ void frmstatistik::cmdstatistik_Click()
         räknare.nollställ();
     }
     bool avbruten = false;
+    m_avbruten = false;
     const Vandringsresultat res = pass.kör(räknare, [this, &avbruten](qint32 klara, qint32) {
         ProgressBar1->setValue(klara);
         QCoreApplication::processEvents();
@@ -582,6 +583,7 @@ void frmstatistik::cmdstatistik_Click()
         listview_allmänt->clear();
         listview_kategorier->clear();
     }
+    m_avbruten = avbruten;
     upptagen(false);
     m_kör = false;
     lblstat_info->setText(QStringLiteral("Senast utfört kl.") + klocka + QStringLiteral(", i filmlistan ''") +
@@ -600,7 +602,13 @@ void frmstatistik::cmdstatistik_Click()
         lbltid->setText(QStringLiteral("Tidsåtgång: ") +
                         QString::number((QDateTime::currentMSecsSinceEpoch() - m_start_ms) / 1000.0, 'f', 3) +
                         QStringLiteral(" sek."));
-    // What could not be counted is named, not silently left out.
+    // What could not be counted is named, not silently left out; "Kör alla"
+    // names it once for all its film lists.
+    if (m_köralla_problem) {
+        *m_köralla_problem << ofullständiga_rader(res, räknare.okänd_bandtid, combofilmlista->currentText());
+        räknare.okänd_bandtid.clear();
+        return;
+    }
     const ui::Listtext problem = ofullständiga_volymer(res, räknare.okänd_bandtid);
     räknare.okänd_bandtid.clear();
     if (!problem.isEmpty())
@@ -633,9 +641,20 @@ void frmstatistik::cmdköralla_Click()
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
     räknare.nollställ();
     köralla_tag = QStringLiteral("1");
+    m_köralla_problem.emplace();
     const int n = combofilmlista->count();
+    QString avbruten_i;
+    int klara = 0;
     for (int i = 0; i < n; ++i) {
         combofilmlista->setCurrentIndex(i);
+        const QString namn = combofilmlista->currentText();
+        // A film list whose folder has gone is named at the end; its pass
+        // would count the list before it again.
+        if (!QFileInfo(filmlistor::filmlistmapp(namn)).isDir()) {
+            *m_köralla_problem << Fel::felrad(namn, Fel::SokvagSaknas, Fel::standardtext(Fel::SokvagSaknas));
+            ++klara;
+            continue;
+        }
         combofilmlista_Click();
         listview_allmänt->clear();
         listview_kategorier->clear();
@@ -643,13 +662,29 @@ void frmstatistik::cmdköralla_Click()
         if (i == n - 1)
             köralla_tag.clear();
         cmdstatistik_Click();
+        ++klara;
+        // A confirmed cancel ends the whole run, not only this film list.
+        if (m_avbruten) {
+            avbruten_i = namn;
+            break;
+        }
+    }
+    if (!avbruten_i.isEmpty() && !köralla_tag.isEmpty()) {
+        // The views show the totals so far as a last pass would.
+        köralla_tag.clear();
+        listview_allmänt->clear();
+        listview_kategorier->clear();
+        fyll_vyer();
     }
     köralla_tag.clear();
-    lblstat_info->setText(QStringLiteral("Senast utfört kl.") + m_klocka + QStringLiteral(", i samtliga filmlistor, (") +
-                          QString::number(n) + QStringLiteral(" st)."));
+    const QStringList problem = *m_köralla_problem;
+    m_köralla_problem.reset();
+    lblstat_info->setText(köralla_statusrad(m_klocka, n, avbruten_i, klara));
     chknollställ->setChecked(true);
     lbltid->setText(QStringLiteral("Tidsåtgång: ") +
                     QString::number((QDateTime::currentMSecsSinceEpoch() - start) / 1000.0, 'f', 3) + QStringLiteral(" sek."));
+    if (const ui::Listtext text = ofullständiga_volymer(problem); !text.isEmpty())
+        app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Statistik"));
 }
 
 void frmstatistik::setup_visalista_fyll_lista()
@@ -781,6 +816,7 @@ void frmstatistik::Command3_Click()
 void frmstatistik::cmdhtml_Click(int index)
 {
     const QList<Rad> allmänt = rader(listview_allmänt), kategorier = rader(listview_kategorier);
+    app().avbryt_begärt = false;
     upptagen(true, int(allmänt.size()));
     const QString sökväg =
         sökväg_med_varning(txtsökväg_html->text(), txtfilnamn_html->text(), QStringLiteral("statistik.html"));
@@ -788,7 +824,7 @@ void frmstatistik::cmdhtml_Click(int index)
     const bool urval = app().del<Filmlistdata>().chkurval != 0;
     // The document is built whole, then written in one replacement: a failed
     // write leaves no half file to open or print.
-    const QStringList html = htmlrader(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
+    const std::optional<QStringList> html = htmlrader(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
                                        lblstat_info->text(), urval ? urvalstext() : QString(), allmänt, kategorier,
                                        [this](int i, int antal, bool) {
                                            ProgressBar1->setMaximum(std::max(antal, 1));
@@ -796,9 +832,17 @@ void frmstatistik::cmdhtml_Click(int index)
                                            QCoreApplication::processEvents();
                                            return app().avbryt_begärt;
                                        });
+    if (!html) {
+        // Cancelled: no page is written, an earlier one stays, nothing opens.
+        upptagen(false);
+        app().avbryt_begärt = false;
+        app().meddelanden().msgbox(html_avbruten(sökväg, index == 1), ui::Knappar::OK, ui::Ikon::Information,
+                                   QStringLiteral("Statistik"));
+        return;
+    }
     bool skrivet = true;
     try {
-        textfil::skriv_rader(sökväg, html);
+        textfil::skriv_rader(sökväg, *html);
     } catch (const Fel& fel) {
         skrivet = false;
         upptagen(false);

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <functional>
 
 class QCheckBox;
@@ -149,4 +150,8 @@ private:
     qint64 m_start_ms = 0;
     QString m_klocka;  // the time of day the last pass started
     bool m_kör = false;
+    bool m_avbruten = false;  // the last pass ended at a confirmed cancel
+    // While "Kör alla" runs: what its passes could not count in full, named
+    // once at its end rather than in a message per film list.
+    std::optional<QStringList> m_köralla_problem;
 };

@@ -311,7 +311,8 @@ TEST_F(Laddning, AvbrytOchLås)
         if (tick == 2 && klick == 0) { ++klick; vy.cmdavbryt->click(); }
         if (tick == 3 && klick == 1) {
             ++klick;
-            // A second load cannot start inside the running one.
+            // A second load cannot start inside the running one; asked for
+            // before the cancel, it is dropped with the load.
             Module1::ladda_filmlista();
             vy.cmdavbryt->click();
         }
@@ -343,6 +344,46 @@ TEST_F(Laddning, AvbrytOchLås)
     EXPECT_EQ(upptagen, QList<bool>({true, false}));
     EXPECT_FALSE(data().laddar);
     EXPECT_TRUE(filmlistvy().txtsök->isEnabled());
+}
+
+// A reload asked for while a load runs (a window that changed the folder
+// meanwhile) runs once the load has ended, once however often it was asked:
+// the list then shows what the folder holds.
+TEST_F(Laddning, OmladdningUnderEnLaddningKörsEfterDen)
+{
+    for (int i = 1; i <= 6; ++i)
+        volym(QStringLiteral("%1.flm").arg(i, 4, 10, QLatin1Char('0')), {"Film"});
+    const std::chrono::milliseconds förr = händelseintervall();
+    sätt_händelseintervall(std::chrono::milliseconds(0));
+    const auto återställ = qScopeGuard([&] { sätt_händelseintervall(förr); });
+    filmlistvy();
+    QCoreApplication::processEvents();
+    QList<bool> upptagen;
+    QObject::connect(&data(), &Filmlistdata::upptagen_andrad, [&](bool b) { upptagen << b; });
+    int tick = 0;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (++tick != 2)
+            return;
+        // Volume 7 comes and 0001 goes; the window that did it reloads the
+        // list twice, and F5's reload is asked for too.
+        volym("0007.flm", {"Ny"});
+        QFile::remove(mapp + "0001.flm");
+        Module1::ladda_om_från_mappen();
+        Module1::ladda_om_från_mappen();
+        int v = 0, f = 0;
+        Module1::uppdatera_filmlista(v, f);
+    });
+    t.start(0);
+    Module1::ladda_filmlista();
+    t.stop();
+    EXPECT_GE(tick, 2);
+    EXPECT_EQ(kolumn(0), QStringList({"0002", "0003", "0004", "0005", "0006", "0007"}));
+    EXPECT_EQ(data().lblfilmlistainfo, "6 volymer med totalt 6 filmer.");
+    // The two loads, one after the other, never one inside the other.
+    EXPECT_EQ(upptagen, QList<bool>({true, false, true, false}));
+    EXPECT_FALSE(data().laddar);
+    EXPECT_TRUE(svar().visade.isEmpty());
 }
 
 TEST_F(Laddning, UppdateraVäljerSammaFilm)

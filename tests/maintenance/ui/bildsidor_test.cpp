@@ -194,6 +194,32 @@ TEST_F(Bildsidor, DeletingPicturesAsksWithThePathsOutsideTheFolder)
     EXPECT_TRUE(v.film[0].bildsökväg1.isEmpty() && v.film[0].bildsökväg2.isEmpty());
 }
 
+// With "Multikontroll" the other lists whose stored picture folder is missing
+// are named in one message, not a box per list, and the search goes on.
+TEST_F(Bildsidor, MissingPictureFoldersOfOtherListsAreNamedOnce)
+{
+    fil(mapp + "a.jpg");
+    const QString borta = m_tmp.path() + QStringLiteral("/borta/");
+    for (const char* namn : {"Andra", "Tredje"})
+        bildmapp::skriv_egenskaper(filmlista(QString::fromUtf8(namn)), borta);
+    filmlista(QStringLiteral("Standard"));
+
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::OanvandaBilder);
+    auto* s = qobject_cast<oanvanda_bilder_sida*>(f.Frame->currentWidget());
+    ASSERT_NE(s, nullptr);
+    f.show();
+    ASSERT_TRUE(s->chkbildermultikontroll->isChecked());
+    svar().visade.clear();
+    s->Command6->click();
+    // The search's own closing says nothing more here: one picture found.
+    ASSERT_EQ(svar().visade.size(), 1) << svar().texter_visade().join(u'|').toStdString();
+    EXPECT_EQ(svar().visade[0].text, "Angiven sökväg för bilder existerar inte för dessa filmlistor:\nAndra: " + borta
+                                         + "\nTredje: " + borta + "\n\nFilmlistornas egna mappar används istället.");
+    ASSERT_EQ(s->listorphan->count(), 1);
+    EXPECT_EQ(s->listorphan->item(0)->text(), "a.jpg");
+}
+
 // Pictures the search lists but something still uses (a film by its full path,
 // a film list sharing the folder that the search left out) are kept by the
 // delete, leave the list and are named in its message.

@@ -14,6 +14,7 @@
 #include "maintenance/ui/frmradera_kassett.h"
 #include "maintenance/ui/koppla.h"
 #include "core/ui/frmfilmlista.h"
+#include "core/ui/forloppsruta.h"
 #include "core/volymvandring.h"
 
 #include <QCheckBox>
@@ -32,6 +33,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
 
 namespace {
 
@@ -221,6 +224,71 @@ TEST_F(Volymfonster, KopieraFleraVolymer)
         EXPECT_EQ(f.Label4->text(), "0002");
         EXPECT_EQ(f.listnr->count(), 0);
     });
+}
+
+// A move of several volumes runs under a progress box; its "Avbryt" after the
+// first volume leaves every volume whole in one list, no plan behind, the main
+// list as the folder is, and a message that says what was moved. Nothing
+// closes the window while the run goes on.
+TEST_F(Volymfonster, AvbrutenFlyttAvFleraVolymer)
+{
+    for (int n : {1, 2, 5})
+        skriv_titlar(n, {"Film"});
+    const QString källa = mapp;
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    filmlista(QStringLiteral("Standard"));
+    visa_listan();
+    välj("0002");
+    const QByteArray ett = filens_bytes(källa + "0001.flm");
+    const std::chrono::milliseconds förr = händelseintervall();
+    sätt_händelseintervall(std::chrono::milliseconds(0));
+    const auto återställ = qScopeGuard([&] { sätt_händelseintervall(förr); });
+
+    bool under_körningen = false;
+    int stängd = 0;
+    kör(kommando::flytta_volym, [&](QDialog& d) {
+        auto& f = static_cast<frmkopierakassett&>(d);
+        QObject::connect(&f, &QDialog::finished, &f, [&] { ++stängd; });
+        f.combofilmlista->setCurrentIndex(f.combofilmlista->findText("Mål"));
+        f.combofilmlista_Click();
+        f.Label4->click();
+        for (int i = 0; i < f.combonummer->count(); ++i)
+            f.combonummer->item(i)->setSelected(true);
+        f.cmdläggtillnummer->click();
+        f.cmdokej->click();
+        EXPECT_EQ(f.förlopp, nullptr);
+        // Once the box shows the first volume done, the window's own close
+        // is tried, then the box's "Avbryt" clicked.
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            if (under_körningen || !f.förlopp || f.förlopp->value() < 1)
+                return;
+            under_körningen = true;
+            EXPECT_EQ(f.förlopp->maximum(), 3);
+            EXPECT_FALSE(f.Command1->isEnabled());
+            f.accept();
+            EXPECT_FALSE(app().avbryt_begärt);
+            f.förlopp->cmdavbryt->click();
+        });
+        t.start(0);
+        f.Command1->click();
+        EXPECT_EQ(stängd, 1);
+    });
+    ASSERT_TRUE(under_körningen);
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().sista_text(), "Flyttningen avbröts.\nDessa volymer hann flyttas:\n0001.flm\n\n"
+                                   "De andra volymerna finns kvar i filmlistan.");
+    EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Information);
+    EXPECT_EQ(filens_bytes(mål + "0001.flm"), ett);
+    EXPECT_EQ(på_disken(), QStringList({"0002", "0005"}));
+    EXPECT_FALSE(QFileInfo::exists(mål + "0002.flm"));
+    EXPECT_FALSE(QFileInfo::exists(mål + "0005.flm"));
+    // Nothing is left to finish: no plan in either folder.
+    EXPECT_TRUE(QDir(källa).entryList({QStringLiteral("*.kvplan")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(mål).entryList({QStringLiteral("*.kvplan")}, QDir::Files).isEmpty());
+    EXPECT_EQ(rader(), QStringList({"0002", "0005"}));
+    EXPECT_EQ(app().finns<frmkopierakassett>(), nullptr);
+    EXPECT_FALSE(app().avbryt_begärt);
 }
 
 TEST_F(Volymfonster, ÄndraNummer)

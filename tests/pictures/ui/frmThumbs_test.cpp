@@ -1,5 +1,6 @@
 #include "bildfixtur.h"
 
+#include "core/bildmapp.h"
 #include "core/filmlistor.h"
 #include "editor/ui/frmedit.h"
 #include "pictures/bildview.h"
@@ -209,6 +210,29 @@ TEST_F(Bläddra, KällorOchBildmappar)
     EXPECT_EQ(taggar(), QStringList{mapp + "c.jpg*0003*1"});
     f().comboval->setCurrentIndex(0);
     EXPECT_TRUE(f().combolista->isEnabled());
+}
+
+// "Alla listor" over lists whose stored picture folder is missing names them
+// in one message at the end, not a box per list.
+TEST_F(Bläddra, AllaListorNämnerSaknadeBildmapparEnGång)
+{
+    const QString borta = m_tmp.path() + QStringLiteral("/borta/");
+    for (const char* namn : {"Andra", "Tredje"}) {
+        const QString lista = filmlista(QString::fromUtf8(namn));
+        skriv_titlar(1, {"Film"});
+        bildmapp::skriv_egenskaper(lista, borta);
+    }
+    filmlista("Standard");
+    app().del<frmThumbs>();
+    f().optlista_Click(0);
+    f().comboval->setCurrentIndex(1);  // "Alla listor"
+    svar().visade.clear();
+    ladda_bilder(true, false, false);
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_EQ(svar().sista_text(), "Angiven sökväg för bilder existerar inte för dessa filmlistor:\nAndra: " + borta
+                                       + "\nTredje: " + borta + "\n\nFilmlistornas egna mappar används istället.");
+    // The pictures of the list that keeps its own folder are shown all the same.
+    EXPECT_EQ(taggar().size(), 3);
 }
 
 TEST_F(Bläddra, InställningarPerLista)

@@ -17,6 +17,8 @@
 #include "search_window/ui/koppla.h"
 #include "search_window/ui/traffmodell.h"
 #include "core/installningar.h"
+#include "core/volymvandring.h"
+#include "search_engine/sokmotor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +36,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTimer>
+#include <chrono>
 #include <memory>
 
 
@@ -670,6 +675,124 @@ TEST_F(Sokfonster, KopieraTillListaMedEgenBildmapp)
     f().SSTab1->setCurrentIndex(0);
     f().SSTab1->setCurrentIndex(2);
     EXPECT_EQ(f().lblbildförklaring->text(), "");
+}
+
+// "Kopiera resultat" stopped with "Avbryt" after the first volume says so,
+// with what it copied.
+TEST_F(Sokfonster, AvbrutenKopieringSägerVadSomKopierades)
+{
+    sök(QStringLiteral("alien"));
+    ASSERT_EQ(f().träffar->antal(), 2);
+    f().SSTab1->setCurrentIndex(2);
+    f().combo_kopieraresultat->setCurrentIndex(f().combo_kopieraresultat->findText(QStringLiteral("Arkiv")));
+    // Events run before every volume; once the bar shows the first volume
+    // done, "Avbryt" is clicked and answered Ja.
+    const std::chrono::milliseconds förr = händelseintervall();
+    sätt_händelseintervall(std::chrono::milliseconds(0));
+    const auto återställ = qScopeGuard([&] { sätt_händelseintervall(förr); });
+    bool klickat = false;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (!klickat && !f().ProgressBar1->isHidden() && f().ProgressBar1->value() == 1) {
+            klickat = true;
+            svar().svara(ui::Svar::Ja);
+            f().cmdavbryt->click();
+        }
+    });
+    t.start(0);
+    svar().visade.clear();
+    f().Command7_Click();
+    t.stop();
+    ASSERT_TRUE(klickat);
+    EXPECT_TRUE(QFileInfo::exists(arkiv + "0001.flm"));
+    EXPECT_FALSE(QFileInfo::exists(arkiv + "0003.flm"));
+    ASSERT_EQ(svar().visade.size(), 2);
+    EXPECT_EQ(svar().visade[0].text, sökmotor::k_avbryt_fråga);
+    EXPECT_EQ(svar().sista_text(),
+              "Kopieringen till ''Arkiv'' avbröts innan alla volymer hann kopieras:\nKopierade volymer: 1\n"
+              "Kopierade bilder: 0");
+    EXPECT_FALSE(f().cmdavbryt->isVisible());
+}
+
+// Hits copied into the main window's film list while its list loads (F5):
+// the main list shows them once that load has ended, through a second load
+// that runs after the first, never inside it.
+TEST_F(Sokfonster, KopieringUnderHuvudlistansLaddningVisasEfterDen)
+{
+    mapp = standard;
+    for (int nr = 6; nr <= 12; ++nr)
+        skriv_titlar(nr, {"Film"});
+    sök(QStringLiteral("alien"), QStringLiteral("Arkiv"));
+    ASSERT_EQ(f().träffar->antal(), 1);
+    f().SSTab1->setCurrentIndex(2);
+    f().combo_kopieraresultat->setCurrentIndex(f().combo_kopieraresultat->findText(QStringLiteral("Standard")));
+    f().chkkopierabilder->setChecked(false);
+    const std::chrono::milliseconds förr = händelseintervall();
+    sätt_händelseintervall(std::chrono::milliseconds(0));
+    const auto återställ = qScopeGuard([&] { sätt_händelseintervall(förr); });
+    QList<bool> upptagen;
+    QObject::connect(&d(), &Filmlistdata::upptagen_andrad, &f(), [&](bool b) { upptagen << b; });
+    bool under_laddningen = false;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (under_laddningen || !d().laddar)
+            return;
+        under_laddningen = true;
+        f().Command7->click();
+    });
+    t.start(0);
+    svar().visade.clear();
+    filmlistvy().mnuupdate_Click();
+    t.stop();
+    ASSERT_TRUE(under_laddningen);
+    EXPECT_TRUE(QFileInfo::exists(standard + "0004.flm"));
+    EXPECT_EQ(svar().texter_visade(),
+              QStringList{"Kopieringen till ''Standard'' gick fint:\nKopierade volymer: 1\nKopierade bilder: 0"});
+    QStringList volymer;
+    for (int r = 0; r < huvudrader(); ++r)
+        volymer << filmlistvy().modell->rad(r).kolumntext(0);
+    volymer.removeDuplicates();
+    EXPECT_TRUE(volymer.contains("0004")) << volymer.join(u' ').toStdString();
+    EXPECT_EQ(volymer.size(), 11);
+    EXPECT_EQ(upptagen, QList<bool>({true, false, true, false}));
+    EXPECT_FALSE(d().laddar);
+}
+
+// The picture folders of the hits' lists are looked up only when pictures
+// are copied, and the missing ones are named once for the whole run.
+TEST_F(Sokfonster, SaknadeBildmapparNämnsEnGångPerKopiering)
+{
+    bildmapp::skriv_egenskaper(standard, m_tmp.path() + QStringLiteral("/borta/"));
+    bildmapp::skriv_egenskaper(arkiv, m_tmp.path() + QStringLiteral("/ocksåborta/"));
+    const QString mål = filmlista(QStringLiteral("Mål"));
+    filmlista(QStringLiteral("Standard"));
+    filmlistor::mängd().ladda_filmlistor();
+    f().Form_Activate();
+    f().chkallafilmlistor->setChecked(true);
+    sök(QStringLiteral("alien"));
+    ASSERT_EQ(f().träffar->antal(), 3);
+    f().SSTab1->setCurrentIndex(2);
+    f().combo_kopieraresultat->setCurrentIndex(f().combo_kopieraresultat->findText(QStringLiteral("Mål")));
+
+    // Without pictures no folder is looked up: the closing message alone.
+    f().chkkopierabilder->setChecked(false);
+    svar().visade.clear();
+    f().Command7_Click();
+    ASSERT_EQ(svar().visade.size(), 1);
+    EXPECT_TRUE(svar().sista_text().startsWith("Kopieringen till ''Mål'' gick fint:\nKopierade volymer: 3"));
+
+    // With pictures: one message for both lists, then the closing message.
+    for (const char* nr : {"0001.flm", "0003.flm", "0004.flm"})
+        QFile::remove(mål + QString::fromUtf8(nr));
+    f().chkkopierabilder->setChecked(true);
+    svar().visade.clear();
+    f().Command7_Click();
+    ASSERT_EQ(svar().visade.size(), 2);
+    EXPECT_EQ(svar().visade[0].text, "Angiven sökväg för bilder existerar inte för dessa filmlistor:\nArkiv: "
+                                         + m_tmp.path() + "/ocksåborta/\nStandard: " + m_tmp.path()
+                                         + "/borta/\n\nFilmlistornas egna mappar används istället.");
+    EXPECT_EQ(svar().visade[0].ikon, ui::Ikon::Utrop);
+    EXPECT_TRUE(svar().sista_text().startsWith("Kopieringen till ''Mål'' gick fint:\nKopierade volymer: 3"));
 }
 
 // A saved search whose file cannot be removed says why in the program's words.

@@ -13,6 +13,7 @@
 #include "statistics/ui/frmdubletter.h"
 #include "statistics/ui/frmfilmtips.h"
 #include "statistics/ui/frmstatistik.h"
+#include "statistics/statistik.h"
 #include "statistics/ui/koppla.h"
 #include "valuelists/vardelistor.h"
 
@@ -31,6 +32,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -336,6 +338,84 @@ TEST_F(Statistikfonster, RunAllSumsEveryFilmList)
         while (f.listview_allmänt->topLevelItemCount() == 0 && t.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         EXPECT_EQ(kolumn(f.listview_allmänt, 1).mid(0, 1), QStringList{QStringLiteral("2")});
+    });
+    app().kommandon().kör(kommando::visa_statistik);
+}
+
+// "Spara som html" stopped with "Avbryt" writes nothing: the page written
+// before stays as it was, nothing is opened, and the cancel is said.
+TEST_F(Statistikfonster, ACancelledPageWritesNothingAndSaysSo)
+{
+    volymer();
+    skriv_fil(QStringLiteral("statistik.html"), "förra sidan");
+    bool visad = false;
+    svar().hantera([&](QDialog& d) {
+        visad = true;
+        auto& f = static_cast<frmstatistik&>(d);
+        d.show();
+        vänta_på_räkning(f);
+        öppnade.clear();
+        svar().visade.clear();
+        for (int index : {0, 1}) {
+            // "Avbryt" is clicked as soon as the page's events run.
+            QTimer::singleShot(0, &f, [&f] { f.Command7->click(); });
+            f.cmdhtml[index]->click();
+            EXPECT_EQ(läs_fil(QStringLiteral("statistik.html")), QByteArray("förra sidan")) << index;
+            EXPECT_EQ(svar().sista_text(), statistik::html_avbruten(sökväg(QStringLiteral("statistik.html")), index == 1))
+                << index;
+            EXPECT_FALSE(f.Command7->isVisible());
+            EXPECT_TRUE(f.cmdhtml[index]->isEnabled());
+            EXPECT_FALSE(app().avbryt_begärt);
+        }
+        // No print question, nothing opened.
+        EXPECT_EQ(svar().visade.size(), 2);
+        EXPECT_TRUE(öppnade.isEmpty());
+        d.reject();
+    });
+    app().kommandon().kör(kommando::visa_statistik);
+    EXPECT_TRUE(visad);
+}
+
+// "Kör alla" names what it could not count in one message at its end, each
+// file with its film list; a confirmed cancel ends the whole run.
+TEST_F(Statistikfonster, RunAllNamesFailuresOnceAndStopsAtACancel)
+{
+    volymer();
+    skriv_fil(QStringLiteral("Filmer/Standard/0003.flm"), "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n");
+    filmlista(QStringLiteral("Andra"));
+    skriv_titlar(7, {"Dune"});
+    skriv_fil(QStringLiteral("Filmer/Andra/0008.flm"), "\"Kinovalvet600\"\r\n\"A\"\r\n0\r\n");
+    filmlista(QStringLiteral("Standard"));
+    svar().hantera([&](QDialog& d) {
+        auto& f = static_cast<frmstatistik&>(d);
+        vänta_på_räkning(f);
+        ASSERT_EQ(f.combofilmlista->count(), 2);
+        svar().visade.clear();
+        f.cmdköralla->click();
+        ASSERT_EQ(svar().visade.size(), 1);
+        const QString andra = QStringLiteral("Andra/0008.flm: [62] - Indata efter filslut");
+        const QString standard = QStringLiteral("Standard/0003.flm: [62] - Indata efter filslut");
+        const bool andra_först = f.combofilmlista->itemText(0) == QStringLiteral("Andra");
+        EXPECT_EQ(svar().sista_text(), "Följande volymer kunde inte räknas fullt ut:\n"
+                                           + (andra_först ? andra + u'\n' + standard : standard + u'\n' + andra));
+        EXPECT_EQ(kolumn(f.listview_allmänt, 1).mid(0, 2), (QStringList{QStringLiteral("5"), QStringLiteral("4")}));
+
+        // "Avbryt" during the first list's pass, answered Ja: the second list is
+        // not counted, and the status line says where the run stopped.
+        const QString första = f.combofilmlista->itemText(0);
+        svar().visade.clear();
+        svar().svara(ui::Svar::Ja);
+        QTimer::singleShot(0, &f, [&f] { f.Command7->click(); });
+        f.cmdköralla->click();
+        // Stopped before the first volume: nothing failed, no second question.
+        ASSERT_EQ(svar().visade.size(), 1);
+        EXPECT_TRUE(svar().visade[0].text.endsWith(QStringLiteral("Vill du avbryta sammanställning av statistik?")));
+        EXPECT_TRUE(f.lblstat_info->text().endsWith(", avbrutet i filmlistan ''" + första + "'' (1 av 2 st)."))
+            << f.lblstat_info->text().toStdString();
+        // Only the first list's files were counted.
+        EXPECT_EQ(kolumn(f.listview_allmänt, 1).value(0), första == QStringLiteral("Andra") ? "2" : "3");
+        EXPECT_TRUE(f.chknollställ->isChecked());
+        EXPECT_TRUE(f.Command1->isEnabled());
     });
     app().kommandon().kör(kommando::visa_statistik);
 }
