@@ -14,6 +14,8 @@
 // false (or the empty value) and says so in the log. A registration with an owner
 // ends when the owner is destroyed. Controls bound to a command follow
 // registrerat()/avregistrerat() (core/ui/kommandoknapp.h).
+#include "listtext.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -49,7 +51,13 @@ struct Namnlagring {
     qint32 nya = 0;          // person files created
     qint32 uppdaterade = 0;  // merit lists that gained the film
     qint32 hoppade = 0;      // names that cannot be a file name of their own, left out
-    qint32 skrivfel = 0;     // person files that could not be written (each reported)
+    qint32 skrivfel = 0;     // person files that could not be written (the storing shows nothing)
+    // Those files, and the person lists that took no file at all, named as a
+    // closing message names them; empty when every file was written.
+    ui::Listtext skrivfeltext;
+    // New names were asked for, but the chosen person list is not there: none
+    // was stored.
+    bool vald_lista_saknas = false;
 };
 // Per film: its names and its merit title; then whether new names go into the
 // chosen person list and whether known names' merit lists are brought up to date.

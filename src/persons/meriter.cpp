@@ -78,6 +78,28 @@ Meritsökning sök_meriter(const Volymvandring& vandring, const QString& namn, b
     return s;
 }
 
+ui::Listtext meritinsamlingens_meddelande(const Meritinsamling& r)
+{
+    const QString sparade = QString::number(r.sparade);
+    ui::Listtext t;
+    if (r.avbruten)
+        t += QStringLiteral("Avancerad sökning avbröts.\nMeritlistor som hann sparas: ") + sparade;
+    else if (r.stoppad)
+        t += QStringLiteral("Avancerad sökning stoppades.\nMeritlistor som sparades: ") + sparade;
+    else if (!r.skrivfel.isEmpty())
+        t += QStringLiteral("Avancerad sökning klar, men alla meritlistor kunde inte sparas.\nMeritlistor som sparades: ")
+             + sparade;
+    else
+        t += QStringLiteral("Avancerad sökning klar.");
+    if (!r.skrivfel.isEmpty()) {
+        t += QStringLiteral("\n\n");
+        t += r.skrivfel.text();
+    }
+    if (!r.läsfel.isEmpty())
+        t.lista(QStringLiteral("\n\nDessa filer kunde inte läsas:\n"), r.läsfel);
+    return t;
+}
+
 namespace {
 
 // Finds which of many names occur in a text: the names indexed by their first
@@ -317,8 +339,11 @@ Synkresultat synkronisera_meritlistor(const QString& personmapp, const Volymvand
         },
         framsteg);
 
-    if (r.vandring.avbruten && töm)
+    r.töm = töm;
+    if (r.vandring.avbruten) {
+        r.avbruten = true;
         return r;
+    }
 
     // Which classes a person's list already holds: the person's number when it does.
     std::vector<qsizetype> stämpel(size_t(register_.klasser()), -1);
@@ -326,6 +351,10 @@ Synkresultat synkronisera_meritlistor(const QString& personmapp, const Volymvand
         const std::vector<int>& titlar = funna[size_t(j)];
         if (titlar.empty())
             continue;
+        if (framsteg && !framsteg(vandring.antal(), vandring.antal())) {
+            r.avbruten = true;
+            break;
+        }
         const QString sökväg = personmapp + filer[j];
         personpost p;
         Module4::läs_personfil(p, sökväg);
@@ -350,22 +379,47 @@ Synkresultat synkronisera_meritlistor(const QString& personmapp, const Volymvand
         if (ny == p.meritlista)
             continue;
         p.meritlista = ny;
-        if (Module4::spara_personfil(p, sökväg)) {
-            ++r.uppdaterade;
-            r.nya_meriter += nya;
-        } else {
-            ++r.skrivfel;
+        try {
+            skriv_personfil(p, sökväg);
+        } catch (const Fel& fel) {
+            if (r.skrivfel.lägg_till(p.namn, personmapp, fel))
+                break;  // no other file of the list can be written either
+            continue;
         }
+        ++r.uppdaterade;
+        r.nya_meriter += nya;
     }
     return r;
 }
 
 ui::Listtext synkresultat_text(const QString& personlista, const Synkresultat& r)
 {
-    ui::Listtext t(QStringLiteral("Personernas meritlistor i personlistan ''") + personlista
-                   + QStringLiteral("'' har uppdaterats.\nAntal nya meriter: ") + QString::number(r.nya_meriter));
-    if (r.skrivfel > 0)
-        t += QStringLiteral("\nPersonfiler som inte kunde sparas: ") + QString::number(r.skrivfel);
+    const QString antal = QString::number(r.nya_meriter);
+    ui::Listtext t;
+    if (r.avbruten) {
+        t += QStringLiteral("Synkroniseringen av meritlistorna i personlistan ''") + personlista
+             + QStringLiteral("'' avbröts.\nAntal nya meriter innan dess: ") + antal
+             + QStringLiteral("\nPersonfiler som hann sparas: ") + QString::number(r.uppdaterade);
+        if (r.uppdaterade == 0 && r.vandring.avbruten)
+            t += QStringLiteral("\n(Ingen meritlista ändras förrän alla volymer har lästs.)");
+    } else if (!r.skrivfel.isEmpty()) {
+        t += QStringLiteral("Alla meritlistor i personlistan ''") + personlista
+             + QStringLiteral("'' kunde inte uppdateras.\nAntal nya meriter: ") + antal;
+    } else if (personlista.isEmpty()) {
+        t += QStringLiteral("Det finns ingen personlista att uppdatera.");
+    } else if (r.personer == 0) {
+        t += QStringLiteral("Personlistan ''") + personlista + QStringLiteral("'' har inga personer att uppdatera.");
+    } else if (r.uppdaterade == 0) {
+        t += QStringLiteral("Ingen meritlista i personlistan ''") + personlista
+             + QStringLiteral("'' behövde uppdateras.\nAntal nya meriter: 0");
+    } else {
+        t += QStringLiteral("Personernas meritlistor i personlistan ''") + personlista
+             + QStringLiteral("'' har uppdaterats.\nAntal nya meriter: ") + antal;
+    }
+    if (!r.skrivfel.isEmpty()) {
+        t += QStringLiteral("\n\n");
+        t += r.skrivfel.text();
+    }
     if (!r.vandring.fel.isEmpty())
         t.lista(QStringLiteral("\n\nFiler som inte kunde läsas:\n"), r.vandring.felrader());
     return t;
@@ -435,21 +489,42 @@ Importresultat importera_namn(const QStringList& namn, const QString& personmapp
         const QString& n = namn[i];
         const bool godtaget = !(jämför_alias && alias.contains(n.toLower())) && giltigt_namn(n)
                               && !QFileInfo::exists(personmapp + personfilnamn(n))
-                              && !finns_fil(personmapp, personfilnamn(n)) && skapa_person(personmapp, n);
-        if (godtaget)
-            ++r.importerade;
-        else
+                              && !finns_fil(personmapp, personfilnamn(n));
+        if (!godtaget) {
             ++r.nekade;
+            continue;
+        }
+        personpost p;
+        p.namn = n;
+        try {
+            skriv_personfil(p, personmapp + personfilnamn(n));
+            ++r.importerade;
+        } catch (const Fel& fel) {
+            if (r.skrivfel.lägg_till(n, personmapp, fel)) {
+                r.ej_prövade = qint32(namn.size()) - i - 1;
+                break;
+            }
+        }
     }
     Module4::töm_personpost();
     return r;
 }
 
-QString importresultat_text(const Importresultat& r)
+ui::Listtext importresultat_text(const Importresultat& r)
 {
-    return QStringLiteral("Totalt ") + QString::number(r.importerade) + QStringLiteral(" namn importerade.\n")
-           + QString::number(r.nekade) + QStringLiteral(" namn nekade, av olika orsaker.\n")
-           + QStringLiteral("(Vissa namn kan redan finnas i listan, och importeras därför inte)");
+    ui::Listtext t(QStringLiteral("Totalt ") + QString::number(r.importerade) + QStringLiteral(" namn importerade.\n")
+                   + QString::number(r.nekade) + QStringLiteral(" namn nekade, av olika orsaker.\n")
+                   + QStringLiteral("(Vissa namn kan redan finnas i listan, och importeras därför inte)"));
+    if (r.avbruten)
+        t += QStringLiteral("\n\nImporten avbröts innan alla namn hade prövats.");
+    if (!r.skrivfel.isEmpty()) {
+        t += QStringLiteral("\n\n");
+        t += r.skrivfel.text();
+        if (r.ej_prövade > 0)
+            t += QStringLiteral("\n\nImporten avbröts; ") + QString::number(r.ej_prövade)
+                 + QStringLiteral(" namn prövades aldrig.");
+    }
+    return t;
 }
 
 QStringList kreditnamn(const QList<filmpost>& filmer)

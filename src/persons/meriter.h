@@ -4,6 +4,7 @@
 // names over a film list, their import as persons, and the persons of a film.
 // Every walk over volumes reads into the walk's own record.
 #include "core/listtext.h"
+#include "skrivfelrapport.h"
 #include "core/volymvandring.h"
 #include "core/volympost.h"
 
@@ -47,29 +48,54 @@ struct Meritsökning {
 Meritsökning sök_meriter(const Volymvandring& vandring, const QString& namn, bool originaltitel,
                          const Volymvandring::Framsteg& framsteg = {});
 
+// What the merit-list window's batch over every film list did: the searches of
+// one person or of every person of the open list, each adding its hits to the
+// person's merit list without a word.
+struct Meritinsamling {
+    qint32 sparade = 0;        // merit lists saved
+    bool avbruten = false;     // cancelled
+    bool stoppad = false;      // stopped at a person list that takes no file
+    Skrivfelrapport skrivfel;  // persons whose merit list could not be saved
+    QStringList läsfel;        // volume files that could not be read, each once
+};
+// "Avancerad sökning klar." for a batch that went through without failures;
+// else whether it was cancelled or stopped, how many merit lists were saved,
+// and what could not be saved or read.
+ui::Listtext meritinsamlingens_meddelande(const Meritinsamling& r);
+
 // ---- Synchronising a person list --------------------------------------------
 
 struct Synkresultat {
     qint32 personer = 0;       // person files of the list
     qint32 nya_meriter = 0;    // titles added to merit lists that were written
     qint32 uppdaterade = 0;    // person files written
-    qint32 skrivfel = 0;       // person files that could not be written
+    bool töm = false;          // the run rebuilt the lists (clearing mode)
+    bool avbruten = false;     // cancelled, while the volumes were read or the files written
+    Skrivfelrapport skrivfel;  // person files that could not be written
     Vandringsresultat vandring;
 };
 // Brings the merit list of every person file in the folder up to date with the
 // films of the walk. The name searched is the file name without ".skd". Every
-// volume is read once for all persons. Normal mode adds the titles found that the
-// stored list lacks; clearing mode gives a person with finds exactly the titles
-// found, in walk order, and leaves a person without finds alone. A person file
-// is read and written only when titles were found for it, and written only when
-// its list changed; a write that fails is reported by the writer and counted.
-// A cancelled walk writes, in normal mode, what was found until then and, in
-// clearing mode, nothing (a half-built list would drop merits of the volumes not
-// read).
+// volume is read once for all persons, then the persons' files are written.
+// Normal mode adds the titles found that the stored list lacks; clearing mode
+// gives a person with finds exactly the titles found, in walk order, and leaves a
+// person without finds alone. A person file is read and written only when titles
+// were found for it, and written only when its list changed.
+//
+// `framsteg` is asked during the walk and again before each person file is
+// written (with every volume counted as done): a cancel while the volumes are
+// read writes nothing (the titles found so far would be a part of the films),
+// and a cancel while the files are written stops there; what was written stays.
+// A file that cannot be written is named in `skrivfel` and the run goes on,
+// unless the folder takes no file at all, where it stops at the first.
 Synkresultat synkronisera_meritlistor(const QString& personmapp, const Volymvandring& vandring, bool töm,
                                       bool originaltitel, const Volymvandring::Framsteg& framsteg = {});
-// "Personernas meritlistor i personlistan ''<list>'' har uppdaterats." and the
-// count, with a line for files not written and the walk's failures when any.
+// The closing message. A run that went through without failures and wrote
+// files: "Personernas meritlistor i personlistan ''<list>'' har uppdaterats."
+// and the count; one that had nothing to write (no list, no persons, every
+// merit list up to date) says that instead; a cancelled run says so, with what
+// was written before; a run where files could not be written says that not
+// every list was brought up to date and names them; the walk's failures last.
 ui::Listtext synkresultat_text(const QString& personlista, const Synkresultat& r);
 
 // ---- Collecting names --------------------------------------------------------
@@ -91,20 +117,24 @@ Namninsamling samla_namn(const Volymvandring& vandring, const std::array<bool, 7
 struct Importresultat {
     qint32 importerade = 0;
     qint32 nekade = 0;
+    qint32 ej_prövade = 0;     // names left when the import stopped at a folder that takes no file
     bool avbruten = false;
+    Skrivfelrapport skrivfel;  // names whose person file could not be written
 };
 // Creates a person file, holding only the name, for each name in order. A name
 // is refused when an alias of the list's persons equals it (letter case ignored,
 // only with `jämför_alias`; the persons that existed when the import started),
 // when it cannot be a file name of its own (a forbidden character, a path
-// separator, blanks only, a leading dot), when its person file exists (letter
-// case ignored, so the second of two equal names is refused), or when the file
-// cannot be written. `framsteg` is asked before each name with the number done;
-// false ends the import.
+// separator, blanks only, a leading dot), or when its person file exists (letter
+// case ignored, so the second of two equal names is refused). A file that cannot
+// be written is named in `skrivfel`, not counted as refused; when the folder
+// takes no file at all the import stops there. `framsteg` is asked before each
+// name with the number done; false ends the import.
 Importresultat importera_namn(const QStringList& namn, const QString& personmapp, bool jämför_alias,
                               const std::function<bool(qint32)>& framsteg = {});
-// "Totalt N namn importerade." and the rest of the result box.
-QString importresultat_text(const Importresultat& r);
+// "Totalt N namn importerade." and the rest of the result box; a cancel, and
+// the files that could not be written, said after it.
+ui::Listtext importresultat_text(const Importresultat& r);
 
 // ---- Persons of a film ------------------------------------------------------
 

@@ -27,9 +27,11 @@ struct Namnlagringsval {
 // with letter case ignored, so an existing file is never doubled by one differing
 // in case. A file whose marker is not the current one is never written. A title
 // already in the merit list (letter case ignored) is not added again; an empty
-// title adds nothing. A file that cannot be written has been reported by the
-// writer and is counted in `skrivfel`, not as done. The chosen person list must
-// be an existing folder under Pers, else no new name is stored.
+// title adds nothing. A file that cannot be written is shown by no one here: it
+// is counted in `skrivfel` and named in `skrivfeltext`, not as done, and a
+// person list that takes no file at all is written no more in this storing. The
+// chosen person list must be an existing folder under Pers, else no new name is
+// stored (`vald_lista_saknas`).
 Namnlagring lagra_namn(const QList<QStringList>& namn_per_film, const QStringList& merittitlar,
                        const Namnlagringsval& val);
 

@@ -11,6 +11,32 @@
 
 namespace persons {
 
+QString otillåtna_tecken(const QString& text)
+{
+    QString ut;
+    for (const QChar c : text)
+        if ((k_otillåtna_tecken.contains(c) || namnregler::styrtecken(c)) && !ut.contains(c))
+            ut += c;
+    return ut;
+}
+
+QString otillåtna_tecken_text(const QString& tecken)
+{
+    // Characters a message names alike (CR and LF are both a line break) are
+    // named once.
+    QStringList namn;
+    for (const QChar c : tecken)
+        if (const QString n = namnregler::tecknets_namn(c); !namn.contains(n))
+            namn << n;
+    if (namn.isEmpty())
+        return QString();
+    if (namn.size() == 1)
+        return otillåtet_tecken_text(tecken[0]);
+    namn[0][0] = namn[0][0].toUpper();
+    const QString sista = namn.takeLast();
+    return namn.join(QStringLiteral(", ")) + QStringLiteral(" och ") + sista + QStringLiteral(" är otillåtna tecken.");
+}
+
 QString persmapp() { return app().programmapp + QStringLiteral("Pers/"); }
 
 QString personlistmapp(const QString& lista) { return bildmapp::personlistmapp(lista); }
@@ -152,11 +178,58 @@ void hämta_personrader(const QString& mapp, Visning visning, QList<Personrad>& 
     }
 }
 
-bool skapa_person(const QString& mapp, const QString& namn)
+void skapa_person(const QString& mapp, const QString& namn)
 {
     personpost p;
     p.namn = namn;
-    return Module4::spara_personfil(p, mapp + personfilnamn(namn));
+    skriv_personfil(p, mapp + personfilnamn(namn));
+}
+
+Nyapersoner skapa_personer(const QString& mapp, const QStringList& namn)
+{
+    Nyapersoner r;
+    for (qsizetype i = 0; i < namn.size(); ++i) {
+        const QString& n = namn[i];
+        if (n.isEmpty())
+            continue;
+        if (finns_fil(mapp, personfilnamn(n))) {
+            r.finns_redan << n;
+            continue;
+        }
+        if (const QString fel = pröva_namn(n); !fel.isEmpty()) {
+            r.nekade << n + QStringLiteral(": ") + fel;
+            continue;
+        }
+        try {
+            skapa_person(mapp, n);
+            r.skapade << n;
+        } catch (const Fel& fel) {
+            if (r.skrivfel.lägg_till(n, mapp, fel)) {
+                r.ej_prövade = qint32(namn.size() - i - 1);
+                break;
+            }
+        }
+    }
+    return r;
+}
+
+ui::Listtext nya_personers_meddelande(const Nyapersoner& r)
+{
+    ui::Listtext t;
+    const auto stycke = [&t](const ui::Listtext& s) {
+        if (!t.isEmpty())
+            t += QStringLiteral("\n\n");
+        t += s;
+    };
+    if (!r.finns_redan.isEmpty())
+        stycke(ui::listtext(QStringLiteral("Följande namn kunde inte sparas, eftersom de redan finns:\n"), r.finns_redan));
+    if (!r.nekade.isEmpty())
+        stycke(ui::listtext(QStringLiteral("Följande namn kan inte bli personer:\n"), r.nekade));
+    if (!r.skrivfel.isEmpty())
+        stycke(r.skrivfel.text());
+    if (r.ej_prövade > 0)
+        stycke(ui::Listtext(QString::number(r.ej_prövade) + QStringLiteral(" namn till prövades aldrig.")));
+    return t;
 }
 
 Namnbyte byt_namn_personfil(const QString& mapp, const QString& gammalt, const QString& nytt)

@@ -8,6 +8,7 @@
 #include "core/fel.h"
 #include "core/namnregler.h"
 #include "personpost.h"
+#include "skrivfelrapport.h"
 
 #include <QList>
 #include <QString>
@@ -30,6 +31,15 @@ inline QString pröva_namn(const QString& namn) { return namnregler::namnfel(nam
 inline bool giltigt_namn(const QString& namn) { return pröva_namn(namn).isEmpty(); }
 // The message for a refused character: the character and " är ett otillåtet tecken.".
 inline QString otillåtet_tecken_text(QChar c) { return namnregler::otillåtet_tecken_text(c); }
+// The characters of a text that a person's name may not hold (those above and
+// control characters, line breaks included), each once, in the order they first
+// stand.
+QString otillåtna_tecken(const QString& text);
+// One message naming them all: for one character the message above, for several
+// "<a>, <b> och <c> är otillåtna tecken."; a character that cannot be seen (a
+// tab, a line break, another control character) is named in words or by its
+// code. Empty for no character.
+QString otillåtna_tecken_text(const QString& tecken);
 
 // Pers and a list's folder, with a trailing "/".
 QString persmapp();
@@ -86,9 +96,27 @@ enum class Visning { Alla = 0, MedBilder = 1, UtanBilder = 2 };
 void hämta_personrader(const QString& mapp, Visning visning, QList<Personrad>& rader,
                        const std::function<void()>& per_fil = {});
 
-// Creates a person file holding only the name. False when the writer failed (it
-// has reported it).
-bool skapa_person(const QString& mapp, const QString& namn);
+// Creates a person file holding only the name. Throws Fel when it cannot be
+// written; shows nothing.
+void skapa_person(const QString& mapp, const QString& namn);
+
+// What creating persons from typed names did.
+struct Nyapersoner {
+    QStringList skapade;       // the names whose person file was written, in order
+    QStringList finns_redan;   // names whose person file exists already
+    QStringList nekade;        // names that cannot be a person, each "<name>: <why>"
+    Skrivfelrapport skrivfel;  // names whose person file could not be written
+    qint32 ej_prövade = 0;     // names left when the run stopped at a folder that takes no file
+};
+// Creates a person file holding only the name for each name, in order, in the
+// person list's folder `mapp`: a name whose file exists (letter case ignored)
+// is not created, nor a name the name rules refuse; a file that cannot be
+// written is named, and where the folder takes no file at all the run stops.
+// Empty names are passed over.
+Nyapersoner skapa_personer(const QString& mapp, const QStringList& namn);
+// The one message that follows: the names that exist, the names refused and
+// why, the files not written. Empty when every name was created.
+ui::Listtext nya_personers_meddelande(const Nyapersoner& r);
 
 enum class Namnbyte { Klar, Finns, Misslyckades };
 // Renames a person file within its folder; never replaces another file (a file

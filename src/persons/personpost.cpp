@@ -40,6 +40,13 @@ QString läs_namn(const QString& sökväg)
     return in.läs_text();
 }
 
+void skriv_personfil(personpost& p, const QString& sökväg)
+{
+    p.versionsmärke = k_personmärke;
+    textfil::skriv(sökväg, personfil_innehåll(p));
+    Module1::kopiera_till_backup(sökväg);
+}
+
 } // namespace persons
 
 namespace Module4 {
@@ -70,21 +77,12 @@ void läs_personfil(const QString& sökväg) { läs_personfil(aktuell_personpost
 
 bool spara_personfil(personpost& p, const QString& sökväg)
 {
-    p.versionsmärke = k_personmärke;
     try {
-        textfil::skriv(sökväg, persons::personfil_innehåll(p));
+        persons::skriv_personfil(p, sökväg);
     } catch (const Fel& fel) {
-        QString meddelande;
-        if (fel.nummer == Fel::SokvagSaknas)
-            meddelande = QStringLiteral("Hittar inte sökvägen: ") + u'\n' + sökväg;
-        else if (fel.nummer == Fel::SokvagsAtkomst)
-            meddelande = QStringLiteral("Kan inte skriva till fil. Kontrollera om filerna är skrivskyddade!");
-        else
-            meddelande = QStringLiteral("Fel vid skrivning till fil!");
-        Module1::visa_felmeddelande(fel, meddelande, QStringLiteral("Module4, spara hel person"));
+        Module1::visa_skrivfel(fel, sökväg, QStringLiteral("Module4, spara hel person"));
         return false;
     }
-    Module1::kopiera_till_backup(sökväg);
     return true;
 }
 

@@ -43,6 +43,8 @@ void läs_personfil(const QString& sökväg);
 // Writes all 14 values (the last three empty) and makes the automatic backup
 // copy. The marker is set first, whether or not the write succeeds. A failure is
 // shown in the common error box and returned as false; no backup copy then.
+// For one person the user saves; a run over many persons writes with
+// persons::skriv_personfil and names its failures once.
 bool spara_personfil(personpost& p, const QString& sökväg);
 bool spara_personfil(const QString& sökväg);
 
@@ -56,6 +58,11 @@ namespace persons {
 
 // The bytes-to-be of a person file (the writer's text).
 QString personfil_innehåll(const personpost& p);
+
+// Writes a person file as Module4::spara_personfil does (marker, all values,
+// backup copy) but shows nothing: a failure is thrown as Fel, and no backup copy
+// is made then.
+void skriv_personfil(personpost& p, const QString& sökväg);
 
 // The file name of a person: the name in lower case and ".skd".
 QString personfilnamn(const QString& namn);

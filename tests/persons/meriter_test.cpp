@@ -3,6 +3,7 @@
 #include "persons/personlistor.h"
 #include "persons/personpost.h"
 #include "filmlistmiljo.h"
+#include "testmiljo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -167,21 +168,164 @@ TEST_F(Meriter, SynkroniseringenHittarSammaSomKreditmatchningen)
     EXPECT_EQ(läs(QStringLiteral("Ingen")).meritlista, QString());
 }
 
-TEST_F(Meriter, PersonfilSomInteKanSkrivasRäknasInteSomUppdaterad)
+// A read-only person list takes no file: the run stops at the first person
+// instead of failing once for every person, and says so once.
+TEST_F(Meriter, SkrivskyddadPersonlistaStopparSynkroniseringenVidFörstaPersonen)
 {
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
     fixturlista();
+    person(QStringLiteral("Anna Berg"));
     person(QStringLiteral("Bo Ek"));
-    // A folder in the way of the atomic replace makes the write fail.
+    person(QStringLiteral("Cecilia"));
     QFile::setPermissions(personmapp, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const Synkresultat r = synka(false);
     QFile::setPermissions(personmapp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(personmapp).isWritable() && r.skrivfel == 0)
-        GTEST_SKIP() << "the folder stays writable (running as root)";
-    EXPECT_EQ(r.skrivfel, 1);
+    ASSERT_EQ(r.skrivfel.personer().size(), 1);
+    EXPECT_EQ(r.skrivfel.personer()[0].namn, QStringLiteral("Anna Berg"));
     EXPECT_EQ(r.uppdaterade, 0);
     EXPECT_EQ(r.nya_meriter, 0);
     EXPECT_EQ(läs(QStringLiteral("Bo Ek")).meritlista, QString());
-    EXPECT_TRUE(synkresultat_text(QStringLiteral("Standard"), r).text.contains(QStringLiteral("inte kunde sparas: 1")));
+    EXPECT_EQ(synkresultat_text(QStringLiteral("Standard"), r).text,
+              QStringLiteral("Alla meritlistor i personlistan ''Standard'' kunde inte uppdateras.\n"
+                             "Antal nya meriter: 0\n\n"
+                             "Personlistan ''Standard'' kan inte ta emot några filer ([75] - Åtkomst nekad), så inga "
+                             "fler personer sparades där.\n\n"
+                             "Dessa personer kunde inte sparas:\n"
+                             "Anna Berg: [75] - Fel vid åtkomst till sökväg/fil"));
+}
+
+// The files are written after the walk; a cancel asked for then stops the
+// writing at the next person, and what was written stays.
+TEST_F(Meriter, AvbrottUnderSkrivningenStopparVidNästaPerson)
+{
+    fixturlista();
+    person(QStringLiteral("Anna Berg"));
+    person(QStringLiteral("Bo Ek"));
+    person(QStringLiteral("Cecilia"));
+    int efter_vandringen = 0;
+    const Synkresultat r = synkronisera_meritlistor(personmapp, Volymvandring::filmlista(mapp), false, false,
+                                                    [&](qint32 klara, qint32 totalt) {
+                                                        return klara < totalt || ++efter_vandringen < 2;
+                                                    });
+    EXPECT_TRUE(r.avbruten);
+    EXPECT_EQ(r.uppdaterade, 1);
+    EXPECT_EQ(läs(QStringLiteral("Anna Berg")).meritlista, QStringLiteral("Aliens||Alien"));
+    EXPECT_EQ(läs(QStringLiteral("Bo Ek")).meritlista, QString());
+    EXPECT_EQ(läs(QStringLiteral("Cecilia")).meritlista, QString());
+
+    // A cancel while the volumes are read writes nothing, in either mode.
+    for (bool töm : {false, true}) {
+        const Synkresultat a = synkronisera_meritlistor(personmapp, Volymvandring::filmlista(mapp), töm, false,
+                                                        [](qint32 klara, qint32) { return klara < 2; });
+        EXPECT_TRUE(a.avbruten);
+        EXPECT_EQ(a.uppdaterade, 0);
+        EXPECT_EQ(läs(QStringLiteral("Bo Ek")).meritlista, QString());
+    }
+}
+
+// The closing messages of the runs over a person list, made from their results.
+TEST_F(Meriter, SlutmeddelandenaSägerVadSomGjordesOchInte)
+{
+    const QString saknas = sökväg(QStringLiteral("Saknas/Standard/"));
+    const auto fel_i = [&](const QString& namn, const QString& mapp, int nr) {
+        Skrivfelrapport s;
+        s.lägg_till(namn, mapp, Fel(nr));
+        return s;
+    };
+    const QString lista = QStringLiteral("Standard");
+
+    struct Synkfall {
+        Synkresultat r;
+        const char* text;
+    };
+    Synkresultat klar;
+    klar.personer = 3;
+    klar.nya_meriter = 2;
+    klar.uppdaterade = 2;
+    Synkresultat inget_att_skriva;
+    inget_att_skriva.personer = 3;
+    Synkresultat under_läsningen;
+    under_läsningen.avbruten = under_läsningen.vandring.avbruten = true;
+    Synkresultat under_skrivningen;
+    under_skrivningen.avbruten = true;
+    under_skrivningen.nya_meriter = 3;
+    under_skrivningen.uppdaterade = 1;
+    Synkresultat en_fil = klar;
+    en_fil.nya_meriter = 1;
+    en_fil.skrivfel = fel_i(QStringLiteral("Bo Ek"), personmapp, Fel::IOFel);
+    Synkresultat mappen;
+    mappen.skrivfel = fel_i(QStringLiteral("Anna Berg"), saknas, Fel::SokvagSaknas);
+    Synkresultat oläst = klar;
+    oläst.vandring.fel.append({mapp + QStringLiteral("0002.flm"), Fel::EfterFilslut, QStringLiteral("Indata efter filslut")});
+    const Synkfall synk[] = {
+        {klar, "Personernas meritlistor i personlistan ''Standard'' har uppdaterats.\nAntal nya meriter: 2"},
+        {inget_att_skriva, "Ingen meritlista i personlistan ''Standard'' behövde uppdateras.\nAntal nya meriter: 0"},
+        {Synkresultat{}, "Personlistan ''Standard'' har inga personer att uppdatera."},
+        {under_läsningen, "Synkroniseringen av meritlistorna i personlistan ''Standard'' avbröts.\n"
+                          "Antal nya meriter innan dess: 0\nPersonfiler som hann sparas: 0\n"
+                          "(Ingen meritlista ändras förrän alla volymer har lästs.)"},
+        {under_skrivningen, "Synkroniseringen av meritlistorna i personlistan ''Standard'' avbröts.\n"
+                            "Antal nya meriter innan dess: 3\nPersonfiler som hann sparas: 1"},
+        {en_fil, "Alla meritlistor i personlistan ''Standard'' kunde inte uppdateras.\nAntal nya meriter: 1\n\n"
+                 "Dessa personer kunde inte sparas:\nBo Ek: [57] - In-/utmatningsfel på enheten"},
+        {mappen, "Alla meritlistor i personlistan ''Standard'' kunde inte uppdateras.\nAntal nya meriter: 0\n\n"
+                 "Personlistan ''Standard'' kan inte ta emot några filer ([76] - Filen eller mappen finns inte), så "
+                 "inga fler personer sparades där.\n\n"
+                 "Dessa personer kunde inte sparas:\nAnna Berg: [76] - Sökvägen hittades inte"},
+        {oläst, "Personernas meritlistor i personlistan ''Standard'' har uppdaterats.\nAntal nya meriter: 2\n\n"
+                "Filer som inte kunde läsas:\n0002.flm: [62] - Indata efter filslut"},
+    };
+    for (const Synkfall& f : synk)
+        EXPECT_EQ(synkresultat_text(lista, f.r).text, QString::fromUtf8(f.text));
+
+    struct Batchfall {
+        Meritinsamling r;
+        const char* text;
+    };
+    Meritinsamling avbruten;
+    avbruten.avbruten = true;
+    avbruten.sparade = 2;
+    Meritinsamling misslyckad;
+    misslyckad.sparade = 1;
+    misslyckad.skrivfel = fel_i(QStringLiteral("Bo Ek"), personmapp, Fel::IOFel);
+    Meritinsamling oläslig;
+    oläslig.läsfel << QStringLiteral("0002.flm: [62] - Indata efter filslut");
+    const Batchfall batch[] = {
+        {Meritinsamling{}, "Avancerad sökning klar."},
+        {avbruten, "Avancerad sökning avbröts.\nMeritlistor som hann sparas: 2"},
+        {misslyckad, "Avancerad sökning klar, men alla meritlistor kunde inte sparas.\nMeritlistor som sparades: 1\n\n"
+                     "Dessa personer kunde inte sparas:\nBo Ek: [57] - In-/utmatningsfel på enheten"},
+        {oläslig, "Avancerad sökning klar.\n\nDessa filer kunde inte läsas:\n0002.flm: [62] - Indata efter filslut"},
+    };
+    for (const Batchfall& f : batch)
+        EXPECT_EQ(meritinsamlingens_meddelande(f.r).text, QString::fromUtf8(f.text));
+
+    struct Importfall {
+        Importresultat r;
+        const char* text;
+    };
+    const char* const k_import = "Totalt 2 namn importerade.\n1 namn nekade, av olika orsaker.\n"
+                                 "(Vissa namn kan redan finnas i listan, och importeras därför inte)";
+    Importresultat importerad;
+    importerad.importerade = 2;
+    importerad.nekade = 1;
+    Importresultat import_avbruten = importerad;
+    import_avbruten.avbruten = true;
+    Importresultat stoppad = importerad;
+    stoppad.skrivfel = fel_i(QStringLiteral("Cia"), saknas, Fel::SokvagSaknas);
+    stoppad.ej_prövade = 7;
+    const Importfall import[] = {
+        {importerad, k_import},
+        {import_avbruten, "\n\nImporten avbröts innan alla namn hade prövats."},
+        {stoppad, "\n\nPersonlistan ''Standard'' kan inte ta emot några filer ([76] - Filen eller mappen finns inte), "
+                  "så inga fler personer sparades där.\n\nDessa personer kunde inte sparas:\n"
+                  "Cia: [76] - Sökvägen hittades inte\n\nImporten avbröts; 7 namn prövades aldrig."},
+    };
+    for (const Importfall& f : import) {
+        const QString väntat = f.text == k_import ? QString::fromUtf8(k_import)
+                                                  : QString::fromUtf8(k_import) + QString::fromUtf8(f.text);
+        EXPECT_EQ(importresultat_text(f.r).text, väntat);
+    }
 }
 
 TEST_F(Meriter, MeritsökningenGerEnRadPerFilm)
@@ -237,7 +381,7 @@ TEST_F(Meriter, NamnimportensRegler)
     EXPECT_EQ(läs(QStringLiteral("anna")).namn, QStringLiteral("Anna"));
     EXPECT_EQ(läs(QStringLiteral(" Blank")).namn, QStringLiteral(" Blank"));
     EXPECT_EQ(läs(QStringLiteral("Finns")).meritlista, QStringLiteral("Behålls"));
-    EXPECT_EQ(importresultat_text(r), QStringLiteral("Totalt 3 namn importerade.\n9 namn nekade, av olika orsaker.\n"
+    EXPECT_EQ(importresultat_text(r).text, QStringLiteral("Totalt 3 namn importerade.\n9 namn nekade, av olika orsaker.\n"
                                                      "(Vissa namn kan redan finnas i listan, och importeras därför inte)"));
     // Nothing was written outside the list's folder.
     EXPECT_FALSE(QFileInfo::exists(personlistmapp(QStringLiteral("Standard")) + QStringLiteral("../bo.skd")));

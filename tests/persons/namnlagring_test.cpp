@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace persons;
@@ -168,7 +169,30 @@ TEST_F(Namnlagringstest, EnPersonfilSomInteKanSkrivasRapporterasOchRäknas)
     EXPECT_EQ(r.skrivfel, 1);
     EXPECT_EQ(r.nya, 1);  // the storing goes on with the next name
     EXPECT_EQ(läs(u("Standard"), u("bo ek.skd")).meritlista, u("Alien"));
-    ASSERT_EQ(svar().visade.size(), 1);
-    EXPECT_EQ(svar().visade[0].titel, u("Felmeddelande"));
-    EXPECT_TRUE(svar().visade[0].text.endsWith(u("Plats: Module4, spara hel person")));
+    // Named for the caller's one message, never shown here.
+    EXPECT_TRUE(svar().visade.isEmpty());
+    EXPECT_EQ(r.skrivfeltext.text,
+              u("Dessa personer kunde inte sparas:\nAnna Berg (Standard): [75] - Fel vid åtkomst till sökväg/fil"));
+}
+
+// A person list that takes no file is tried once; the other lists go on.
+TEST_F(Namnlagringstest, EnSkrivskyddadPersonlistaPrövasEnGång)
+{
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
+    QDir().mkpath(personlistmapp(u("Tredje")));
+    for (const char* lista : {"Andra", "Tredje"})
+        for (const char* namn : {"Anna Berg", "Bo Ek"})
+            person(u(lista), u(namn), u("Ran"));
+    const QString andra = personlistmapp(u("Andra"));
+    QFile::setPermissions(andra, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const Namnlagring r = lagra_namn({{u("Anna Berg"), u("Bo Ek")}}, {u("Alien")}, val(false, true));
+    QFile::setPermissions(andra, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(r.skrivfel, 1);
+    EXPECT_EQ(r.uppdaterade, 2);
+    EXPECT_EQ(läs(u("Tredje"), u("bo ek.skd")).meritlista, u("Ran||Alien"));
+    EXPECT_EQ(r.skrivfeltext.text,
+              u("Personlistan ''Andra'' kan inte ta emot några filer ([75] - Åtkomst nekad), så inga fler personer "
+                "sparades där.\n\nDessa personer kunde inte sparas:\n"
+                "Anna Berg (Andra): [75] - Fel vid åtkomst till sökväg/fil"));
+    EXPECT_TRUE(svar().visade.isEmpty());
 }

@@ -148,7 +148,7 @@ TEST_F(Personlistor, NamnbyteErsätterAldrigEnAnnanFil)
 TEST_F(Personlistor, NyPersonHarBaraNamnet)
 {
     skapa_standardlista();
-    ASSERT_TRUE(skapa_person(lista(), QStringLiteral("Anna Berg")));
+    skapa_person(lista(), QStringLiteral("Anna Berg"));
     EXPECT_EQ(läs_fil("Pers/Standard/anna berg.skd"), person("Anna Berg"));
 }
 

@@ -28,37 +28,44 @@ const QString k_flaggfråga = QStringLiteral(
     "under huvudfönstrets meny ''Inställningar - Egenskaper för filmlista'')\n\nAktivera för denna filmlista?");
 
 // Whether the film list shown in the main window lets the editor store names;
-// asked once per film list and kept in its folder. An answer that cannot be kept
-// stops this storing.
-bool filmlistan_tillåter()
+// asked once per film list and kept in its folder. The answer holds for this
+// storing also when it cannot be kept (the question then comes again), and the
+// failure goes into the outcome.
+bool filmlistan_tillåter(Namnlagringsutfall& u)
 {
     const QString lista = bildmapp::aktuell_filmlista();
     const QString mapp = filmlistor::filmlistmapp(lista);
-    if (lista.isEmpty() || !QFileInfo(mapp).isDir())
+    if (lista.isEmpty() || !QFileInfo(mapp).isDir()) {
+        u.ingen_filmlista = true;
         return false;
-    if (const std::optional<bool> val = bildmapp::läs_personnamnval(mapp))
+    }
+    if (const std::optional<bool> val = bildmapp::läs_personnamnval(mapp)) {
+        u.avstängd = !*val;
         return *val;
+    }
     const bool ja = app().meddelanden().msgbox(k_flaggfråga, ui::Knappar::JaNej, ui::Ikon::Fråga,
                                                QStringLiteral("Spara automatiskt nya namn/meriter till personlista")) ==
                     ui::Svar::Ja;
     try {
         bildmapp::skriv_personnamnval(mapp, ja);
-    } catch (const Fel&) {
-        return false;
+    } catch (const Fel& fel) {
+        u.valfel = fel;
+        u.valfil = QStringLiteral("egenskaper_personnamn.ini");
     }
+    u.avstängd = !ja;
     return ja;
 }
 
 } // namespace
 
-std::optional<kommandotyp::Namnlagring> SparaPersoneriPersonlista_automatik(frmedit& f, bool spara_nya,
-                                                                            bool uppdatera)
+Namnlagringsutfall SparaPersoneriPersonlista_automatik(frmedit& f, bool spara_nya, bool uppdatera)
 {
+    Namnlagringsutfall u;
     // Without the person lists' part nothing could be stored: nothing is asked either.
     if ((!spara_nya && !uppdatera) || !app().kommandon().finns(kommando::spara_namn_i_personlistor))
-        return std::nullopt;
-    if (!filmlistan_tillåter())
-        return std::nullopt;
+        return u;
+    if (!filmlistan_tillåter(u))
+        return u;
     Timglas väntar;
     try {
         f.personer().visa_insamlade_namn({});
@@ -74,45 +81,28 @@ std::optional<kommandotyp::Namnlagring> SparaPersoneriPersonlista_automatik(frme
             titlar.append(original && !film.orginaltitel.isEmpty() ? film.orginaltitel : film.filmtitel);
             f.personer().visa_insamlade_namn(namn.back());
         }
-        return app().kommandon().kör(kommando::spara_namn_i_personlistor, namn, titlar, spara_nya, uppdatera);
-    } catch (const Fel&) {
-        // The save goes on; a person file that failed has been reported by its writer.
-        return std::nullopt;
+        u.lagring = app().kommandon().kör(kommando::spara_namn_i_personlistor, namn, titlar, spara_nya, uppdatera);
+    } catch (const Fel& fel) {
+        // The save goes on; it names the failure.
+        u.fel = fel;
     }
+    return u;
 }
 
 void cmdläggtillnamn_auto_Click(frmedit& f)
 {
     const auto& s = app().inställningar;
-    const bool spara_nya = s.edit_autosparanamn != 0;
-    const bool uppdatera = s.edit_autouppdateranamn != 0;
-    QString text;
-    std::optional<kommandotyp::Namnlagring> r;
-    if (spara_nya || uppdatera) {
-        r = SparaPersoneriPersonlista_automatik(f, spara_nya, uppdatera);
-        text = QStringLiteral("Personlistan har uppdaterats enligt dina inställningar:\n");
-        if (spara_nya)
-            text += QStringLiteral("* Lägg till nya namn och meritlistor\n");
-        if (uppdatera)
-            text += QStringLiteral("* Uppdatera befintliga namns meritlistor i alla personlistor");
+    Namnlagringsbeställning b{s.edit_autosparanamn != 0, s.edit_autouppdateranamn != 0, true};
+    Namnlagringsutfall u;
+    if (b.spara_nya || b.uppdatera) {
+        u = SparaPersoneriPersonlista_automatik(f, b.spara_nya, b.uppdatera);
     } else {
         // With both settings off the button still brings the known names' merit
         // lists up to date.
-        r = SparaPersoneriPersonlista_automatik(f, false, true);
-        text = QStringLiteral("Personlistan har uppdaterats enligt följande:\n"
-                              "* Uppdatera befintliga namns meritlistor i alla personlistor");
+        b = {false, true, false};
+        u = SparaPersoneriPersonlista_automatik(f, false, true);
     }
-    // What was not done is said, not passed over.
-    const auto tillägg = [&](const QString& rad) {
-        if (!text.endsWith(u'\n'))
-            text += u'\n';
-        text += u'\n' + rad;
-    };
-    if (r && r->hoppade > 0)
-        tillägg(QString::number(r->hoppade) + QStringLiteral(" namn kan inte bli filnamn och hoppades över."));
-    if (r && r->skrivfel > 0)
-        tillägg(QString::number(r->skrivfel) + QStringLiteral(" personfiler kunde inte sparas."));
-    app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Information);
+    app().meddelanden().msgbox(namnknappens_meddelande(b, u), ui::Knappar::OK, namnknappens_ikon(u));
 }
 
 void cmdläggtillnamn_Click(frmedit& f)
@@ -180,8 +170,14 @@ void registrera_personnamn()
 {
     app().kommandon().registrera(kommando::spara_personnamn_automatiskt, [](QObject* o) {
         const auto& s = app().inställningar;
-        if (auto* f = qobject_cast<frmedit*>(o))
+        auto* f = qobject_cast<frmedit*>(o);
+        if (!f)
+            return;
+        const Namnlagringsutfall u =
             SparaPersoneriPersonlista_automatik(*f, s.edit_autosparanamn != 0, s.edit_autouppdateranamn != 0);
+        // Quiet when everything asked was stored; what was not is said once.
+        if (const ui::Listtext text = sparandets_namnmeddelande(u); !text.isEmpty())
+            app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop);
     });
 }
 

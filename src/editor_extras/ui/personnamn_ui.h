@@ -3,6 +3,7 @@
 // credits stored into the person lists at save and on demand, the names of the
 // shown film sent to the name import, and the window of the film's persons.
 #include "core/kommandon.h"
+#include "editor_extras/personnamn.h"
 
 #include <optional>
 
@@ -15,9 +16,9 @@ namespace editor_extras {
 // merit lists of known names in the other lists (`uppdatera`). The first time for
 // a film list it asks whether that film list allows it, and keeps the answer in
 // the film list's folder. Nothing when both are off, the film list does not
-// allow it, or the person lists are not there to take the names.
-std::optional<kommandotyp::Namnlagring> SparaPersoneriPersonlista_automatik(frmedit& f, bool spara_nya,
-                                                                            bool uppdatera);
+// allow it, or the person lists are not there to take the names. Shows nothing
+// itself: what it did and what failed is the outcome.
+Namnlagringsutfall SparaPersoneriPersonlista_automatik(frmedit& f, bool spara_nya, bool uppdatera);
 
 // The persons page's buttons.
 void cmdläggtillnamn_auto_Click(frmedit& f);

@@ -650,6 +650,20 @@ void frmpersoner::töm_personfält()
 
 bool frmpersoner::spara_person(const QString& filnamn)
 {
+    try {
+        skriv_person(filnamn);
+    } catch (const Fel& fel) {
+        Module1::visa_skrivfel(fel, aktuell_personlistmapp + filnamn, QStringLiteral("Module4, spara hel person"));
+        app().meddelanden().msgbox(QStringLiteral("Personen ''") + txtnamn->text()
+                                       + QStringLiteral("'' sparades inte. Ändringarna finns kvar i fönstret."),
+                                   ui::Knappar::OK, ui::Ikon::Utrop);
+        return false;
+    }
+    return true;
+}
+
+void frmpersoner::skriv_person(const QString& filnamn)
+{
     personpost& p = aktuell_personpost();
     QStringList länkar;
     for (int i = 0; i < listlänkar->count(); ++i)
@@ -662,14 +676,8 @@ bool frmpersoner::spara_person(const QString& filnamn)
     p.epostadress = txtepost->text();
     p.kommentarer = Module2::med_crlf(txtkommentarer->toPlainText());
     p.meritlista = m_lblmeritlista;
-    if (!Module4::spara_personfil(p, aktuell_personlistmapp + filnamn)) {
-        app().meddelanden().msgbox(QStringLiteral("Personen ''") + p.namn
-                                       + QStringLiteral("'' sparades inte. Ändringarna finns kvar i fönstret."),
-                                   ui::Knappar::OK, ui::Ikon::Utrop);
-        return false;
-    }
+    skriv_personfil(p, aktuell_personlistmapp + filnamn);
     person_ändrad = 0;
-    return true;
 }
 
 bool frmpersoner::mnusave_Click()
@@ -816,21 +824,28 @@ void frmpersoner::txtpersonfält_Change()
     if (m_i_snabbsök)
         return;
     autospara();
-    // Characters a person's name cannot hold are refused one by one.
-    QString text = txtpersonfält->text();
-    for (int i = 0; i < text.size();) {
-        if (!k_otillåtna_tecken.contains(text[i])) {
-            ++i;
+    // Characters a person's name cannot hold are removed, however many a pasted
+    // text holds, and named in one message.
+    const QString text = txtpersonfält->text();
+    const QString otillåtna = otillåtna_tecken(text);
+    if (otillåtna.isEmpty())
+        return;
+    QString kvar;
+    int först = -1;
+    for (int i = 0; i < text.size(); ++i) {
+        if (otillåtna.contains(text[i])) {
+            if (först < 0)
+                först = int(kvar.size());
             continue;
         }
-        txtpersonfält->setSelection(i, 1);
-        app().meddelanden().msgbox(otillåtet_tecken_text(text[i]), ui::Knappar::OK, ui::Ikon::Ingen);
-        text.remove(i, 1);
-        m_i_snabbsök = true;
-        txtpersonfält->setText(text);
-        txtpersonfält->setCursorPosition(i);
-        m_i_snabbsök = false;
+        kvar += text[i];
     }
+    {
+        const QScopedValueRollback vakt(m_i_snabbsök, true);
+        txtpersonfält->setText(kvar);
+        txtpersonfält->setCursorPosition(först);
+    }
+    app().meddelanden().msgbox(otillåtna_tecken_text(otillåtna), ui::Knappar::OK, ui::Ikon::Ingen);
 }
 
 void frmpersoner::txtpersonfält_KeyUp(int tangent)
@@ -868,40 +883,29 @@ void frmpersoner::mnunyperson_Click()
     if (app().meddelanden().kör_modalt(dialog) != QDialog::Accepted)
         return;
     const QStringList rader = dialog.namn();
-    QStringList finns_redan;
-    QTreeWidgetItem* senaste = nullptr;
     Timglas t;
+    Nyapersoner r;
     try {
-        for (const QString& namn : rader) {
-            if (namn.isEmpty())
-                continue;
-            const QString fil = personfilnamn(namn);
-            if (finns_fil(aktuell_personlistmapp, fil)) {
-                finns_redan << namn;
-                continue;
-            }
-            {
-                const QSignalBlocker tyst(txtpersonfält);
-                txtpersonfält->setText(namn);
-            }
-            if (const QString fel = pröva_namn(namn); !fel.isEmpty()) {
-                t.släpp();
-                app().meddelanden().msgbox(fel, ui::Knappar::OK, ui::Ikon::Ingen);
-                continue;
-            }
-            if (!skapa_person(aktuell_personlistmapp, namn))
-                continue;  // the writer has said why; no row for a person without a file
-            ListView1->hide();
-            senaste = new QTreeWidgetItem(QStringList{fil, namn});
-            ListView1->addTopLevelItem(senaste);
-        }
+        r = skapa_personer(aktuell_personlistmapp, rader);
     } catch (const Fel& fel) {
         t.släpp();
-        ListView1->show();
         meddela_fel(fel, QStringLiteral("Ett fel uppstod då namnet sparades."), QStringLiteral("Personfönstret, ny person"));
         return;
     }
-    if (senaste) {
+    // The quick-find box holds the last name tried that did not exist.
+    for (qsizetype i = rader.size() - r.ej_prövade - 1; i >= 0; --i)
+        if (!r.finns_redan.contains(rader[i])) {
+            const QSignalBlocker tyst(txtpersonfält);
+            txtpersonfält->setText(rader[i]);
+            break;
+        }
+    if (!r.skapade.isEmpty()) {
+        ListView1->hide();
+        QTreeWidgetItem* senaste = nullptr;
+        for (const QString& namn : r.skapade) {
+            senaste = new QTreeWidgetItem(QStringList{personfilnamn(namn), namn});
+            ListView1->addTopLevelItem(senaste);
+        }
         sortera_rader();
         anpassa_kolumner();
         välj_rad(senaste);
@@ -909,14 +913,11 @@ void frmpersoner::mnunyperson_Click()
         editera_namn();
         ListView1->setFocus();
     }
-    ListView1->show();
     sätt_rubrik();
     t.släpp();
-    if (!finns_redan.isEmpty()) {
-        app().meddelanden().msgbox(
-            ui::listtext(QStringLiteral("Följande namn kunde inte sparas, eftersom de redan finns:\n"), finns_redan),
-            ui::Knappar::OK, ui::Ikon::Utrop);
-    }
+    // Every name not created is named in one message, whatever kept it out.
+    if (const ui::Listtext text = nya_personers_meddelande(r); !text.isEmpty())
+        app().meddelanden().msgbox(text, ui::Knappar::OK, ui::Ikon::Utrop);
 }
 
 void frmpersoner::mnuraderapers_Click()

@@ -118,7 +118,12 @@ public:
     void imdb_meny();
     void ladda_personlistor();
     void RitaBilder();
+    // Writes the fields into that file of the list; a failure is shown (the
+    // writer's box and that the changes stay in the window) and gives false.
     bool spara_person(const QString& filnamn);
+    // The same write for a run over many persons: shows nothing, throws Fel on
+    // failure and leaves the person marked as changed.
+    void skriv_person(const QString& filnamn);
     void töm_personfält();
     void editera_namn();
     // Fills the list from the list's folder. Asked while a fill runs (events run

@@ -198,7 +198,7 @@ void frmpersoner_import::cmdimportera_Click()
     m_importerar = false;
     ProgressBar1->hide();
     cmdstop->hide();
-    m.msgbox(persons::importresultat_text(r));
+    m.msgbox(persons::importresultat_text(r), ui::Knappar::OK, r.skrivfel.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop);
     accept();
 }
 

@@ -250,9 +250,15 @@ void frmpersoner_meritlista::Command1_Click()
     for (int c = 0; c < ListView1->columnCount(); ++c)
         ListView1->resizeColumnToContents(c);
     lås(false);
-    if (!batch && !s.vandring.fel.isEmpty())
+    if (batch) {
+        // A batch names each file it could not read once, at its end.
+        for (const QString& rad : s.vandring.felrader())
+            if (!m_insamling.läsfel.contains(rad))
+                m_insamling.läsfel << rad;
+    } else if (!s.vandring.fel.isEmpty()) {
         m.msgbox(ui::listtext(QStringLiteral("Dessa filer kunde inte läsas:\n"), s.vandring.felrader()), ui::Knappar::OK,
                  ui::Ikon::Utrop);
+    }
 }
 
 void frmpersoner_meritlista::Command3_Click()
@@ -299,7 +305,23 @@ bool frmpersoner_meritlista::cmdaddmeritlista_Click()
             break;
         const QStringList tillägg = meriter.mid(före);
         p.sätt_lblmeritlista(persons::förläng_meriter(p.lblmeritlista(), tillägg));
-        sparad = p.spara_person(rad->text(0));
+        if (!batch) {
+            sparad = p.spara_person(rad->text(0));
+            break;
+        }
+        // The batch goes on to the next person: a failure is named once, at its
+        // end, and a person list that takes no file ends the batch. The window
+        // shows the person as stored, not the merits that were not.
+        try {
+            p.skriv_person(rad->text(0));
+            sparad = true;
+            ++m_insamling.sparade;
+        } catch (const Fel& fel) {
+            if (m_insamling.skrivfel.lägg_till(rad->text(1), p.aktuell_personlistmapp, fel))
+                m_insamling.stoppad = true;
+            p.editera_namn();
+        }
+        break;
     }
     if (!batch) {
         if (sparad)
@@ -314,11 +336,19 @@ bool frmpersoner_meritlista::cmdaddmeritlista_Click()
 
 void frmpersoner_meritlista::cmdavancerad_Click(int index)
 {
+    // Every search of the batch would be refused the same way: refused once.
+    if (app().kommandon().kör(kommando::redigerare_upptagen)) {
+        app().meddelanden().msgbox(
+            QStringLiteral("Denna funktion kan tyvärr inte användas då en volym är laddad i filmfönstret!"),
+            ui::Knappar::OK, ui::Ikon::Utrop);
+        return;
+    }
     lblantal->clear();
     batch = true;
+    m_insamling = {};
     frmpersoner& p = frmpersoner::instans();
     const int n = index == 0 ? 1 : p.ListView1->topLevelItemCount();
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= n && !m_insamling.stoppad; ++i) {
         QApplication::processEvents();
         if (app().avbryt_begärt)
             break;
@@ -328,18 +358,23 @@ void frmpersoner_meritlista::cmdavancerad_Click(int index)
         }
         lblantal->setText(QString::number(i) + u'/' + QString::number(n));
         txtnamn->setText(p.txtnamn->text());
-        for (int l = 0; l < combolista->count() && !app().avbryt_begärt; ++l) {
+        for (int l = 0; l < combolista->count() && !app().avbryt_begärt && !m_insamling.stoppad; ++l) {
             combolista->setCurrentIndex(l);
             combolista_Click();
             Command1_Click();
-            if (ListView1->topLevelItemCount() > 0 && cmdaddmeritlista->isEnabled())
+            // A search cut short by the cancel adds nothing.
+            if (!app().avbryt_begärt && ListView1->topLevelItemCount() > 0 && cmdaddmeritlista->isEnabled())
                 cmdaddmeritlista_Click();
         }
     }
+    if (app().avbryt_begärt)
+        m_insamling.avbruten = true;
     app().avbryt_begärt = false;
     batch = false;
     lblantal->clear();
-    app().meddelanden().msgbox(QStringLiteral("Avancerad sökning klar."));
+    app().meddelanden().msgbox(persons::meritinsamlingens_meddelande(m_insamling), ui::Knappar::OK,
+                               m_insamling.skrivfel.isEmpty() && m_insamling.läsfel.isEmpty() ? ui::Ikon::Ingen
+                                                                                              : ui::Ikon::Utrop);
 }
 
 void frmpersoner_meritlista::cmdläggtill2_Click()

@@ -3,6 +3,8 @@
 // batch buttons over every film list), adding their titles to the person's merit
 // list in the person window; and, in edit mode, a small editor of the merit list
 // of the person shown there. Created for one use.
+#include "persons/meriter.h"
+
 #include <QDialog>
 
 class QGroupBox;
@@ -73,4 +75,5 @@ private:
     bool m_sorterad = false;
     bool m_aktiverad = false;
     bool m_kör = false;
+    persons::Meritinsamling m_insamling;  // what the running (or last) batch did
 };

@@ -238,5 +238,6 @@ void meritsynk_sida::cmdperson_merit_Click()
     lblpersmerit_filmlista->setText(QStringLiteral("Aktuell filmlista:"));
     app().avbryt_begärt = false;
     if (!fel)
-        app().meddelanden().msgbox(persons::synkresultat_text(personlista, r));
+        app().meddelanden().msgbox(persons::synkresultat_text(personlista, r), ui::Knappar::OK,
+                                   r.skrivfel.isEmpty() && r.vandring.fel.isEmpty() ? ui::Ikon::Ingen : ui::Ikon::Utrop);
 }

@@ -137,13 +137,21 @@ TEST_F(Personnamnstest, SparandetVisarEnPersonfilSomInteKanSkrivasOchSpararVolym
     tre_filmer();
     inställningar().sätt_edit_autosparanamn(1);
     bildmapp::skriv_personnamnval(mapp, true);
-    QDir().mkpath(sökväg(u("Pers/Standard/bo ek.skd")));  // a folder in the way
+    // Folders in the way: two names whose files cannot be written, named in
+    // one message.
+    QDir().mkpath(sökväg(u("Pers/Standard/bo ek.skd")));
+    QDir().mkpath(sökväg(u("Pers/Standard/cia ek.skd")));
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
         skriv_text(e.film().txtfilmtitel, u(" 2"));
         EXPECT_TRUE(e.mnuspara_Click());
-        ASSERT_EQ(svar().visade.size(), 1);
-        EXPECT_TRUE(svar().visade[0].text.endsWith(u("Plats: Module4, spara hel person")));
+        ASSERT_EQ(svar().visade.size(), 1) << svar().texter_visade().join(u'|').toStdString();
+        EXPECT_TRUE(svar().visade[0].text.startsWith(
+            u("Namnen i volymens filmer kunde inte lagras helt i personlistorna.\n\n"
+              "Dessa personer kunde inte sparas:\nBo Ek (Standard): [")))
+            << svar().visade[0].text.toStdString();
+        EXPECT_TRUE(svar().visade[0].text.contains(u("\nCia Ek (Standard): [")));
+        EXPECT_EQ(svar().visade[0].ikon, ui::Ikon::Utrop);
         EXPECT_EQ(läs("Standard", "anna berg").meritlista, u("Alien 2||Ran"));
         e.mnuavbryt_Click();
     });
@@ -181,13 +189,47 @@ TEST_F(Personnamnstest, KnappenLagrarEfterInställningarnaOchSägerVadSomInteGjo
                                          "1 namn kan inte bli filnamn och hoppades över."));
         EXPECT_EQ(personfiler(), (QStringList{u("Andra/anna berg.skd"), u("Standard/anna berg.skd"), u("Standard/okänd.skd")}));
 
-        // The message comes also when the film list does not allow the storing.
+        // Nothing new to store: said as such.
+        e.personer().cmdläggtillnamn_auto->click();
+        EXPECT_EQ(svar().sista_text(), u("Personlistan var redan uppdaterad enligt dina inställningar:\n"
+                                         "* Lägg till nya namn och meritlistor\n\n"
+                                         "1 namn kan inte bli filnamn och hoppades över."));
+
+        // A message comes also when the film list does not allow the storing,
+        // and it says that nothing was stored.
         bildmapp::skriv_personnamnval(mapp, false);
         inställningar().sätt_edit_autouppdateranamn(1);
         e.personer().cmdläggtillnamn_auto->click();
-        EXPECT_EQ(svar().sista_text(), u("Personlistan har uppdaterats enligt dina inställningar:\n"
-                                         "* Lägg till nya namn och meritlistor\n"
-                                         "* Uppdatera befintliga namns meritlistor i alla personlistor"));
+        EXPECT_EQ(svar().sista_text(), u("Personlistan uppdaterades inte: funktionen ''Spara automatiskt nya "
+                                         "namn/meriter till personlista'' är avstängd för denna filmlista.\n\n"
+                                         "(Du kan ställa in detta under huvudfönstrets meny ''Inställningar - "
+                                         "Egenskaper för filmlista'')"));
+        EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Information);
+        e.mnuavbryt_Click();
+    });
+}
+
+// The Ja to the first-time question cannot be kept: the names are stored all
+// the same, and the message says the answer was not kept.
+TEST_F(Personnamnstest, EttJaSomInteKanSparasSägsOchNamnenLagras)
+{
+    volympost v = tom_volym({"Alien"});
+    v.film[0].skådespelare = u("Anna Berg");
+    skriv(1, v);
+    ladda();
+    QDir().mkpath(mapp + u("egenskaper_personnamn.ini"));  // a folder in the way
+    inställningar().sätt_edit_autosparanamn(1);
+    öppna(1, [&](frmedit& e) {
+        svar().svara(ui::Svar::Ja);
+        e.personer().cmdläggtillnamn_auto->click();
+        ASSERT_EQ(svar().visade.size(), 2);
+        EXPECT_TRUE(svar().sista_text().startsWith(
+            u("Personlistan har uppdaterats enligt dina inställningar:\n* Lägg till nya namn och meritlistor\n\n"
+              "Svaret för denna filmlista kunde inte sparas, så frågan kommer igen nästa gång:\n"
+              "egenskaper_personnamn.ini: [")))
+            << svar().sista_text().toStdString();
+        EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+        EXPECT_EQ(personfiler(), QStringList{u("Standard/anna berg.skd")});
         e.mnuavbryt_Click();
     });
 }

@@ -8,6 +8,7 @@
 #include "listview/ui/filmlistvy.h"
 #include "maintenance/ui/frmspecial1.h"
 #include "maintenance/ui/koppla.h"
+#include "persons/personpost.h"
 #include "persons/ui/specialsidor.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 
 namespace {
@@ -397,4 +399,60 @@ TEST_F(Specialfonster, AFixOverAReadOnlyListNamesTheVolumesNotWritten)
     EXPECT_TRUE(m.text.endsWith("\n… och 25 till (40 i allt)."));
     EXPECT_EQ(m.detaljer.split(u'\n').size(), 41);
     EXPECT_EQ(läs(mapp + "0040.flm").film[0].seddatum, "01-02-03");
+}
+
+// "Synkronisera meritlistor" over a person list whose folder takes no file:
+// the run stops at the first person it would write and says so in its one
+// closing message, never a box per person.
+TEST_F(Specialfonster, AMeritSyncOverAReadOnlyPersonListSaysItOnceAtTheEnd)
+{
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
+    volympost v = testvolym({"Alien"});
+    v.film[0].skådespelare = QStringLiteral("Anna Berg, Bo Ek, Cia Lund");
+    skriv_volym(1, v);
+    const QString pers = sökväg("Pers/Standard/");
+    QDir().mkpath(pers);
+    for (const char* namn : {"Anna Berg", "Bo Ek", "Cia Lund"}) {
+        personpost p;
+        p.namn = QString::fromUtf8(namn);
+        ASSERT_TRUE(Module4::spara_personfil(p, pers + persons::personfilnamn(p.namn)));
+    }
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::Meritlistor);
+    QFile::setPermissions(pers, QFile::ReadOwner | QFile::ExeOwner);
+    f.meritsynk->cmdperson_merit->click();
+    QFile::setPermissions(pers, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(svar().visade.size(), 1) << svar().texter_visade().join("\n---\n").toStdString();
+    const ui::Meddelande& m = svar().visade[0];
+    EXPECT_EQ(m.text, "Alla meritlistor i personlistan ''Standard'' kunde inte uppdateras.\nAntal nya meriter: 0\n\n"
+                      "Personlistan ''Standard'' kan inte ta emot några filer ([75] - Åtkomst nekad), så inga fler "
+                      "personer sparades där.\n\nDessa personer kunde inte sparas:\n"
+                      "Anna Berg: [75] - Fel vid åtkomst till sökväg/fil");
+    EXPECT_EQ(m.ikon, ui::Ikon::Utrop);
+}
+
+// A cancelled merit sync says it was cancelled and what was written: with the
+// clearing mode nothing is written before every volume has been read.
+TEST_F(Specialfonster, ACancelledMeritSyncSaysSo)
+{
+    volympost v = testvolym({"Alien"});
+    v.film[0].skådespelare = QStringLiteral("Anna Berg");
+    for (int nr = 1; nr <= 3; ++nr)
+        skriv_volym(nr, v);
+    personpost p;
+    p.namn = QStringLiteral("Anna Berg");
+    p.meritlista = QStringLiteral("Gammal");
+    QDir().mkpath(sökväg("Pers/Standard"));
+    ASSERT_TRUE(Module4::spara_personfil(p, sökväg("Pers/Standard/anna berg.skd")));
+    const QByteArray anna = filbytes(sökväg("Pers/Standard/anna berg.skd"));
+    frmspecial1 f;
+    f.combofunktion->setCurrentRow(frmspecial1::Meritlistor);
+    f.meritsynk->chkpers_meritradera->setChecked(true);
+    // Avbryt (Esc) as soon as the run lets events in.
+    QTimer::singleShot(0, &f, [] { app().avbryt_begärt = true; });
+    f.meritsynk->cmdperson_merit->click();
+    EXPECT_EQ(svar().sista_text(), "Synkroniseringen av meritlistorna i personlistan ''Standard'' avbröts.\n"
+                                   "Antal nya meriter innan dess: 0\nPersonfiler som hann sparas: 0\n"
+                                   "(Ingen meritlista ändras förrän alla volymer har lästs.)");
+    EXPECT_EQ(filbytes(sökväg("Pers/Standard/anna berg.skd")), anna);
 }

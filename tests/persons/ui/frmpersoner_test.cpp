@@ -151,6 +151,33 @@ TEST_F(Personfönster, SnabbsökMarkerarUtanAttLadda)
     EXPECT_EQ(svar().sista_text(), QStringLiteral("? är ett otillåtet tecken."));
 }
 
+// Text pasted into the quick-find field loses every character a name cannot
+// hold, and one message names them, those that cannot be seen in words.
+TEST_F(Personfönster, SnabbsökTarBortAllaOtillåtnaTeckenMedEttMeddelande)
+{
+    tre_personer();
+    f();
+    const struct {
+        const char* inklistrat;
+        const char* kvar;
+        const char* text;
+    } fall[] = {
+        {"a?b*c\td?e", "abcde", "?, * och en tabb är otillåtna tecken."},
+        {"\tBertil", "Bertil", "En tabb är ett otillåtet tecken."},
+        {"Ek\a|", "Ek", "Tecknet med koden 7 och | är otillåtna tecken."},
+    };
+    for (const auto& c : fall) {
+        f().txtpersonfält->clear();
+        const qsizetype före = svar().visade.size();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.inklistrat));
+        f().txtpersonfält->setFocus();
+        QTest::keyClick(f().txtpersonfält, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f().txtpersonfält->text(), QString::fromUtf8(c.kvar)) << c.inklistrat;
+        ASSERT_EQ(svar().visade.size(), före + 1) << c.inklistrat;
+        EXPECT_EQ(svar().sista_text(), QString::fromUtf8(c.text));
+    }
+}
+
 TEST_F(Personfönster, SparaSkriverDenVisadePersonensFil)
 {
     tre_personer();
@@ -213,7 +240,8 @@ TEST_F(Personfönster, OsäkraOchTommaNamnVägras)
     f().mnunyperson_Click();
     EXPECT_TRUE(QFileInfo::exists(sökväg("Pers/Standard/dora.skd")));
     EXPECT_EQ(QDir(sökväg("Pers/Standard")).entryList(QDir::Files | QDir::Hidden).size(), 4);
-    EXPECT_TRUE(svar().texter_visade().contains(QStringLiteral("? är ett otillåtet tecken.")));
+    EXPECT_TRUE(svar().sista_text().startsWith(
+        QStringLiteral("Följande namn kan inte bli personer:\nvem?: ? är ett otillåtet tecken.\n.x: ")));
 
     svar().skriv(QStringLiteral("a/b"));
     f().mnunypersonlista_Click();
@@ -307,6 +335,33 @@ TEST_F(Personfönster, NyaPersonerArverIngentingOchBefintligaNämns)
     f().mnunyperson_Click();
     EXPECT_EQ(svar().sista_text(), QStringLiteral("Du har inte skrivit in något namn att lägga till!"));
     EXPECT_EQ(rader().size(), 5);
+}
+
+// Many new names into a person list whose folder is gone: the names refused
+// and the files not written are named in one message, and the run stops at
+// the first file, since no other could be written either.
+TEST_F(Personfönster, NyaPersonerSomInteKanSparasNämnsIEttMeddelande)
+{
+    tre_personer();
+    klicka(0);
+    svar().hantera([](QDialog& d) {
+        auto& add = static_cast<frmpersoner_add&>(d);
+        add.opt[1]->click();
+        add.txtpersoner->setPlainText(QStringLiteral("vem?\nDavid\nErik\nFilip"));
+        add.cmdok->click();
+    });
+    // A plain file where the list's folder was.
+    ASSERT_TRUE(QDir().rename(sökväg("Pers/Standard"), sökväg("Pers/Borta")));
+    skriv_fil("Pers/Standard", "ingen mapp");
+    f().mnunyperson_Click();
+    ASSERT_EQ(svar().visade.size(), 1) << svar().texter_visade().join(u'|').toStdString();
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Följande namn kan inte bli personer:\nvem?: ? är ett otillåtet tecken.\n\n"
+                             "Personlistan ''Standard'' kan inte ta emot några filer ([76] - Inte en mapp), så inga "
+                             "fler personer sparades där.\n\nDessa personer kunde inte sparas:\n"
+                             "David: [76] - Sökvägen hittades inte\n\n2 namn till prövades aldrig."));
+    EXPECT_EQ(svar().visade[0].ikon, ui::Ikon::Utrop);
+    EXPECT_EQ(rader().size(), 3);
 }
 
 TEST_F(Personfönster, RaderaMedBilderTarBaraBilderIBildmappen)

@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/kommandon.h"
 #include "filmlistmiljo.h"
+#include "testmiljo.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace persons;
@@ -88,6 +90,80 @@ TEST_F(Meritlistfönster, NamnimportenVisarResultatetOchStänger)
                                                   "(Vissa namn kan redan finnas i listan, och importeras därför inte)"));
     EXPECT_EQ(f.result(), int(QDialog::Accepted));
     EXPECT_TRUE(QFileInfo::exists(personlistmapp(QStringLiteral("Standard")) + QStringLiteral("anna.skd")));
+}
+
+// The name import (the import window's "&Importera", also the end of Special's
+// name collection) into a person list whose folder is gone: it stops at the
+// first name it would write and says so in its one closing message.
+TEST_F(Meritlistfönster, NamnimportenTillEnListaUtanMappSägerDetEnGång)
+{
+    frmpersoner_import f;
+    f.lägg_till({QStringLiteral("Anna"), QStringLiteral("Bo?"), QStringLiteral("Cia"), QStringLiteral("Dan"),
+                 QStringLiteral("Eva")});
+    f.Form_Activate();
+    ASSERT_EQ(f.comboperslista->currentText(), QStringLiteral("Standard"));
+    ASSERT_TRUE(QDir(personlistmapp(QStringLiteral("Standard"))).removeRecursively());
+    svar().svara(ui::Svar::Ja);
+    f.cmdimportera_Click();
+    ASSERT_EQ(svar().visade.size(), 2) << svar().texter_visade().join(u'|').toStdString();
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Totalt 0 namn importerade.\n0 namn nekade, av olika orsaker.\n"
+                             "(Vissa namn kan redan finnas i listan, och importeras därför inte)\n\n"
+                             "Personlistan ''Standard'' kan inte ta emot några filer ([76] - Filen eller mappen finns "
+                             "inte), så inga fler personer sparades där.\n\nDessa personer kunde inte sparas:\n"
+                             "Anna: [76] - Sökvägen hittades inte\n\nImporten avbröts; 4 namn prövades aldrig."));
+    EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+}
+
+// "Samla in meritlistor: Sök alla namn i alla listor..." over a person list
+// whose folder takes no file: no box per person, the batch stops at the first
+// merit list it cannot save and its one closing message says why.
+TEST_F(Meritlistfönster, InsamlingenÖverEnSkrivskyddadListaStopparMedEttMeddelande)
+{
+    HOPPA_ÖVER_UTAN_SKRIVSKYDD();
+    const QString mapp = personlistmapp(QStringLiteral("Standard"));
+    for (const char* namn : {"Anna Berg", "Bo"}) {
+        personpost p;
+        p.namn = QString::fromUtf8(namn);
+        ASSERT_TRUE(Module4::spara_personfil(p, mapp + personfilnamn(p.namn)));
+    }
+    frmpersoner::instans().combopersonlista->setCurrentText(QStringLiteral("Standard"));
+    frmpersoner::instans().combopersonlista_Click();
+    frmpersoner_meritlista f;
+    f.Form_Activate();
+    const qsizetype före = svar().visade.size();
+    QFile::setPermissions(mapp, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    f.cmdavancerad[1]->click();
+    QFile::setPermissions(mapp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(svar().visade.size(), före + 1) << svar().texter_visade().join(u'|').toStdString();
+    EXPECT_EQ(svar().sista_text(),
+              QStringLiteral("Avancerad sökning stoppades.\nMeritlistor som sparades: 0\n\n"
+                             "Personlistan ''Standard'' kan inte ta emot några filer ([75] - Åtkomst nekad), så inga "
+                             "fler personer sparades där.\n\nDessa personer kunde inte sparas:\n"
+                             "Anna Berg: [75] - Fel vid åtkomst till sökväg/fil"));
+    EXPECT_EQ(svar().visade.back().ikon, ui::Ikon::Utrop);
+    // The window shows the person as stored, not the merits that were not saved.
+    EXPECT_EQ(frmpersoner::instans().person_ändrad, 0);
+}
+
+// The batch cancelled with "Avbryt" says it was cancelled and how many merit
+// lists it had saved, not that it is done.
+TEST_F(Meritlistfönster, AvbrutenInsamlingSägerAttDenAvbröts)
+{
+    personpost p;
+    p.namn = QStringLiteral("Anna Berg");
+    ASSERT_TRUE(Module4::spara_personfil(p, personlistmapp(QStringLiteral("Standard")) + QStringLiteral("anna berg.skd")));
+    frmpersoner::instans().combopersonlista->setCurrentText(QStringLiteral("Standard"));
+    frmpersoner::instans().combopersonlista_Click();
+    frmpersoner_meritlista f;
+    f.Form_Activate();
+    svar().svara(ui::Svar::Ja);  // "Vill du avbryta sökningen?"
+    QTimer::singleShot(0, f.Command3, &QPushButton::click);
+    f.cmdavancerad[1]->click();
+    EXPECT_EQ(svar().sista_text(), QStringLiteral("Avancerad sökning avbröts.\nMeritlistor som hann sparas: 0"));
+    personpost q;
+    Module4::läs_personfil(q, personlistmapp(QStringLiteral("Standard")) + QStringLiteral("anna berg.skd"));
+    EXPECT_EQ(q.meritlista, QString());
 }
 
 #include "persons/ui/frmedit_persbilder.h"

@@ -1,0 +1,63 @@
+#include "skrivfelrapport.h"
+
+#include "core/systemfel.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace persons {
+
+std::optional<Fel> mappens_skrivfel(const QString& mapp, const Fel& fel)
+{
+    if (fel.nummer == Fel::DiskenFull)
+        return fel;
+    const QByteArray väg = QFile::encodeName(QDir::cleanPath(mapp));
+    struct stat st;
+    if (::stat(väg.constData(), &st) != 0)
+        return Fel(Fel::SokvagSaknas, systemfel_text(errno));
+    if (!S_ISDIR(st.st_mode))
+        return Fel(Fel::SokvagSaknas, systemfel_text(ENOTDIR));
+    // A new file is made in the folder and renamed into place, so a folder the
+    // program may not write takes no person file, new or old.
+    if (::access(väg.constData(), W_OK | X_OK) != 0)
+        return Fel(Fel::SokvagsAtkomst, systemfel_text(errno));
+    return std::nullopt;
+}
+
+bool Skrivfelrapport::lägg_till(const QString& namn, const QString& mapp, const Fel& fel)
+{
+    m_personer.append({namn, fel});
+    if (stängd(mapp))
+        return true;
+    const std::optional<Fel> mappfel = mappens_skrivfel(mapp, fel);
+    if (!mappfel)
+        return false;
+    m_stängda.append(mapp);
+    m_listor.append({QDir(mapp).dirName(), *mappfel});
+    return true;
+}
+
+bool Skrivfelrapport::stängd(const QString& mapp) const { return m_stängda.contains(mapp); }
+
+ui::Listtext Skrivfelrapport::text() const
+{
+    ui::Listtext t;
+    for (const Post& l : m_listor)
+        t += QStringLiteral("Personlistan ''") + l.namn + QStringLiteral("'' kan inte ta emot några filer ([")
+             + QString::number(l.fel.nummer) + QStringLiteral("] - ") + l.fel.beskrivning
+             + QStringLiteral("), så inga fler personer sparades där.\n");
+    if (!m_personer.isEmpty()) {
+        QStringList rader;
+        for (const Post& p : m_personer)
+            rader << p.fel.felrad(p.namn);
+        t.lista((m_listor.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Dessa personer kunde inte sparas:\n"),
+                rader);
+    }
+    return t;
+}
+
+} // namespace persons
