@@ -37,12 +37,12 @@ int tillämpa_utskriftsrader(const QStringList& rader, Utskriftsval& v)
         case 0: ok = läs_kryss(r, v.använd_bilder); break;
         case 1: ok = läs_kryss(r, v.imdb); break;
         case 2: ok = läs_kryss(r, v.hela_filmlistan); break;
-        // The field is one line of at most two characters: a line break in
-        // the line is a space and a longer line is cut, as the field would
-        // show it.
+        // Each text is read as its one-line field shows it: a line break in
+        // the line (a vertical tab, a form feed) is a space. The width's field
+        // holds at most two characters; a longer line is cut as it would cut it.
         case 3: v.kolumnbredd = namnregler::en_rad(r).left(2); break;
-        case 4: v.sökväg = r; break;
-        case 5: v.filnamn = r; break;
+        case 4: v.sökväg = namnregler::en_rad(r); break;
+        case 5: v.filnamn = namnregler::en_rad(r); break;
         case 6:
             ok = läs_kryss(r, v.autonamn);
             if (ok && v.autonamn)

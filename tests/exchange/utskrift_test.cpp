@@ -350,11 +350,16 @@ TEST_F(Utskrift, InställningsfilOchSökväg)
     EXPECT_EQ(tillämpa_utskriftsrader({"1", "0", "0", "12345", "", "namn", "1"}, a), 7);
     EXPECT_EQ(a.kolumnbredd, "12");
     EXPECT_TRUE(a.filnamn.isEmpty());
-    // The width's field is one line: a line break in it is read as the space
-    // the field shows.
+    // The width, the folder and the name are one-line fields: a line break
+    // in them is read as the space the field shows.
     Utskriftsval b;
-    EXPECT_EQ(tillämpa_utskriftsrader({"1", "0", "0", QStringLiteral("\v7x")}, b), 4);
+    EXPECT_EQ(tillämpa_utskriftsrader({"1", "0", "0", QStringLiteral("\v7x"), QStringLiteral("/ut\vmapp/"),
+                                       QStringLiteral("sid\fa")},
+                                      b),
+              6);
     EXPECT_EQ(b.kolumnbredd, " 7");
+    EXPECT_EQ(b.sökväg, "/ut mapp/");
+    EXPECT_EQ(b.filnamn, "sid a");
 
     const struct {
         const char* text;
