@@ -57,6 +57,16 @@
 
 namespace {
 
+// A list opened at the start whose name setup.ini cannot hold is opened, and
+// the user is told why it does not become the start list.
+void inte_startlista(const QString& namn)
+{
+    app().meddelanden().msgbox(namnregler::lagringsfel(QStringLiteral("Filmlistan"), namn)
+                                   + QStringLiteral("\nDen öppnas nu, men kan inte vara startlista. Byt namn på "
+                                                    "filmlistan om den ska öppnas vid uppstart."),
+                               ui::Knappar::OK, ui::Ikon::Utrop);
+}
+
 Filmlistdata& lista_data() { return app().del<Filmlistdata>(); }
 
 QString listnamn(const QString& mapp)
@@ -491,10 +501,15 @@ void Startsekvens::välj_startlista()
         funnen = listnamn(app().aktuell_filmlistmapp);
         if (namnregler::lagras_i_inställning(funnen))
             inställningar().sätt_uppstart_lista(funnen);
-    } else if (argument && namnregler::lagras_i_inställning(funnen)) {
+        else
+            inte_startlista(funnen);
+    } else if (argument) {
         // An argument naming an existing list is also the start list at exit,
         // when setup.ini can hold its name.
-        inställningar().sätt_uppstart_lista(funnen);
+        if (namnregler::lagras_i_inställning(funnen))
+            inställningar().sätt_uppstart_lista(funnen);
+        else
+            inte_startlista(funnen);
     }
     if (!frågeläge || argument)
         öppna_startlista(funnen);

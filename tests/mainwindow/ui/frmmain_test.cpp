@@ -204,6 +204,11 @@ TEST_F(FrmmainTest, KommandoradensListaSomInställningenInteKanHållaBlirInteSta
     EXPECT_EQ(f.windowTitle(), k_titel + QStringLiteral(" - Ut\"ifrån"));
     EXPECT_EQ(app().aktuell_filmlistmapp, sökväg("Filmer/Ut\"ifrån/"));
     EXPECT_EQ(app().inställningar.uppstart_lista, QStringLiteral("Standard"));
+    // Said, not silent.
+    ASSERT_EQ(m_svar->visade.size(), 1);
+    EXPECT_TRUE(m_svar->visade[0].text.startsWith(QStringLiteral("Filmlistan ''Ut\"ifrån'' kan inte sparas")))
+        << m_svar->visade[0].text.toStdString();
+    EXPECT_TRUE(m_svar->visade[0].text.contains(QStringLiteral("kan inte vara startlista")));
 }
 
 TEST_F(FrmmainTest, SaknadListaGerMeddelandeOchVäljare)
