@@ -653,10 +653,12 @@ bool frmpersoner::spara_person(const QString& filnamn)
     try {
         skriv_person(filnamn);
     } catch (const Fel& fel) {
-        Module1::visa_skrivfel(fel, aktuell_personlistmapp + filnamn, QStringLiteral("Module4, spara hel person"));
-        app().meddelanden().msgbox(QStringLiteral("Personen ''") + txtnamn->text()
-                                       + QStringLiteral("'' sparades inte. Ändringarna finns kvar i fönstret."),
-                                   ui::Knappar::OK, ui::Ikon::Utrop);
+        // One box: what failed, and that nothing typed is lost.
+        Module1::visa_felmeddelande(fel,
+                                    Module1::skrivfel_text(fel, aktuell_personlistmapp + filnamn)
+                                        + QStringLiteral("\n\nPersonen ''") + txtnamn->text()
+                                        + QStringLiteral("'' sparades inte. Ändringarna finns kvar i fönstret."),
+                                    QStringLiteral("Module4, spara hel person"));
         return false;
     }
     return true;

@@ -287,9 +287,12 @@ TEST_F(Personfönster, MisslyckadSparningBehållerÄndringen)
     QApplication::sendEvent(lista->viewport(), &ned);
     QMouseEvent upp(QEvent::MouseButtonRelease, p, lista->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(lista->viewport(), &upp);
-    EXPECT_TRUE(svar().texter_visade().contains(QStringLiteral("Innehållet är ändrat. Vill du spara?")));
-    EXPECT_TRUE(svar().texter_visade().contains(
-        QStringLiteral("Personen ''Anna Berg'' sparades inte. Ändringarna finns kvar i fönstret.")));
+    // The question, then one box that says what failed and that the change is kept.
+    ASSERT_EQ(svar().visade.size(), 2);
+    EXPECT_EQ(svar().visade[0].text, QStringLiteral("Innehållet är ändrat. Vill du spara?"));
+    EXPECT_TRUE(svar().visade[1].text.contains(
+        QStringLiteral("\n\nPersonen ''Anna Berg'' sparades inte. Ändringarna finns kvar i fönstret.\n\nPlats: ")))
+        << svar().visade[1].text.toStdString();
     EXPECT_EQ(f().person_ändrad, 1);
     EXPECT_EQ(f().visad_fil(), QStringLiteral("anna berg.skd"));
     EXPECT_EQ(f().txtalias->text(), QStringLiteral("X"));
