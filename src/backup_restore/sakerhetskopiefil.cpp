@@ -369,7 +369,7 @@ QStringList Återställning::befintliga(const Granskning& g, const QString& mål
 
 QString felmeddelande(const Fel& fel)
 {
-    return QStringLiteral("Ett fel uppstod: ") + fel.beskrivning + QStringLiteral("\rFelkod: ") + QString::number(fel.nummer);
+    return QStringLiteral("Ett fel uppstod: ") + fel.beskrivning + QStringLiteral("\nFelkod: ") + QString::number(fel.nummer);
 }
 
 Slutmeddelande sammanställningens_meddelande(const Sammanställning::Resultat& r, bool alla, qsizetype antal)

@@ -86,7 +86,7 @@ private:
     Indata m_in;
 };
 
-// "Ett fel uppstod: <description>\rFelkod: <number>": the compile's message
+// "Ett fel uppstod: <description>\nFelkod: <number>": the compile's message
 // for an error that names no file.
 QString felmeddelande(const Fel& fel);
 

@@ -215,7 +215,7 @@ TEST(Sakerhetskopiefilmeddelanden, Sammanställning)
         bool varning;
     };
     const Fall fall[] = {
-        {skrivfel, false, 1, "Ett fel uppstod: Disken är full\rFelkod: 61", true},
+        {skrivfel, false, 1, "Ett fel uppstod: Disken är full\nFelkod: 61", true},
         {{{standard, avbruten}}, true, 3,
          "Sammanställningen avbröts. Säkerhetskopian av ''Standard'' har inte ändrats.", true},
         {{{oläslig}}, false, 1,

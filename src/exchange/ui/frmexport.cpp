@@ -57,10 +57,10 @@ QString inställningsfil() { return programmapp() + k_inställningsfil; }
 
 QString dagens_datum() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
-// "Ett fel uppstod: ", the description, a carriage return, "Felkod: " and the number.
+// "Ett fel uppstod: ", the description, a line break, "Felkod: " and the number.
 void visa_skrivfel(const Fel& f)
 {
-    app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod: ") + f.beskrivning + u'\r' + QStringLiteral("Felkod: ")
+    app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod: ") + f.beskrivning + QStringLiteral("\nFelkod: ")
                                    + QString::number(f.nummer),
                                ui::Knappar::OK, ui::Ikon::Utrop, k_titel_fel);
 }

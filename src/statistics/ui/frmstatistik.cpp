@@ -499,7 +499,7 @@ void frmstatistik::combofilmlista_Click()
     const QString mapp = filmlistor::filmlistmapp(combofilmlista->currentText());
     if (!QFileInfo(mapp).isDir()) {
         app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod: ") + Fel::standardtext(Fel::SokvagSaknas) +
-                                   QStringLiteral("\rFelkod: ") + QString::number(Fel::SokvagSaknas));
+                                   QStringLiteral("\nFelkod: ") + QString::number(Fel::SokvagSaknas));
         return;
     }
     fillista_mapp = mapp;
@@ -803,7 +803,7 @@ void frmstatistik::Command3_Click()
                                                app().del<Filmlistdata>().chkurval != 0 ? urvalstext() : QString(),
                                                rader(listview_allmänt), rader(listview_kategorier)));
     } catch (const Fel& fel) {
-        app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod: ") + fel.beskrivning + QStringLiteral("\rFelkod: ") +
+        app().meddelanden().msgbox(QStringLiteral("Ett fel uppstod: ") + fel.beskrivning + QStringLiteral("\nFelkod: ") +
                                        QString::number(fel.nummer),
                                    ui::Knappar::OK, ui::Ikon::Utrop, QStringLiteral("Felmeddelande"));
         return;

@@ -180,7 +180,7 @@ TEST_F(Exportfonster, MisslyckadUtskriftVisasOchFönstretStårKvar)
         const Kommando<void()>& öppna;
         QString text;
     } fall[] = {
-        {kommando::visa_export, "Ett fel uppstod: " + orsak + "\rFelkod: 76"},
+        {kommando::visa_export, "Ett fel uppstod: " + orsak + "\nFelkod: 76"},
         {kommando::exportera_personlista, "[76] - " + orsak + "\n\nEtt fel uppstod.\n\nPlats: Export, skapa html"},
     };
     for (const auto& u : fall) {
