@@ -64,6 +64,16 @@ QString utan_crlf(QString text)
     return text;
 }
 
+QString vänster_hela(const QString& text, qsizetype n)
+{
+    if (n >= text.size())
+        return text;
+    n = qMax<qsizetype>(0, n);
+    if (n > 0 && text[n - 1].isHighSurrogate())
+        --n;
+    return text.left(n);
+}
+
 QString kortad_rubrik(const QString& text, int tecken)
 {
     QString rad = text;

@@ -29,6 +29,11 @@ QString med_crlf(QString text);
 // Line breaks as a text box holds them: every CR LF becomes LF.
 QString utan_crlf(QString text);
 
+// The first `n` UTF-16 units of a text, as a field of that length holds it: a
+// character of two units (a surrogate pair) is kept whole or left out, never
+// cut in half.
+QString vänster_hela(const QString& text, qsizetype n);
+
 // A user's text where room is counted in characters (a column header, a menu
 // entry): at most `tecken` characters on one line, cut with an ellipsis when
 // longer; the caller shows the whole text in a tooltip.

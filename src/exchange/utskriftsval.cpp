@@ -1,6 +1,7 @@
 #include "utskriftsval.h"
 
 #include "core/namnregler.h"
+#include "core/text.h"
 
 #include <QFileInfo>
 
@@ -40,7 +41,7 @@ int tillämpa_utskriftsrader(const QStringList& rader, Utskriftsval& v)
         // Each text is read as its one-line field shows it: a line break in
         // the line (a vertical tab, a form feed) is a space. The width's field
         // holds at most two characters; a longer line is cut as it would cut it.
-        case 3: v.kolumnbredd = namnregler::en_rad(r).left(2); break;
+        case 3: v.kolumnbredd = Module2::vänster_hela(namnregler::en_rad(r), 2); break;
         case 4: v.sökväg = namnregler::en_rad(r); break;
         case 5: v.filnamn = namnregler::en_rad(r); break;
         case 6:

@@ -360,6 +360,10 @@ TEST_F(Utskrift, InställningsfilOchSökväg)
     EXPECT_EQ(b.kolumnbredd, " 7");
     EXPECT_EQ(b.sökväg, "/ut mapp/");
     EXPECT_EQ(b.filnamn, "sid a");
+    // A character of two UTF-16 units is never cut in half.
+    Utskriftsval c;
+    tillämpa_utskriftsrader({"1", "0", "0", QStringLiteral("7\U0001F3AC")}, c);
+    EXPECT_EQ(c.kolumnbredd, "7");
 
     const struct {
         const char* text;
