@@ -277,12 +277,13 @@ TEST_F(Filmlänkfönster, RaderingAvAllaFilmlänkarAvbryts)
     öppna(1, [&](frmedit& e) {
         e.välj_sida(1);
         i_väljaren(e, [&](frmedit_lank& p) {
-            int tick = 0;
             int stängd = 0;
             QObject::connect(&p, &QDialog::finished, &p, [&] { ++stängd; });
+            // Once the box shows ten volumes done: the window's own buttons
+            // and close are tried, then the box's Avbryt.
             QTimer vakt;
             QObject::connect(&vakt, &QTimer::timeout, &p, [&] {
-                if (!p.förlopp || ++tick < 10)
+                if (!p.förlopp || p.förlopp->value() < 10)
                     return;
                 vakt.stop();
                 EXPECT_FALSE(p.Command6->isEnabled());

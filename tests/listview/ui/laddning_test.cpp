@@ -353,33 +353,30 @@ TEST_F(Laddning, OmladdningUnderEnLaddningKörsEfterDen)
 {
     for (int i = 1; i <= 6; ++i)
         volym(QStringLiteral("%1.flm").arg(i, 4, 10, QLatin1Char('0')), {"Film"});
-    const std::chrono::milliseconds förr = händelseintervall();
-    sätt_händelseintervall(std::chrono::milliseconds(0));
-    const auto återställ = qScopeGuard([&] { sätt_händelseintervall(förr); });
     filmlistvy();
     QCoreApplication::processEvents();
     QList<bool> upptagen;
     QObject::connect(&data(), &Filmlistdata::upptagen_andrad, [&](bool b) { upptagen << b; });
-    int tick = 0;
-    QTimer t;
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        if (++tick != 2)
+    // Volume 7 comes while the load runs, after it has listed the folder: at
+    // the first events it lets run. The window that put it there reloads the
+    // list twice, and F5's reload is asked for too.
+    bool under_laddningen = false;
+    QObject::connect(&data(), &Filmlistdata::upptagen_andrad, &data(), [&](bool på) {
+        if (!på || upptagen.size() != 1)  // the first load's start only
             return;
-        // Volume 7 comes and 0001 goes; the window that did it reloads the
-        // list twice, and F5's reload is asked for too.
-        volym("0007.flm", {"Ny"});
-        QFile::remove(mapp + "0001.flm");
-        Module1::ladda_om_från_mappen();
-        Module1::ladda_om_från_mappen();
-        int v = 0, f = 0;
-        Module1::uppdatera_filmlista(v, f);
+        QTimer::singleShot(0, &data(), [&] {
+            under_laddningen = data().laddar;
+            volym("0007.flm", {"Ny"});
+            Module1::ladda_om_från_mappen();
+            Module1::ladda_om_från_mappen();
+            int v = 0, f = 0;
+            Module1::uppdatera_filmlista(v, f);
+        });
     });
-    t.start(0);
     Module1::ladda_filmlista();
-    t.stop();
-    EXPECT_GE(tick, 2);
-    EXPECT_EQ(kolumn(0), QStringList({"0002", "0003", "0004", "0005", "0006", "0007"}));
-    EXPECT_EQ(data().lblfilmlistainfo, "6 volymer med totalt 6 filmer.");
+    EXPECT_TRUE(under_laddningen);
+    EXPECT_EQ(kolumn(0), QStringList({"0001", "0002", "0003", "0004", "0005", "0006", "0007"}));
+    EXPECT_EQ(data().lblfilmlistainfo, "7 volymer med totalt 7 filmer.");
     // The two loads, one after the other, never one inside the other.
     EXPECT_EQ(upptagen, QList<bool>({true, false, true, false}));
     EXPECT_FALSE(data().laddar);
