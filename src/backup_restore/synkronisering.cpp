@@ -6,6 +6,7 @@
 #include "core/filmlistor.h"
 #include "core/installningspost.h"
 #include "core/systemfel.h"
+#include "core/text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,8 @@ namespace synkronisering {
 
 namespace {
 
+using Module2::utan_snedstreck;
+
 QStringList undermappar(const QString& mapp)
 {
     return QDir(mapp).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -23,13 +26,6 @@ QStringList undermappar(const QString& mapp)
 QStringList filer(const QString& mapp)
 {
     return QDir(mapp).entryList(QDir::Files, QDir::Name);
-}
-
-QString utan_snedstreck(QString mapp)
-{
-    while (mapp.size() > 1 && mapp.endsWith(u'/'))
-        mapp.chop(1);
-    return mapp;
 }
 
 // Runs over folders, handing each file with its folder (trailing "/") to

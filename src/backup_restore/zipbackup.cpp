@@ -4,6 +4,7 @@
 #include "core/backup.h"
 #include "core/postfil.h"
 #include "core/systemfel.h"
+#include "core/text.h"
 #include "core/textfil.h"
 
 #include <QDir>
@@ -25,6 +26,8 @@ namespace zipbackup {
 
 namespace {
 
+using Module2::utan_snedstreck;
+
 QString programmapp() { return app().programmapp; }
 
 // The tool's own words go to the log alone, for whoever looks into a failure.
@@ -33,27 +36,6 @@ void logga(const QString& verktyg, int kod, const QByteArray& utskrift)
     const QByteArray t = utskrift.trimmed();
     if (!t.isEmpty())
         qWarning().noquote() << QStringLiteral("%1 (felkod %2): %3").arg(verktyg).arg(kod).arg(QString::fromLocal8Bit(t));
-}
-
-// A folder's path without its trailing "/".
-QString utan_snedstreck(QString mapp)
-{
-    while (mapp.size() > 1 && mapp.endsWith(u'/'))
-        mapp.chop(1);
-    return mapp;
-}
-
-// Why the program may not create or replace files in a folder: 0 when it may,
-// else the system's error number (ENOTDIR for a plain file).
-int skrivhinder(const QString& mapp)
-{
-    const QByteArray p = QFile::encodeName(mapp);
-    struct stat st {};
-    if (::stat(p.constData(), &st) != 0)
-        return errno;
-    if (!S_ISDIR(st.st_mode))
-        return ENOTDIR;
-    return ::access(p.constData(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
 // The folder of the program folder an unpacked file goes into, as the user

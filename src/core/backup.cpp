@@ -22,29 +22,11 @@ namespace backup {
 
 namespace {
 
+using Module2::utan_snedstreck;
+
 QString q(const QString& s) { return QStringLiteral("''") + QDir::toNativeSeparators(s) + QStringLiteral("''"); }
 
-QString utan_snedstreck(QString mapp)
-{
-    while (mapp.size() > 1 && mapp.endsWith(u'/'))
-        mapp.chop(1);
-    return mapp;
-}
-
 Utfall misslyckad(const QString& orsak, bool mappfel = false) { return {Utfall::Slag::Misslyckad, orsak, mappfel}; }
-
-// Why a folder cannot take new files: 0 when it can, else the system's error
-// number (ENOTDIR for something that is no folder).
-int skrivhinder(const QString& mapp)
-{
-    const QByteArray p = QFile::encodeName(mapp);
-    struct stat st {};
-    if (::stat(p.constData(), &st) != 0)
-        return errno;
-    if (!S_ISDIR(st.st_mode))
-        return ENOTDIR;
-    return ::access(p.constData(), W_OK | X_OK) == 0 ? 0 : errno;
-}
 
 // The backup folder as a place to copy into, or why it is none.
 std::optional<Utfall> backupmappens_utfall(const QString& backupmapp)

@@ -21,6 +21,13 @@ Listtext& Listtext::operator+=(const Listtext& t)
     return *this;
 }
 
+Listtext& Listtext::stycke(const Listtext& t)
+{
+    if (!isEmpty())
+        text += QStringLiteral("\n\n");
+    return *this += t;
+}
+
 Listtext& Listtext::lista(const QString& inledning, const QStringList& namn, int högst, const QString& radslut)
 {
     text += inledning + listutdrag(namn, högst, radslut);

@@ -35,6 +35,9 @@ struct Listtext {
     }
     // Appends a list and what the message carries of another list.
     Listtext& operator+=(const Listtext& t);
+    // Appends `t` as a paragraph of its own: after a blank line unless the
+    // text is still empty.
+    Listtext& stycke(const Listtext& t);
     // Appends `inledning` and the names after it (listutdrag); the whole list
     // goes into the details under the same lead when the text leaves names out.
     Listtext& lista(const QString& inledning, const QStringList& namn, int högst = k_listrader,

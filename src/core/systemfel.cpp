@@ -2,7 +2,10 @@
 
 #include "fel.h"
 
+#include <QFile>
 #include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString systemfel_text(int errno_värde)
 {
@@ -55,4 +58,15 @@ QString systemfel_text(const std::error_code& fel)
     if (fel.category() == std::generic_category() || fel.category() == std::system_category())
         return systemfel_text(fel.value());
     return QStringLiteral("Systemfel ") + QString::number(fel.value());
+}
+
+int skrivhinder(const QString& mapp)
+{
+    const QByteArray p = QFile::encodeName(mapp);
+    struct stat st {};
+    if (::stat(p.constData(), &st) != 0)
+        return errno;
+    if (!S_ISDIR(st.st_mode))
+        return ENOTDIR;
+    return ::access(p.constData(), W_OK | X_OK) == 0 ? 0 : errno;
 }

@@ -18,3 +18,8 @@ QString systemfel_text(QFileDevice::FileError fel, int errno_värde);
 // A failed std::filesystem call; an error outside the system's numbering as
 // "Systemfel N" too.
 QString systemfel_text(const std::error_code& fel);
+
+// Why the program may not create or replace files in the folder `mapp`: 0 when
+// it may, else the system's error number (ENOTDIR for something that is no
+// folder, the number of the failed lookup when it cannot be reached).
+int skrivhinder(const QString& mapp);

@@ -58,6 +58,13 @@ QString med_crlf(QString text)
     return text;
 }
 
+QString utan_snedstreck(QString mapp)
+{
+    while (mapp.size() > 1 && mapp.endsWith(u'/'))
+        mapp.chop(1);
+    return mapp;
+}
+
 QString utan_crlf(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

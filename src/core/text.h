@@ -29,6 +29,9 @@ QString med_crlf(QString text);
 // Line breaks as a text box holds them: every CR LF becomes LF.
 QString utan_crlf(QString text);
 
+// A folder's path without its trailing "/" ("/" alone stays).
+QString utan_snedstreck(QString mapp);
+
 // The first `n` UTF-16 units of a text, as a field of that length holds it: a
 // character of two units (a surrogate pair) is kept whole or left out, never
 // cut in half.

@@ -18,18 +18,13 @@ bool helt_lagrad(const Namnlagringsutfall& u)
 ui::Listtext ej_lagrat(const Namnlagringsutfall& u)
 {
     ui::Listtext t;
-    const auto stycke = [&t](const ui::Listtext& s) {
-        if (!t.isEmpty())
-            t += QStringLiteral("\n\n");
-        t += s;
-    };
     if (u.fel)
-        stycke(ui::Listtext(QStringLiteral("Ett fel uppstod, och lagringen avbröts: [") + QString::number(u.fel->nummer)
+        t.stycke(ui::Listtext(QStringLiteral("Ett fel uppstod, och lagringen avbröts: [") + QString::number(u.fel->nummer)
                             + QStringLiteral("] - ") + u.fel->beskrivning));
     if (u.lagring && !u.lagring->skrivfeltext.isEmpty())
-        stycke(u.lagring->skrivfeltext);
+        t.stycke(u.lagring->skrivfeltext);
     if (u.valfel)
-        stycke(ui::Listtext(QStringLiteral("Svaret för denna filmlista kunde inte sparas, så frågan kommer igen nästa "
+        t.stycke(ui::Listtext(QStringLiteral("Svaret för denna filmlista kunde inte sparas, så frågan kommer igen nästa "
                                            "gång:\n")
                             + u.valfel->felrad(u.valfil)));
     return t;

@@ -175,8 +175,7 @@ ui::Listtext Resultat::tillägg() const
     if (äldre_format > 0)
         t += QString::number(äldre_format) + QStringLiteral(" volymfiler har ett annat format och lämnades orörda.");
     if (!fel.isEmpty())
-        t.lista((t.isEmpty() ? QString() : QStringLiteral("\n\n")) + QStringLiteral("Dessa volymer kunde inte ändras:\n"),
-                fel);
+        t.stycke(ui::listtext(QStringLiteral("Dessa volymer kunde inte ändras:\n"), fel));
     return t;
 }
 
@@ -186,10 +185,8 @@ namespace {
 ui::Listtext med_tillägg(const QString& text, const Resultat& r)
 {
     ui::Listtext t(text);
-    if (const ui::Listtext till = r.tillägg(); !till.isEmpty()) {
-        t += QStringLiteral("\n\n");
-        t += till;
-    }
+    if (const ui::Listtext till = r.tillägg(); !till.isEmpty())
+        t.stycke(till);
     return t;
 }
 

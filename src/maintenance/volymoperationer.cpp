@@ -361,9 +361,8 @@ ui::Listtext kopieringens_fel(const Volymkopiering::Resultat& r, const QString& 
         t.lista(inledning, r.fel);
     // The copy stands; only the source could not be removed.
     if (!r.originalet_kvar.isEmpty())
-        t.lista((t.isEmpty() ? QString() : QStringLiteral("\n\n"))
-                    + QStringLiteral("Kopian är gjord, men originalet kunde inte tas bort och finns kvar:\n"),
-                r.originalet_kvar);
+        t.stycke(ui::listtext(QStringLiteral("Kopian är gjord, men originalet kunde inte tas bort och finns kvar:\n"),
+                              r.originalet_kvar));
     return t;
 }
 
@@ -394,10 +393,8 @@ ui::Listtext kopieringens_avbrott(const Volymkopiering::Resultat& r, bool flytta
                 : QStringLiteral("\n\nDe andra volymerna kopierades inte.");
     for (const ui::Listtext& del : {kopieringens_hoppade(r), kopieringens_fel(r, QStringLiteral("Följande kunde inte kopieras:\n")),
                                     kopieringens_bilder_finns(r)})
-        if (!del.isEmpty()) {
-            t += QStringLiteral("\n\n");
-            t += del;
-        }
+        if (!del.isEmpty())
+            t.stycke(del);
     return t;
 }
 

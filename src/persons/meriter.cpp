@@ -91,10 +91,8 @@ ui::Listtext meritinsamlingens_meddelande(const Meritinsamling& r)
              + sparade;
     else
         t += QStringLiteral("Avancerad sökning klar.");
-    if (!r.skrivfel.isEmpty()) {
-        t += QStringLiteral("\n\n");
-        t += r.skrivfel.text();
-    }
+    if (!r.skrivfel.isEmpty())
+        t.stycke(r.skrivfel.text());
     if (!r.läsfel.isEmpty())
         t.lista(QStringLiteral("\n\nDessa filer kunde inte läsas:\n"), r.läsfel);
     return t;
@@ -416,10 +414,8 @@ ui::Listtext synkresultat_text(const QString& personlista, const Synkresultat& r
         t += QStringLiteral("Personernas meritlistor i personlistan ''") + personlista
              + QStringLiteral("'' har uppdaterats.\nAntal nya meriter: ") + antal;
     }
-    if (!r.skrivfel.isEmpty()) {
-        t += QStringLiteral("\n\n");
-        t += r.skrivfel.text();
-    }
+    if (!r.skrivfel.isEmpty())
+        t.stycke(r.skrivfel.text());
     if (!r.vandring.fel.isEmpty())
         t.lista(QStringLiteral("\n\nFiler som inte kunde läsas:\n"), r.vandring.felrader());
     return t;
@@ -518,8 +514,7 @@ ui::Listtext importresultat_text(const Importresultat& r)
     if (r.avbruten)
         t += QStringLiteral("\n\nImporten avbröts innan alla namn hade prövats.");
     if (!r.skrivfel.isEmpty()) {
-        t += QStringLiteral("\n\n");
-        t += r.skrivfel.text();
+        t.stycke(r.skrivfel.text());
         if (r.ej_prövade > 0)
             t += QStringLiteral("\n\nImporten avbröts; ") + QString::number(r.ej_prövade)
                  + QStringLiteral(" namn prövades aldrig.");

@@ -216,19 +216,14 @@ Nyapersoner skapa_personer(const QString& mapp, const QStringList& namn)
 ui::Listtext nya_personers_meddelande(const Nyapersoner& r)
 {
     ui::Listtext t;
-    const auto stycke = [&t](const ui::Listtext& s) {
-        if (!t.isEmpty())
-            t += QStringLiteral("\n\n");
-        t += s;
-    };
     if (!r.finns_redan.isEmpty())
-        stycke(ui::listtext(QStringLiteral("Följande namn kunde inte sparas, eftersom de redan finns:\n"), r.finns_redan));
+        t.stycke(ui::listtext(QStringLiteral("Följande namn kunde inte sparas, eftersom de redan finns:\n"), r.finns_redan));
     if (!r.nekade.isEmpty())
-        stycke(ui::listtext(QStringLiteral("Följande namn kan inte bli personer:\n"), r.nekade));
+        t.stycke(ui::listtext(QStringLiteral("Följande namn kan inte bli personer:\n"), r.nekade));
     if (!r.skrivfel.isEmpty())
-        stycke(r.skrivfel.text());
+        t.stycke(r.skrivfel.text());
     if (r.ej_prövade > 0)
-        stycke(ui::Listtext(QString::number(r.ej_prövade) + QStringLiteral(" namn till prövades aldrig.")));
+        t.stycke(ui::Listtext(QString::number(r.ej_prövade) + QStringLiteral(" namn till prövades aldrig.")));
     return t;
 }
 

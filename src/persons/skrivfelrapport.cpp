@@ -3,11 +3,7 @@
 #include "core/systemfel.h"
 
 #include <QDir>
-#include <QFile>
-
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QFileInfo>
 
 namespace persons {
 
@@ -15,17 +11,15 @@ std::optional<Fel> mappens_skrivfel(const QString& mapp, const Fel& fel)
 {
     if (fel.nummer == Fel::DiskenFull)
         return fel;
-    const QByteArray väg = QFile::encodeName(QDir::cleanPath(mapp));
-    struct stat st;
-    if (::stat(väg.constData(), &st) != 0)
-        return Fel(Fel::SokvagSaknas, systemfel_text(errno));
-    if (!S_ISDIR(st.st_mode))
-        return Fel(Fel::SokvagSaknas, systemfel_text(ENOTDIR));
     // A new file is made in the folder and renamed into place, so a folder the
     // program may not write takes no person file, new or old.
-    if (::access(väg.constData(), W_OK | X_OK) != 0)
-        return Fel(Fel::SokvagsAtkomst, systemfel_text(errno));
-    return std::nullopt;
+    const QString väg = QDir::cleanPath(mapp);
+    const int hinder = skrivhinder(väg);
+    if (hinder == 0)
+        return std::nullopt;
+    // A folder that is there but may not be written, or one that is missing
+    // (or no folder at all).
+    return Fel(QFileInfo(väg).isDir() ? Fel::SokvagsAtkomst : Fel::SokvagSaknas, systemfel_text(hinder));
 }
 
 bool Skrivfelrapport::lägg_till(const QString& namn, const QString& mapp, const Fel& fel)
