@@ -258,6 +258,10 @@ QString speglingsfelets_text(const QString& fil, const Utfall& u, const QString&
 
 void Speglingsfel::ta_emot(const QString& fil, const Utfall& u, const QString& backupmapp, bool tyst)
 {
+    // Nothing to copy, or a copy made while none is missing (the common case):
+    // nothing changes.
+    if (!u.misslyckad() && (!u.lyckad() || m_saknas.isEmpty()))
+        return;
     const QString nyckel = QDir::cleanPath(QFileInfo(fil).absoluteFilePath());
     if (u.lyckad()) {
         if (m_saknas.remove(nyckel)) {
@@ -269,8 +273,6 @@ void Speglingsfel::ta_emot(const QString& fil, const Utfall& u, const QString& b
         }
         return;
     }
-    if (!u.misslyckad())
-        return;
     m_saknas.insert(nyckel);
     m_senaste = u.orsak;
     const bool säg = !m_sagt && !tyst;
